@@ -1,0 +1,45 @@
+// Clearing the board for a new size and resetting it for a new game.
+#include "board/Board.h"
+
+namespace kabefuda {
+
+void Board::ClearBoard() {
+  const int lastRow = 2 * Rows, lastCol = 2 * Cols;
+  for (int r = -1; r <= lastRow + 1; ++r) {
+    Grid(r, -1).State = esOutside;
+    Grid(r, lastCol + 1).State = esOutside;
+  }
+  for (int c = -1; c <= lastCol + 1; ++c) {
+    Grid(-1, c).State = esOutside;
+    Grid(lastRow + 1, c).State = esOutside;
+  }
+  for (int r = 0; r <= lastRow; ++r) {
+    Grid(r, 0).State = esThick;
+    Grid(r, lastCol).State = esThick;
+  }
+  for (int c = 0; c <= lastCol; ++c) {
+    Grid(0, c).State = esThick;
+    Grid(lastRow, c).State = esThick;
+  }
+  // Cells, edges and corners alike: 1 is csWhite on a cell and esThin on an edge.
+  for (int r = 1; r < lastRow; ++r)
+    for (int c = 1; c < lastCol; ++c) Grid(r, c) = TBoardEntry{0, 1, NoClue};
+  YellowCount = 0;
+  GreenCount = 0;
+  WhiteCount = static_cast<uint16_t>(Rows * Cols);
+  RoomCount = 0;
+}
+
+void Board::ResetPlay() {
+  for (int i = 1; i <= Rows; ++i)
+    for (int j = 1; j <= Cols; ++j) Cell(i, j).State = csWhite;
+  for (int k = 1; k <= RoomCount; ++k) {
+    Rooms[k].Yellows = 0;
+    Rooms[k].Greens = 0;
+  }
+  WhiteCount = static_cast<uint16_t>(Rows * Cols);
+  YellowCount = 0;
+  GreenCount = 0;
+}
+
+}  // namespace kabefuda

@@ -1,0 +1,82 @@
+// PanelImage: the board's plot surface BoardImage with the zoom track bar and the two scroll bars,
+// the board painter and the view navigation (zoom, scroll, arrow-key pan, drag pan).
+//
+// The world point (x, y) of grid entry (r, c) is (c - Cols, r - Rows); BoardImage's axes are
+// flipped once so that world y grows downwards, and a cell is 2 x 2 world units.
+//
+// Invariant after every view operation: (ViewCenterX, ViewCenterY) is exactly
+// PixelToWorld(PixelCenterX, PixelCenterY), ScrollBarYoko shows round(ViewCenterX) and
+// ScrollBarTate shows round(ViewCenterY) (halves to even).
+#pragma once
+
+#include <QWidget>
+
+#include "board/Board.h"
+
+class QScrollBar;
+class QSlider;
+
+namespace kabefuda {
+
+class TMyImage;
+
+class BoardPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  BoardPanel(const Board& board, QWidget* parent = nullptr);
+
+  // Null until the panel's first resize creates it.
+  TMyImage* BoardImage() const { return boardImage_; }
+  QSlider* TrackBarUnit() const { return trackBarUnit_; }
+  QScrollBar* ScrollBarTate() const { return scrollBarTate_; }
+  QScrollBar* ScrollBarYoko() const { return scrollBarYoko_; }
+
+  // The board painter; (R, C) are doubled grid coordinates.
+  void DrawGrid();
+  void DrawEdge(int R, int C);
+  void DrawCell(int R, int C);
+  void DrawBoard();
+
+  // View navigation.
+  void FitView();
+  void TrackBarUnitChange();
+  void SyncScrollBars();
+  void PanTo(double X, double Y);
+  void ScrollBarTateScroll();
+  // Arrow keys pan one cell (ten with Shift). Every key is consumed by the caller.
+  void FormKeyDown(int qtKey, bool shift);
+  void FormKeyUp();
+  void BeginPan(int X, int Y);
+  void DragPan(int X, int Y);
+  bool EndPan();  // true when a drag pan was under way
+
+  double ViewCenterX = 0, ViewCenterY = 0;
+  int PixelCenterX = 0, PixelCenterY = 0;
+  bool Panning = false;
+  int PanLastX = 0, PanLastY = 0;
+  bool KeyPanPending = false;
+
+ signals:
+  // BoardImage has just been created (first resize): the window sets its first command state and
+  // loads the built-in problem.
+  void boardImageCreated();
+  // PanelWhite's caption, "%5d" of WhiteCount, after every DrawCell.
+  void whiteCountShown(const QString& caption);
+  // Pointer events on BoardImage, in its pixels. Buttons: left 0, right 1, middle 2.
+  void imageMouseDown(int button, bool ctrl, int x, int y);
+  void imageMouseMove(int x, int y);
+  void imageMouseUp(int button, int x, int y);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  const Board& board_;
+  TMyImage* boardImage_ = nullptr;
+  QSlider* trackBarUnit_ = nullptr;
+  QScrollBar* scrollBarTate_ = nullptr;
+  QScrollBar* scrollBarYoko_ = nullptr;
+};
+
+}  // namespace kabefuda
