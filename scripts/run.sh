@@ -9,4 +9,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "Start it from a desktop session, or under a virtual display: xvfb-run bash scripts/run.sh" >&2
   exit 1
 fi
-exec ./build/src/app/kabefuda "$@"
+exec ./build/kabefuda "$@"

@@ -1,0 +1,81 @@
+// A recording stand-in for the window: every effect the rules ask for is appended to Log as a
+// short line, in order, and every question is answered from a script. Nothing waits.
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Effects.h"
+
+namespace kabefuda::testing {
+
+class FakeEffects : public Effects {
+ public:
+  std::vector<std::string> Log;
+  std::deque<bool> Answers;  // AskYesCancel answers, Yes when empty
+  std::deque<std::optional<std::string>> OpenChoices;
+  std::deque<std::optional<std::string>> SaveChoices;
+  double Clock = 45000.0;  // days; tests move it by hand
+  std::string DateText = "2026/12/15";
+  bool LogPainting = true;  // off for long runs that only care about the board
+
+  void DrawCell(int r, int c) override { Paint("DrawCell " + std::to_string(r) + " " + std::to_string(c)); }
+  void DrawEdge(int r, int c) override { Paint("DrawEdge " + std::to_string(r) + " " + std::to_string(c)); }
+  void DrawGrid() override { Paint("DrawGrid"); }
+  void DrawBoard() override { Paint("DrawBoard"); }
+  void FitView() override { Paint("FitView"); }
+  void Beep() override { Log.push_back("Beep"); }
+  void ShowMessage(const std::string& text) override { Log.push_back("Message " + text); }
+  bool AskYesCancel(const std::string& text) override {
+    Log.push_back("Ask " + text);
+    if (Answers.empty()) return true;
+    const bool yes = Answers.front();
+    Answers.pop_front();
+    return yes;
+  }
+  void ShowError(const std::string& text) override { Log.push_back("Error " + text); }
+  void ShowCommands(uint16_t enabled) override { Log.push_back("Commands " + std::to_string(enabled)); }
+  void ShowTime(const std::string& caption) override { Log.push_back("Time " + caption); }
+  void ShowCaption(const std::string& caption) override { Log.push_back("Caption " + caption); }
+  void SetTimerEnabled(bool on) override { Log.push_back(on ? "Timer on" : "Timer off"); }
+  void ProcessPendingEvents() override { Log.push_back("Events"); }
+  std::optional<std::string> ChooseFileToOpen() override {
+    Log.push_back("OpenDialog");
+    return Next(OpenChoices);
+  }
+  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override {
+    Log.push_back("SaveDialog " + proposedName + " " + std::to_string(filterIndex));
+    return Next(SaveChoices);
+  }
+  double Now() override { return Clock; }
+  std::string ShortDateText() override { return DateText; }
+
+  void AdvanceSeconds(double seconds) { Clock += seconds / 86400.0; }
+  // How many log lines equal line, and whether any starts with prefix.
+  int Count(const std::string& line) const { return static_cast<int>(std::count(Log.begin(), Log.end(), line)); }
+  bool Has(const std::string& line) const { return Count(line) > 0; }
+  bool HasPrefix(const std::string& prefix) const {
+    return std::any_of(Log.begin(), Log.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
+  }
+  // Index of the first line equal to line, or -1.
+  int IndexOf(const std::string& line) const {
+    auto it = std::find(Log.begin(), Log.end(), line);
+    return it == Log.end() ? -1 : static_cast<int>(it - Log.begin());
+  }
+
+ private:
+  void Paint(std::string line) {
+    if (LogPainting) Log.push_back(std::move(line));
+  }
+  static std::optional<std::string> Next(std::deque<std::optional<std::string>>& q) {
+    if (q.empty()) return std::nullopt;
+    auto v = q.front();
+    q.pop_front();
+    return v;
+  }
+};
+
+}  // namespace kabefuda::testing
