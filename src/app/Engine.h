@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,7 +108,6 @@ struct CellHit {
 
 class Engine {
  public:
-  // MemoMondai starts with the built-in problem, as the window holds it from its design.
   explicit Engine(Effects& fx);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -119,7 +119,9 @@ class Engine {
   ClockState clock;
   RecordBook records;
   EditState edit;
-  std::vector<std::string> MemoMondai;  // the puzzle text buffer, one byte string per line
+  // The puzzle text buffer, one byte string per line. The window fills it with the built-in
+  // problem (files/BuiltInPuzzle.h) before the first resize loads it.
+  std::vector<std::string> MemoMondai;
   std::string PuzzleName;
   uint8_t Mode = ModeIdle;
   bool Modified = false;
@@ -184,6 +186,7 @@ class Engine {
   CellHit CellAtPoint(double x, double y) const;
 
  private:
+  void ReplaySavedGame();
   // The step chosen by ApplyMove; takingBack removes the last history entry instead of adding one.
   bool PerformMove(uint8_t Kind, int Row, int Col, bool takingBack);
   bool WhiteToYellow(int Row, int Col);
@@ -193,6 +196,12 @@ class Engine {
   int CountRoomChanges(int Row, int Col, int dRow, int dCol) const;
   void ShowPlayTime(int32_t seconds);
 };
+
+// The clue character that picker item k writes: the digit of k for 0..35, a blank above.
+unsigned char ClueForItem(int itemIndex);
+
+// Why a puzzle text cannot be loaded (size, picture, rooms, saved moves), or nothing when it can.
+std::optional<std::string> RefusalOf(const std::vector<std::string>& lines, bool ReadMoves);
 
 // "%4d分%2d秒" for a number of seconds.
 std::string FormatPlayTime(int32_t seconds);

@@ -1,0 +1,78 @@
+// The room builder. One pass over the cells: the first cell of a room that the row-by-row visit
+// meets is its top-left cell, the scans down its first column and along its first row find the
+// room's extent, and the rectangle test proves that the walls close exactly that rectangle.
+#include "board/RoomBuilder.h"
+
+#include "app/Engine.h"
+#include "board/ZembMath.h"
+
+namespace kabefuda {
+
+bool IsRectangularRoom(const Board& board, int T, int B, int L, int R) {
+  for (int c = L; c <= R; c += 2)
+    if (board.Grid(T - 1, c).State != esThick || board.Grid(B + 1, c).State != esThick) return false;
+  for (int r = T; r <= B; r += 2)
+    if (board.Grid(r, L - 1).State != esThick || board.Grid(r, R + 1).State != esThick) return false;
+  for (int r = T + 1; r <= B - 1; r += 2)
+    for (int c = L; c <= R; c += 2)
+      if (board.Grid(r, c).State != esThin) return false;
+  for (int c = L + 1; c <= R - 1; c += 2)
+    for (int r = T; r <= B; r += 2)
+      if (board.Grid(r, c).State != esThin) return false;
+  return true;
+}
+
+namespace {
+
+// Numbers the cells of room k (rows i..b, columns j..m) and takes its clue from the top-left cell.
+RoomBuildResult NumberRoomCells(Board& board, int k, int i, int b, int j, int m) {
+  TRoom& room = board.Rooms[k];
+  for (int r = i; r <= b; ++r) {
+    for (int c = j; c <= m; ++c) {
+      TBoardEntry& cell = board.Cell(r, c);
+      cell.RoomNo = static_cast<uint16_t>(k);
+      if (!IsClueChar(cell.Clue)) continue;
+      if (r != i || c != j) return {false, MsgClueNotTopLeft};
+      // A character that is none of the 62 digits would silently count as 0; refuse it instead.
+      const int value = RadixDigitValue(cell.Clue);
+      if (value < 0) return {false, MsgClueNotDigit};
+      room.Clue = static_cast<int8_t>(value);
+    }
+  }
+  return {true, {}};
+}
+
+}  // namespace
+
+RoomBuildResult BuildRoomsOf(Board& board) {
+  for (int i = 1; i <= board.Rows; ++i)
+    for (int j = 1; j <= board.Cols; ++j) board.Cell(i, j).RoomNo = 0;
+
+  int k = 0;
+  for (int i = 1; i <= board.Rows; ++i) {
+    for (int j = 1; j <= board.Cols; ++j) {
+      if (board.Cell(i, j).RoomNo != 0) continue;
+      ++k;
+      int b = i;
+      while (board.Grid(2 * b, 2 * j - 1).State == esThin) ++b;
+      int m = j;
+      while (board.Grid(2 * i - 1, 2 * m).State == esThin) ++m;
+      if (!IsRectangularRoom(board, 2 * i - 1, 2 * b - 1, 2 * j - 1, 2 * m - 1))
+        return {false, MsgRoomNotRectangular};
+      board.Rooms[k] = TRoom{static_cast<int16_t>(i), static_cast<int16_t>(j),
+                             static_cast<uint16_t>((b - i + 1) * (m - j + 1)), -1, 0, 0};
+      RoomBuildResult numbered = NumberRoomCells(board, k, i, b, j, m);
+      if (!numbered.Ok) return numbered;
+    }
+  }
+  board.RoomCount = static_cast<uint16_t>(k);
+  return {true, {}};
+}
+
+bool Engine::BuildRooms() {
+  const RoomBuildResult result = BuildRoomsOf(board);
+  if (!result.Ok) fx.ShowMessage(result.Message);
+  return result.Ok;
+}
+
+}  // namespace kabefuda

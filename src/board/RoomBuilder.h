@@ -1,0 +1,32 @@
+// Turning walls and clue characters into rooms, and checking that the board is a valid problem:
+// every room a rectangle, and a number only in a room's top-left cell.
+#pragma once
+
+#include <string>
+
+#include "board/Board.h"
+
+namespace kabefuda {
+
+inline constexpr const char* MsgRoomNotRectangular = "長方形でない部屋があります";
+inline constexpr const char* MsgClueNotTopLeft = "左上でないマスに数があります";
+inline constexpr const char* MsgClueNotDigit = "数として読めない文字があります";
+
+struct RoomBuildResult {
+  bool Ok;
+  std::string Message;  // the refusal, empty when Ok
+};
+
+// Numbers every cell with its room, fills Rooms[1..RoomCount] and sets RoomCount. Rooms are
+// numbered in the order of their top-left cells, row by row.
+//
+// On a refusal the build stops at once: walls and clues are unchanged, the cells numbered so far
+// keep their RoomNo (for a misplaced number, up to and including the offending cell), every other
+// cell has RoomNo 0, the records written so far stay, and RoomCount keeps its value from before.
+RoomBuildResult BuildRoomsOf(Board& board);
+
+// Whether the rectangle of grid rows T..B and columns L..R (all odd: cell rows and columns) is
+// closed by thick edges and has no thick edge inside. Reads the grid only; corners are not looked at.
+bool IsRectangularRoom(const Board& board, int T, int B, int L, int R);
+
+}  // namespace kabefuda

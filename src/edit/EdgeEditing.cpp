@@ -1,0 +1,74 @@
+// Drawing walls: a left press toggles the interior edge nearest the pointer between thin and
+// thick, and dragging extends the toggle along that edge's grid line, following the pointer back
+// and forth until the button is released.
+//
+// While a drag is under way the edges of the run from the anchor to the end hold the opposite of
+// their state before the press, and every other edge holds its old state.
+#include <algorithm>
+#include <cmath>
+
+#include "app/Engine.h"
+
+namespace kabefuda {
+
+namespace {
+
+// Far-off pointer positions are held to a range that still lies outside every board.
+int ClampedFloor(double v) { return static_cast<int>(std::clamp(std::floor(v), -1.0e6, 1.0e6)); }
+
+}  // namespace
+
+// The plane is cut into diamonds by the lines where row + column is even and those where
+// column - row is even; each diamond has one edge midpoint at its centre. A point on a diamond's
+// border goes to the side of the larger row + column, or of the larger column - row.
+std::pair<int, int> Engine::NearestEdge(double x, double y) const {
+  const int p = ClampedFloor((x + y + board.Rows + board.Cols) / 2);
+  const int q = ClampedFloor((x - y - board.Rows + board.Cols) / 2);
+  return {p - q, p + q + 1};
+}
+
+void Engine::BeginEdgeDrag(double x, double y) {
+  const auto [r, c] = NearestEdge(x, y);
+  edit.Dragging = board.IsInterior(r, c);
+  if (!edit.Dragging) return;
+  edit.AnchorRow = edit.EndRow = static_cast<int16_t>(r);
+  edit.AnchorCol = edit.EndCol = static_cast<int16_t>(c);
+  ToggleEdgeRun(edit.AnchorRow, edit.AnchorCol, edit.EndRow, edit.EndCol);
+  Modified = true;
+  SetCommandEnabled(Command::Save, true);
+}
+
+void Engine::ContinueEdgeDrag(double x, double y) {
+  const auto [r, c] = NearestEdge(x, y);
+  if (!board.IsInterior(r, c)) return;
+  const bool sameOrientation = (edit.AnchorRow % 2 == 0 && c % 2 != 0) || (edit.AnchorCol % 2 == 0 && r % 2 != 0);
+  if (!sameOrientation) return;
+  ToggleEdgeRun(edit.AnchorRow, edit.AnchorCol, edit.EndRow, edit.EndCol);
+  edit.EndRow = static_cast<int16_t>(r);
+  edit.EndCol = static_cast<int16_t>(c);
+  ToggleEdgeRun(edit.AnchorRow, edit.AnchorCol, edit.EndRow, edit.EndCol);
+}
+
+void Engine::EndEdgeDrag() {
+  edit.Dragging = false;
+  Modified = true;
+}
+
+// 3 - s turns esThin (1) into esThick (2) and back.
+void Engine::ToggleEdgeRun(int Row1, int Col1, int Row2, int Col2) {
+  if (Row1 % 2 != 0) {
+    for (int r = std::min(Row1, Row2); r <= std::max(Row1, Row2); r += 2) {
+      TBoardEntry& edge = board.Grid(r, Col1);
+      edge.State = static_cast<int8_t>(3 - edge.State);
+      fx.DrawEdge(r, Col1);
+    }
+  } else {
+    for (int c = std::min(Col1, Col2); c <= std::max(Col1, Col2); c += 2) {
+      TBoardEntry& edge = board.Grid(Row1, c);
+      edge.State = static_cast<int8_t>(3 - edge.State);
+      fx.DrawEdge(Row1, c);
+    }
+  }
+}
+
+}  // namespace kabefuda

@@ -1,0 +1,82 @@
+// The puzzle text: one plain-text form for a problem, a saved game and an answer file.
+//
+//      3   3        header: Rows and Cols, 4 characters each
+//   +---+-+         the picture: one character per grid entry, so a character's line and
+//   |1  |1|         position are its doubled coordinates. Cells hold their clue character,
+//   |   | |         edges a blank (thin) or "|"/"-" (thick; any non-blank reads as thick),
+//   |   | |         corners follow the corner rule and are never read back.
+//   +---+ |
+//   |1  | |
+//   +---+-+
+//      2     75     saved game only: move count (4) and seconds (6),
+//   1   1   2       then one line per move: kind, row (4), column (4)
+//   0   2   2
+//
+// Written with CR LF; read with CR LF, CR or LF. Bytes throughout, one byte per character.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Engine.h"
+#include "board/Board.h"
+
+namespace kabefuda {
+
+// The whole text of the board, and of the game when WithMoves: moves 1..MoveCount and seconds.
+std::string PuzzleTextOf(const Board& board, bool WithMoves, const MoveHistory& history, int32_t seconds);
+
+// The character written at a corner entry (r, c), both even.
+char CornerCharacter(const Board& board, int r, int c);
+
+// Splits bytes into lines at CR LF, CR or LF. A break at the very end makes no extra line.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+struct NumberScan {
+  int32_t Value;  // 0 when no digit follows the blanks; held at INT32_MAX when larger
+  // 1-based position of the first character after the digits, 0 when the text ends right after
+  // them; with no digits, the first non-blank character's position (one past the end if none).
+  int Position;
+};
+
+// Skips leading blanks and reads the decimal digits that follow.
+NumberScan ReadNumber(std::string_view text);
+
+// What is left of text after ReadNumber reported position: the number and the one character
+// behind it are removed; position 0 removes nothing.
+std::string_view CutAfterNumber(std::string_view text, int position);
+
+// The header's two numbers: Rows at the start of the line, Cols from the sixth character on.
+struct HeaderSize {
+  int32_t Rows;
+  int32_t Cols;
+};
+HeaderSize ReadHeader(std::string_view line);
+
+// Reads the picture into a board of the header's size: interior edge states and cell clue
+// characters (after ClearBoard). Precondition: the lines were checked by CheckPuzzleText.
+void ReadPicture(const std::vector<std::string>& lines, Board& board);
+
+// The saved-game section, when the text has one (more lines than header and picture).
+struct SavedGame {
+  int32_t MoveCount = 0;
+  int32_t Seconds = 0;
+  std::vector<TMove> Moves;  // as written; kinds and cells not checked against the board
+};
+// Precondition: lines has more than 2*Rows + 2 lines.
+SavedGame ReadSavedGame(const std::vector<std::string>& lines, int rows);
+
+inline constexpr const char* MsgBadSize = "盤の大きさが正しくありません（縦横とも1～126）";
+inline constexpr const char* MsgPictureTooShort = "盤面の行が足りません";
+inline constexpr const char* MsgPictureLineTooShort = "盤面の行が短すぎます";
+inline constexpr const char* MsgMovesCutOff = "手の記録が途中で切れています";
+
+// Checks what the reading rules rely on: a size of 1..126 each way, every picture line present,
+// each read line long enough, and, when withMoves, as many move lines as the section announces.
+// Returns the refusal message, or nothing when the text can be read.
+std::optional<std::string> CheckPuzzleText(const std::vector<std::string>& lines, bool withMoves);
+
+}  // namespace kabefuda

@@ -1,0 +1,126 @@
+// The records list: reading it, finding a puzzle's line, and writing a new best time together
+// with the answer file.
+#include "files/Records.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/Engine.h"
+#include "files/FileBytes.h"
+#include "files/PuzzleText.h"
+
+namespace kabefuda {
+
+namespace {
+
+size_t NameFieldWidth(const std::string& name) { return std::max<size_t>(RecordNameWidth, name.size()); }
+
+std::string Padded(const std::string& name) {
+  std::string field = name;
+  field.resize(NameFieldWidth(name), ' ');
+  return field;
+}
+
+// A line of another, longer name may begin with this name's whole field; the character after
+// the field tells them apart: a time field starts with a blank or a digit.
+bool IsLineOf(const std::string& line, const std::string& name) {
+  const size_t width = NameFieldWidth(name);
+  if (line.compare(0, width, Padded(name)) != 0) return false;
+  return line.size() == width || line[width] == ' ' || (line[width] >= '0' && line[width] <= '9');
+}
+
+}  // namespace
+
+RecordPlace FindRecordLine(const std::vector<std::string>& lines, const std::string& name) {
+  const size_t width = NameFieldWidth(name);
+  size_t i = 0;
+  // Byte order; a text that is the beginning of a longer one is the smaller.
+  while (i < lines.size() && lines[i].substr(0, width) < name) ++i;
+  return {i, i < lines.size() && IsLineOf(lines[i], name)};
+}
+
+int32_t RecordTimeOf(const std::string& line, const std::string& name) {
+  const size_t width = NameFieldWidth(name);
+  const std::string field = line.size() > width ? line.substr(width, RecordTimeWidth) : std::string();
+  // Blanks, then digits, then nothing but blanks: anything else is a hand-edited field.
+  const size_t first = field.find_first_not_of(' ');
+  if (first == std::string::npos) return NoRecord;
+  size_t end = first;
+  while (end < field.size() && field[end] >= '0' && field[end] <= '9') ++end;
+  if (end == first || field.find_first_not_of(' ', end) != std::string::npos) return NoRecord;
+  return ReadNumber(field).Value;
+}
+
+std::string RecordLine(const std::string& name, int32_t seconds) {
+  char time[16];
+  std::snprintf(time, sizeof time, "%10d", seconds);
+  return Padded(name) + time;
+}
+
+std::string RecordLine(const std::string& name, int32_t seconds, const std::string& date) {
+  char dateField[64];
+  std::snprintf(dateField, sizeof dateField, "%20s", date.c_str());
+  return RecordLine(name, seconds) + dateField;
+}
+
+std::string RecordsText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+void Engine::LoadRecords() {
+  records.FilePath = AbsolutePath(RecordsFileName);
+  if (FileExists(records.FilePath)) {
+    if (auto bytes = ReadFileBytes(records.FilePath)) {
+      records.MemoRecord = SplitLines(*bytes);
+      return;
+    }
+    fx.ShowError(std::string("記録ファイルを読めません: ") + records.FilePath);
+    return;
+  }
+  std::string error;
+  if (!WriteFileAtomically(records.FilePath, RecordsText(records.MemoRecord), error))
+    fx.ShowError(std::string("記録ファイルを作れません: ") + error);
+}
+
+void Engine::LookUpRecord() {
+  const RecordPlace place = FindRecordLine(records.MemoRecord, PuzzleName);
+  if (place.Found) {
+    records.BestTime = RecordTimeOf(records.MemoRecord[place.Index], PuzzleName);
+  } else {
+    records.MemoRecord.insert(records.MemoRecord.begin() + static_cast<std::ptrdiff_t>(place.Index),
+                              RecordLine(PuzzleName, records.BestTime));
+  }
+  records.RecordLineIndex = static_cast<uint16_t>(place.Index);
+}
+
+void Engine::UpdateRecord() {
+  const int32_t time = clock.ElapsedSeconds;
+  if (time >= records.BestTime) return;
+  if (records.FilePath.empty()) {
+    // No records file has been read yet: take the current folder's, so that none of its lines is
+    // lost, and let its time for this puzzle stand if it is as good.
+    LoadRecords();
+    records.BestTime = NoRecord;
+    LookUpRecord();
+    if (time >= records.BestTime) return;
+  }
+  // The line found when the puzzle was named; found again should the list have changed since.
+  if (records.RecordLineIndex >= records.MemoRecord.size() ||
+      !IsLineOf(records.MemoRecord[records.RecordLineIndex], PuzzleName)) {
+    const int32_t best = records.BestTime;
+    LookUpRecord();
+    records.BestTime = best;
+  }
+  records.BestTime = time;
+  records.MemoRecord[records.RecordLineIndex] = RecordLine(PuzzleName, time, fx.ShortDateText());
+  std::string error;
+  if (!WriteFileAtomically(records.FilePath, RecordsText(records.MemoRecord), error)) {
+    fx.ShowError(std::string("記録ファイルに書き込めません: ") + error);
+    return;
+  }
+  WritePuzzleFile(PuzzleName + "_Kotae.txt", true);
+}
+
+}  // namespace kabefuda

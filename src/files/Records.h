@@ -1,0 +1,36 @@
+// The records file "RecKabefuda.txt": one line per puzzle name, sorted by bytes, with the best
+// time in seconds and the date it was set:
+//
+//   Kabefuda010                754          2001/09/14     "%-20s%10d%20s", written by a record
+//   KabefudaG002           3600000                         "%-20s%10d", inserted by a look-up
+//
+// A name longer than 20 characters takes as many as it needs; its time follows right after.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kabefuda {
+
+inline constexpr const char* RecordsFileName = "RecKabefuda.txt";
+inline constexpr int RecordNameWidth = 20;
+inline constexpr int RecordTimeWidth = 10;
+
+// The index of name's line, or of the place where it belongs when it has none.
+struct RecordPlace {
+  size_t Index;
+  bool Found;
+};
+RecordPlace FindRecordLine(const std::vector<std::string>& lines, const std::string& name);
+
+// The time held in a record line of name; NoRecord when the field holds no number.
+int32_t RecordTimeOf(const std::string& line, const std::string& name);
+
+std::string RecordLine(const std::string& name, int32_t seconds);
+std::string RecordLine(const std::string& name, int32_t seconds, const std::string& date);
+
+// The lines as the file holds them, each ended by CR LF.
+std::string RecordsText(const std::vector<std::string>& lines);
+
+}  // namespace kabefuda
