@@ -1,0 +1,126 @@
+// Qt's message boxes and file dialogs set up the way the program uses them, and the move of the
+// current folder that follows every chosen file.
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <memory>
+
+namespace kabefuda {
+
+QStringList QtNameFiltersOf(const QString& programFilter) {
+  const QStringList parts = programFilter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
+    // Qt separates the masks of one entry by blanks where the program uses ";".
+    QStringList masks = parts[k + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& mask : masks) mask = mask.trimmed();
+    filters << parts[k] + QStringLiteral(" (") + masks.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return filters;
+}
+
+QString QtFilterOf(const QString& programFilter) { return QtNameFiltersOf(programFilter).join(QStringLiteral(";;")); }
+
+void MoveCurrentFolderTo(const QString& file) { QDir::setCurrent(QFileInfo(file).absolutePath()); }
+
+std::optional<QString> Dialogs::ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) {
+  auto file = RunOpenDialog(parent, options);
+  if (file) MoveCurrentFolderTo(*file);
+  return file;
+}
+
+std::optional<QString> Dialogs::ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) {
+  auto file = RunSaveDialog(parent, options);
+  if (file) MoveCurrentFolderTo(*file);
+  return file;
+}
+
+namespace {
+
+QMessageBox* MakeBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+  auto* box = new QMessageBox(icon, DialogTitle, text, buttons, parent);
+  box->setTextFormat(Qt::PlainText);
+  return box;
+}
+
+// Shows a box modally and answers the button that closed it.
+QMessageBox::StandardButton RunBox(QMessageBox* made) {
+  std::unique_ptr<QMessageBox> box(made);
+  box->exec();
+  return box->standardButton(box->clickedButton());
+}
+
+QFileDialog* MakeFileDialog(QWidget* parent, const FileDialogOptions& options) {
+  auto* dialog = new QFileDialog(parent, DialogTitle);
+  const QStringList filters = QtNameFiltersOf(options.Filter);
+  dialog->setNameFilters(filters);
+  if (options.FilterIndex >= 1 && options.FilterIndex <= filters.size()) {
+    dialog->selectNameFilter(filters[options.FilterIndex - 1]);
+  }
+  dialog->setDefaultSuffix(options.DefaultExtension);
+  dialog->setDirectory(QDir(options.InitialFolder).absolutePath());
+  dialog->selectFile(options.InitialName);
+  return dialog;
+}
+
+std::optional<QString> RunFileDialog(QFileDialog* made) {
+  std::unique_ptr<QFileDialog> dialog(made);
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog->selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return QFileInfo(files.first()).absoluteFilePath();
+}
+
+}  // namespace
+
+QMessageBox* QtDialogs::MakeMessageBox(QWidget* parent, const QString& text) {
+  return MakeBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
+
+QMessageBox* QtDialogs::MakeQuestionBox(QWidget* parent, const QString& text) {
+  QMessageBox* box = MakeBox(parent, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::Cancel);
+  box->setDefaultButton(QMessageBox::Yes);
+  // Escape and the title bar's close button answer Cancel: only an explicit Yes goes on.
+  box->setEscapeButton(QMessageBox::Cancel);
+  return box;
+}
+
+QMessageBox* QtDialogs::MakeErrorBox(QWidget* parent, const QString& text) {
+  return MakeBox(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+QFileDialog* QtDialogs::MakeOpenDialog(QWidget* parent, const FileDialogOptions& options) {
+  QFileDialog* dialog = MakeFileDialog(parent, options);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  return dialog;
+}
+
+QFileDialog* QtDialogs::MakeSaveDialog(QWidget* parent, const FileDialogOptions& options) {
+  QFileDialog* dialog = MakeFileDialog(parent, options);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+  return dialog;
+}
+
+void QtDialogs::ShowMessage(QWidget* parent, const QString& text) { RunBox(MakeMessageBox(parent, text)); }
+
+bool QtDialogs::AskYesCancel(QWidget* parent, const QString& text) {
+  return RunBox(MakeQuestionBox(parent, text)) == QMessageBox::Yes;
+}
+
+void QtDialogs::ShowError(QWidget* parent, const QString& text) { RunBox(MakeErrorBox(parent, text)); }
+
+std::optional<QString> QtDialogs::RunOpenDialog(QWidget* parent, const FileDialogOptions& options) {
+  return RunFileDialog(MakeOpenDialog(parent, options));
+}
+
+std::optional<QString> QtDialogs::RunSaveDialog(QWidget* parent, const FileDialogOptions& options) {
+  return RunFileDialog(MakeSaveDialog(parent, options));
+}
+
+}  // namespace kabefuda

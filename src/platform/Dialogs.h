@@ -1,0 +1,83 @@
+// Message boxes and file dialogs, behind one small interface so that tests can answer them from a
+// script. QtDialogs shows Qt's own boxes and dialogs; tests/support/FakeDialogs.h stands in for it.
+//
+// File filters are written the program's way, "description|pattern|description|pattern|...",
+// where a pattern may list several masks separated by ";". QtFilterOf turns that into Qt's
+// "description (pattern);;..." form.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QFileDialog;
+class QMessageBox;
+class QWidget;
+
+namespace kabefuda {
+
+struct FileDialogOptions {
+  QString Filter;            // the program's "description|pattern|..." form
+  int FilterIndex = 1;       // 1-based entry of Filter preselected
+  QString DefaultExtension;  // added to a typed name without an extension, e.g. "txt"
+  QString InitialName;       // proposed in the name box
+  QString InitialFolder;     // "." is the current folder
+};
+
+// The Qt name filters of a program filter, one per description/pattern pair. A trailing
+// description without a pattern is dropped.
+QStringList QtNameFiltersOf(const QString& programFilter);
+// The same joined with ";;", as QFileDialog::getOpenFileName takes them.
+QString QtFilterOf(const QString& programFilter);
+
+// Moves the process's current folder to the folder holding file; files named without a folder
+// (the records file, answer files) are then found beside the file last chosen.
+void MoveCurrentFolderTo(const QString& file);
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A plain box with an OK button.
+  virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+  // A warning box with Yes and Cancel: true only for Yes. Cancel, Escape or closing gives false.
+  virtual bool AskYesCancel(QWidget* parent, const QString& text) = 0;
+  // A failed file operation.
+  virtual void ShowError(QWidget* parent, const QString& text) = 0;
+
+  // The file dialogs. A chosen file moves the current folder to its folder before it is
+  // returned; nothing when the dialog was cancelled.
+  std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options);
+  // Asks before overwriting an existing file.
+  std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options);
+
+ protected:
+  // The dialog itself: the absolute path of the chosen file, or nothing.
+  virtual std::optional<QString> RunOpenDialog(QWidget* parent, const FileDialogOptions& options) = 0;
+  virtual std::optional<QString> RunSaveDialog(QWidget* parent, const FileDialogOptions& options) = 0;
+};
+
+// Qt's own message boxes and file dialogs.
+class QtDialogs : public Dialogs {
+ public:
+  void ShowMessage(QWidget* parent, const QString& text) override;
+  bool AskYesCancel(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const QString& text) override;
+
+  // The boxes and dialogs as they are shown, for a look at their settings without running them.
+  // The caller owns the result.
+  static QMessageBox* MakeMessageBox(QWidget* parent, const QString& text);
+  static QMessageBox* MakeQuestionBox(QWidget* parent, const QString& text);
+  static QMessageBox* MakeErrorBox(QWidget* parent, const QString& text);
+  static QFileDialog* MakeOpenDialog(QWidget* parent, const FileDialogOptions& options);
+  static QFileDialog* MakeSaveDialog(QWidget* parent, const FileDialogOptions& options);
+
+ protected:
+  std::optional<QString> RunOpenDialog(QWidget* parent, const FileDialogOptions& options) override;
+  std::optional<QString> RunSaveDialog(QWidget* parent, const FileDialogOptions& options) override;
+};
+
+// The title of every box the program shows.
+inline const QString DialogTitle = QStringLiteral("かべふだ");
+
+}  // namespace kabefuda

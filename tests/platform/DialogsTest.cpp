@@ -1,0 +1,146 @@
+// The message boxes and file dialogs: filter conversion, the settings of the real Qt dialogs, the
+// answers of the real question box, and the move of the current folder after a chosen file.
+#include "platform/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "support/FakeDialogs.h"
+#include "support/WindowTestApp.h"
+
+namespace kabefuda {
+namespace {
+
+const QString OpenFilter = QStringLiteral(
+    "かべふだ問題|Kabefuda*.txt|かべふだ問題(中)|KabefudaG*.txt|かべふだ問題(大)|KabefudaH*.txt|"
+    "かべふだ問題(特大)|KabefudaS*.txt|すべて|*.*");
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::WindowTestApp();
+    savedFolder_ = QDir::currentPath();
+  }
+  void TearDown() override { QDir::setCurrent(savedFolder_); }
+
+ private:
+  QString savedFolder_;
+};
+
+TEST_F(DialogsTest, ConvertsProgramFiltersToQtForm) {
+  struct Case {
+    QString program;
+    QString qt;
+  };
+  const Case cases[] = {
+      {OpenFilter,
+       QStringLiteral("かべふだ問題 (Kabefuda*.txt);;かべふだ問題(中) (KabefudaG*.txt);;"
+                      "かべふだ問題(大) (KabefudaH*.txt);;かべふだ問題(特大) (KabefudaS*.txt);;すべて (*.*)")},
+      // Several masks in one entry: ";" in the program's form, blanks in Qt's.
+      {QStringLiteral("Text|*.txt;*.log|All|*"), QStringLiteral("Text (*.txt *.log);;All (*)")},
+      // A description without its pattern is no filter.
+      {QStringLiteral("Text|*.txt|Dangling"), QStringLiteral("Text (*.txt)")},
+      {QString(), QString()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QtFilterOf(c.program), c.qt) << c.program.toStdString();
+}
+
+TEST_F(DialogsTest, OpenDialogIsSetUpAsAskedFor) {
+  const FileDialogOptions options{OpenFilter, 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"), QStringLiteral(".")};
+  std::unique_ptr<QFileDialog> dialog(QtDialogs::MakeOpenDialog(nullptr, options));
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(dialog->nameFilters(), QtNameFiltersOf(OpenFilter));
+  EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("かべふだ問題 (Kabefuda*.txt)"));
+  EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
+  EXPECT_EQ(QDir(dialog->directory()).absolutePath(), QDir::current().absolutePath());
+}
+
+TEST_F(DialogsTest, SaveDialogPreselectsItsFilterAndAsksBeforeOverwriting) {
+  struct Case {
+    int index;
+    QString selected;
+  };
+  // An index outside the list leaves Qt's first filter selected.
+  const Case cases[] = {{3, QStringLiteral("かべふだ問題(大) (KabefudaH*.txt)")},
+                        {5, QStringLiteral("すべて (*.*)")},
+                        {0, QStringLiteral("かべふだ問題 (Kabefuda*.txt)")},
+                        {6, QStringLiteral("かべふだ問題 (Kabefuda*.txt)")}};
+  for (const Case& c : cases) {
+    const FileDialogOptions options{OpenFilter, c.index, QStringLiteral("txt"), QStringLiteral("Kabefuda010_"), QStringLiteral(".")};
+    std::unique_ptr<QFileDialog> dialog(QtDialogs::MakeSaveDialog(nullptr, options));
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog->selectedNameFilter(), c.selected) << c.index;
+  }
+}
+
+TEST_F(DialogsTest, BoxesCarryTheirTextIconAndButtons) {
+  const QString text = QStringLiteral("終了していいですか");
+  std::unique_ptr<QMessageBox> question(QtDialogs::MakeQuestionBox(nullptr, text));
+  EXPECT_EQ(question->text(), text);
+  EXPECT_EQ(question->icon(), QMessageBox::Warning);
+  EXPECT_EQ(question->standardButtons(), QMessageBox::Yes | QMessageBox::Cancel);
+  EXPECT_EQ(question->escapeButton(), question->button(QMessageBox::Cancel));
+
+  std::unique_ptr<QMessageBox> message(QtDialogs::MakeMessageBox(nullptr, QStringLiteral("完成です")));
+  EXPECT_EQ(message->standardButtons(), QMessageBox::Ok);
+  std::unique_ptr<QMessageBox> error(QtDialogs::MakeErrorBox(nullptr, QStringLiteral("x")));
+  EXPECT_EQ(error->icon(), QMessageBox::Critical);
+  EXPECT_EQ(error->standardButtons(), QMessageBox::Ok);
+}
+
+// Answers the next modal box as soon as the event loop runs it.
+void AnswerNextBox(std::function<void(QMessageBox*)> answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    answer(box);
+  });
+}
+
+TEST_F(DialogsTest, OnlyYesGoesOn) {
+  QtDialogs dialogs;
+  const QString text = QStringLiteral("保存してませんが，新しい問題を作りますか ? ");
+
+  AnswerNextBox([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  EXPECT_TRUE(dialogs.AskYesCancel(nullptr, text));
+
+  AnswerNextBox([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+  EXPECT_FALSE(dialogs.AskYesCancel(nullptr, text));
+
+  // Closing the box any other way is not a Yes.
+  AnswerNextBox([](QMessageBox* box) { box->reject(); });
+  EXPECT_FALSE(dialogs.AskYesCancel(nullptr, text));
+}
+
+TEST_F(DialogsTest, ChosenFileMovesTheCurrentFolderAndCancelDoesNot) {
+  QTemporaryDir first, second;
+  ASSERT_TRUE(first.isValid() && second.isValid());
+  QDir::setCurrent(first.path());
+  const QString firstFolder = QDir::currentPath();
+  testing::FakeDialogs dialogs;
+  const QString file = second.filePath(QStringLiteral("KabefudaG001.txt"));
+
+  dialogs.OpenChoices = {std::nullopt, file};
+  EXPECT_EQ(dialogs.ChooseFileToOpen(nullptr, {}), std::nullopt);
+  EXPECT_EQ(QDir::currentPath(), firstFolder);
+  EXPECT_EQ(dialogs.ChooseFileToOpen(nullptr, {}), file);
+  EXPECT_EQ(QDir::current().canonicalPath(), QDir(second.path()).canonicalPath());
+
+  dialogs.SaveChoices = {first.filePath(QStringLiteral("Kabefuda_.txt"))};
+  EXPECT_TRUE(dialogs.ChooseFileToSave(nullptr, {}).has_value());
+  EXPECT_EQ(QDir::current().canonicalPath(), QDir(first.path()).canonicalPath());
+}
+
+}  // namespace
+}  // namespace kabefuda

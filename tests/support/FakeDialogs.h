@@ -1,0 +1,63 @@
+// Scripted message boxes and file dialogs: every box shown is appended to Log, questions are
+// answered from Answers, file dialogs from OpenChoices and SaveChoices, and the options each file
+// dialog was given are kept. Nothing waits for a person. A chosen file still moves the current
+// folder, as the real dialogs do (Dialogs::ChooseFileTo... does it).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+#include "platform/Dialogs.h"
+
+namespace kabefuda::testing {
+
+class FakeDialogs : public Dialogs {
+ public:
+  QStringList Log;
+  std::deque<bool> Answers;  // AskYesCancel answers; Cancel when empty, so a stray question stops
+  std::deque<std::optional<QString>> OpenChoices;  // cancelled when empty
+  std::deque<std::optional<QString>> SaveChoices;
+  std::optional<FileDialogOptions> LastOpenOptions;
+  std::optional<FileDialogOptions> LastSaveOptions;
+
+  void ShowMessage(QWidget*, const QString& text) override { Log << QStringLiteral("Message ") + text; }
+  bool AskYesCancel(QWidget*, const QString& text) override {
+    Log << QStringLiteral("Ask ") + text;
+    if (Answers.empty()) return false;
+    const bool yes = Answers.front();
+    Answers.pop_front();
+    return yes;
+  }
+  void ShowError(QWidget*, const QString& text) override { Log << QStringLiteral("Error ") + text; }
+
+  bool Asked() const {
+    for (const QString& line : Log) {
+      if (line.startsWith(QStringLiteral("Ask "))) return true;
+    }
+    return false;
+  }
+
+ protected:
+  std::optional<QString> RunOpenDialog(QWidget*, const FileDialogOptions& options) override {
+    Log << QStringLiteral("OpenDialog");
+    LastOpenOptions = options;
+    return Next(OpenChoices);
+  }
+  std::optional<QString> RunSaveDialog(QWidget*, const FileDialogOptions& options) override {
+    Log << QStringLiteral("SaveDialog ") + options.InitialName + QLatin1Char(' ') + QString::number(options.FilterIndex);
+    LastSaveOptions = options;
+    return Next(SaveChoices);
+  }
+
+ private:
+  static std::optional<QString> Next(std::deque<std::optional<QString>>& q) {
+    if (q.empty()) return std::nullopt;
+    auto v = q.front();
+    q.pop_front();
+    return v;
+  }
+};
+
+}  // namespace kabefuda::testing
