@@ -1,0 +1,152 @@
+// The records file: reading or creating it, finding a puzzle's line, and a new best time written
+// with the answer file.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Engine.h"
+#include "files/FileBytes.h"
+#include "files/PuzzleText.h"
+#include "files/Records.h"
+#include "support/FakeEffects.h"
+#include "support/PuzzleFixture.h"
+#include "support/TempFolder.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::FakeEffects;
+using testing::TempFolder;
+
+class RecordsTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  FakeEffects fx;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+
+  void WriteRecords(const std::vector<std::string>& lines) {
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(RecordsFileName, RecordsText(lines), error));
+  }
+  void Name(const std::string& name) {
+    engine->PuzzleName = name;
+    engine->records.BestTime = NoRecord;
+    engine->LookUpRecord();
+  }
+  void Solve(int32_t seconds) {
+    engine->clock.ElapsedSeconds = seconds;
+    engine->UpdateRecord();
+  }
+  std::vector<std::string> FileLines() { return SplitLines(ReadFileBytes(RecordsFileName).value_or("")); }
+};
+
+TEST_F(RecordsTest, OpeningFromAFolderWithoutRecordsCreatesAnEmptyFile) {
+  engine->LoadRecords();
+  EXPECT_EQ(ReadFileBytes(RecordsFileName), "");
+  EXPECT_EQ(engine->records.FilePath, folder.File(RecordsFileName));
+}
+
+TEST_F(RecordsTest, ALookedUpNameWithoutALineGetsOneAtItsSortedPlace) {
+  WriteRecords({RecordLine("Kabefuda010", 754, "2001/09/14"), RecordLine("KabefudaG002", NoRecord)});
+  engine->LoadRecords();
+  Name("Kabefuda01");  // not the line of Kabefuda010: it goes before it
+  EXPECT_EQ(engine->records.BestTime, NoRecord);
+  EXPECT_EQ(engine->records.RecordLineIndex, 0);
+  EXPECT_EQ(engine->records.MemoRecord[0], "Kabefuda01             3600000");
+  Name("KabefudaA");  // digits sort before capitals
+  EXPECT_EQ(engine->records.RecordLineIndex, 2);
+  EXPECT_EQ(FileLines().size(), 2u) << "the file changes only when a record is set";
+}
+
+TEST_F(RecordsTest, AKnownNameReadsItsTime) {
+  WriteRecords({RecordLine("Kabefuda010", 754, "2001/09/14"), "KabefudaG002           3600000"});
+  engine->LoadRecords();
+  Name("Kabefuda010");
+  EXPECT_EQ(engine->records.BestTime, 754);
+  EXPECT_EQ(engine->records.RecordLineIndex, 0);
+  Name("KabefudaG002");  // a line without a date
+  EXPECT_EQ(engine->records.BestTime, NoRecord);
+  EXPECT_EQ(engine->records.MemoRecord.size(), 2u);
+}
+
+TEST_F(RecordsTest, EqualTimeIsNoRecordAndOneSecondFasterIs) {
+  engine->LoadRecords();
+  Name("Kabefuda010");
+  engine->records.BestTime = 100;
+  Solve(100);
+  EXPECT_FALSE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_TRUE(FileLines().empty());
+
+  Solve(99);
+  EXPECT_EQ(engine->records.BestTime, 99);
+  EXPECT_EQ(FileLines(), std::vector<std::string>{"Kabefuda010                 99          2026/12/15"});
+  EXPECT_TRUE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_FALSE(engine->Modified);
+
+  Name("Kabefuda010");  // read back
+  EXPECT_EQ(engine->records.BestTime, 99);
+}
+
+TEST_F(RecordsTest, LongNamesAreFoundAgain) {
+  const std::string name40(40, 'K');
+  engine->LoadRecords();
+  Name(name40);
+  Solve(500);
+  Name(name40);
+  EXPECT_EQ(engine->records.BestTime, 500);
+  EXPECT_EQ(engine->records.MemoRecord.size(), 1u);
+  // A longer name that begins with this one is another puzzle.
+  Name(name40 + "X");
+  EXPECT_EQ(engine->records.BestTime, NoRecord);
+  EXPECT_EQ(engine->records.MemoRecord.size(), 2u);
+}
+
+TEST_F(RecordsTest, ATimeThatIsNotANumberIsNoRecordAndTheLineIsReplacedByTheNextRecord) {
+  WriteRecords({"Kabefuda010          12ab34", "Kabefuda011                 oops"});
+  engine->LoadRecords();
+  Name("Kabefuda011");
+  EXPECT_EQ(engine->records.BestTime, NoRecord);
+  Name("Kabefuda010");
+  EXPECT_EQ(engine->records.BestTime, NoRecord);
+  Solve(60);
+  EXPECT_EQ(FileLines()[0], RecordLine("Kabefuda010", 60, "2026/12/15"));
+  EXPECT_EQ(FileLines().size(), 2u);
+}
+
+TEST_F(RecordsTest, ARecordBeforeAnyRecordsFileWasReadKeepsTheFolderLines) {
+  WriteRecords({RecordLine("Kabefuda", 30, "2020/01/01"), RecordLine("KabefudaG", 900, "2020/01/01")});
+  Name("KabefudaG");  // a new puzzle named by its size: nothing read yet
+  Solve(800);
+  EXPECT_EQ(FileLines(), (std::vector<std::string>{RecordLine("Kabefuda", 30, "2020/01/01"),
+                                                   RecordLine("KabefudaG", 800, "2026/12/15")}));
+  Name("Kabefuda");
+  Solve(40);  // slower than the folder's record for this name: nothing changes
+  EXPECT_EQ(FileLines()[0], RecordLine("Kabefuda", 30, "2020/01/01"));
+}
+
+TEST_F(RecordsTest, UnwritableRecordsFileKeepsTheNewTimeAndWritesNoAnswer) {
+  engine->LoadRecords();
+  Name("Kabefuda010");
+  engine->records.FilePath = "/nonexistent-folder/RecKabefuda.txt";
+  Solve(42);
+  EXPECT_EQ(engine->records.BestTime, 42);
+  EXPECT_EQ(engine->records.MemoRecord[0], RecordLine("Kabefuda010", 42, "2026/12/15"));
+  EXPECT_TRUE(fx.HasPrefix("Error "));
+  EXPECT_FALSE(FileExists("Kabefuda010_Kotae.txt"));
+}
+
+TEST_F(RecordsTest, UnwritableAnswerFileComesAfterTheRecordsAreSaved) {
+  engine->LoadRecords();
+  Name("Kabefuda010");
+  const std::filesystem::path gone = folder.Path() / "gone";
+  std::filesystem::create_directory(gone);
+  std::filesystem::current_path(gone);
+  std::filesystem::remove(gone);  // nothing can be created in a removed folder, not even by root
+  Solve(42);
+  EXPECT_EQ(SplitLines(*ReadFileBytes(folder.File(RecordsFileName))),
+            std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
+  EXPECT_EQ(fx.Count("Error ファイルに書き込めません: Kabefuda010_Kotae.txt: No such file or directory"), 1);
+}
+
+}  // namespace
+}  // namespace kabefuda
