@@ -8,6 +8,7 @@
 //                                  "+-+-+"});
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,22 @@ inline std::unique_ptr<Board> BoardFromPicture(const std::vector<std::string>& l
   board->ClearBoard();
   ReadPicture(lines, *board);
   return board;
+}
+
+// Whether two boards hold the same size, grid, counters and room records (field by field: a
+// room record has padding bytes).
+inline bool SameBoard(const Board& a, const Board& b) {
+  if (a.Rows != b.Rows || a.Cols != b.Cols || a.RoomCount != b.RoomCount || a.WhiteCount != b.WhiteCount ||
+      a.YellowCount != b.YellowCount || a.GreenCount != b.GreenCount)
+    return false;
+  if (std::memcmp(a.Entries, b.Entries, sizeof a.Entries) != 0) return false;
+  for (int k = 0; k <= a.RoomCount; ++k) {
+    const TRoom &x = a.Rooms[k], &y = b.Rooms[k];
+    if (x.Top != y.Top || x.Left != y.Left || x.Size != y.Size || x.Clue != y.Clue || x.Yellows != y.Yellows ||
+        x.Greens != y.Greens)
+      return false;
+  }
+  return true;
 }
 
 // The lines joined as a file holds them.
