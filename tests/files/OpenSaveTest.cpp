@@ -1,0 +1,197 @@
+// The open and save commands, and puzzle names from file names.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Engine.h"
+#include "files/FileBytes.h"
+#include "files/PuzzleText.h"
+#include "files/Records.h"
+#include "support/FakeEffects.h"
+#include "support/PuzzleFixture.h"
+#include "support/TempFolder.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::CrLfText;
+using testing::Example3x3;
+using testing::FakeEffects;
+using testing::TempFolder;
+
+constexpr const char* AskOpen = "Ask 保存してませんが，終了していいですか";
+
+class OpenSaveTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  FakeEffects fx;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+
+  void WriteFile(const std::string& name, const std::string& bytes) {
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(folder.File(name), bytes, error));
+  }
+  void Open(int tag, const std::string& name) {
+    fx.OpenChoices.push_back(folder.File(name));
+    engine->OpenPuzzle(tag);
+  }
+};
+
+TEST(SetPuzzleName, FromFileNames) {
+  struct Case {
+    const char* file;
+    const char* name;
+  } cases[] = {
+      {"C:\\puzzles\\Kabefuda010_.txt", "Kabefuda010"},
+      {"Kabefuda010_Kotae.txt", "Kabefuda010"},
+      {"my.puzzle_1.txt", "my"},
+      {"/home/me/puz_zles/KabefudaG002.txt", "KabefudaG002"},
+      {"/home/me/a.b\\Kabefuda5", "Kabefuda5"},
+      {"NoSeparators", "NoSeparators"},
+      {"KabefudaS", "KabefudaS"},
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    FakeEffects fx;
+    auto engine = std::make_unique<Engine>(fx);
+    engine->SetPuzzleName(c.file);
+    EXPECT_EQ(engine->PuzzleName, c.name) << c.file;
+  }
+}
+
+TEST_F(OpenSaveTest, NamingShowsTheNameAndBestTimeInTheCaption) {
+  WriteFile(RecordsFileName, RecordsText({RecordLine("Kabefuda010", 754, "2001/09/14")}));
+  engine->LoadRecords();
+  engine->SetPuzzleName("Kabefuda010_.txt");
+  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda010        12分34秒");
+  engine->SetPuzzleName("Kabefuda011.txt");
+  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda011     60000分 0秒");
+}
+
+TEST_F(OpenSaveTest, ProblemOpenLoadsForEditingAndReadsTheFolderRecords) {
+  WriteFile("Kabefuda001.txt", CrLfText(Example3x3()));
+  engine->Modified = true;
+  fx.Answers = {true};
+  Open(TagProblem, "Kabefuda001.txt");
+  EXPECT_TRUE(fx.Has(AskOpen));
+  EXPECT_EQ(engine->history.MoveCount, 0);  // the problem's open never replays
+  EXPECT_EQ(engine->Mode, ModeEditing);
+  EXPECT_FALSE(engine->Modified);
+  EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
+  EXPECT_EQ(engine->records.MemoRecord, std::vector<std::string>{RecordLine("Kabefuda001", NoRecord)});
+  EXPECT_TRUE(FileExists(folder.File(RecordsFileName)));
+}
+
+TEST_F(OpenSaveTest, GameOpenReplaysAndWaitsForContinue) {
+  WriteFile("Kabefuda001_.txt", CrLfText(Example3x3()));
+  Open(TagGame, "Kabefuda001_.txt");
+  EXPECT_EQ(engine->history.MoveCount, 2);
+  EXPECT_EQ(engine->Mode, ModeIdle);
+  EXPECT_FALSE(engine->Modified);
+  EXPECT_TRUE(engine->IsCommandEnabled(Command::Continue));
+  EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
+}
+
+TEST_F(OpenSaveTest, CancelAtTheQuestionChangesNothing) {
+  engine->Modified = true;
+  engine->Mode = ModePlaying;
+  fx.Answers = {false};
+  engine->OpenPuzzle(TagProblem);
+  EXPECT_FALSE(fx.Has("OpenDialog"));
+  EXPECT_EQ(engine->Mode, ModePlaying);
+  EXPECT_TRUE(engine->Modified);
+}
+
+TEST_F(OpenSaveTest, CancelledDialogStillSetsTheMode) {
+  engine->OpenPuzzle(TagProblem);
+  EXPECT_EQ(engine->Mode, ModeEditing);
+  engine->OpenPuzzle(TagGame);
+  EXPECT_EQ(engine->Mode, ModeIdle);
+  EXPECT_EQ(engine->PuzzleName, "");
+}
+
+TEST_F(OpenSaveTest, RefusedOrUnreadableFileChangesNothingAtAll) {
+  WriteFile("Kabefuda001.txt", CrLfText(Example3x3()));
+  Open(TagGame, "Kabefuda001.txt");
+  engine->Modified = true;
+  engine->Mode = ModePlaying;
+  std::vector<std::string> damaged = Example3x3();
+  damaged[4] = "|  1| |";
+  WriteFile("Kabefuda002.txt", CrLfText(damaged));
+  const auto before = std::make_unique<Board>(engine->board);
+  const auto recordsBefore = engine->records.MemoRecord;
+  fx.Log.clear();
+
+  Open(TagProblem, "Kabefuda002.txt");
+  Open(TagProblem, "Missing.txt");
+
+  EXPECT_TRUE(fx.Has("Message 左上でないマスに数があります"));
+  EXPECT_TRUE(fx.Has("Error ファイルを読めません: " + folder.File("Missing.txt")));
+  EXPECT_TRUE(testing::SameBoard(*before, engine->board));
+  EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
+  EXPECT_EQ(engine->Mode, ModePlaying);
+  EXPECT_TRUE(engine->Modified);
+  EXPECT_EQ(engine->records.MemoRecord, recordsBefore);
+  EXPECT_EQ(engine->MemoMondai, Example3x3());
+  EXPECT_FALSE(fx.HasPrefix("Caption"));
+}
+
+TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
+  WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
+  Open(TagGame, "Kabefuda010.txt");
+  engine->Modified = true;
+
+  fx.SaveChoices = {folder.File("Kabefuda010_.txt")};
+  engine->SavePuzzle(TagGame);
+  EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010_ 1"));
+  EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010_.txt")), CrLfText(Example3x3()));
+  EXPECT_EQ(engine->PuzzleName, "Kabefuda010");
+  EXPECT_FALSE(engine->Modified);
+
+  engine->SaveFilterIndex = 4;
+  fx.SaveChoices = {folder.File("KabefudaS020.txt")};
+  engine->SavePuzzle(TagProblem);
+  EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010 4"));
+  EXPECT_EQ(engine->PuzzleName, "KabefudaS020");
+  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　KabefudaS020     60000分 0秒");
+  EXPECT_EQ(ReadFileBytes(folder.File("KabefudaS020.txt")),
+            CrLfText(std::vector<std::string>(Example3x3().begin(), Example3x3().begin() + 8)));
+}
+
+TEST_F(OpenSaveTest, FailedSaveKeepsTheOldFileTheNameAndModified) {
+  WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
+  Open(TagGame, "Kabefuda010.txt");
+  engine->Modified = true;
+  fx.SaveChoices = {folder.File("Kabefuda010.txt"), "/nonexistent-folder/Kabefuda011.txt"};
+  {
+    testing::FileSizeLimit limit(16);
+    engine->SavePuzzle(TagProblem);
+  }
+  engine->SavePuzzle(TagProblem);
+  EXPECT_EQ(fx.Count("Error ファイルに書き込めません: " + folder.File("Kabefuda010.txt") + ": File too large"), 1);
+  EXPECT_TRUE(fx.HasPrefix("Error ファイルに書き込めません: /nonexistent-folder/Kabefuda011.txt"));
+  EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010.txt")), CrLfText(Example3x3()));
+  EXPECT_EQ(engine->PuzzleName, "Kabefuda010");
+  EXPECT_TRUE(engine->Modified);
+}
+
+TEST_F(OpenSaveTest, CancelledSaveWritesNothing) {
+  engine->PuzzleName = "Kabefuda";
+  engine->Modified = true;
+  engine->SavePuzzle(TagProblem);
+  EXPECT_TRUE(engine->Modified);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(OpenSaveTest, BuiltInPuzzleIsNamedButLooksUpNoRecord) {
+  engine->MemoMondai = Example3x3();
+  engine->LoadBuiltInPuzzle();
+  EXPECT_EQ(engine->PuzzleName, "Kabefuda000");
+  EXPECT_EQ(engine->history.MoveCount, 2);
+  EXPECT_FALSE(engine->Modified);
+  EXPECT_FALSE(fx.HasPrefix("Caption"));
+  EXPECT_TRUE(engine->records.MemoRecord.empty());
+}
+
+}  // namespace
+}  // namespace kabefuda
