@@ -1,0 +1,44 @@
+// Choosing a clue for a cell from the picker's items.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Engine.h"
+#include "support/FakeEffects.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::FakeEffects;
+
+TEST(ClueForItem, DigitsOfTheItemIndexAndBlankAbove35) {
+  struct Case {
+    int item;
+    unsigned char clue;
+  } cases[] = {{0, '0'}, {9, '9'}, {10, 'A'}, {35, 'Z'}, {36, ' '}, {37, ' '}, {39, ' '}};
+  for (const Case& c : cases) EXPECT_EQ(ClueForItem(c.item), c.clue) << c.item;
+}
+
+TEST(ChooseClue, WritesTheClueRepaintsAndMarksTheProblemModified) {
+  FakeEffects fx;
+  auto engine = std::make_unique<Engine>(fx);
+  engine->ClearBoardForNewSize();
+  engine->BeginCluePick(2, 3);
+  engine->ChooseClue(10);
+  EXPECT_EQ(engine->board.Cell(2, 3).Clue, 'A');
+  EXPECT_EQ(fx.Log.front(), "DrawCell 3 5");
+  EXPECT_TRUE(engine->Modified);
+  EXPECT_TRUE(engine->IsCommandEnabled(Command::Save));
+
+  engine->Modified = false;
+  engine->SetCommandEnabled(Command::Save, false);
+  engine->ChooseClue(10);  // the same value again still counts as an edit
+  EXPECT_TRUE(engine->Modified);
+  EXPECT_TRUE(engine->IsCommandEnabled(Command::Save));
+
+  engine->ChooseClue(36);
+  EXPECT_EQ(engine->board.Cell(2, 3).Clue, ' ');
+}
+
+}  // namespace
+}  // namespace kabefuda
