@@ -1,0 +1,314 @@
+// The retained canvas: straight lines, rectangles and flood fills written straight into the image's
+// scanlines (they decide which pixels bound a fill, so they must be exact and fast), slanted lines
+// and text through QPainter.
+#include "platform/Canvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace kabefuda {
+
+namespace {
+
+// Rendered text boxes kept before the cache starts again; a board uses a few dozen.
+constexpr qsizetype MaxRenderedTexts = 4096;
+
+// The default face: a condensed sans serif. The board writes its numbers at a point size equal to
+// its zoom, and the opaque box of a two-digit number must stay inside a cell walled on both sides
+// (2 * zoom - 3 pixels) or it would cut the walls that bound the cell fills; condensed, it does from
+// zoom 6 up. Without a condensed face installed, Qt narrows the regular one.
+const QString DefaultFontFamily = QStringLiteral("DejaVu Sans");
+
+// Points to pixels of em height at 96 pixels per inch, rounded like the platform's MulDiv.
+int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+
+bool IsBlank(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == QLatin1Char(' '); });
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height) {
+  RebuildFont();
+  Resize(width, height);
+}
+
+void Canvas::Resize(int width, int height) {
+  image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  if (!image_.isNull()) image_.fill(ToQRgb(clWhite));
+  changed_ = image_.rect();
+  stamps_.clear();
+  stampNow_ = 0;
+}
+
+void Canvas::SetFontName(const QString& family) {
+  fontFamily_ = family;
+  RebuildFont();
+}
+
+void Canvas::SetFontSize(int points) {
+  fontPoints_ = std::max(points, 1);
+  RebuildFont();
+}
+
+void Canvas::SetFontStyle(TFontStyles style) {
+  fontStyle_ = style;
+  RebuildFont();
+}
+
+void Canvas::RebuildFont() {
+  font_ = QFont();
+  if (fontFamily_.isEmpty()) {
+    font_.setFamily(DefaultFontFamily);
+    font_.setStretch(QFont::Condensed);
+  } else {
+    font_.setFamily(fontFamily_);
+  }
+  font_.setPixelSize(std::max(PointsToPixels(fontPoints_), 1));
+  font_.setBold(fontStyle_ & fsBold);
+  font_.setItalic(fontStyle_ & fsItalic);
+  font_.setUnderline(fontStyle_ & fsUnderline);
+  font_.setStrikeOut(fontStyle_ & fsStrikeOut);
+  fontKey_ = font_.family() + QLatin1Char('/') + QString::number(font_.pixelSize()) + QLatin1Char('/') +
+             QString::number(fontStyle_);
+}
+
+void Canvas::MarkChanged(const QRect& rect) {
+  if (!rect.isEmpty()) changed_ = changed_.united(rect);
+}
+
+QRect Canvas::TakeChangedRect() {
+  const QRect rect = changed_;
+  changed_ = QRect();
+  return rect;
+}
+
+void Canvas::FillClipped(QRect rect, QRgb value) {
+  rect = rect.normalized().intersected(image_.rect());
+  if (rect.isEmpty()) return;
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+    std::fill(line + rect.left(), line + rect.right() + 1, value);
+  }
+  MarkChanged(rect);
+}
+
+void Canvas::FillRect(const QRect& rect) {
+  if (brushStyle_ == bsClear) return;
+  FillClipped(rect, ToQRgb(brushColor_));
+}
+
+void Canvas::Clear(TColor color) { FillClipped(image_.rect(), ToQRgb(color)); }
+
+TColor Canvas::Pixel(int x, int y) const {
+  if (!image_.rect().contains(x, y)) return clInvalid;
+  return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+}
+
+void Canvas::MoveTo(int x, int y) {
+  penPos_ = QPoint(x, y);
+  pathStart_ = penPos_;
+  segmentsSinceMove_ = 0;
+}
+
+void Canvas::LineTo(int x, int y) {
+  const QPoint from = penPos_, to(x, y);
+  if (segmentsSinceMove_ > 0) FillJoin(from);
+  if (from.x() == to.x() || from.y() == to.y())
+    DrawStraightLine(from, to);
+  else
+    DrawSlantedLine(from, to);
+  if (segmentsSinceMove_ > 0 && to == pathStart_) FillJoin(to);
+  ++segmentsSinceMove_;
+  penPos_ = to;
+}
+
+// The pen's w x w square centred on a vertex: where one segment of a path meets the next.
+void Canvas::FillJoin(QPoint at) {
+  const int lo = (penWidth_ - 1) / 2;
+  FillClipped(QRect(at.x() - lo, at.y() - lo, penWidth_, penWidth_), ToQRgb(penColor_));
+}
+
+void Canvas::DrawStraightLine(QPoint from, QPoint to) {
+  const int lo = (penWidth_ - 1) / 2, hi = penWidth_ / 2;
+  // A wide line leaves the squares around its end points to the joins.
+  const int shrink = lo;
+  const QRgb value = ToQRgb(penColor_);
+  if (from.y() == to.y()) {
+    const int x0 = std::min(from.x(), to.x()) + shrink, x1 = std::max(from.x(), to.x()) - shrink;
+    if (x0 <= x1) FillClipped(QRect(QPoint(x0, from.y() - lo), QPoint(x1, from.y() + hi)), value);
+  } else {
+    const int y0 = std::min(from.y(), to.y()) + shrink, y1 = std::max(from.y(), to.y()) - shrink;
+    if (y0 <= y1) FillClipped(QRect(QPoint(from.x() - lo, y0), QPoint(from.x() + hi, y1)), value);
+  }
+}
+
+void Canvas::DrawSlantedLine(QPoint from, QPoint to) {
+  if (image_.isNull()) return;
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  // A 1-pixel line includes its last pixel, as the straight ones do.
+  QPen pen(ToQColor(penColor_), penWidth_, Qt::SolidLine, penWidth_ == 1 ? Qt::SquareCap : Qt::FlatCap);
+  painter.setPen(pen);
+  painter.drawLine(from, to);
+  const int margin = penWidth_ + 1;
+  MarkChanged(QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin).intersected(image_.rect()));
+}
+
+uint16_t Canvas::NextStamp() {
+  const size_t area = static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height());
+  if (stamps_.size() != area) {
+    stamps_.assign(area, 0);
+    stampNow_ = 0;
+  }
+  if (++stampNow_ == 0) {
+    std::fill(stamps_.begin(), stamps_.end(), 0);
+    stampNow_ = 1;
+  }
+  return stampNow_;
+}
+
+// Span fill: each seed grows into the widest run of inside pixels on its row, the run is filled
+// in one go, and the rows above and below get one seed per inside run under it.
+template <typename Inside, typename Mark>
+void Canvas::FillSpans(int x, int y, QRgb fill, Inside inside, Mark mark) {
+  const int width = image_.width(), height = image_.height();
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  auto row = [&](int yy) { return reinterpret_cast<QRgb*>(bits + yy * stride); };
+  int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+
+  seeds_.clear();
+  seeds_.emplace_back(x, y);
+  while (!seeds_.empty()) {
+    const QPoint seed = seeds_.back();
+    seeds_.pop_back();
+    const int sy = seed.y();
+    QRgb* line = row(sy);
+    if (!inside(line, sy, seed.x())) continue;
+    int xl = seed.x(), xr = seed.x();
+    while (xl > 0 && inside(line, sy, xl - 1)) --xl;
+    while (xr < width - 1 && inside(line, sy, xr + 1)) ++xr;
+    std::fill(line + xl, line + xr + 1, fill);
+    mark(sy, xl, xr);
+    left = std::min(left, xl);
+    right = std::max(right, xr);
+    top = std::min(top, sy);
+    bottom = std::max(bottom, sy);
+    for (int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= height) continue;
+      const QRgb* next = row(ny);
+      for (int nx = xl; nx <= xr;) {
+        if (!inside(next, ny, nx)) {
+          ++nx;
+          continue;
+        }
+        seeds_.emplace_back(nx, ny);
+        while (nx <= xr && inside(next, ny, nx)) ++nx;
+      }
+    }
+  }
+  if (left <= right) MarkChanged(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+void Canvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+  if (!image_.rect().contains(x, y) || brushStyle_ == bsClear) return;
+  const QRgb target = ToQRgb(color), fill = ToQRgb(brushColor_);
+  const QRgb start = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+  auto noMark = [](int, int, int) {};
+
+  if (style == fsSurface) {
+    if (start != target || fill == target) return;
+    FillSpans(x, y, fill, [target](const QRgb* line, int, int px) { return line[px] == target; }, noMark);
+    return;
+  }
+  if (start == target) return;
+  if (fill == target) {
+    // Filled pixels become border pixels themselves, so the colour alone stops the fill.
+    FillSpans(x, y, fill, [target](const QRgb* line, int, int px) { return line[px] != target; }, noMark);
+    return;
+  }
+  const uint16_t now = NextStamp();
+  const int width = image_.width();
+  uint16_t* stamps = stamps_.data();
+  FillSpans(
+      x, y, fill,
+      [=](const QRgb* line, int py, int px) {
+        return line[px] != target && stamps[static_cast<size_t>(py) * width + px] != now;
+      },
+      [=](int py, int xl, int xr) {
+        uint16_t* s = stamps + static_cast<size_t>(py) * width;
+        std::fill(s + xl, s + xr + 1, now);
+      });
+}
+
+QSize Canvas::TextExtent(const QString& text) {
+  QHash<QString, QSize>& sizes = extents_[fontKey_];
+  auto found = sizes.constFind(text);
+  if (found != sizes.constEnd()) return *found;
+  const QFontMetrics metrics(font_);
+  const QSize size(metrics.horizontalAdvance(text), metrics.height());
+  sizes.insert(text, size);
+  return size;
+}
+
+const QImage& Canvas::RenderedText(const QString& text) {
+  TextKey key{text, fontKey_, fontColor_, brushColor_};
+  auto found = rendered_.constFind(key);
+  if (found != rendered_.constEnd()) return *found;
+  if (rendered_.size() >= MaxRenderedTexts) rendered_.clear();
+
+  const QSize size = TextExtent(text);
+  QImage box(size, QImage::Format_RGB32);
+  box.fill(ToQRgb(brushColor_));
+  if (!box.isNull()) {
+    QPainter painter(&box);
+    painter.setFont(font_);
+    painter.setPen(ToQColor(fontColor_));
+    painter.drawText(0, QFontMetrics(font_).ascent(), text);
+  }
+  return *rendered_.insert(key, box);
+}
+
+void Canvas::Blit(const QImage& source, int x, int y) {
+  const QRect target = QRect(x, y, source.width(), source.height()).intersected(image_.rect());
+  if (target.isEmpty()) return;
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  const size_t bytes = static_cast<size_t>(target.width()) * sizeof(QRgb);
+  for (int ty = target.top(); ty <= target.bottom(); ++ty) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y)) + (target.left() - x);
+    std::memcpy(bits + ty * stride + target.left() * sizeof(QRgb), from, bytes);
+  }
+  MarkChanged(target);
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+  if (text.isEmpty() || image_.isNull()) return;
+  if (brushStyle_ == bsClear) {
+    // Glyphs only, over what is there; rare, so not cached.
+    const QSize size = TextExtent(text);
+    QPainter painter(&image_);
+    painter.setFont(font_);
+    painter.setPen(ToQColor(fontColor_));
+    painter.drawText(x, y + QFontMetrics(font_).ascent(), text);
+    MarkChanged(QRect(QPoint(x, y), size).intersected(image_.rect()));
+    return;
+  }
+  const bool plainBox = IsBlank(text) && !(fontStyle_ & (fsUnderline | fsStrikeOut));
+  if (plainBox) {
+    // Spaces draw no ink: the opaque box is all there is.
+    FillClipped(QRect(QPoint(x, y), TextExtent(text)), ToQRgb(brushColor_));
+    return;
+  }
+  Blit(RenderedText(text), x, y);
+}
+
+}  // namespace kabefuda
