@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# each for a bounded time (FUZZ_SECONDS, 60 by default) from a seed corpus of the sample puzzles.
+# Fails on any finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+seconds=${FUZZ_SECONDS:-60}
+dir=build-fuzz
+if [ ! -f "$dir/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKABEFUDA_FUZZ=ON -DKABEFUDA_SANITIZE=ON -DKABEFUDA_TESTS=OFF -DKABEFUDA_BENCH=OFF >/dev/null
+fi
+cmake --build "$dir" --target PuzzleTextFuzz RecordsFuzz
+
+root=$(pwd)
+artifacts="$root/$dir/artifacts"
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/puzzles" "$work/records"
+cp puzzles/*.txt "$work/puzzles/" 2>/dev/null || true
+cp tests/files/data/*.txt "$work/puzzles/" 2>/dev/null || true
+printf 'Kabefuda010\r\nKabefuda010                754          2001/09/14\r\nKabefudaG002           3600000\r\n' \
+  > "$work/records/seed.txt"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The working folder is a scratch one: nothing a target does lands in the repository.
+cd "$work"
+"$root/$dir/PuzzleTextFuzz" -max_total_time="$seconds" -max_len=40000 -timeout=20 -print_final_stats=1 \
+  -artifact_prefix="$artifacts/" puzzles
+"$root/$dir/RecordsFuzz" -max_total_time="$seconds" -max_len=4096 -timeout=20 -print_final_stats=1 \
+  -artifact_prefix="$artifacts/" records
