@@ -1,0 +1,122 @@
+// Boards for play tests, drawn as small pictures.
+//
+// Rooms are drawn one character per cell; cells with the same character form one room, which
+// must be a rectangle. Clues are given per room character. Colours are drawn the same way:
+//   '.' white   'y' yellow   'g' green
+// and read back with the temporary marks as well:
+//   'Y' yellow reached by the flood (3)   'W' white + 3 (4)   '5'..'9' chain classes   '+' above 9
+//
+//   BuildRooms({"AAB",
+//               "CCB"}, {{'A', 1}});   // a 2 x 3 board, room A with clue 1, B and C without
+//   Paint({"y.g",
+//          "yy."});                    // colours set directly, counters recounted
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Engine.h"
+#include "board/ZembMath.h"
+#include "support/FakeEffects.h"
+
+namespace kabefuda::testing {
+
+using Picture = std::vector<std::string>;
+
+// Sets the board to the size of the room picture, clears it, raises a thick wall between every
+// two side neighbours of different rooms, writes each clue into its room's top-left cell and
+// builds the rooms. Precondition: a rectangular picture of 1..126 lines of 1..126 characters.
+inline ::testing::AssertionResult BuildRoomsFromPicture(Engine& engine, const Picture& rooms,
+                                                        const std::map<char, int>& clues = {}) {
+  Board& b = engine.board;
+  b.Rows = static_cast<int16_t>(rooms.size());
+  b.Cols = static_cast<int16_t>(rooms[0].size());
+  engine.ClearBoardForNewSize();
+  std::map<char, bool> clueWritten;
+  for (int i = 1; i <= b.Rows; ++i) {
+    for (int j = 1; j <= b.Cols; ++j) {
+      const char room = rooms[i - 1][j - 1];
+      if (j < b.Cols && rooms[i - 1][j] != room) b.Grid(2 * i - 1, 2 * j).State = esThick;
+      if (i < b.Rows && rooms[i][j - 1] != room) b.Grid(2 * i, 2 * j - 1).State = esThick;
+      auto clue = clues.find(room);
+      if (clue != clues.end() && !clueWritten[room]) {
+        b.Cell(i, j).Clue = static_cast<unsigned char>(RadixDigits[clue->second]);
+        clueWritten[room] = true;
+      }
+    }
+  }
+  if (!engine.BuildRooms()) return ::testing::AssertionFailure() << "the room picture was refused";
+  return ::testing::AssertionSuccess();
+}
+
+// Colours every cell as drawn, bypassing the move rules, and recounts the board's and the rooms'
+// counters so that they agree with the picture. The history is left alone.
+inline void PaintCells(Board& b, const Picture& colours) {
+  b.WhiteCount = b.YellowCount = b.GreenCount = 0;
+  for (int k = 1; k <= b.RoomCount; ++k) b.Rooms[k].Yellows = b.Rooms[k].Greens = 0;
+  for (int i = 1; i <= b.Rows; ++i) {
+    for (int j = 1; j <= b.Cols; ++j) {
+      const char ch = colours[i - 1][j - 1];
+      TBoardEntry& cell = b.Cell(i, j);
+      TRoom& room = b.Rooms[cell.RoomNo];
+      if (ch == 'y') {
+        cell.State = csYellow;
+        room.Yellows += 1;
+        b.YellowCount += 1;
+      } else if (ch == 'g') {
+        cell.State = csGreen;
+        room.Greens += 1;
+        b.GreenCount += 1;
+      } else {
+        cell.State = csWhite;
+        b.WhiteCount += 1;
+      }
+    }
+  }
+}
+
+inline char StateChar(int8_t state) {
+  switch (state) {
+    case csYellow: return 'y';
+    case csWhite: return '.';
+    case csGreen: return 'g';
+    case csYellowReached: return 'Y';
+    case csWhiteReached: return 'W';
+    default: return state >= 5 && state <= 9 ? static_cast<char>('0' + state) : '+';
+  }
+}
+
+// The cells' states drawn as above.
+inline Picture CellPicture(const Board& b) {
+  Picture p(b.Rows, std::string(b.Cols, ' '));
+  for (int i = 1; i <= b.Rows; ++i)
+    for (int j = 1; j <= b.Cols; ++j) p[i - 1][j - 1] = StateChar(b.Cell(i, j).State);
+  return p;
+}
+
+// An engine with a recording fake, for tests of the play rules. The engine is large (fixed
+// storage for the biggest board and history), so it lives on the heap.
+class PlayTest : public ::testing::Test {
+ protected:
+  FakeEffects fx;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  Engine& e = *engine;
+
+  void Build(const Picture& rooms, const std::map<char, int>& clues = {}) {
+    ASSERT_TRUE(BuildRoomsFromPicture(e, rooms, clues));
+    fx.Log.clear();
+  }
+  void Paint(const Picture& colours) { PaintCells(e.board, colours); }
+  Picture Cells() const { return CellPicture(e.board); }
+  int8_t StateAt(int i, int j) const { return e.board.Cell(i, j).State; }
+  // The log line of a repaint of cell (i, j).
+  static std::string Drawn(int i, int j) {
+    return "DrawCell " + std::to_string(2 * i - 1) + " " + std::to_string(2 * j - 1);
+  }
+};
+
+}  // namespace kabefuda::testing

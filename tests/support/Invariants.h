@@ -1,0 +1,110 @@
+// What must hold on the board between any two play operations, as checks that name the first
+// thing found wrong. For soak tests and for any test that drives many moves.
+//
+// Temporary marks count as their colour: 3 as yellow, 4 as white, 5 and above as green.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "app/Engine.h"
+
+namespace kabefuda::testing {
+
+enum class Colour { Yellow, White, Green };
+
+inline Colour ColourOf(int8_t state) {
+  if (state == csYellow || state == csYellowReached) return Colour::Yellow;
+  if (state == csWhite || state == csWhiteReached) return Colour::White;
+  return Colour::Green;
+}
+
+// The counters equal a recount; every room's Yellows and Greens equal its cells and stay within
+// its clue; no two green cells share a side; no straight run of yellow cells touches three rooms.
+inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
+  int whites = 0, yellows = 0, greens = 0;
+  std::vector<int> roomYellows(b.RoomCount + 1), roomGreens(b.RoomCount + 1);
+  for (int i = 1; i <= b.Rows; ++i) {
+    for (int j = 1; j <= b.Cols; ++j) {
+      const int8_t state = b.Cell(i, j).State;
+      if (state < csYellow || state == esOutside)
+        return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") has state " << int(state);
+      const uint16_t room = b.Cell(i, j).RoomNo;
+      if (room < 1 || room > b.RoomCount)
+        return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is in room " << room;
+      switch (ColourOf(state)) {
+        case Colour::Yellow: ++yellows, ++roomYellows[room]; break;
+        case Colour::White: ++whites; break;
+        case Colour::Green: ++greens, ++roomGreens[room]; break;
+      }
+    }
+  }
+  if (whites != b.WhiteCount || yellows != b.YellowCount || greens != b.GreenCount)
+    return ::testing::AssertionFailure() << "counters white/yellow/green " << b.WhiteCount << "/" << b.YellowCount
+                                         << "/" << b.GreenCount << ", recount " << whites << "/" << yellows << "/"
+                                         << greens;
+  for (int k = 1; k <= b.RoomCount; ++k) {
+    const TRoom& room = b.Rooms[k];
+    if (room.Yellows != roomYellows[k] || room.Greens != roomGreens[k])
+      return ::testing::AssertionFailure() << "room " << k << " counts yellow/green " << room.Yellows << "/"
+                                           << room.Greens << ", recount " << roomYellows[k] << "/" << roomGreens[k];
+    if (room.Clue >= 0 && (room.Greens > room.Clue || room.Yellows > room.Size - room.Clue))
+      return ::testing::AssertionFailure() << "room " << k << " with clue " << int(room.Clue) << " and size "
+                                           << room.Size << " holds " << room.Yellows << " yellow and " << room.Greens
+                                           << " green cells";
+  }
+  for (int i = 1; i <= b.Rows; ++i) {
+    for (int j = 1; j <= b.Cols; ++j) {
+      if (ColourOf(b.Cell(i, j).State) != Colour::Green) continue;
+      if ((i < b.Rows && ColourOf(b.Cell(i + 1, j).State) == Colour::Green) ||
+          (j < b.Cols && ColourOf(b.Cell(i, j + 1).State) == Colour::Green))
+        return ::testing::AssertionFailure() << "green cell (" << i << ", " << j << ") has a green side neighbour";
+    }
+  }
+  // Every maximal straight yellow run, along rows and along columns, counting the rooms it touches.
+  for (int pass = 0; pass < 2; ++pass) {
+    const int lines = pass == 0 ? b.Rows : b.Cols, length = pass == 0 ? b.Cols : b.Rows;
+    for (int a = 1; a <= lines; ++a) {
+      std::set<uint16_t> rooms;
+      for (int k = 1; k <= length + 1; ++k) {
+        const bool inside = k <= length;
+        const TBoardEntry* cell = inside ? (pass == 0 ? &b.Cell(a, k) : &b.Cell(k, a)) : nullptr;
+        if (inside && ColourOf(cell->State) == Colour::Yellow) {
+          rooms.insert(cell->RoomNo);
+          continue;
+        }
+        if (rooms.size() > 2)
+          return ::testing::AssertionFailure() << "a yellow run ending before " << (pass == 0 ? "row " : "column ")
+                                               << a << " position " << k << " touches " << rooms.size() << " rooms";
+        rooms.clear();
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Every marked cell is listed in the queue, once. A listed cell may also be white: a new start
+// wipes the marks of the cells still listed.
+inline ::testing::AssertionResult MarksMatchQueue(const Engine& e) {
+  std::set<std::pair<int, int>> listed;
+  for (int k = 1; k <= e.queue.QueueLength; ++k) {
+    const auto p = e.queue.Entries[k];
+    if (!listed.insert({p.Row, p.Col}).second)
+      return ::testing::AssertionFailure() << "(" << p.Row << ", " << p.Col << ") is listed twice";
+  }
+  for (int i = 1; i <= e.board.Rows; ++i) {
+    for (int j = 1; j <= e.board.Cols; ++j) {
+      const int8_t state = e.board.Cell(i, j).State;
+      const bool isListed = listed.count({2 * i - 1, 2 * j - 1}) > 0;
+      if (state >= csYellowReached && !isListed)
+        return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is marked but not listed";
+      if (isListed && state < csYellowReached && state != csWhite)
+        return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is listed but not marked";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace kabefuda::testing
