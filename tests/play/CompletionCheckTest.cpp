@@ -1,0 +1,204 @@
+// The completion check: the flood over the yellow cells, the marks it leaves on an unsolved board,
+// the solved sequence and the record, and the mark queue itself.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "support/BoardFixture.h"
+#include "support/Invariants.h"
+
+namespace kabefuda::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Congratulation = "Message 　　お　め　で　と　う　　";
+
+using CompletionCheck = PlayTest;
+
+TEST_F(CompletionCheck, BoardWithWhiteCellsIsNotLookedAt) {
+  Build({"AAA", "AAA"});
+  Paint({"yyy", "y.."});
+  e.ApplyMove(mvTowardYellow, 2, 2);
+  EXPECT_EQ(Cells(), (Picture{"yyy", "yy."}));
+  EXPECT_EQ(e.queue.QueueLength, 0);
+  EXPECT_FALSE(fx.HasPrefix("Message"));
+}
+
+TEST_F(CompletionCheck, UnsolvedBoardKeepsTheReachedAreaMarkedUntilTheNextClear) {
+  Build({"AAA", "AAA", "AAA"});
+  Paint({".yy", "yyg", "ygy"});  // (3, 3) is cut off by the two greens
+  e.ApplyMove(mvTowardYellow, 1, 1);
+
+  EXPECT_EQ(Cells(), (Picture{"YYY", "YYg", "Ygy"}));
+  EXPECT_EQ(e.queue.ReachedCount, 6);
+  EXPECT_FALSE(fx.HasPrefix("Message"));
+  EXPECT_FALSE(fx.HasPrefix("Timer"));
+  EXPECT_TRUE(MarksMatchQueue(e));
+  // Painted as reached, breadth first from (1, 1): each neighbour in the order up, down, left, right.
+  const std::vector<std::string> flood = {Drawn(1, 1), Drawn(2, 1), Drawn(1, 2), Drawn(3, 1), Drawn(2, 2), Drawn(1, 3)};
+  ASSERT_GE(fx.Log.size(), flood.size());
+  EXPECT_EQ(std::vector<std::string>(fx.Log.end() - flood.size(), fx.Log.end()), flood);
+
+  fx.Log.clear();
+  e.ClearMarks();
+  EXPECT_EQ(Cells(), (Picture{"yyy", "yyg", "ygy"}));
+  EXPECT_EQ(fx.Log.size(), 6u);
+  EXPECT_TRUE(BoardKeepsRules(e.board));
+}
+
+TEST_F(CompletionCheck, SolvedBoardStopsTheClockThenCongratulatesThenSetsTheCommands) {
+  Build({"AA", "AA"}, {{'A', 1}});
+  Paint({"g.", "yy"});
+  e.clock.TimerEnabled = true;
+  e.records.BestTime = 50;
+  e.clock.ElapsedSeconds = 50;
+
+  e.ApplyMove(mvTowardYellow, 1, 2);  // the flood starts at (1, 2): (1, 1) is green
+
+  EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
+  EXPECT_EQ(e.queue.QueueLength, 0);
+  EXPECT_FALSE(e.clock.TimerEnabled);
+  const int timer = fx.IndexOf("Timer off"), message = fx.IndexOf(Congratulation),
+            commands = fx.IndexOf("Commands " + std::to_string(MaskSolved));
+  ASSERT_GE(timer, 0);
+  EXPECT_LT(timer, message);
+  EXPECT_LT(message, commands);
+  EXPECT_EQ(e.EnabledCommands, MaskSolved);
+  EXPECT_EQ(e.Mode, ModeIdle);  // solving leaves the mode alone
+}
+
+TEST_F(CompletionCheck, SolvedBoardIsFloodedBreadthFirstAndRestoredLastFirst) {
+  Build({"AAA", "AAA"});
+  Paint({"gyg", "yy."});
+  e.ApplyMove(mvTowardYellow, 2, 3);
+
+  const int move = fx.IndexOf(Drawn(2, 3)), timer = fx.IndexOf("Timer off");
+  ASSERT_GE(move, 0);
+  ASSERT_GT(timer, move);
+  // After the cell and its clue cell: the flood from (1, 2), which finds (2, 1) before (2, 3)
+  // from (2, 2), then the restoration from the last entry back.
+  const std::vector<std::string> painted(fx.Log.begin() + move + 2, fx.Log.begin() + timer);
+  EXPECT_EQ(painted, (std::vector<std::string>{Drawn(1, 2), Drawn(2, 2), Drawn(2, 1), Drawn(2, 3), Drawn(2, 3),
+                                               Drawn(2, 1), Drawn(2, 2), Drawn(1, 2)}));
+}
+
+TEST_F(CompletionCheck, OneColumnBoardWithGreenTopCellIsSolved) {
+  Build({"A", "A", "A"});
+  Paint({"g", "y", "."});
+  e.ApplyMove(mvTowardYellow, 3, 1);
+  EXPECT_TRUE(fx.Has(Congratulation));
+  EXPECT_EQ(Cells(), (Picture{"g", "y", "y"}));
+  EXPECT_EQ(e.board.Grid(1, 3).State, esOutside);
+}
+
+TEST_F(CompletionCheck, BoardWithoutYellowCellsIsConnected) {
+  Build({"A"}, {{'A', 1}});
+  e.ApplyMove(mvTowardGreen, 1, 1);
+  EXPECT_TRUE(fx.Has(Congratulation));
+}
+
+// The record update writes the records file and the answer file into the current folder; each
+// test of it runs in a folder of its own.
+class CompletionRecord : public PlayTest {
+ protected:
+  fs::path previous = fs::current_path();
+  fs::path folder = fs::temp_directory_path() /
+                    ("kabefuda-play-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+  void SetUp() override {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    e.PuzzleName = "Kabefuda001";
+    e.records.FilePath = (folder / "RecKabefuda.txt").string();
+    e.records.MemoRecord = {"Kabefuda001                100"};
+    e.records.RecordLineIndex = 0;
+    e.records.BestTime = 100;
+    Build({"AA", "AA"}, {{'A', 1}});
+    Paint({"g.", "yy"});
+  }
+  void TearDown() override {
+    fs::current_path(previous);
+    fs::remove_all(folder);
+  }
+};
+
+TEST_F(CompletionRecord, EqualTimeIsNoRecord) {
+  e.clock.ElapsedSeconds = 100;
+  e.ApplyMove(mvTowardYellow, 1, 2);
+  ASSERT_TRUE(fx.Has(Congratulation));
+  EXPECT_EQ(e.records.BestTime, 100);
+  EXPECT_FALSE(fs::exists(folder / "Kabefuda001_Kotae.txt"));
+}
+
+TEST_F(CompletionRecord, OneSecondFasterIsRecordedAfterTheCongratulation) {
+  e.clock.ElapsedSeconds = 99;
+  e.ApplyMove(mvTowardYellow, 1, 2);
+  ASSERT_TRUE(fx.Has(Congratulation));
+  EXPECT_EQ(e.records.BestTime, 99);
+  EXPECT_TRUE(fs::exists(folder / "Kabefuda001_Kotae.txt"));
+}
+
+using MarkQueue = PlayTest;
+
+TEST_F(MarkQueue, PushMarksAndPaintsAndPopReadsInOrder) {
+  Build({"AA"});
+  Paint({"yg"});
+  e.queue.QueueLength = 0;
+  e.queue.QueueRead = 1;
+  e.QueuePush(1, 1);
+  e.QueuePush(1, 3);
+  EXPECT_EQ(Cells(), (Picture{"Y5"}));
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{Drawn(1, 1), Drawn(1, 2)}));
+  const auto first = e.QueuePop();
+  const auto second = e.QueuePop();
+  EXPECT_EQ(first.Col, 1);
+  EXPECT_EQ(second.Col, 3);
+  EXPECT_EQ(e.queue.QueueLength, 2);  // popping keeps the list of marked cells
+  e.ClearMarks();
+  EXPECT_EQ(Cells(), (Picture{"yg"}));
+  EXPECT_EQ(e.queue.QueueLength, 0);
+}
+
+TEST_F(MarkQueue, CellsMadeWhiteByANewStartStayWhite) {
+  Build({"AAA", "AAA"});
+  Paint({".g.", "g.y"});
+  e.TraceGreenChain(1, 3);
+  ASSERT_EQ(e.queue.QueueLength, 2);
+  ASSERT_TRUE(e.StartGame());
+
+  e.ApplyMove(mvTowardYellow, 2, 3);  // its ClearMarks meets the two listed cells, now white
+
+  EXPECT_EQ(Cells(), (Picture{"...", "..y"}));
+  EXPECT_TRUE(BoardKeepsRules(e.board));
+}
+
+TEST_F(MarkQueue, PositionsOutsideTheCurrentBoardAreLeftAlone) {
+  Build({"AAAAA", "AAAAA", "AAAAA", "AAAAA", "AAAAA"});
+  Paint({".....", ".....", ".....", ".....", "...yg"});
+  e.QueuePush(9, 7);  // cell (5, 4), now yellow + 3
+  e.QueuePush(9, 9);  // cell (5, 5), green + 3
+  // The board shrinks without emptying the queue: (9, 9) lies beyond the new ring, and a
+  // position on the ring itself must stay esOutside.
+  e.board.Rows = 3;
+  e.board.Cols = 3;
+  e.board.ClearBoard();
+  e.queue.Entries[++e.queue.QueueLength] = {7, 1};
+  fx.Log.clear();
+
+  e.ClearMarks();
+
+  EXPECT_EQ(e.board.Grid(9, 7).State, csYellowReached);
+  EXPECT_EQ(e.board.Grid(9, 9).State, csChainFree);
+  EXPECT_EQ(e.board.Grid(7, 1).State, esOutside);
+  EXPECT_TRUE(fx.Log.empty());
+  EXPECT_EQ(e.queue.QueueLength, 0);
+}
+
+}  // namespace
+}  // namespace kabefuda::testing
