@@ -1,0 +1,65 @@
+// Composing a problem, in four stages:
+//  1. a random division of the board into small rectangular rooms and a random colouring that
+//     obeys every rule; each room's green count is its clue;
+//  2. with every clue given, greens can still often shift within a room unnoticed, so a random
+//     walk re-lays rooms, joins rooms and recolours cells where reasoning stops, keeping each
+//     change that lets reasoning decide at least as many cells, until it decides them all;
+//  3. rooms of one or two cells are joined with a neighbour wherever reasoning still succeeds;
+//  4. clues are taken away in random order while reasoning still decides every cell.
+//
+// Everything random comes from one seeded generator of our own, so a seed gives the same
+// problem on every machine and compiler.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "Puzzle.h"
+#include "Solver.h"
+
+namespace kabefuda::composer {
+
+// SplitMix64: small, fast and fully specified, unlike the distributions of <random>.
+class Random {
+ public:
+  explicit Random(uint64_t seed) : state_(seed) {}
+  uint64_t Next();
+  int Below(int bound);  // 0..bound-1, evenly enough for small bounds; precondition bound > 0
+  template <class T>
+  void Shuffle(std::vector<T>& items) {
+    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[Below(i + 1)]);
+  }
+
+ private:
+  uint64_t state_;
+};
+
+struct ComposeOptions {
+  int Rows = 10;
+  int Cols = 10;
+  uint64_t Seed = 1;
+  int TrialBudget = 40;         // cells the finished problem may leave to shallow trial
+  int GreenPercent = 27;        // greens aimed at, in percent of the cells
+  int KeepCluePercent = 0;      // never take clues away below this share of the rooms
+  int MaxAttempts = 20;         // fresh room layouts and colourings before giving up
+  int WalkSteps = 20000;        // changes tried per attempt to make every cell decidable
+};
+
+struct Composition {
+  Puzzle Problem;
+  Colouring Solution;
+  SolveReport Report;  // the solver's verdict on the finished problem
+  int Attempts = 0;
+};
+
+// Random rectangular rooms of 1 x 1 up to 3 x 5 (either way round) tiling the board.
+Puzzle MakeRooms(int rows, int cols, Random& random);
+
+// A random colouring of the rooms that obeys every rule except the clues (there are none yet).
+// Fails when the rooms leave some line that no green can break.
+bool MakeColouring(const Puzzle& rooms, int greenPercent, Random& random, Colouring& colours);
+
+// Composes a problem with a unique solution that reasoning finds. Progress goes to log if given.
+bool Compose(const ComposeOptions& options, Composition& result, std::ostream* log = nullptr);
+
+}  // namespace kabefuda::composer

@@ -1,0 +1,161 @@
+// Conversions between the board and the composer's room list, and the rule check on a colouring.
+#include "Puzzle.h"
+
+#include "board/RoomBuilder.h"
+#include "board/ZembMath.h"
+
+namespace kabefuda::composer {
+
+void IndexRooms(Puzzle& puzzle) {
+  puzzle.RoomOf.assign(puzzle.CellCount(), -1);
+  for (int k = 0; k < static_cast<int>(puzzle.Rooms.size()); ++k) {
+    const RoomRect& room = puzzle.Rooms[k];
+    for (int r = room.Top; r < room.Top + room.Height; ++r)
+      for (int c = room.Left; c < room.Left + room.Width; ++c) puzzle.RoomOf[puzzle.Index(r, c)] = k;
+  }
+}
+
+bool PuzzleFromBoard(Board& board, Puzzle& puzzle, std::string& why) {
+  const RoomBuildResult built = BuildRoomsOf(board);
+  if (!built.Ok) {
+    why = built.Message;
+    return false;
+  }
+  puzzle = Puzzle{};
+  puzzle.Rows = board.Rows;
+  puzzle.Cols = board.Cols;
+  for (int k = 1; k <= board.RoomCount; ++k) {
+    const TRoom& record = board.Rooms[k];
+    RoomRect room;
+    room.Top = record.Top - 1;
+    room.Left = record.Left - 1;
+    room.Width = 1;
+    while (record.Left + room.Width <= board.Cols && board.Cell(record.Top, record.Left + room.Width).RoomNo == k)
+      ++room.Width;
+    room.Height = record.Size / room.Width;
+    room.Clue = record.Clue;
+    puzzle.Rooms.push_back(room);
+  }
+  IndexRooms(puzzle);
+  return true;
+}
+
+void BoardFromPuzzle(const Puzzle& puzzle, Board& board) {
+  board.Rows = static_cast<int16_t>(puzzle.Rows);
+  board.Cols = static_cast<int16_t>(puzzle.Cols);
+  board.ClearBoard();
+  for (int r = 0; r < puzzle.Rows; ++r) {
+    for (int c = 0; c < puzzle.Cols; ++c) {
+      const int room = puzzle.RoomOf[puzzle.Index(r, c)];
+      if (c + 1 < puzzle.Cols && puzzle.RoomOf[puzzle.Index(r, c + 1)] != room)
+        board.Grid(2 * r + 1, 2 * c + 2).State = esThick;
+      if (r + 1 < puzzle.Rows && puzzle.RoomOf[puzzle.Index(r + 1, c)] != room)
+        board.Grid(2 * r + 2, 2 * c + 1).State = esThick;
+    }
+  }
+  for (const RoomRect& room : puzzle.Rooms)
+    if (room.Clue != kNoClue)
+      board.Cell(room.Top + 1, room.Left + 1).Clue = static_cast<unsigned char>(RadixDigits[room.Clue]);
+}
+
+std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle) {
+  std::vector<SpanLine> lines;
+  for (int k = 0; k < static_cast<int>(puzzle.Rooms.size()); ++k) {
+    const RoomRect& room = puzzle.Rooms[k];
+    const int right = room.Left + room.Width, bottom = room.Top + room.Height;
+    if (room.Left > 0 && right < puzzle.Cols) {
+      for (int r = room.Top; r < bottom; ++r) {
+        SpanLine line{k, {}};
+        for (int c = room.Left - 1; c <= right; ++c) line.Cells.push_back(puzzle.Index(r, c));
+        lines.push_back(std::move(line));
+      }
+    }
+    if (room.Top > 0 && bottom < puzzle.Rows) {
+      for (int c = room.Left; c < right; ++c) {
+        SpanLine line{k, {}};
+        for (int r = room.Top - 1; r <= bottom; ++r) line.Cells.push_back(puzzle.Index(r, c));
+        lines.push_back(std::move(line));
+      }
+    }
+  }
+  return lines;
+}
+
+bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours) {
+  const int n = puzzle.CellCount();
+  int first = -1, yellows = 0;
+  for (int v = 0; v < n; ++v)
+    if (colours[v] == kYellow) {
+      if (first < 0) first = v;
+      ++yellows;
+    }
+  if (yellows == 0) return true;
+  std::vector<char> seen(n, 0);
+  std::vector<int> stack{first};
+  seen[first] = 1;
+  int reached = 0;
+  while (!stack.empty()) {
+    const int v = stack.back();
+    stack.pop_back();
+    ++reached;
+    const int r = v / puzzle.Cols, c = v % puzzle.Cols;
+    const int next[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    for (const auto& p : next) {
+      if (p[0] < 0 || p[0] >= puzzle.Rows || p[1] < 0 || p[1] >= puzzle.Cols) continue;
+      const int w = puzzle.Index(p[0], p[1]);
+      if (seen[w] || colours[w] != kYellow) continue;
+      seen[w] = 1;
+      stack.push_back(w);
+    }
+  }
+  return reached == yellows;
+}
+
+bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why) {
+  const int n = puzzle.CellCount();
+  if (static_cast<int>(colours.size()) != n) {
+    why = "colouring has the wrong size";
+    return false;
+  }
+  std::vector<int> greens(puzzle.Rooms.size(), 0);
+  for (int v = 0; v < n; ++v) {
+    const int r = v / puzzle.Cols, c = v % puzzle.Cols;
+    const std::string where = "cell (" + std::to_string(r + 1) + ", " + std::to_string(c + 1) + ")";
+    if (colours[v] != kYellow && colours[v] != kGreen) {
+      why = where + " is undecided";
+      return false;
+    }
+    if (colours[v] != kGreen) continue;
+    ++greens[puzzle.RoomOf[v]];
+    if ((c + 1 < puzzle.Cols && colours[v + 1] == kGreen) ||
+        (r + 1 < puzzle.Rows && colours[v + puzzle.Cols] == kGreen)) {
+      why = where + " is green next to a green cell";
+      return false;
+    }
+  }
+  for (size_t k = 0; k < puzzle.Rooms.size(); ++k) {
+    const RoomRect& room = puzzle.Rooms[k];
+    if (room.Clue != kNoClue && greens[k] != room.Clue) {
+      why = "room at (" + std::to_string(room.Top + 1) + ", " + std::to_string(room.Left + 1) + ") holds " +
+            std::to_string(greens[k]) + " green cells, its clue is " + std::to_string(room.Clue);
+      return false;
+    }
+  }
+  for (const SpanLine& line : SpanLinesOf(puzzle)) {
+    bool anyGreen = false;
+    for (int v : line.Cells) anyGreen = anyGreen || colours[v] == kGreen;
+    if (!anyGreen) {
+      const int v = line.Cells[1];
+      why = "a yellow run through cell (" + std::to_string(v / puzzle.Cols + 1) + ", " +
+            std::to_string(v % puzzle.Cols + 1) + ") spans three rooms";
+      return false;
+    }
+  }
+  if (!AreYellowsConnected(puzzle, colours)) {
+    why = "the yellow cells are not connected";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kabefuda::composer

@@ -1,0 +1,74 @@
+// The composer's compact view of a problem: rectangular rooms on a Rows x Cols grid of cells,
+// with an optional green count per room, and the rules a finished colouring must obey.
+//
+// Cells are numbered row by row from 0 (index = row * Cols + col, both 0-based), which keeps the
+// solver's per-cell tables flat. The project's Board (doubled coordinates) converts both ways.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+
+namespace kabefuda::composer {
+
+constexpr int8_t kYellow = csYellow;
+constexpr int8_t kUnknown = csWhite;
+constexpr int8_t kGreen = csGreen;
+constexpr int kNoClue = -1;
+constexpr int kMaxClue = 61;  // the largest value one base-62 clue character holds
+
+struct RoomRect {
+  int Top = 0;  // 0-based cell row and column of the top-left cell
+  int Left = 0;
+  int Height = 1;
+  int Width = 1;
+  int Clue = kNoClue;  // green cells the room must hold, or kNoClue
+  int Size() const { return Height * Width; }
+};
+
+struct Puzzle {
+  int Rows = 0;
+  int Cols = 0;
+  std::vector<RoomRect> Rooms;  // numbered in the order of their top-left cells, row by row
+  std::vector<int> RoomOf;      // cell index -> index into Rooms
+
+  int CellCount() const { return Rows * Cols; }
+  int Index(int row, int col) const { return row * Cols + col; }
+};
+
+// A colouring of every cell, kYellow or kGreen (kUnknown while undecided).
+using Colouring = std::vector<int8_t>;
+
+// Builds the room index from Rooms. Precondition: the rooms tile the Rows x Cols grid exactly.
+void IndexRooms(Puzzle& puzzle);
+
+// Builds the board's rooms with the program's room builder and reads them. Fails with the
+// builder's refusal message when a room is not a rectangle or a clue is misplaced or unreadable.
+bool PuzzleFromBoard(Board& board, Puzzle& puzzle, std::string& why);
+
+// Writes size, walls and clue characters of the puzzle into an emptied board; cell states white.
+// Precondition: 1 <= Rows, Cols <= MaxSide and every clue is at most kMaxClue.
+void BoardFromPuzzle(const Puzzle& puzzle, Board& board);
+
+// Straight lines of cells of which at least one must be green: a row (or column) of a room
+// together with the cell just outside it at both ends. All of them yellow would be a yellow run
+// that enters the room from one neighbour and leaves it into another, spanning three rooms.
+// Rooms are rectangles, so every such run crosses some room completely and contains one of
+// these lines; the lines therefore state the rule exactly.
+struct SpanLine {
+  int Room = 0;
+  std::vector<int> Cells;  // the outside cell, the room's segment, the outside cell
+};
+std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle);
+
+// The whole rule set on a finished colouring: every cell decided, clues met, no two greens side
+// by side, no yellow run across three rooms, all yellow cells connected. Reports the first fault.
+bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why);
+
+// True when the yellow cells of the colouring are connected through shared sides (undecided
+// cells count as walls). An empty yellow set counts as connected.
+bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours);
+
+}  // namespace kabefuda::composer

@@ -1,0 +1,73 @@
+// A solver for the room-division puzzle that works the way a careful person does: it draws
+// conclusions from the rules (room counts, no two greens side by side, no yellow run across
+// three rooms, yellow connectivity) until nothing more follows, may then try single cells one
+// colour at a time to see whether that breaks a rule at once (shallow trial), and only falls
+// back to a search to tell "unique" from "several solutions" when reasoning stops short.
+//
+// Every conclusion is sound, so a colouring that reasoning completes is the only solution.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Puzzle.h"
+
+namespace kabefuda::composer {
+
+struct SolveOptions {
+  bool AllowTrial = true;         // try single cells when plain reasoning stops
+  bool ProveUniqueness = true;    // search when reasoning stops short of a full colouring
+  int64_t SearchNodeLimit = 2000000;
+};
+
+struct SolveReport {
+  int Solutions = 0;             // 0, 1, or 2 meaning "two or more"
+  bool SearchComplete = true;    // false when the search hit its node limit (Solutions is a lower bound)
+  bool WithoutTrial = false;     // plain reasoning decided every cell
+  bool ByReasoning = false;      // plain reasoning plus shallow trial decided every cell
+  int TrialDeductions = 0;       // cells that needed a trial
+  int DecidedByReasoning = 0;    // cells decided before any search
+  Colouring Solution;            // the solution (the first one found when there are several)
+  Colouring OtherSolution;       // a second solution when there are several
+  std::vector<int> DeductionOrder;  // cells in the order reasoning decided them
+};
+
+class Solver {
+ public:
+  // Precondition: puzzle is indexed (IndexRooms) and its rooms tile the grid.
+  explicit Solver(const Puzzle& puzzle);
+
+  SolveReport Solve(const SolveOptions& options = {}) const;
+
+  // Reasoning only (no search): the partly decided colouring, kUnknown where it stopped.
+  // Trial stops once it has decided more than maxTrialDeductions cells. Returns false when the
+  // clues contradict each other.
+  bool Reason(bool allowTrial, Colouring& colours, int* trialDeductions = nullptr,
+              int maxTrialDeductions = kUnlimited) const;
+
+  static constexpr int kUnlimited = 1 << 30;
+
+ private:
+  struct State;
+
+  bool Assign(State& s, int v, int8_t colour) const;
+  bool Propagate(State& s) const;
+  bool ProcessPending(State& s) const;
+  bool CheckLine(State& s, int line) const;
+  bool EnumerateRoom(State& s, int room) const;
+  bool CountRoom(State& s, const std::vector<int>& open, int need) const;
+  bool PropagateConnectivity(State& s) const;
+  bool TryCells(State& s, int& deductions, int maxDeductions) const;
+  void Search(State& s, SolveReport& report, int64_t& nodes, int64_t limit) const;
+  int ChooseBranchCell(const State& s) const;
+  State InitialState() const;
+
+  const Puzzle& puzzle_;
+  std::vector<SpanLine> lines_;
+  std::vector<std::vector<int>> linesOfCell_;
+  std::vector<std::vector<int>> roomCells_;
+  std::vector<std::vector<int>> roomLines_;
+  std::vector<std::vector<int>> neighbours_;
+};
+
+}  // namespace kabefuda::composer

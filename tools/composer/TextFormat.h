@@ -1,0 +1,33 @@
+// The composer's access to puzzle texts: the program's own reader and writer (files/PuzzleText)
+// wrapped for a tool that works on whole files and owns its boards on the heap.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Engine.h"
+#include "board/Board.h"
+
+namespace kabefuda::composer {
+
+struct PuzzleTextContent {
+  std::unique_ptr<Board> Grid = std::make_unique<Board>();  // walls and clue characters; cells white
+  bool HasGame = false;                                      // a saved-game section follows the picture
+  int Seconds = 0;
+  std::vector<TMove> Moves;
+};
+
+// Reads a puzzle text by the program's reading rules. Fails with the program's refusal message
+// when the size is outside 1..126, the picture is short, or the announced moves are missing.
+bool ParsePuzzleText(std::string_view text, PuzzleTextContent& content, std::string& why);
+
+// The header and picture lines of a board, without line ends.
+std::vector<std::string> PuzzleLines(const Board& board);
+
+// The whole file: header, picture and, when moves is given, the saved-game section; CR LF ends.
+// Precondition: at most MoveHistory::Capacity moves.
+std::string PuzzleText(const Board& board, const std::vector<TMove>* moves = nullptr, int seconds = 0);
+
+}  // namespace kabefuda::composer
