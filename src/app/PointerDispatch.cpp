@@ -1,0 +1,74 @@
+// What the pointer does on the board image, decided by Ctrl at a press, then by the mode, then by
+// the button:
+//
+//   Ctrl at a press     a drag pan, whatever the button and the mode; its release does nothing else
+//   editing (Mode 1)    left: press, drag and release toggle a run of edges; right release on a
+//                       cell: the clue picker
+//   playing (Mode 2)    a press on a cell is one move of the button's kind (middle is refused), and
+//                       a cell that is green afterwards has its chain traced; every movement
+//                       clears the marks, traces the chain under the pointer and names the cell
+//   idle (Mode 0)       nothing, except that an edge drag already under way still follows
+#include <QLabel>
+
+#include "app/KabefudaU.h"
+#include "view/BoardPanel.h"
+#include "view/MyImageU.h"
+
+namespace kabefuda {
+
+namespace {
+
+QPointF WorldPointOf(BoardPanel* panel, int X, int Y) { return panel->BoardImage()->PixelToWorld(X, Y); }
+
+bool IsGreen(const Engine& e, const CellHit& hit) { return e.board.Cell(hit.Row, hit.Col).State == csGreen; }
+
+}  // namespace
+
+void TFormMain::ImageMouseDown(int Button, bool Ctrl, int X, int Y) {
+  if (Ctrl) {
+    PanelImage->BeginPan(X, Y);
+    return;
+  }
+  Engine& e = engine();
+  const QPointF p = WorldPointOf(PanelImage, X, Y);
+  if (e.Mode == ModeEditing && Button == ButtonLeft) e.BeginEdgeDrag(p.x(), p.y());
+  if (e.Mode == ModePlaying) {
+    const CellHit hit = e.CellAtPoint(p.x(), p.y());
+    if (!hit.OnBoard) return;
+    e.ApplyMove(static_cast<uint8_t>(Button), hit.Row, hit.Col);
+    // Also after a refused move: the warning belongs to whatever green cell was pressed.
+    if (IsGreen(e, hit)) e.TraceGreenChain(2 * hit.Row - 1, 2 * hit.Col - 1);
+  }
+}
+
+void TFormMain::ImageMouseMove(int X, int Y) {
+  PanelImage->DragPan(X, Y);
+  Engine& e = engine();
+  // Taken after the pan step, with the view as it now is.
+  const QPointF p = WorldPointOf(PanelImage, X, Y);
+  if (e.edit.Dragging) e.ContinueEdgeDrag(p.x(), p.y());
+  if (e.Mode == ModePlaying) {
+    e.ClearMarks();
+    const CellHit hit = e.CellAtPoint(p.x(), p.y());
+    if (hit.OnBoard) {
+      if (IsGreen(e, hit)) e.TraceGreenChain(2 * hit.Row - 1, 2 * hit.Col - 1);
+      PanelMasu->setText(QString::asprintf("(%1d,%1d)", hit.Row, hit.Col));
+    } else {
+      PanelMasu->setText(QString());
+    }
+  }
+}
+
+void TFormMain::ImageMouseUp(int Button, int X, int Y) {
+  if (PanelImage->EndPan()) return;
+  Engine& e = engine();
+  const QPointF p = WorldPointOf(PanelImage, X, Y);
+  if (e.Mode != ModeEditing) return;
+  if (Button == ButtonLeft) e.EndEdgeDrag();
+  if (Button == ButtonRight) {
+    const CellHit hit = e.CellAtPoint(p.x(), p.y());
+    if (hit.OnBoard) ShowCluePicker(X, Y, hit.Row, hit.Col);
+  }
+}
+
+}  // namespace kabefuda

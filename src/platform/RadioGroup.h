@@ -1,0 +1,44 @@
+// A captioned group of radio buttons with an item index, as the program's selectors use it: the
+// items fill their columns from top to bottom, ItemIndex -1 means no item is selected, and
+// itemClicked is raised when the user selects an item other than the selected one (choosing the
+// item already selected changes nothing and raises nothing). Setting ItemIndex in code raises
+// nothing either.
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace kabefuda {
+
+class RadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  // Precondition: columns >= 1.
+  RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent = nullptr);
+
+  int ItemIndex() const { return itemIndex_; }
+  // -1, or any value outside the items, selects none.
+  void SetItemIndex(int index);
+  int Count() const { return static_cast<int>(buttons_.size()); }
+  QRadioButton* Item(int index) const { return buttons_.value(index); }
+  QStringList Items() const;
+  int Columns() const { return columns_; }
+
+ signals:
+  void itemClicked(int index);
+
+ private:
+  void SelectByUser(int index);
+
+  QList<QRadioButton*> buttons_;
+  QButtonGroup* group_;
+  int columns_;
+  int itemIndex_ = -1;
+};
+
+}  // namespace kabefuda

@@ -1,0 +1,364 @@
+// The main window: its controls as the program knows them, the state at creation and after the
+// first resize, the command mask on the real buttons, the mode selector, the help text held on its
+// button, the clock's display, the key preview and the quit question.
+#include <gtest/gtest.h>
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTimer>
+
+#include "support/FormFixture.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::FormTest;
+
+const QString FormCaption = QStringLiteral("トモロパズル　かべふだ");
+
+TEST(MainWindowCreationTest, StartsWithEveryCommandDisabledAndEverySelectorHidden) {
+  testing::WindowTestApp();
+  TFormMain form(std::make_unique<testing::FakeDialogs>(), std::make_unique<testing::FakeSystem>());
+  EXPECT_EQ(form.objectName(), QStringLiteral("FormMain"));
+  EXPECT_EQ(form.windowTitle(), FormCaption);
+  EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+  for (QPushButton* button : form.CommandButtons) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+  for (QWidget* hidden : std::initializer_list<QWidget*>{form.PanelMondai, form.PanelPuzzle, form.RadioGroupSize,
+                                                         form.RadioGroupKazu, form.MemoSetsumei, form.PanelMasu}) {
+    EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+  }
+  EXPECT_EQ(form.RadioGroupMenu->ItemIndex(), -1);
+  EXPECT_FALSE(form.Timer->isActive());
+  EXPECT_EQ(form.Timer->interval(), 1000);
+  EXPECT_EQ(form.PanelTime->text(), QStringLiteral("  00分00秒"));
+  EXPECT_EQ(form.engine().Mode, ModeIdle);
+  EXPECT_FALSE(form.engine().Modified);
+  // Nothing is loaded before the board image exists.
+  EXPECT_EQ(form.PanelImage->BoardImage(), nullptr);
+  EXPECT_EQ(form.engine().board.Rows, 10);
+  EXPECT_EQ(form.engine().board.Cols, 10);
+}
+
+TEST_F(FormTest, FirstResizeLoadsTheBuiltInProblem) {
+  EXPECT_EQ(e().board.Rows, 50);
+  EXPECT_EQ(e().board.Cols, 64);
+  EXPECT_GT(e().board.RoomCount, 0);
+  EXPECT_EQ(e().PuzzleName, "Kabefuda000");
+  EXPECT_EQ(e().EnabledCommands, MaskIdle);
+  EXPECT_EQ(form->windowTitle(), FormCaption);  // the built-in problem reads no record
+  EXPECT_EQ(form->PanelWhite->text(), QStringLiteral(" 3200"));
+  EXPECT_FALSE(e().Modified);
+  EXPECT_TRUE(dialogs->Log.isEmpty()) << dialogs->Log.join(QLatin1Char('\n')).toStdString();
+
+  // Later resizes only follow the window; they load nothing again.
+  NewPuzzle(0);
+  form->resize(DesignWidth + 100, DesignHeight + 50);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(e().board.Rows, 10);
+  EXPECT_EQ(e().PuzzleName, "Kabefuda");
+}
+
+TEST_F(FormTest, RightColumnStacksFromTheTopWithTheQuitPanelAtTheBottom) {
+  // Right after start only the mode selector and the help and quit buttons show.
+  EXPECT_TRUE(form->RadioGroupMenu->isVisible());
+  EXPECT_TRUE(form->PanelClose->isVisible());
+  EXPECT_FALSE(form->PanelMondai->isVisible());
+  EXPECT_FALSE(form->PanelPuzzle->isVisible());
+
+  EXPECT_EQ(form->PanelMain->width(), 134);
+  EXPECT_EQ(form->PanelMain->geometry().right(), form->centralWidget()->width() - 1);
+  EXPECT_EQ(form->PanelImage->geometry().left(), 0);
+  EXPECT_EQ(form->PanelImage->geometry().right() + 1, form->PanelMain->geometry().left());
+  EXPECT_EQ(form->PanelClose->geometry().bottom(), form->PanelMain->contentsRect().bottom());
+
+  form->RadioGroupMenu->Item(0)->click();
+  form->ButtonNew->click();
+  // Menu, problem panel, size selector: one under the other.
+  EXPECT_EQ(form->PanelMondai->geometry().top(), form->RadioGroupMenu->geometry().bottom() + 1);
+  EXPECT_EQ(form->RadioGroupSize->geometry().top(), form->PanelMondai->geometry().bottom() + 1);
+  EXPECT_EQ(form->RadioGroupMenu->height(), 65);
+  EXPECT_EQ(form->PanelMondai->height(), 135);
+  EXPECT_EQ(form->RadioGroupSize->height(), 113);
+  EXPECT_EQ(form->PanelClose->height(), 74);
+}
+
+struct ControlRow {
+  const char* name;
+  const char* parent;
+  QString caption;
+  QRect bounds;  // empty: placed by the column's layout
+  int tag;
+};
+
+TEST_F(FormTest, ControlsCarryTheirNamesParentsCaptionsAndPlaces) {
+  const ControlRow rows[] = {
+      {"LabelMondai", "PanelMondai", QStringLiteral("問題"), {}, 0},
+      {"ButtonOpen", "PanelMondai", QStringLiteral("開く"), {17, 26, 100, 29}, 1},
+      {"ButtonNew", "PanelMondai", QStringLiteral("新規"), {17, 60, 100, 29}, 0},
+      {"ButtonSave", "PanelMondai", QStringLiteral("保存"), {17, 94, 100, 29}, 1},
+      {"LabelPuzzle", "PanelPuzzle", QStringLiteral("パズル"), {}, 0},
+      {"ButtonOpenAll", "PanelPuzzle", QStringLiteral("開く"), {16, 31, 100, 28}, 2},
+      {"ButtonStart", "PanelPuzzle", QStringLiteral("開始"), {16, 62, 100, 28}, 0},
+      {"ButtonContinue", "PanelPuzzle", QStringLiteral("続行"), {16, 93, 100, 28}, 0},
+      {"ButtonUndo", "PanelPuzzle", QStringLiteral("一手戻る"), {16, 123, 100, 28}, 0},
+      {"ButtonPause", "PanelPuzzle", QStringLiteral("中断"), {16, 154, 100, 28}, 0},
+      {"ButtonSaveAll", "PanelPuzzle", QStringLiteral("保存"), {16, 185, 100, 28}, 2},
+      {"PanelMasu", "PanelPuzzle", QString(), {15, 218, 100, 23}, 0},
+      {"PanelWhite", "PanelPuzzle", QStringLiteral(" 3200"), {15, 246, 100, 22}, 0},
+      {"PanelTime", "PanelPuzzle", QStringLiteral("  00分00秒"), {16, 273, 102, 30}, 0},
+      {"ButtonSetsumei", "PanelClose", QStringLiteral("説明表示"), {19, 7, 96, 30}, 0},
+      {"ButtonClose", "PanelClose", QStringLiteral("終了"), {20, 41, 96, 30}, 0},
+  };
+  for (const ControlRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* control = form->findChild<QWidget*>(QString::fromLatin1(row.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.parent));
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      EXPECT_EQ(button->text(), row.caption);
+      // Only the help button is reached by the Tab key.
+      EXPECT_EQ((button->focusPolicy() & Qt::TabFocus) != 0, button == form->ButtonSetsumei);
+    } else {
+      EXPECT_EQ(qobject_cast<QLabel*>(control)->text(), row.caption);
+    }
+    if (!row.bounds.isEmpty()) {
+      EXPECT_EQ(control->geometry(), row.bounds);
+    }
+    EXPECT_EQ(control->property("Tag").toInt(), row.tag);
+  }
+
+  const QStringList panelsOfTheColumn = {QStringLiteral("RadioGroupMenu"), QStringLiteral("PanelMondai"),
+                                         QStringLiteral("RadioGroupSize"), QStringLiteral("PanelPuzzle"),
+                                         QStringLiteral("PanelClose")};
+  for (const QString& name : panelsOfTheColumn) {
+    auto* control = form->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name.toStdString();
+    EXPECT_EQ(control->parentWidget(), form->PanelMain) << name.toStdString();
+  }
+  EXPECT_EQ(form->PanelMain->parentWidget()->window(), form.get());
+  EXPECT_EQ(form->MemoSetsumei->parentWidget(), form->PanelImage);
+  EXPECT_EQ(form->MemoSetsumei->geometry(), QRect(83, -27, 653, 519));
+  EXPECT_EQ(form->PanelImage->objectName(), QStringLiteral("PanelImage"));
+}
+
+TEST_F(FormTest, SelectorsHoldTheirItems) {
+  EXPECT_EQ(form->RadioGroupMenu->title(), QString());
+  EXPECT_EQ(form->RadioGroupMenu->Items(), (QStringList{QStringLiteral("問題編集"), QStringLiteral("パズル実行")}));
+
+  EXPECT_EQ(form->RadioGroupSize->title(), QStringLiteral("サイズ"));
+  EXPECT_EQ(form->RadioGroupSize->Items(),
+            (QStringList{QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"), QStringLiteral("大    31×45"),
+                         QStringLiteral("特大　50×64")}));
+
+  RadioGroup* kazu = form->RadioGroupKazu;
+  EXPECT_EQ(kazu->parentWidget(), form.get());
+  EXPECT_EQ(kazu->title(), QStringLiteral("緑マスの個数"));
+  EXPECT_EQ(kazu->size(), QSize(184, 233));
+  ASSERT_EQ(kazu->Count(), 40);
+  const struct {
+    int index;
+    QString caption;
+    int row, column;
+  } items[] = {
+      {0, QStringLiteral("０ 　"), 0, 0}, {1, QStringLiteral("１"), 1, 0},   {9, QStringLiteral("９"), 9, 0},
+      {10, QStringLiteral("10"), 0, 1},   {19, QStringLiteral("19"), 9, 1},  {20, QStringLiteral("20"), 0, 2},
+      {35, QStringLiteral("35"), 5, 3},   {36, QStringLiteral("なし"), 6, 3}, {37, QString(), 7, 3},
+      {39, QString(), 9, 3},
+  };
+  auto* grid = qobject_cast<QGridLayout*>(kazu->layout());
+  ASSERT_NE(grid, nullptr);
+  for (const auto& item : items) {
+    EXPECT_EQ(kazu->Item(item.index)->text(), item.caption) << item.index;
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(kazu->Item(item.index)), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(row, item.row) << item.index;
+    EXPECT_EQ(column, item.column) << item.index;
+  }
+}
+
+TEST_F(FormTest, FontsKeepTheProgramsNames) {
+  const struct {
+    QWidget* control;
+    QString family;
+    int pixels;
+    bool bold;
+  } fonts[] = {
+      {form.get(), QStringLiteral("ＭＳ Ｐゴシック"), 12, false},
+      {form->PanelMain, QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {form->RadioGroupMenu, QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {form->ButtonOpen, QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {form->LabelPuzzle, QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {form->RadioGroupSize, QStringLiteral("ＭＳゴシック"), 16, true},
+      {form->PanelMasu, QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {form->PanelTime, QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {form->PanelClose, QStringLiteral("ＭＳ ゴシック"), 13, true},
+      {form->ButtonClose, QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {form->MemoSetsumei, QStringLiteral("ＭＳ Ｐゴシック"), 17, true},
+      {form->RadioGroupKazu, QStringLiteral("ＭＳ Ｐゴシック"), 12, false},
+  };
+  for (const auto& f : fonts) {
+    SCOPED_TRACE(f.control->objectName().toStdString());
+    EXPECT_EQ(f.control->font().family(), f.family);
+    EXPECT_EQ(f.control->font().pixelSize(), f.pixels);
+    EXPECT_EQ(f.control->font().bold(), f.bold);
+  }
+  const auto textColor = [](QWidget* w) { return w->palette().color(QPalette::WindowText); };
+  EXPECT_EQ(textColor(form->PanelMasu), QColor(255, 0, 255));
+  EXPECT_EQ(textColor(form->PanelWhite), QColor(255, 0, 255));
+  EXPECT_EQ(textColor(form->PanelTime), QColor(255, 0, 0));
+  EXPECT_EQ(textColor(form->RadioGroupKazu), QColor(0, 0, 0));
+}
+
+TEST_F(FormTest, HelpTextIsStoredExactly) {
+  const QStringList lines = form->MemoSetsumei->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 35);
+  EXPECT_EQ(lines[0], QString());
+  EXPECT_EQ(lines[1], QStringLiteral("    トモロパズル　かべふだ"));
+  // One ideographic space, then four blanks.
+  EXPECT_EQ(lines[8], QStringLiteral("\u3000    (6) 緑マスで盤面が分断されてはいけない。"));
+  EXPECT_EQ(lines[15], QStringLiteral("      (3) 右クリック（マスの中を）"));
+  EXPECT_EQ(lines[26], QStringLiteral("      (4) 爪を端まで移動すると，盤の端が中央にくる。"));
+  EXPECT_EQ(lines[27], QString());
+  EXPECT_EQ(lines[28], QString());
+  for (int k = 29; k < 35; ++k) EXPECT_EQ(lines[k], QStringLiteral(" ")) << k + 1;
+  EXPECT_TRUE(form->MemoSetsumei->isReadOnly());
+}
+
+// A mouse button pressed and released on a widget.
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
+  const QPoint at(5, 5);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+  QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+TEST_F(FormTest, HelpTextShowsWhileItsButtonIsHeldByAnyMouseButton) {
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    SendMouse(form->ButtonSetsumei, QEvent::MouseButtonPress, button);
+    EXPECT_TRUE(form->MemoSetsumei->isVisible()) << button;
+    // Over the board image, not under it.
+    EXPECT_GT(form->PanelImage->children().indexOf(form->MemoSetsumei),
+              form->PanelImage->children().indexOf(form->PanelImage->BoardImage()));
+    SendMouse(form->ButtonSetsumei, QEvent::MouseButtonRelease, button);
+    EXPECT_FALSE(form->MemoSetsumei->isVisible()) << button;
+  }
+}
+
+TEST_F(FormTest, CommandMaskEnablesTheNineButtonsAndShowsTheCellPanelWithPause) {
+  const char* const names[CommandCount] = {"ButtonOpen",  "ButtonNew",      "ButtonSave",    "ButtonStart",  "ButtonUndo",
+                                           "ButtonPause", "ButtonContinue", "ButtonSaveAll", "ButtonOpenAll"};
+  const uint16_t masks[] = {MaskIdle, MaskSavedGame, MaskRunning, MaskPaused, MaskSolved, 0, 0xFE00 | MaskIdle, 0xFE00,
+                            0xFFFF};
+  for (uint16_t mask : masks) {
+    SCOPED_TRACE(mask);
+    e().SetCommandState(mask);
+    for (int n = 0; n < CommandCount; ++n) {
+      auto* button = form->findChild<QPushButton*>(QString::fromLatin1(names[n]));
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->isEnabled(), (mask & (1u << n)) != 0) << names[n];
+    }
+    EXPECT_EQ(form->PanelMasu->isHidden(), (mask & CommandBit(Command::Pause)) == 0);
+  }
+}
+
+TEST_F(FormTest, MenuSwitchesPanelsAndLeavesModeAndClockAlone) {
+  form->ButtonStart->click();
+  ASSERT_EQ(e().Mode, ModePlaying);
+  ASSERT_TRUE(form->Timer->isActive());
+
+  form->RadioGroupMenu->Item(0)->click();
+  EXPECT_TRUE(form->PanelMondai->isVisible());
+  EXPECT_FALSE(form->PanelPuzzle->isVisible());
+  form->RadioGroupMenu->Item(1)->click();
+  EXPECT_FALSE(form->PanelMondai->isVisible());
+  EXPECT_TRUE(form->PanelPuzzle->isVisible());
+  // The cell panel shows while the clock runs.
+  EXPECT_TRUE(form->PanelMasu->isVisible());
+
+  EXPECT_EQ(e().Mode, ModePlaying);
+  EXPECT_TRUE(form->Timer->isActive());
+  EXPECT_EQ(e().EnabledCommands, MaskRunning);
+}
+
+TEST_F(FormTest, ClockTicksIntoPanelTimeAndStopsWithPause) {
+  form->ButtonStart->click();
+  system->AdvanceSeconds(75);
+  form->TimerTimer();
+  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分15秒"));
+  form->ButtonPause->click();
+  EXPECT_FALSE(form->Timer->isActive());
+  EXPECT_EQ(e().EnabledCommands, MaskPaused);
+  form->ButtonContinue->click();
+  EXPECT_TRUE(form->Timer->isActive());
+  system->AdvanceSeconds(10);
+  // The real timer fires the same handler.
+  QMetaObject::invokeMethod(form->Timer, "timeout");
+  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分25秒"));
+}
+
+void SendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             bool autoRepeat = false) {
+  QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+TEST_F(FormTest, FormPreviewsEveryKey) {
+  NewPuzzle(0);  // 10 x 10, centred
+  ASSERT_EQ(panel()->ViewCenterX, 0.0);
+  // An arrow sent to any control pans the board.
+  SendKey(form->ButtonClose, QEvent::KeyPress, Qt::Key_Left);
+  EXPECT_EQ(panel()->ViewCenterX, -2.0);
+  SendKey(form->RadioGroupMenu->Item(0), QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(panel()->ViewCenterX, -10.0);
+
+  // A held key repeats press and release; only the real release repaints the whole board.
+  const int before = panel()->BoardRepaintCount;
+  SendKey(form->ButtonClose, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, true);
+  EXPECT_EQ(panel()->BoardRepaintCount, before);
+  SendKey(form->ButtonClose, QEvent::KeyRelease, Qt::Key_Left);
+  EXPECT_EQ(panel()->BoardRepaintCount, before + 1);
+
+  // No control receives a key: Space on the quit button does not quit.
+  SendKey(form->ButtonClose, QEvent::KeyPress, Qt::Key_Space);
+  SendKey(form->ButtonClose, QEvent::KeyRelease, Qt::Key_Space);
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(FormTest, QuitAsksOnlyWithUnsavedWorkAndCancelKeepsTheWindow) {
+  e().Modified = true;
+  dialogs->Answers = {false};
+  form->ButtonClose->click();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(dialogs->Log, QStringList{QStringLiteral("Ask 終了していいですか")});
+  EXPECT_TRUE(e().Modified);
+
+  dialogs->Answers = {true};
+  form->ButtonClose->click();
+  EXPECT_FALSE(form->isVisible());
+  // One question per click: closing after a Yes does not ask again.
+  EXPECT_EQ(dialogs->Log.size(), 2);
+}
+
+TEST_F(FormTest, QuitWithoutUnsavedWorkClosesAtOnce) {
+  form->ButtonClose->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(dialogs->Log.isEmpty());
+}
+
+TEST_F(FormTest, WindowsOwnCloseButtonAsksTheSameQuestion) {
+  form->ButtonStart->click();
+  e().Modified = true;
+  dialogs->Answers = {false, true};
+  EXPECT_FALSE(form->close());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->Timer->isActive());
+  EXPECT_TRUE(form->close());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(dialogs->Log, (QStringList{QStringLiteral("Ask 終了していいですか"), QStringLiteral("Ask 終了していいですか")}));
+}
+
+}  // namespace
+}  // namespace kabefuda

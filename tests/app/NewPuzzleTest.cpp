@@ -1,0 +1,78 @@
+// A new problem: ButtonNew asks only with unsaved work and then offers the sizes with none
+// selected; a size gives its empty board, its name, its save filter and editing mode.
+#include <gtest/gtest.h>
+
+#include "support/FormFixture.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::FormTest;
+
+const QString AskNew = QStringLiteral("Ask 保存してませんが，新しい問題を作りますか ? ");
+
+TEST_F(FormTest, NewWithCancelLeavesEverythingAndShowsNoSizes) {
+  e().Modified = true;
+  dialogs->Answers = {false};
+  form->ButtonNew->click();
+  EXPECT_EQ(dialogs->Log, QStringList{AskNew});
+  EXPECT_TRUE(form->RadioGroupSize->isHidden());
+  EXPECT_EQ(e().board.Rows, 50);
+  EXPECT_EQ(e().Mode, ModeIdle);
+  EXPECT_TRUE(e().Modified);
+}
+
+TEST_F(FormTest, NewWithoutUnsavedWorkOffersTheSizesWithNoneSelected) {
+  NewPuzzle(2);
+  ASSERT_EQ(form->RadioGroupSize->ItemIndex(), 2);
+  form->ButtonNew->click();
+  EXPECT_TRUE(dialogs->Log.isEmpty());
+  EXPECT_FALSE(form->RadioGroupSize->isHidden());
+  EXPECT_EQ(form->RadioGroupSize->ItemIndex(), -1);
+}
+
+TEST_F(FormTest, EachSizeGivesItsBoardNameAndSaveFilter) {
+  const struct {
+    int k;
+    int rows, cols;
+    std::string name;
+  } sizes[] = {{0, 10, 10, "Kabefuda"}, {1, 17, 17, "KabefudaG"}, {2, 31, 45, "KabefudaH"}, {3, 50, 64, "KabefudaS"}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.name);
+    NewPuzzle(size.k);
+    EXPECT_TRUE(form->RadioGroupSize->isHidden());
+    EXPECT_EQ(e().board.Rows, size.rows);
+    EXPECT_EQ(e().board.Cols, size.cols);
+    EXPECT_EQ(e().board.WhiteCount, size.rows * size.cols);
+    EXPECT_EQ(e().board.Grid(1, 2).State, esThin);
+    EXPECT_EQ(e().PuzzleName, size.name);
+    EXPECT_EQ(e().Mode, ModeEditing);
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("トモロパズル　かべふだ　　　") + QString::fromStdString(size.name) + QStringLiteral("     60000分 0秒"));
+    EXPECT_EQ(form->PanelWhite->text(), QString::asprintf("%5d", size.rows * size.cols));
+    // The command state stays as it was.
+    EXPECT_EQ(e().EnabledCommands, MaskIdle);
+
+    form->ButtonSaveClick(form->ButtonSave);
+    ASSERT_TRUE(dialogs->LastSaveOptions.has_value());
+    EXPECT_EQ(dialogs->LastSaveOptions->FilterIndex, size.k + 1);
+    EXPECT_EQ(dialogs->LastSaveOptions->InitialName, QString::fromStdString(size.name));
+    EXPECT_EQ(dialogs->LastSaveOptions->DefaultExtension, QStringLiteral("txt"));
+    EXPECT_TRUE(dialogs->LastSaveOptions->Filter.startsWith(QStringLiteral("かべふだ|Kabefuda*.txt|")));
+  }
+}
+
+TEST_F(FormTest, ChoosingTheSameSizeEmptiesTheBoardAndKeepsUnsavedWorkUnsaved) {
+  NewPuzzle(0);
+  e().board.Grid(6, 7).State = esThick;
+  e().Modified = true;
+  dialogs->Answers = {true};
+  NewPuzzle(0);
+  EXPECT_EQ(dialogs->Log, QStringList{AskNew});
+  EXPECT_EQ(e().board.Grid(6, 7).State, esThin);
+  // The next New, Open or Quit must still ask.
+  EXPECT_TRUE(e().Modified);
+}
+
+}  // namespace
+}  // namespace kabefuda

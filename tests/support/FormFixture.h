@@ -1,0 +1,133 @@
+// The main window with scripted dialogs and system services, shown on the offscreen platform at
+// its design size (926 x 486), with the built-in problem loaded by its first resize. The current
+// folder is a fresh temporary folder for each test, so nothing of the tests' files stays behind.
+// Mouse input goes to the board image as synthetic Qt events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/KabefudaU.h"
+#include "platform/RadioGroup.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeSystem.h"
+#include "support/WindowTestApp.h"
+#include "view/BoardPanel.h"
+#include "view/MyImageU.h"
+
+namespace kabefuda::testing {
+
+// A 3 x 3 problem: room A (2 x 2, clue 1), room B (the right column, clue 1), room C (two cells
+// of the bottom row, clue 1).
+inline const std::vector<std::string> Problem3x3 = {
+    "   3   3", "+---+-+", "|1  |1|", "|   | |", "|   | |", "+---+ |", "|1  | |", "+---+-+",
+};
+
+class FormTest : public ::testing::Test {
+ protected:
+  static constexpr int DesignWidth = 926;
+  static constexpr int DesignHeight = 486;
+
+  FakeDialogs* dialogs = nullptr;
+  FakeSystem* system = nullptr;
+  std::unique_ptr<TFormMain> form;
+  QTemporaryDir folder;
+
+  void SetUp() override {
+    WindowTestApp();
+    savedFolder_ = QDir::currentPath();
+    ASSERT_TRUE(folder.isValid());
+    QDir::setCurrent(folder.path());
+    form = MakeForm();
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(DesignWidth, DesignHeight);
+    form->show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(image(), nullptr) << "the first resize made no board image";
+  }
+
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(savedFolder_);
+  }
+
+  // A form with fresh fakes, not shown.
+  std::unique_ptr<TFormMain> MakeForm() {
+    auto fakeDialogs = std::make_unique<FakeDialogs>();
+    auto fakeSystem = std::make_unique<FakeSystem>();
+    dialogs = fakeDialogs.get();
+    system = fakeSystem.get();
+    return std::make_unique<TFormMain>(std::move(fakeDialogs), std::move(fakeSystem));
+  }
+
+  Engine& e() { return form->engine(); }
+  BoardPanel* panel() { return form->PanelImage; }
+  TMyImage* image() { return form->PanelImage->BoardImage(); }
+  int8_t StateAt(int i, int j) { return e().board.Cell(i, j).State; }
+
+  // --- pointer input on the board image ---
+  QPoint PixelOfWorld(double x, double y) { return image()->WorldToPixel(x, y); }
+  // The centre of cell (i, j).
+  QPoint PixelOfCell(int i, int j) { return PixelOfWorld(2 * j - 1 - e().board.Cols, 2 * i - 1 - e().board.Rows); }
+
+  void Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    held_ |= button;
+    Send(QEvent::MouseButtonPress, at, button, modifiers);
+  }
+  void Release(QPoint at, Qt::MouseButton button) {
+    held_ &= ~Qt::MouseButtons(button);
+    Send(QEvent::MouseButtonRelease, at, button, Qt::NoModifier);
+  }
+  void Click(QPoint at, Qt::MouseButton button) {
+    Press(at, button);
+    Release(at, button);
+  }
+  void MoveTo(QPoint at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoModifier); }
+
+  // --- commands ---
+  // Opens lines as a file through the open button's dialog (ButtonOpen or ButtonOpenAll).
+  void OpenFile(const std::vector<std::string>& lines, const QString& name, QPushButton* button) {
+    QFile file(QDir(folder.path()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const std::string& line : lines) file.write((line + "\r\n").c_str());
+    file.close();
+    dialogs->OpenChoices.push_back(file.fileName());
+    form->ButtonOpenClick(button);
+    for (const QString& line : dialogs->Log) ASSERT_FALSE(line.startsWith(QStringLiteral("Message"))) << "refused: " << line.toStdString();
+  }
+  // The 3 x 3 problem opened for play and started.
+  void PlayProblem3x3() {
+    OpenFile(Problem3x3, QStringLiteral("Kabefuda3.txt"), form->ButtonOpenAll);
+    form->ButtonStart->click();
+    ASSERT_EQ(e().Mode, ModePlaying);
+  }
+  // ButtonNew, then size k in the size selector.
+  void NewPuzzle(int k) {
+    form->ButtonNew->click();
+    ASSERT_FALSE(form->RadioGroupSize->isHidden());
+    form->RadioGroupSize->Item(k)->click();
+  }
+
+ private:
+  void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = image();
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held_, modifiers);
+    QCoreApplication::sendEvent(target, &event);
+  }
+
+  QString savedFolder_;
+  Qt::MouseButtons held_ = Qt::NoButton;
+};
+
+}  // namespace kabefuda::testing
