@@ -14,7 +14,8 @@ namespace kabefuda {
 std::optional<std::string> RefusalOf(const std::vector<std::string>& lines, bool ReadMoves) {
   if (auto refusal = CheckPuzzleText(lines, ReadMoves)) return refusal;
   const HeaderSize size = ReadHeader(lines[0]);
-  auto scratch = std::make_unique<Board>();
+  // One board for every check, allocated once: the window and its tests check on one thread.
+  static const std::unique_ptr<Board> scratch = std::make_unique<Board>();
   scratch->Rows = static_cast<int16_t>(size.Rows);
   scratch->Cols = static_cast<int16_t>(size.Cols);
   scratch->ClearBoard();

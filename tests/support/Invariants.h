@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -50,7 +51,8 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
     if (room.Yellows != roomYellows[k] || room.Greens != roomGreens[k])
       return ::testing::AssertionFailure() << "room " << k << " counts yellow/green " << room.Yellows << "/"
                                            << room.Greens << ", recount " << roomYellows[k] << "/" << roomGreens[k];
-    if (room.Clue >= 0 && (room.Greens > room.Clue || room.Yellows > room.Size - room.Clue))
+    // A clue above the room's size allows no yellow cell at all, not a negative number of them.
+    if (room.Clue >= 0 && (room.Greens > room.Clue || room.Yellows > std::max(0, room.Size - room.Clue)))
       return ::testing::AssertionFailure() << "room " << k << " with clue " << int(room.Clue) << " and size "
                                            << room.Size << " holds " << room.Yellows << " yellow and " << room.Greens
                                            << " green cells";
