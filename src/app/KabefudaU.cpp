@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "files/BuiltInPuzzle.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
@@ -164,8 +165,7 @@ TFormMain::TFormMain(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System> s
   engine_->board.Rows = 10;
   engine_->board.Cols = 10;
   engine_->board.ClearBoard();
-  // TODO(window): engine_->MemoMondai = BuiltInPuzzleLines(); as soon as files/BuiltInPuzzle.cpp
-  // exists. Until then the buffer stays empty and the first resize loads nothing.
+  engine_->MemoMondai = BuiltInPuzzleLines();
 
   BuildLayout();
   InitCommandButtons();
@@ -371,7 +371,7 @@ void TFormMain::ConnectHandlers() {
 
 void TFormMain::BoardImageCreated() {
   engine_->SetCommandState(MaskIdle);
-  if (!engine_->MemoMondai.empty()) engine_->LoadBuiltInPuzzle();  // TODO(window): always, see above
+  engine_->LoadBuiltInPuzzle();
 }
 
 // --- handlers ---
