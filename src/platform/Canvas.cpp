@@ -42,8 +42,6 @@ void Canvas::Resize(int width, int height) {
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   if (!image_.isNull()) image_.fill(ToQRgb(clWhite));
   changed_ = image_.rect();
-  stamps_.clear();
-  stampNow_ = 0;
 }
 
 void Canvas::SetFontName(const QString& family) {
@@ -162,91 +160,98 @@ void Canvas::DrawSlantedLine(QPoint from, QPoint to) {
   MarkChanged(QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin).intersected(image_.rect()));
 }
 
-uint16_t Canvas::NextStamp() {
-  const size_t area = static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height());
-  if (stamps_.size() != area) {
-    stamps_.assign(area, 0);
-    stampNow_ = 0;
-  }
-  if (++stampNow_ == 0) {
-    std::fill(stamps_.begin(), stamps_.end(), 0);
-    stampNow_ = 1;
-  }
-  return stampNow_;
-}
-
-// Span fill: each seed grows into the widest run of inside pixels on its row, the run is filled
-// in one go, and the rows above and below get one seed per inside run under it.
-template <typename Inside, typename Mark>
-void Canvas::FillSpans(int x, int y, QRgb fill, Inside inside, Mark mark) {
+// Span fill. A seed is a run of pixels known to be inside when it was found; it grows into the
+// widest inside run of its row, which is painted in one go. The row beyond it is then searched for
+// inside runs over the whole span; the row it came from only where the span reaches past its
+// parent, since under the parent everything is painted already. Each pixel is thus read about
+// once and written once. inside() must be false for painted pixels.
+template <typename Inside>
+void Canvas::FillSpans(int x, int y, QRgb paint, Inside inside) {
   const int width = image_.width(), height = image_.height();
   uchar* bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
   auto row = [&](int yy) { return reinterpret_cast<QRgb*>(bits + yy * stride); };
-  int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+  // Pushes a seed for every inside run of row ny between from and to.
+  auto seedRow = [&](int ny, int from, int to, int dir, int parentLeft, int parentRight) {
+    if (ny < 0 || ny >= height) return;
+    const QRgb* line = row(ny);
+    for (int nx = from; nx <= to; ++nx) {
+      if (!inside(line[nx])) continue;
+      const int start = nx;
+      while (nx < to && inside(line[nx + 1])) ++nx;
+      seeds_.push_back(Seed{ny, start, nx, dir, parentLeft, parentRight});
+    }
+  };
 
+  spans_.clear();
   seeds_.clear();
-  seeds_.emplace_back(x, y);
+  seeds_.push_back(Seed{y, x, x, 0, 0, -1});
   while (!seeds_.empty()) {
-    const QPoint seed = seeds_.back();
+    const Seed seed = seeds_.back();
     seeds_.pop_back();
-    const int sy = seed.y();
-    QRgb* line = row(sy);
-    if (!inside(line, sy, seed.x())) continue;
-    int xl = seed.x(), xr = seed.x();
-    while (xl > 0 && inside(line, sy, xl - 1)) --xl;
-    while (xr < width - 1 && inside(line, sy, xr + 1)) ++xr;
-    std::fill(line + xl, line + xr + 1, fill);
-    mark(sy, xl, xr);
-    left = std::min(left, xl);
-    right = std::max(right, xr);
-    top = std::min(top, sy);
-    bottom = std::max(bottom, sy);
-    for (int ny : {sy - 1, sy + 1}) {
-      if (ny < 0 || ny >= height) continue;
-      const QRgb* next = row(ny);
-      for (int nx = xl; nx <= xr;) {
-        if (!inside(next, ny, nx)) {
-          ++nx;
-          continue;
-        }
-        seeds_.emplace_back(nx, ny);
-        while (nx <= xr && inside(next, ny, nx)) ++nx;
-      }
+    QRgb* line = row(seed.y);
+    // Painted since it was found: the span that did it took the whole run.
+    if (!inside(line[seed.left])) continue;
+    int xl = seed.left, xr = seed.right;
+    while (xl > 0 && inside(line[xl - 1])) --xl;
+    while (xr < width - 1 && inside(line[xr + 1])) ++xr;
+    std::fill(line + xl, line + xr + 1, paint);
+    spans_.push_back(Span{seed.y, xl, xr});
+    if (seed.dir == 0) {
+      seedRow(seed.y - 1, xl, xr, -1, xl, xr);
+      seedRow(seed.y + 1, xl, xr, 1, xl, xr);
+    } else {
+      seedRow(seed.y + seed.dir, xl, xr, seed.dir, xl, xr);
+      seedRow(seed.y - seed.dir, xl, std::min(seed.parentLeft - 1, xr), -seed.dir, xl, xr);
+      seedRow(seed.y - seed.dir, std::max(seed.parentRight + 1, xl), xr, -seed.dir, xl, xr);
     }
   }
-  if (left <= right) MarkChanged(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+// Marks the spans of the last fill as changed, after giving them their final colour.
+void Canvas::FinishSpans(QRgb fill, bool repaint) {
+  if (spans_.empty()) return;
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+  for (const Span& span : spans_) {
+    if (repaint) {
+      QRgb* line = reinterpret_cast<QRgb*>(bits + span.y * stride);
+      std::fill(line + span.left, line + span.right + 1, fill);
+    }
+    left = std::min(left, span.left);
+    right = std::max(right, span.right);
+    top = std::min(top, span.y);
+    bottom = std::max(bottom, span.y);
+  }
+  MarkChanged(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 void Canvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   if (!image_.rect().contains(x, y) || brushStyle_ == bsClear) return;
   const QRgb target = ToQRgb(color), fill = ToQRgb(brushColor_);
   const QRgb start = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
-  auto noMark = [](int, int, int) {};
 
   if (style == fsSurface) {
+    // Painted pixels no longer have the target colour, so the colour alone stops the fill.
     if (start != target || fill == target) return;
-    FillSpans(x, y, fill, [target](const QRgb* line, int, int px) { return line[px] == target; }, noMark);
+    FillSpans(x, y, fill, [target](QRgb v) { return v == target; });
+    FinishSpans(fill, false);
     return;
   }
   if (start == target) return;
   if (fill == target) {
-    // Filled pixels become border pixels themselves, so the colour alone stops the fill.
-    FillSpans(x, y, fill, [target](const QRgb* line, int, int px) { return line[px] != target; }, noMark);
+    // Painted pixels become border pixels themselves.
+    FillSpans(x, y, fill, [target](QRgb v) { return v != target; });
+    FinishSpans(fill, false);
     return;
   }
-  const uint16_t now = NextStamp();
-  const int width = image_.width();
-  uint16_t* stamps = stamps_.data();
-  FillSpans(
-      x, y, fill,
-      [=](const QRgb* line, int py, int px) {
-        return line[px] != target && stamps[static_cast<size_t>(py) * width + px] != now;
-      },
-      [=](int py, int xl, int xr) {
-        uint16_t* s = stamps + static_cast<size_t>(py) * width;
-        std::fill(s + xl, s + xr + 1, now);
-      });
+  // The brush colour may already lie inside the area, so the fill first paints with a marker no
+  // pixel can have (every pixel of the surface is opaque; the marker is not), then gives the
+  // marked spans the brush colour.
+  const QRgb marker = fill & 0x00FFFFFFu;
+  FillSpans(x, y, marker, [target, marker](QRgb v) { return v != target && v != marker; });
+  FinishSpans(fill, true);
 }
 
 QSize Canvas::TextExtent(const QString& text) {

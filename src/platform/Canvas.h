@@ -125,9 +125,9 @@ class Canvas {
   void MarkChanged(const QRect& rect);
   const QImage& RenderedText(const QString& text);
   void Blit(const QImage& source, int x, int y);
-  template <typename Inside, typename Mark>
-  void FillSpans(int x, int y, QRgb fill, Inside inside, Mark mark);
-  uint16_t NextStamp();
+  template <typename Inside>
+  void FillSpans(int x, int y, QRgb paint, Inside inside);
+  void FinishSpans(QRgb fill, bool repaint);
 
   QImage image_;
   QRect changed_;
@@ -151,12 +151,17 @@ class Canvas {
   QHash<QString, QHash<QString, QSize>> extents_;
   QHash<TextKey, QImage> rendered_;
 
-  // Border fills whose brush colour may already lie inside the area need to know which pixels they
-  // have filled: a pixel is filled by the current fill when its stamp equals stampNow_. Stamps are
-  // only cleared when the counter wraps, so a fill costs only the pixels it touches.
-  std::vector<uint16_t> stamps_;
-  uint16_t stampNow_ = 0;
-  std::vector<QPoint> seeds_;
+  // Work lists of the flood fill, kept to spare an allocation per fill.
+  struct Seed {
+    int y, left, right;
+    int dir;                      // +1 found below its parent, -1 above, 0 the first
+    int parentLeft, parentRight;  // the parent span, painted already
+  };
+  struct Span {
+    int y, left, right;
+  };
+  std::vector<Seed> seeds_;
+  std::vector<Span> spans_;
 };
 
 }  // namespace kabefuda

@@ -9,6 +9,7 @@
 // ScrollBarTate shows round(ViewCenterY) (halves to even).
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include "board/Board.h"
@@ -51,6 +52,11 @@ class BoardPanel : public QWidget {
   void DragPan(int X, int Y);
   bool EndPan();  // true when a drag pan was under way
 
+  // How often the grid (DrawGrid, also as the first step of DrawBoard) and the whole board
+  // (DrawBoard) have been painted; lets tests tell a pan step from a full repaint.
+  int GridRepaintCount = 0;
+  int BoardRepaintCount = 0;
+
   double ViewCenterX = 0, ViewCenterY = 0;
   int PixelCenterX = 0, PixelCenterY = 0;
   bool Panning = false;
@@ -72,6 +78,13 @@ class BoardPanel : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Where BoardImage goes: what the track bar (left), the vertical bar (right) and the horizontal
+  // bar (bottom, full width) leave free.
+  QRect ImageBounds() const;
+  void LayoutControls();
+  void CreateBoardImage();
+  void FollowResize();
+
   const Board& board_;
   TMyImage* boardImage_ = nullptr;
   QSlider* trackBarUnit_ = nullptr;

@@ -1,0 +1,120 @@
+// The board painter: the empty grid, one edge, one cell with its colour and clue number, and the
+// whole board, drawn on BoardImage in world units (a cell is 2 x 2, the board centred on the
+// origin). Cell colours are border fills bounded by the black lines already on the surface, so a
+// cell is repainted without touching its neighbours.
+#include <QString>
+#include <string_view>
+
+#include "board/ZembMath.h"
+#include "view/BoardPanel.h"
+#include "view/MyImageU.h"
+
+namespace kabefuda {
+
+namespace {
+
+constexpr int ThinWidth = 1;
+constexpr int WallWidth = 3;
+constexpr int OutlineWidth = 5;
+
+TColor CellColor(int state) {
+  switch (state) {
+    case csYellow:
+      return clYellow;
+    case csWhite:
+      return clWhite;
+    case csGreen:
+      return clLime;
+    case csYellowReached:
+      return RGBColor(191, 191, 0);
+    case csWhiteReached:
+      return clGray;
+    case csChainFree:
+      return RGBColor(63, 175, 0);
+    case csChainTouch:
+      return RGBColor(111, 111, 0);
+    default:
+      return clRed;
+  }
+}
+
+// The number is red while its room can still go either way: fewer green cells than the number
+// and fewer yellow cells than the room can hold.
+TColor ClueColor(const TRoom& room) {
+  const bool open = room.Clue > room.Greens && room.Size - room.Clue > room.Yellows;
+  return open ? clRed : clBlue;
+}
+
+}  // namespace
+
+void BoardPanel::DrawGrid() {
+  TMyImage* image = boardImage_;
+  if (!image) return;
+  const int rows = board_.Rows, cols = board_.Cols;
+  image->ClearTo(clMaroon);
+  image->SetPenWidth(OutlineWidth);
+  image->SetPenColor(clBlack);
+  image->SetBrushColor(clWhite);
+  image->PlotFillRect(-cols, cols, -rows, rows);
+  image->SetPenColor(clBlack);
+  image->SetPenWidth(ThinWidth);
+  for (int i = 1; i <= rows - 1; ++i) image->PlotLine(-cols, 2 * i - rows, cols, 2 * i - rows);
+  for (int j = 1; j <= cols - 1; ++j) image->PlotLine(2 * j - cols, -rows, 2 * j - cols, rows);
+  image->SetPenWidth(WallWidth);
+  image->SetPenColor(clBlack);
+  image->PlotFrame(-cols, cols, -rows, rows);
+  ++GridRepaintCount;
+}
+
+void BoardPanel::DrawEdge(int R, int C) {
+  TMyImage* image = boardImage_;
+  if (!image) return;
+  const int rows = board_.Rows, cols = board_.Cols;
+  auto drawSegment = [&] {
+    if (R % 2 != 0)  // between two cells side by side: a vertical segment
+      image->PlotLine(C - cols, R - 1 - rows, C - cols, R + 1 - rows);
+    else
+      image->PlotLine(C - 1 - cols, R - rows, C + 1 - cols, R - rows);
+  };
+  // The white pass wipes a previous wall, so a wall turned thin has white on both sides.
+  image->SetPenColor(clWhite);
+  image->SetPenWidth(WallWidth);
+  drawSegment();
+  image->SetPenWidth(board_.Grid(R, C).State == esThin ? ThinWidth : WallWidth);
+  image->SetPenColor(clBlack);
+  drawSegment();
+}
+
+void BoardPanel::DrawCell(int R, int C) {
+  TMyImage* image = boardImage_;
+  if (!image) return;
+  const TBoardEntry& entry = board_.Grid(R, C);
+  const double x = C - board_.Cols, y = R - board_.Rows;
+  image->SetBrushColor(CellColor(entry.State));
+  // Text is never black, so the fill also paints over the previous number.
+  image->PlotFloodFill(clBlack, fsBorder, x, y);
+  image->PlotLabel(x, y, 0, 0, QStringLiteral("   "));
+  if (IsClueChar(entry.Clue)) {
+    const char digit = static_cast<char>(entry.Clue);
+    image->SetFontColor(ClueColor(board_.Rooms[entry.RoomNo]));
+    image->PlotLabel(x, y, 0, 0, QString::number(RadixToInt62(std::string_view(&digit, 1))));
+  }
+  emit whiteCountShown(QString::asprintf("%5d", board_.WhiteCount));
+}
+
+void BoardPanel::DrawBoard() {
+  if (!boardImage_) return;
+  DrawGrid();
+  for (int R = 0; R <= 2 * board_.Rows; ++R) {
+    for (int C = 0; C <= 2 * board_.Cols; ++C) {
+      if ((R + C) % 2 != 0) {
+        if (board_.Grid(R, C).State != esThin) DrawEdge(R, C);
+      } else if (R % 2 != 0) {
+        DrawCell(R, C);
+      }
+    }
+  }
+  ++BoardRepaintCount;
+}
+
+}  // namespace kabefuda

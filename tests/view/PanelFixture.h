@@ -1,0 +1,78 @@
+// A board panel around a board image of a chosen size, for painter and navigation tests: the board
+// is cleared at the chosen size, the panel is shown offscreen so that its first resize creates the
+// image, and pixels are read back from the image's canvas.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QSlider>
+#include <memory>
+
+#include "board/Board.h"
+#include "platform/Color.h"
+#include "support/WindowTestApp.h"
+#include "view/BoardPanel.h"
+#include "view/MyImageU.h"
+
+namespace kabefuda::testing {
+
+// The panel's bars take 33 pixels on the left, 17 on the right and 17 at the bottom.
+inline QSize PanelSizeFor(int imageWidth, int imageHeight) { return {imageWidth + 50, imageHeight + 17}; }
+
+class PanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WindowTestApp(); }
+
+  // Clears a rows x cols board and shows a panel whose image is imageWidth x imageHeight; the
+  // board is not fitted or drawn yet.
+  void Open(int rows, int cols, int imageWidth, int imageHeight) {
+    panel.reset();
+    created = 0;
+    board = std::make_unique<Board>();
+    board->Rows = static_cast<int16_t>(rows);
+    board->Cols = static_cast<int16_t>(cols);
+    board->ClearBoard();
+    panel = std::make_unique<BoardPanel>(*board);
+    QObject::connect(panel.get(), &BoardPanel::boardImageCreated, [this] { ++created; });
+    QObject::connect(panel.get(), &BoardPanel::whiteCountShown, [this](const QString& s) { whiteCaption = s; });
+    panel->resize(PanelSizeFor(imageWidth, imageHeight));
+    panel->show();
+    ASSERT_NE(panel->BoardImage(), nullptr);
+    ASSERT_EQ(Image().size(), QSize(imageWidth, imageHeight));
+  }
+
+  // Open, then fit and paint as loading a board does.
+  void OpenFitted(int rows, int cols, int imageWidth, int imageHeight) {
+    Open(rows, cols, imageWidth, imageHeight);
+    panel->FitView();
+  }
+
+  TMyImage& Image() { return *panel->BoardImage(); }
+  TColor Pixel(int x, int y) { return Image().Surface().Pixel(x, y); }
+  TColor PixelAtWorld(double x, double y) {
+    const QPoint p = Image().WorldToPixel(x, y);
+    return Pixel(p.x(), p.y());
+  }
+  // How many pixels of color lie in the w x h pixel rectangle centred on the world point.
+  int CountAround(double x, double y, int w, int h, TColor color) {
+    const QPoint p = Image().WorldToPixel(x, y);
+    int n = 0;
+    for (int py = p.y() - h / 2; py < p.y() - h / 2 + h; ++py)
+      for (int px = p.x() - w / 2; px < p.x() - w / 2 + w; ++px) n += Pixel(px, py) == color;
+    return n;
+  }
+  // The world point at the pixel centre is exactly (x, y), and that point is drawn there.
+  void ExpectCentre(double x, double y) {
+    EXPECT_DOUBLE_EQ(panel->ViewCenterX, x);
+    EXPECT_DOUBLE_EQ(panel->ViewCenterY, y);
+    EXPECT_EQ(Image().WorldToPixel(x, y), QPoint(panel->PixelCenterX, panel->PixelCenterY));
+  }
+
+  std::unique_ptr<Board> board;
+  std::unique_ptr<BoardPanel> panel;
+  int created = 0;
+  QString whiteCaption;
+};
+
+}  // namespace kabefuda::testing
