@@ -53,8 +53,9 @@ class FakeDialogs : public Dialogs {
 
  private:
   static std::optional<QString> Next(std::deque<std::optional<QString>>& q) {
-    if (q.empty()) return std::nullopt;
-    auto v = q.front();
+    std::optional<QString> v;
+    if (q.empty()) return v;
+    v.swap(q.front());
     q.pop_front();
     return v;
   }
