@@ -105,6 +105,85 @@ bool HasGreenNeighbour(const Puzzle& p, const Colouring& colours, int v) {
          (c > 0 && colours[v - 1] == kGreen) || (c + 1 < p.Cols && colours[v + 1] == kGreen);
 }
 
+// Turns cells of a colouring green while keeping greens apart and the yellow area connected.
+class GreenPlacer {
+ public:
+  GreenPlacer(const Puzzle& rooms, Colouring& colours)
+      : Rooms(rooms), Colours(colours), mark_(rooms.CellCount(), 0) {}
+
+  bool CanTurnGreen(int v) {
+    return Colours[v] == kYellow && !HasGreenNeighbour(Rooms, Colours, v) &&
+           KeepsYellowConnected(Rooms, Colours, v, mark_, stamp_);
+  }
+
+  const Puzzle& Rooms;
+  Colouring& Colours;
+
+ private:
+  std::vector<int> mark_;
+  int stamp_ = 0;
+};
+
+// Breaks every line that would let a yellow run cross a room, preferring the cell that breaks
+// the most open lines at once (fewer greens leave more freedom). A line that no cell can break
+// has the green neighbours of one of its cells turned yellow (which never splits the yellow
+// area); lines that this reopens are broken again in later rounds.
+bool BreakEveryLine(GreenPlacer& placer, Random& random) {
+  const Puzzle& rooms = placer.Rooms;
+  Colouring& colours = placer.Colours;
+  auto isBroken = [&](const SpanLine& line) {
+    return std::any_of(line.Cells.begin(), line.Cells.end(), [&](int v) { return colours[v] == kGreen; });
+  };
+  const std::vector<SpanLine> lines = SpanLinesOf(rooms);
+  std::vector<std::vector<int>> linesOfCell(rooms.CellCount());
+  for (int k = 0; k < static_cast<int>(lines.size()); ++k)
+    for (int v : lines[k].Cells) linesOfCell[v].push_back(k);
+  const int rounds = 50 * static_cast<int>(lines.size()) + 100;
+  for (int round = 0;; ++round) {
+    std::vector<int> open;
+    for (int k = 0; k < static_cast<int>(lines.size()); ++k)
+      if (!isBroken(lines[k])) open.push_back(k);
+    if (open.empty()) return true;
+    if (round == rounds) return false;
+    const SpanLine& line = lines[open[random.Below(static_cast<int>(open.size()))]];
+    int best = -1, bestScore = -1;
+    for (int v : line.Cells) {
+      if (!placer.CanTurnGreen(v)) continue;
+      int score = random.Below(4);
+      for (int k : linesOfCell[v]) score += isBroken(lines[k]) ? 0 : 4;
+      if (score > bestScore) {
+        best = v;
+        bestScore = score;
+      }
+    }
+    if (best >= 0) {
+      colours[best] = kGreen;
+      continue;
+    }
+    const int v = line.Cells[random.Below(static_cast<int>(line.Cells.size()))];
+    const int r = v / rooms.Cols, c = v % rooms.Cols;
+    for (int w : {r > 0 ? v - rooms.Cols : -1, r + 1 < rooms.Rows ? v + rooms.Cols : -1, c > 0 ? v - 1 : -1,
+                  c + 1 < rooms.Cols ? v + 1 : -1})
+      if (w >= 0 && colours[w] == kGreen) colours[w] = kYellow;
+    if (placer.CanTurnGreen(v)) colours[v] = kGreen;
+  }
+}
+
+// Adds greens at random cells until the colouring holds target greens or no cell can take one.
+void ScatterGreens(GreenPlacer& placer, int target, Random& random) {
+  Colouring& colours = placer.Colours;
+  int greens = static_cast<int>(std::count(colours.begin(), colours.end(), kGreen));
+  std::vector<int> cells(colours.size());
+  for (size_t v = 0; v < cells.size(); ++v) cells[v] = static_cast<int>(v);
+  random.Shuffle(cells);
+  for (int v : cells) {
+    if (greens >= target) return;
+    if (!placer.CanTurnGreen(v)) continue;
+    colours[v] = kGreen;
+    ++greens;
+  }
+}
+
 void SetCluesFromSolution(Puzzle& p, const Colouring& solution) {
   for (RoomRect& room : p.Rooms) room.Clue = 0;
   for (int v = 0; v < p.CellCount(); ++v)
@@ -347,66 +426,10 @@ Puzzle MakeRooms(int rows, int cols, Random& random) {
 }
 
 bool MakeColouring(const Puzzle& rooms, int greenPercent, Random& random, Colouring& colours) {
-  const int n = rooms.CellCount();
-  colours.assign(n, kYellow);
-  std::vector<int> mark(n, 0);
-  int stamp = 0;
-  auto canTurnGreen = [&](int v) {
-    return colours[v] == kYellow && !HasGreenNeighbour(rooms, colours, v) &&
-           KeepsYellowConnected(rooms, colours, v, mark, stamp);
-  };
-  auto isBroken = [&](const SpanLine& line) {
-    return std::any_of(line.Cells.begin(), line.Cells.end(), [&](int v) { return colours[v] == kGreen; });
-  };
-  // First break every line that would let a yellow run cross a room. A line that no cell can
-  // break has its cells' green neighbours turned yellow (which never splits the yellow area);
-  // the lines that this reopens are broken again in later rounds.
-  const std::vector<SpanLine> lines = SpanLinesOf(rooms);
-  std::vector<std::vector<int>> linesOfCell(n);
-  for (int k = 0; k < static_cast<int>(lines.size()); ++k)
-    for (int v : lines[k].Cells) linesOfCell[v].push_back(k);
-  const int rounds = 50 * static_cast<int>(lines.size()) + 100;
-  for (int round = 0;; ++round) {
-    std::vector<int> open;
-    for (int k = 0; k < static_cast<int>(lines.size()); ++k)
-      if (!isBroken(lines[k])) open.push_back(k);
-    if (open.empty()) break;
-    if (round == rounds) return false;
-    const SpanLine& line = lines[open[random.Below(static_cast<int>(open.size()))]];
-    // Prefer the cell that breaks the most open lines at once: fewer greens, more freedom.
-    int best = -1, bestScore = -1;
-    for (int v : line.Cells) {
-      if (!canTurnGreen(v)) continue;
-      int score = 0;
-      for (int k : linesOfCell[v]) score += isBroken(lines[k]) ? 0 : 4;
-      score += random.Below(4);
-      if (score > bestScore) {
-        best = v;
-        bestScore = score;
-      }
-    }
-    if (best >= 0) {
-      colours[best] = kGreen;
-      continue;
-    }
-    const int v = line.Cells[random.Below(static_cast<int>(line.Cells.size()))];
-    const int r = v / rooms.Cols, c = v % rooms.Cols;
-    for (int w : {r > 0 ? v - rooms.Cols : -1, r + 1 < rooms.Rows ? v + rooms.Cols : -1, c > 0 ? v - 1 : -1,
-                  c + 1 < rooms.Cols ? v + 1 : -1})
-      if (w >= 0 && colours[w] == kGreen) colours[w] = kYellow;
-    if (canTurnGreen(v)) colours[v] = kGreen;
-  }
-  int greens = static_cast<int>(std::count(colours.begin(), colours.end(), kGreen));
-  std::vector<int> cells(n);
-  for (int v = 0; v < n; ++v) cells[v] = v;
-  random.Shuffle(cells);
-  const int target = n * greenPercent / 100;
-  for (int v : cells) {
-    if (greens >= target) break;
-    if (!canTurnGreen(v)) continue;
-    colours[v] = kGreen;
-    ++greens;
-  }
+  colours.assign(rooms.CellCount(), kYellow);
+  GreenPlacer placer(rooms, colours);
+  if (!BreakEveryLine(placer, random)) return false;
+  ScatterGreens(placer, rooms.CellCount() * greenPercent / 100, random);
   return true;
 }
 
@@ -427,7 +450,10 @@ bool Compose(const ComposeOptions& options, Composition& result, std::ostream* l
     RemoveClues(p, options, random);
     const Solver solver(p);
     result.Report = solver.Solve();
-    if (result.Report.Solutions != 1 || result.Report.Solution != solution) continue;
+    if (result.Report.Solutions != 1 || result.Report.Solution != solution) {
+      if (log) *log << "attempt " << attempt << ": the solver disagrees with the composed solution\n";
+      continue;
+    }
     result.Problem = std::move(p);
     result.Solution = std::move(solution);
     result.Attempts = attempt;
