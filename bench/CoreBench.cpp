@@ -1,0 +1,92 @@
+// Figures of the rules and of loading: building the rooms of a 126 x 126 board (no wall inside,
+// and a wall on every edge), loading the built-in problem, and loading a saved game of 10,000
+// moves with its replay. Loads are measured in the window (fitted, painted, pending events
+// handled after every replayed move, as the program does) and, for the rules' own share, with
+// effects that do nothing.
+#include <memory>
+
+#include "app/KabefudaU.h"
+#include "bench/BenchSupport.h"
+#include "bench/Benchmarks.h"
+#include "board/RoomBuilder.h"
+#include "files/BuiltInPuzzle.h"
+
+namespace kabefuda::bench {
+
+namespace {
+
+std::unique_ptr<Board> Board126(bool everyWall) {
+  auto board = std::make_unique<Board>();
+  board->Rows = board->Cols = MaxSide;
+  board->ClearBoard();
+  if (everyWall) {
+    for (int r = 1; r < 2 * MaxSide; ++r)
+      for (int c = 1; c < 2 * MaxSide; ++c)
+        if ((r + c) % 2 != 0) board->Grid(r, c).State = esThick;
+  }
+  return board;
+}
+
+void RunBuildRooms(benchmark::State& state, bool everyWall) {
+  const std::unique_ptr<Board> board = Board126(everyWall);
+  for (auto _ : state) {
+    const RoomBuildResult result = BuildRoomsOf(*board);
+    benchmark::DoNotOptimize(result.Ok);
+  }
+  state.counters["rooms"] = board->RoomCount;
+}
+
+void BuildRooms_Board126_NoWalls(benchmark::State& state) { RunBuildRooms(state, false); }
+void BuildRooms_Board126_EveryWall(benchmark::State& state) { RunBuildRooms(state, true); }
+
+void RunRulesLoad(benchmark::State& state, const std::vector<std::string>& lines, bool readMoves) {
+  NullEffects fx;
+  auto engine = std::make_unique<Engine>(fx);
+  engine->MemoMondai = lines;
+  for (auto _ : state) {
+    if (!engine->LoadPuzzleText(readMoves)) state.SkipWithError("the text was refused");
+  }
+  state.counters["moves"] = engine->history.MoveCount;
+}
+
+void RunWindowLoad(benchmark::State& state, const std::vector<std::string>& lines, bool readMoves) {
+  BenchWindow& w = BenchWindow::Get();
+  Engine& e = w.Rules();
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.Forget();
+    e.MemoMondai = lines;
+    w.Settle();
+    state.ResumeTiming();
+    if (!e.LoadPuzzleText(readMoves)) state.SkipWithError("the text was refused");
+    // What the load left to paint is part of it.
+    w.Settle();
+  }
+  state.counters["moves"] = e.history.MoveCount;
+}
+
+void Load_BuiltIn_Rules(benchmark::State& state) { RunRulesLoad(state, BuiltInPuzzleLines(), false); }
+void Load_BuiltIn_Window(benchmark::State& state) { RunWindowLoad(state, BuiltInPuzzleLines(), false); }
+void Replay_LongGame10000_Rules(benchmark::State& state) { RunRulesLoad(state, LongGameLines(), true); }
+void Replay_LongGame10000_Window(benchmark::State& state) { RunWindowLoad(state, LongGameLines(), true); }
+
+}  // namespace
+
+void RegisterCoreBenchmarks(FillRatioReporter& reporter) {
+  benchmark::RegisterBenchmark("BuildRooms/Board126/NoWalls", BuildRooms_Board126_NoWalls)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BuildRooms/Board126/EveryWall", BuildRooms_Board126_EveryWall)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Load/BuiltIn/Rules", Load_BuiltIn_Rules)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Load/BuiltIn/Window", Load_BuiltIn_Window)->Unit(benchmark::kMillisecond);
+  // Built before the timing starts: the game is made by playing it through the rules.
+  LongGameLines();
+  benchmark::RegisterBenchmark("Replay/LongGame10000/Rules", Replay_LongGame10000_Rules)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Replay/LongGame10000/Window", Replay_LongGame10000_Window)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
+  reporter.SetTarget("Replay/LongGame10000/Window", Target{2.0, 0, "≤ 2 s"});
+}
+
+}  // namespace kabefuda::bench
