@@ -8,7 +8,7 @@
 
 #include "app/Engine.h"
 #include "files/PuzzleText.h"
-#include "SilentEffects.h"
+#include "app/SilentEffects.h"
 
 using namespace kabefuda;
 
@@ -36,7 +36,7 @@ bool SameGame(const Engine& a, const Engine& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static fuzzing::SilentEffects fx;
+  static SilentEffects fx;
   static auto engine = std::make_unique<Engine>(fx);
   static auto again = std::make_unique<Engine>(fx);
 

@@ -10,7 +10,7 @@
 #include "app/Engine.h"
 #include "files/PuzzleText.h"
 #include "files/Records.h"
-#include "SilentEffects.h"
+#include "app/SilentEffects.h"
 
 using namespace kabefuda;
 
@@ -21,7 +21,7 @@ void Require(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static fuzzing::SilentEffects fx;
+  static SilentEffects fx;
   static auto engine = std::make_unique<Engine>(fx);
 
   std::vector<std::string> lines = SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -1,82 +1,41 @@
-// Single-move rules for replay checks.
+// Stored games replayed through the program's own move rules.
 #include "MoveCheck.h"
+
+#include <memory>
+
+#include "app/Engine.h"
+#include "app/SilentEffects.h"
 
 namespace kabefuda::composer {
 
-MoveCheck::MoveCheck(const Puzzle& puzzle)
-    : puzzle_(puzzle),
-      colours_(puzzle.CellCount(), kUnknown),
-      yellows_(puzzle.Rooms.size(), 0),
-      greens_(puzzle.Rooms.size(), 0) {}
+namespace {
 
-bool MoveCheck::Apply(const TMove& move) {
-  if (move.Row < 1 || move.Row > puzzle_.Rows || move.Col < 1 || move.Col > puzzle_.Cols) return false;
-  const int v = puzzle_.Index(move.Row - 1, move.Col - 1);
-  const int room = puzzle_.RoomOf[v];
-  if (move.Kind == mvTowardYellow && colours_[v] == kUnknown) return WhiteToYellow(v);
-  if (move.Kind == mvTowardGreen && colours_[v] == kUnknown) return WhiteToGreen(v);
-  if (move.Kind == mvTowardYellow && colours_[v] == kGreen) {
-    colours_[v] = kUnknown;
-    --greens_[room];
-    return true;
-  }
-  if (move.Kind == mvTowardGreen && colours_[v] == kYellow) {
-    colours_[v] = kUnknown;
-    --yellows_[room];
-    return true;
-  }
-  return false;
+// The colours of the board, after the marks of a flood are cleared back into them.
+Colouring ColoursOf(const Puzzle& puzzle, Engine& engine) {
+  engine.ClearMarks();
+  const Board& board = engine.board;
+  Colouring colours(puzzle.CellCount(), kUnknown);
+  for (int v = 0; v < puzzle.CellCount(); ++v) colours[v] = board.Cell(v / puzzle.Cols + 1, v % puzzle.Cols + 1).State;
+  return colours;
 }
 
-// Rooms that the yellow run leading away from cell v in one direction passes into.
-int MoveCheck::CountRoomChanges(int v, int dRow, int dCol) const {
-  int current = puzzle_.RoomOf[v], count = 0;
-  int r = v / puzzle_.Cols + dRow, c = v % puzzle_.Cols + dCol;
-  while (r >= 0 && r < puzzle_.Rows && c >= 0 && c < puzzle_.Cols && colours_[puzzle_.Index(r, c)] == kYellow) {
-    const int room = puzzle_.RoomOf[puzzle_.Index(r, c)];
-    if (room != current) {
-      ++count;
-      current = room;
-    }
-    r += dRow;
-    c += dCol;
-  }
-  return count;
-}
-
-bool MoveCheck::WhiteToYellow(int v) {
-  const int room = puzzle_.RoomOf[v];
-  const RoomRect& rect = puzzle_.Rooms[room];
-  if (rect.Size() - rect.Clue <= yellows_[room]) return false;  // kNoClue (-1) never limits
-  if (CountRoomChanges(v, -1, 0) + CountRoomChanges(v, 1, 0) > 1) return false;
-  if (CountRoomChanges(v, 0, -1) + CountRoomChanges(v, 0, 1) > 1) return false;
-  colours_[v] = kYellow;
-  ++yellows_[room];
-  return true;
-}
-
-bool MoveCheck::WhiteToGreen(int v) {
-  const int room = puzzle_.RoomOf[v];
-  if (greens_[room] == puzzle_.Rooms[room].Clue) return false;
-  const int r = v / puzzle_.Cols, c = v % puzzle_.Cols;
-  if ((r > 0 && colours_[v - puzzle_.Cols] == kGreen) || (r + 1 < puzzle_.Rows && colours_[v + puzzle_.Cols] == kGreen) ||
-      (c > 0 && colours_[v - 1] == kGreen) || (c + 1 < puzzle_.Cols && colours_[v + 1] == kGreen))
-    return false;
-  colours_[v] = kGreen;
-  ++greens_[room];
-  return true;
-}
+}  // namespace
 
 bool ReplayMoves(const Puzzle& puzzle, const std::vector<TMove>& moves, Colouring& colours, int* refused) {
-  MoveCheck play(puzzle);
+  SilentEffects fx;
+  auto engine = std::make_unique<Engine>(fx);
+  BoardFromPuzzle(puzzle, engine->board);
+  if (!engine->BuildRooms()) return false;
   for (size_t k = 0; k < moves.size(); ++k) {
-    if (!play.Apply(moves[k])) {
+    const uint16_t before = engine->history.MoveCount;
+    engine->ApplyMove(moves[k].Kind, moves[k].Row, moves[k].Col);
+    if (engine->history.MoveCount == before) {
       if (refused) *refused = static_cast<int>(k);
-      colours = play.Colours();
+      colours = ColoursOf(puzzle, *engine);
       return false;
     }
   }
-  colours = play.Colours();
+  colours = ColoursOf(puzzle, *engine);
   return true;
 }
 

@@ -1,9 +1,10 @@
-// Effects that do nothing: the fuzz targets exercise the rules, not the window.
+// Effects that do nothing, for using the rules without a window: command-line tools, fuzzing.
+// Questions are answered Yes, dialogs cancelled, the clock stands still.
 #pragma once
 
 #include "app/Effects.h"
 
-namespace kabefuda::fuzzing {
+namespace kabefuda {
 
 class SilentEffects : public Effects {
  public:
@@ -27,4 +28,4 @@ class SilentEffects : public Effects {
   std::string ShortDateText() override { return "2026/12/15"; }
 };
 
-}  // namespace kabefuda::fuzzing
+}  // namespace kabefuda
