@@ -11,6 +11,10 @@
 #include <climits>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kabefuda {
 
 namespace {
@@ -27,8 +31,81 @@ const QString DefaultFontFamily = QStringLiteral("DejaVu Sans");
 // Points to pixels of em height at 96 pixels per inch, rounded like the platform's MulDiv.
 int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
 
+// A short key for a font's description: the caches look text up by font for every label, and
+// hashing a short key is cheaper than hashing the family name each time. Shared by all canvases
+// (all live on the one UI thread); one entry per font ever used.
+QString FontKeyOf(const QString& description) {
+  static QHash<QString, QString> keys;
+  auto found = keys.constFind(description);
+  if (found != keys.constEnd()) return *found;
+  return *keys.insert(description, QString::number(keys.size()));
+}
+
 bool IsBlank(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == QLatin1Char(' '); });
+}
+
+// The predicates of the flood fills: whether a pixel belongs to the area. OutsideMask gives one bit
+// per pixel of four that does not, so that runs are searched four pixels at a time.
+struct IsColour {
+  QRgb colour;
+  bool operator()(QRgb v) const { return v == colour; }
+#if defined(__SSE2__)
+  unsigned OutsideMask(__m128i v) const {
+    return ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(colour)))))) & 15u;
+  }
+#endif
+};
+
+struct IsNotColour {
+  QRgb colour;
+  bool operator()(QRgb v) const { return v != colour; }
+#if defined(__SSE2__)
+  unsigned OutsideMask(__m128i v) const {
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(colour))))));
+  }
+#endif
+};
+
+struct IsNeitherColour {
+  QRgb first, second;
+  bool operator()(QRgb v) const { return v != first && v != second; }
+#if defined(__SSE2__)
+  unsigned OutsideMask(__m128i v) const {
+    const __m128i hits = _mm_or_si128(_mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(first))),
+                                      _mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(second))));
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(hits)));
+  }
+#endif
+};
+
+// The first x in from..end-1 whose pixel is outside the area (inside, for FirstInside), or end.
+template <typename Inside>
+int FirstOutside(const QRgb* line, int from, int end, const Inside& inside) {
+  int x = from;
+#if defined(__SSE2__)
+  for (; x + 4 <= end; x += 4) {
+    const unsigned outside = inside.OutsideMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x)));
+    if (outside != 0) return x + __builtin_ctz(outside);
+  }
+#endif
+  for (; x < end; ++x)
+    if (!inside(line[x])) return x;
+  return end;
+}
+
+template <typename Inside>
+int FirstInside(const QRgb* line, int from, int end, const Inside& inside) {
+  int x = from;
+#if defined(__SSE2__)
+  for (; x + 4 <= end; x += 4) {
+    const unsigned insideLanes = ~inside.OutsideMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x))) & 15u;
+    if (insideLanes != 0) return x + __builtin_ctz(insideLanes);
+  }
+#endif
+  for (; x < end; ++x)
+    if (inside(line[x])) return x;
+  return end;
 }
 
 }  // namespace
@@ -72,8 +149,9 @@ void Canvas::RebuildFont() {
   font_.setItalic(fontStyle_ & fsItalic);
   font_.setUnderline(fontStyle_ & fsUnderline);
   font_.setStrikeOut(fontStyle_ & fsStrikeOut);
-  fontKey_ = font_.family() + QLatin1Char('/') + QString::number(font_.pixelSize()) + QLatin1Char('/') +
-             QString::number(fontStyle_);
+  // The stretch too: the default face and the same family named explicitly differ only there.
+  fontKey_ = FontKeyOf(font_.family() + QLatin1Char('/') + QString::number(font_.stretch()) + QLatin1Char('/') +
+                       QString::number(font_.pixelSize()) + QLatin1Char('/') + QString::number(fontStyle_));
 }
 
 void Canvas::MarkChanged(const QRect& rect) {
@@ -165,6 +243,10 @@ void Canvas::DrawSlantedLine(QPoint from, QPoint to) {
 // inside runs over the whole span; the row it came from only where the span reaches past its
 // parent, since under the parent everything is painted already. Each pixel is thus read about
 // once and written once. inside() must be false for painted pixels.
+//
+// Most areas the board fills are rectangles (a cell between its lines, the board inside its
+// frame): while the next row's run is exactly the span just painted, the fill walks straight on
+// to it without a seed, which is what the seed would have led to.
 template <typename Inside>
 void Canvas::FillSpans(int x, int y, QRgb paint, Inside inside) {
   const int width = image_.width(), height = image_.height();
@@ -173,14 +255,17 @@ void Canvas::FillSpans(int x, int y, QRgb paint, Inside inside) {
   auto row = [&](int yy) { return reinterpret_cast<QRgb*>(bits + yy * stride); };
   // Pushes a seed for every inside run of row ny between from and to.
   auto seedRow = [&](int ny, int from, int to, int dir, int parentLeft, int parentRight) {
-    if (ny < 0 || ny >= height) return;
+    if (ny < 0 || ny >= height || from > to) return;
     const QRgb* line = row(ny);
-    for (int nx = from; nx <= to; ++nx) {
-      if (!inside(line[nx])) continue;
-      const int start = nx;
-      while (nx < to && inside(line[nx + 1])) ++nx;
-      seeds_.push_back(Seed{ny, start, nx, dir, parentLeft, parentRight});
+    for (int nx = FirstInside(line, from, to + 1, inside); nx <= to; nx = FirstInside(line, nx, to + 1, inside)) {
+      const int end = FirstOutside(line, nx + 1, to + 1, inside);
+      seeds_.push_back(Seed{ny, nx, end - 1, dir, parentLeft, parentRight});
+      nx = end + 1;
     }
+  };
+  auto paintSpan = [&](QRgb* line, int yy, int left, int right) {
+    std::fill(line + left, line + right + 1, paint);
+    spans_.push_back(Span{yy, left, right});
   };
 
   spans_.clear();
@@ -192,18 +277,33 @@ void Canvas::FillSpans(int x, int y, QRgb paint, Inside inside) {
     QRgb* line = row(seed.y);
     // Painted since it was found: the span that did it took the whole run.
     if (!inside(line[seed.left])) continue;
-    int xl = seed.left, xr = seed.right;
+    int xl = seed.left;
     while (xl > 0 && inside(line[xl - 1])) --xl;
-    while (xr < width - 1 && inside(line[xr + 1])) ++xr;
-    std::fill(line + xl, line + xr + 1, paint);
-    spans_.push_back(Span{seed.y, xl, xr});
+    const int xr = FirstOutside(line, seed.right + 1, width, inside) - 1;
+    paintSpan(line, seed.y, xl, xr);
     if (seed.dir == 0) {
       seedRow(seed.y - 1, xl, xr, -1, xl, xr);
       seedRow(seed.y + 1, xl, xr, 1, xl, xr);
-    } else {
-      seedRow(seed.y + seed.dir, xl, xr, seed.dir, xl, xr);
-      seedRow(seed.y - seed.dir, xl, std::min(seed.parentLeft - 1, xr), -seed.dir, xl, xr);
-      seedRow(seed.y - seed.dir, std::max(seed.parentRight + 1, xl), xr, -seed.dir, xl, xr);
+      continue;
+    }
+    const int dir = seed.dir;
+    int cy = seed.y, parentLeft = seed.parentLeft, parentRight = seed.parentRight;
+    for (;;) {
+      seedRow(cy - dir, xl, std::min(parentLeft - 1, xr), -dir, xl, xr);
+      seedRow(cy - dir, std::max(parentRight + 1, xl), xr, -dir, xl, xr);
+      const int ny = cy + dir;
+      if (ny < 0 || ny >= height) break;
+      QRgb* next = row(ny);
+      const bool sameRun = (xl == 0 || !inside(next[xl - 1])) && (xr == width - 1 || !inside(next[xr + 1])) &&
+                           FirstOutside(next, xl, xr + 1, inside) > xr;
+      if (!sameRun) {
+        seedRow(ny, xl, xr, dir, xl, xr);
+        break;
+      }
+      paintSpan(next, ny, xl, xr);
+      cy = ny;
+      parentLeft = xl;
+      parentRight = xr;
     }
   }
 }
@@ -235,14 +335,14 @@ void Canvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   if (style == fsSurface) {
     // Painted pixels no longer have the target colour, so the colour alone stops the fill.
     if (start != target || fill == target) return;
-    FillSpans(x, y, fill, [target](QRgb v) { return v == target; });
+    FillSpans(x, y, fill, IsColour{target});
     FinishSpans(fill, false);
     return;
   }
   if (start == target) return;
   if (fill == target) {
     // Painted pixels become border pixels themselves.
-    FillSpans(x, y, fill, [target](QRgb v) { return v != target; });
+    FillSpans(x, y, fill, IsNotColour{target});
     FinishSpans(fill, false);
     return;
   }
@@ -250,7 +350,7 @@ void Canvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   // pixel can have (every pixel of the surface is opaque; the marker is not), then gives the
   // marked spans the brush colour.
   const QRgb marker = fill & 0x00FFFFFFu;
-  FillSpans(x, y, marker, [target, marker](QRgb v) { return v != target && v != marker; });
+  FillSpans(x, y, marker, IsNeitherColour{target, marker});
   FinishSpans(fill, true);
 }
 

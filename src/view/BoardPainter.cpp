@@ -3,6 +3,7 @@
 // origin). Cell colours are border fills bounded by the black lines already on the surface, so a
 // cell is repainted without touching its neighbours.
 #include <QString>
+#include <array>
 #include <string_view>
 
 #include "board/ZembMath.h"
@@ -36,6 +37,28 @@ TColor CellColor(int state) {
     default:
       return clRed;
   }
+}
+
+// The decimal text of every clue value, made once: a full repaint writes thousands of numbers.
+const QString& ClueText(int value) {
+  static const std::array<QString, MaxRadix> texts = [] {
+    std::array<QString, MaxRadix> t;
+    for (int v = 0; v < MaxRadix; ++v) t[static_cast<size_t>(v)] = QString::number(v);
+    return t;
+  }();
+  return texts[static_cast<size_t>(value)];
+}
+
+// PanelWhite's caption for a count of white cells. A full repaint announces the same count once
+// per cell, so the text is formatted only when the count changes.
+const QString& WhiteCaption(int whiteCount) {
+  static int shownCount = -1;
+  static QString caption;
+  if (whiteCount != shownCount) {
+    caption = QString::asprintf("%5d", whiteCount);
+    shownCount = whiteCount;
+  }
+  return caption;
 }
 
 // The number is red while its room can still go either way: fewer green cells than the number
@@ -97,9 +120,9 @@ void BoardPanel::DrawCell(int R, int C) {
   if (IsClueChar(entry.Clue)) {
     const char digit = static_cast<char>(entry.Clue);
     image->SetFontColor(ClueColor(board_.Rooms[entry.RoomNo]));
-    image->PlotLabel(x, y, 0, 0, QString::number(RadixToInt62(std::string_view(&digit, 1))));
+    image->PlotLabel(x, y, 0, 0, ClueText(RadixToInt62(std::string_view(&digit, 1))));
   }
-  emit whiteCountShown(QString::asprintf("%5d", board_.WhiteCount));
+  emit whiteCountShown(WhiteCaption(board_.WhiteCount));
 }
 
 void BoardPanel::DrawBoard() {

@@ -9,6 +9,10 @@
 #include <cctype>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kabefuda {
 
 namespace {
@@ -30,8 +34,14 @@ int ButtonNumber(Qt::MouseButton button) {
 }  // namespace
 
 int RoundHalfEven(double value) {
-  // rint follows the current rounding mode, which is round-to-nearest-even unless changed.
+  // Both follow the current rounding mode, which is round-to-nearest-even unless changed. The
+  // conversion instruction is what rint then a cast amount to, without a call: every world point
+  // painted goes through here twice.
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(value));
+#else
   return static_cast<int>(std::rint(value));
+#endif
 }
 
 TMyImage2::TMyImage2(QWidget* owner, const QRect& bounds) : QWidget(owner) {
