@@ -108,6 +108,37 @@ int FirstInside(const QRgb* line, int from, int end, const Inside& inside) {
   return end;
 }
 
+// The area of the fill when it is a rectangle: the run through the start point, and every row
+// above and below it with exactly the same run, closed at both ends and, beyond the last row each
+// way, by a row that is outside all along the run. Such an area is painted with a single write
+// per pixel and no bookkeeping; it is what nearly every cell of the board and the board's own
+// base are. Nothing is painted and false is returned for any other shape.
+// Precondition: (x, y) lies on the image and is inside; no pixel carries a fill's marker.
+template <typename Inside>
+bool FillRectangularArea(QImage& image, int x, int y, QRgb paint, const Inside& inside, QRect& painted) {
+  const int width = image.width(), height = image.height();
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  auto row = [&](int yy) { return reinterpret_cast<QRgb*>(bits + yy * stride); };
+  const QRgb* line = row(y);
+  int xl = x;
+  while (xl > 0 && inside(line[xl - 1])) --xl;
+  const int xr = FirstOutside(line, x + 1, width, inside) - 1;
+  auto sameRun = [&](const QRgb* next) {
+    return (xl == 0 || !inside(next[xl - 1])) && (xr == width - 1 || !inside(next[xr + 1])) &&
+           FirstOutside(next, xl, xr + 1, inside) > xr;
+  };
+  auto closed = [&](int yy) { return yy < 0 || yy >= height || FirstInside(row(yy), xl, xr + 1, inside) > xr; };
+  int top = y, bottom = y;
+  while (top > 0 && sameRun(row(top - 1))) --top;
+  if (!closed(top - 1)) return false;
+  while (bottom < height - 1 && sameRun(row(bottom + 1))) ++bottom;
+  if (!closed(bottom + 1)) return false;
+  for (int yy = top; yy <= bottom; ++yy) std::fill(row(yy) + xl, row(yy) + xr + 1, paint);
+  painted = QRect(QPoint(xl, top), QPoint(xr, bottom));
+  return true;
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height) {
@@ -331,15 +362,18 @@ void Canvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   if (!image_.rect().contains(x, y) || brushStyle_ == bsClear) return;
   const QRgb target = ToQRgb(color), fill = ToQRgb(brushColor_);
   const QRgb start = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+  QRect painted;
 
   if (style == fsSurface) {
     // Painted pixels no longer have the target colour, so the colour alone stops the fill.
     if (start != target || fill == target) return;
+    if (FillRectangularArea(image_, x, y, fill, IsColour{target}, painted)) return MarkChanged(painted);
     FillSpans(x, y, fill, IsColour{target});
     FinishSpans(fill, false);
     return;
   }
   if (start == target) return;
+  if (FillRectangularArea(image_, x, y, fill, IsNotColour{target}, painted)) return MarkChanged(painted);
   if (fill == target) {
     // Painted pixels become border pixels themselves.
     FillSpans(x, y, fill, IsNotColour{target});
