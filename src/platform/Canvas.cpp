@@ -84,6 +84,13 @@ template <typename Inside>
 int FirstOutside(const QRgb* line, int from, int end, const Inside& inside) {
   int x = from;
 #if defined(__SSE2__)
+  // Sixteen at a time while nothing is found: the long runs of a large area go at memory speed.
+  for (; x + 16 <= end; x += 16) {
+    const __m128i* at = reinterpret_cast<const __m128i*>(line + x);
+    const unsigned outside = inside.OutsideMask(_mm_loadu_si128(at)) | inside.OutsideMask(_mm_loadu_si128(at + 1)) |
+                             inside.OutsideMask(_mm_loadu_si128(at + 2)) | inside.OutsideMask(_mm_loadu_si128(at + 3));
+    if (outside != 0) break;
+  }
   for (; x + 4 <= end; x += 4) {
     const unsigned outside = inside.OutsideMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x)));
     if (outside != 0) return x + __builtin_ctz(outside);
