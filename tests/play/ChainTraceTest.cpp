@@ -13,6 +13,8 @@ struct ChainCase {
   Picture colours;  // on a board of one room without clue; '*' is the green cell traced
   Picture classes;  // the board after the trace
 };
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
 
 const ChainCase chainCases[] = {
     {"LoneInnerCell", {".....", "..*..", "....."}, {".....", "..5..", "....."}},

@@ -36,6 +36,8 @@ struct RunCase {
   bool accepted;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 const RunCase runCases[] = {
     {"TwoRoomsAboveRefuseWhateverBelow", {"C", "B", "A", "A"}, {"y", "y", "x", "."}, false},
     {"TwoRoomsAboveWithOwnYellowBelow", {"C", "B", "A", "A"}, {"y", "y", "x", "y"}, false},

@@ -18,6 +18,8 @@ struct StepCase {
   uint8_t kind;
   char after;  // the cell's colour after the move
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
 
 const StepCase stepCases[] = {
     {"WhiteToYellow", {"...", "..."}, mvTowardYellow, 'y'},
