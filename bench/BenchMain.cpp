@@ -4,6 +4,8 @@
 // nothing the program writes (records, answers) lands anywhere else.
 #include <QDir>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <unistd.h>
 
 #include "bench/BenchSupport.h"
 #include "bench/Benchmarks.h"
@@ -16,7 +18,10 @@ int main(int argc, char** argv) {
   QTemporaryDir folder;
   if (folder.isValid()) QDir::setCurrent(folder.path());
 
-  FillRatioReporter reporter(BaselineName);
+  // Colours only for a terminal: scripts/bench.sh keeps the output in a file as well.
+  const bool terminal = isatty(fileno(stdout)) != 0;
+  FillRatioReporter reporter(BaselineName, terminal ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                    : benchmark::ConsoleReporter::OO_Tabular);
   RegisterBaseline(reporter);
   RegisterPaintBenchmarks(reporter);
   RegisterPlayBenchmarks(reporter);

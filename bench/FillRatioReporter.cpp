@@ -43,9 +43,19 @@ double FillRatioReporter::SecondsOf(const Run& run) {
 }
 
 void FillRatioReporter::ReportRuns(const std::vector<Run>& runs) {
-  std::vector<Run> shown = runs;
+  std::vector<Run> shown;
+  for (const Run& run : runs) {
+    // The coefficient of variation is a percentage among times; it would only break the table.
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_unit == benchmark::kPercentage) continue;
+    shown.push_back(run);
+  }
   for (Run& run : shown) {
     if (run.error_occurred) continue;
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "stddev" && baselineSeconds_ > 0) {
+      // The spread, in fills too.
+      run.counters["x_fill"] = benchmark::Counter(SecondsOf(run) / baselineSeconds_);
+      continue;
+    }
     const bool iteration = run.run_type == Run::RT_Iteration;
     if (!iteration && !IsTimeAggregate(run)) continue;
     if (run.run_name.function_name == baselineName_) {

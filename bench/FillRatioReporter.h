@@ -23,7 +23,8 @@ struct Target {
 
 class FillRatioReporter : public benchmark::ConsoleReporter {
  public:
-  explicit FillRatioReporter(std::string baselineName) : baselineName_(std::move(baselineName)) {}
+  FillRatioReporter(std::string baselineName, OutputOptions options)
+      : ConsoleReporter(options), baselineName_(std::move(baselineName)) {}
 
   // name is the benchmark's registered name, without the suffixes the library adds.
   void SetTarget(const std::string& name, Target target) { targets_[name] = std::move(target); }

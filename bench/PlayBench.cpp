@@ -161,8 +161,10 @@ void CheckSolved_BuiltIn50x64(benchmark::State& state) {
 
 void RegisterPlayBenchmarks(FillRatioReporter& reporter) {
   const Target withinOneMs{0.001, 0, "≤ 1 ms"};
+  // Each iteration also restores the board and lets the window paint, outside the timed part;
+  // a tenth of a second of timed moves is thousands of them.
   auto add = [&](const char* name, void (*run)(benchmark::State&), bool target) {
-    benchmark::RegisterBenchmark(name, run)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(name, run)->UseManualTime()->MinTime(0.1)->Unit(benchmark::kMicrosecond);
     if (target) reporter.SetTarget(name, withinOneMs);
   };
   add("Move/BuiltIn50x64", Move_BuiltIn50x64, true);
