@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Effects.h"
+#include "app/SilentEffects.h"
 #include "app/Engine.h"
 #include "board/Board.h"
 
@@ -66,28 +67,14 @@ class BenchWindow {
   std::optional<Scene> shown_;
 };
 
-// An Effects that only counts: for the rules measured without a window.
-class NullEffects : public Effects {
+// An Effects that only counts the repaints: for the rules measured without a window.
+class NullEffects : public SilentEffects {
  public:
   long Paints = 0;
   void DrawCell(int, int) override { ++Paints; }
   void DrawEdge(int, int) override { ++Paints; }
   void DrawGrid() override { ++Paints; }
   void DrawBoard() override { ++Paints; }
-  void FitView() override {}
-  void Beep() override {}
-  void ShowMessage(const std::string&) override {}
-  bool AskYesCancel(const std::string&) override { return true; }
-  void ShowError(const std::string&) override {}
-  void ShowCommands(uint16_t) override {}
-  void ShowTime(const std::string&) override {}
-  void ShowCaption(const std::string&) override {}
-  void SetTimerEnabled(bool) override {}
-  void ProcessPendingEvents() override {}
-  std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
-  std::optional<std::string> ChooseFileToSave(const std::string&, int) override { return std::nullopt; }
-  double Now() override { return 45000.0; }
-  std::string ShortDateText() override { return "2026/12/15"; }
 };
 
 // --- puzzle texts ---
