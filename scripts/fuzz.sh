@@ -27,7 +27,7 @@ printf 'Kabefuda010\r\nKabefuda010                754          2001/09/14\r\nKab
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The working folder is a scratch one: nothing a target does lands in the repository.
 cd "$work"
-"$root/$dir/PuzzleTextFuzz" -max_total_time="$seconds" -max_len=40000 -timeout=20 -print_final_stats=1 \
+"$root/$dir/PuzzleTextFuzz" -max_total_time="$seconds" -max_len=65536 -timeout=20 -print_final_stats=1 \
   -artifact_prefix="$artifacts/" puzzles
 "$root/$dir/RecordsFuzz" -max_total_time="$seconds" -max_len=4096 -timeout=20 -print_final_stats=1 \
   -artifact_prefix="$artifacts/" records
