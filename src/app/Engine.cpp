@@ -8,8 +8,7 @@ Engine::Engine(Effects& effects) : fx(effects) {}
 void Engine::ClearBoardForNewSize() {
   board.ClearBoard();
   // Positions listed for the old board may lie on the new board's ring or beyond it.
-  queue.QueueLength = 0;
-  queue.QueueRead = 1;
+  queue.Restart();
 }
 
 }  // namespace kabefuda

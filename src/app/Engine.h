@@ -75,6 +75,12 @@ struct CellQueue {
   uint16_t QueueLength = 0;
   uint16_t QueueRead = 1;
   uint16_t ReachedCount = 0;
+
+  // Forgets every listed position, for a new flood or trace (or a board of another size).
+  void Restart() {
+    QueueLength = 0;
+    QueueRead = 1;
+  }
 };
 
 struct ClockState {
@@ -195,6 +201,7 @@ class Engine {
   void GreenToWhite(int Row, int Col);
   int CountRoomChanges(int Row, int Col, int dRow, int dCol) const;
   void ShowPlayTime(int32_t seconds);
+  void SetTimerEnabled(bool on);
 };
 
 // The clue character that picker item k writes: the digit of k for 0..35, a blank above.

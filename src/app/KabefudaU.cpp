@@ -90,6 +90,26 @@ QLabel* MakeCaptionPanel(const QString& name, const QString& caption, QRect boun
   return panel;
 }
 
+// One of the two command panels of the right-hand column, hidden until the menu shows it, with its
+// title across the top.
+QFrame* MakeCommandPanel(const QString& name, int height, QWidget* parent) {
+  QFrame* panel = MakePanel(name, parent);
+  panel->setFixedHeight(height);
+  SetBackground(panel, clInactiveCaption);
+  panel->hide();
+  return panel;
+}
+
+QLabel* MakePanelTitle(const QString& name, const QString& caption, QFrame* panel) {
+  auto* label = new QLabel(caption, panel);
+  label->setObjectName(name);
+  label->setGeometry(1, 1, PanelMainWidth - 4, 27);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(FontOf(FontGothic, 16, true));
+  SetTextColor(label, clBlack);
+  return label;
+}
+
 QPushButton* MakeButton(const QString& name, const QString& caption, QRect bounds, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
@@ -239,17 +259,8 @@ QWidget* TFormMain::BuildPanelMain() {
 }
 
 QFrame* TFormMain::BuildPanelMondai() {
-  PanelMondai = MakePanel(QStringLiteral("PanelMondai"), PanelMain);
-  PanelMondai->setFixedHeight(135);
-  SetBackground(PanelMondai, clInactiveCaption);
-  PanelMondai->hide();
-
-  LabelMondai = new QLabel(QStringLiteral("問題"), PanelMondai);
-  LabelMondai->setObjectName(QStringLiteral("LabelMondai"));
-  LabelMondai->setGeometry(1, 1, PanelMainWidth - 4, 27);
-  LabelMondai->setAlignment(Qt::AlignCenter);
-  LabelMondai->setFont(FontOf(FontGothic, 16, true));
-  SetTextColor(LabelMondai, clBlack);
+  PanelMondai = MakeCommandPanel(QStringLiteral("PanelMondai"), 135, PanelMain);
+  LabelMondai = MakePanelTitle(QStringLiteral("LabelMondai"), QStringLiteral("問題"), PanelMondai);
 
   ButtonOpen = MakeButton(QStringLiteral("ButtonOpen"), QStringLiteral("開く"), {17, 26, 100, 29}, PanelMondai);
   ButtonOpen->setProperty("Tag", TagProblem);
@@ -260,17 +271,8 @@ QFrame* TFormMain::BuildPanelMondai() {
 }
 
 QFrame* TFormMain::BuildPanelPuzzle() {
-  PanelPuzzle = MakePanel(QStringLiteral("PanelPuzzle"), PanelMain);
-  PanelPuzzle->setFixedHeight(315);
-  SetBackground(PanelPuzzle, clInactiveCaption);
-  PanelPuzzle->hide();
-
-  LabelPuzzle = new QLabel(QStringLiteral("パズル"), PanelPuzzle);
-  LabelPuzzle->setObjectName(QStringLiteral("LabelPuzzle"));
-  LabelPuzzle->setGeometry(1, 1, PanelMainWidth - 4, 27);
-  LabelPuzzle->setAlignment(Qt::AlignCenter);
-  LabelPuzzle->setFont(FontOf(FontGothic, 16, true));
-  SetTextColor(LabelPuzzle, clBlack);
+  PanelPuzzle = MakeCommandPanel(QStringLiteral("PanelPuzzle"), 315, PanelMain);
+  LabelPuzzle = MakePanelTitle(QStringLiteral("LabelPuzzle"), QStringLiteral("パズル"), PanelPuzzle);
 
   ButtonOpenAll = MakeButton(QStringLiteral("ButtonOpenAll"), QStringLiteral("開く"), {16, 31, 100, 28}, PanelPuzzle);
   ButtonOpenAll->setProperty("Tag", TagGame);

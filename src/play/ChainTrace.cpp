@@ -28,8 +28,7 @@ void Engine::TraceGreenChain(int r, int c) {
   ClearMarks();
   if (!board.IsInterior(r, c) || board.Grid(r, c).State != csGreen) return;
 
-  queue.QueueLength = 0;
-  queue.QueueRead = 1;
+  queue.Restart();
   int borderCells = 0;
   bool loop = false;
   QueuePush(r, c);

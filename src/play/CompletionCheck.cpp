@@ -32,8 +32,7 @@ void Engine::QueuePush(int r, int c) {
 CellQueue::Position Engine::QueuePop() { return queue.Entries[queue.QueueRead++]; }
 
 void Engine::FloodYellow(int r, int c) {
-  queue.QueueLength = 0;
-  queue.QueueRead = 1;
+  queue.Restart();
   QueuePush(r, c);
   // First in, first out: the marks spread outward from the start cell as they are painted.
   while (queue.QueueRead <= queue.QueueLength) {
@@ -78,8 +77,7 @@ void Engine::CheckSolved() {
   if (queue.ReachedCount < board.YellowCount) return;  // the reached area stays marked
 
   ClearMarks();
-  clock.TimerEnabled = false;
-  fx.SetTimerEnabled(false);
+  SetTimerEnabled(false);
   fx.ShowMessage(Congratulation);
   SetCommandState(MaskSolved);
   // An equal time is no record; the stopped clock keeps the value of its last tick.

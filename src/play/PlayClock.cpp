@@ -24,6 +24,11 @@ std::string FormatPlayTime(int32_t seconds) {
 
 void Engine::ShowPlayTime(int32_t seconds) { fx.ShowTime(FormatPlayTime(seconds)); }
 
+void Engine::SetTimerEnabled(bool on) {
+  clock.TimerEnabled = on;
+  fx.SetTimerEnabled(on);
+}
+
 bool Engine::StartGame() {
   if (Modified && !fx.AskYesCancel(StartOverQuestion)) return false;
   board.ResetPlay();
@@ -35,16 +40,14 @@ bool Engine::StartGame() {
   clock.BankedSeconds = 0;
   clock.ElapsedSeconds = 0;
   ShowPlayTime(0);
-  clock.TimerEnabled = true;
-  fx.SetTimerEnabled(true);
+  SetTimerEnabled(true);
   SetCommandState(MaskRunning);
   return true;
 }
 
 void Engine::PauseGame() {
   Mode = ModeIdle;
-  clock.TimerEnabled = false;
-  fx.SetTimerEnabled(false);
+  SetTimerEnabled(false);
   // The fraction since the last tick is dropped: the pause banks what the display shows.
   clock.BankedSeconds = clock.ElapsedSeconds;
   SetCommandState(MaskPaused);
@@ -53,8 +56,7 @@ void Engine::PauseGame() {
 void Engine::ContinueGame() {
   Mode = ModePlaying;
   clock.StartTime = fx.Now();
-  clock.TimerEnabled = true;
-  fx.SetTimerEnabled(true);
+  SetTimerEnabled(true);
   SetCommandState(MaskRunning);
   SetCommandEnabled(Command::Undo, history.MoveCount > 0);
 }

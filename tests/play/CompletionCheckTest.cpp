@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "support/BoardFixture.h"
 #include "support/Invariants.h"
+#include "support/TempFolder.h"
 
 namespace kabefuda::testing {
 namespace {
@@ -105,15 +104,10 @@ TEST_F(CompletionCheck, BoardWithoutYellowCellsIsConnected) {
 // test of it runs in a folder of its own.
 class CompletionRecord : public PlayTest {
  protected:
-  fs::path previous = fs::current_path();
-  fs::path folder = fs::temp_directory_path() /
-                    ("kabefuda-play-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  TempFolder temp;
+  const fs::path folder = temp.Path();
 
   void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::current_path(folder);
     e.PuzzleName = "Kabefuda001";
     e.records.FilePath = (folder / "RecKabefuda.txt").string();
     e.records.MemoRecord = {"Kabefuda001                100"};
@@ -121,10 +115,6 @@ class CompletionRecord : public PlayTest {
     e.records.BestTime = 100;
     Build({"AA", "AA"}, {{'A', 1}});
     Paint({"g.", "yy"});
-  }
-  void TearDown() override {
-    fs::current_path(previous);
-    fs::remove_all(folder);
   }
 };
 
