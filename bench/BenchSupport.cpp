@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/KabefudaU.h"
+#include "app/MainWindow.h"
 #include "files/BuiltInPuzzle.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
@@ -14,7 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/System.h"
 #include "view/BoardPanel.h"
-#include "view/MyImageU.h"
+#include "view/PlotSurface.h"
 
 namespace kabefuda::bench {
 
@@ -50,7 +50,7 @@ class BenchSystem : public System {
 };
 
 std::vector<std::string> TextLinesOf(const Board& board, bool withMoves, const MoveHistory& history) {
-  return SplitLines(PuzzleTextOf(board, withMoves, history, 0));
+  return SplitLines(withMoves ? GameTextOf(board, history.Played(), 0) : ProblemTextOf(board));
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ BenchWindow& BenchWindow::Get() {
 }
 
 BenchWindow::BenchWindow()
-    : form_(std::make_unique<TFormMain>(std::make_unique<BenchDialogs>(), std::make_unique<BenchSystem>())) {
+    : form_(std::make_unique<MainWindow>(std::make_unique<BenchDialogs>(), std::make_unique<BenchSystem>())) {
   form_->setWindowState(Qt::WindowNoState);
   // A first guess from the panel's bars and the command column; then corrected by what the
   // layout actually gave the image.
@@ -87,7 +87,7 @@ BenchWindow::BenchWindow()
 
 Engine& BenchWindow::Rules() { return form_->engine(); }
 BoardPanel& BenchWindow::Panel() { return *form_->PanelImage; }
-TMyImage& BenchWindow::Image() { return *form_->PanelImage->BoardImage(); }
+PlotSurface& BenchWindow::Image() { return *form_->PanelImage->BoardImage(); }
 
 void BenchWindow::Load(const std::vector<std::string>& lines, bool readMoves) {
   shown_ = std::nullopt;
@@ -111,7 +111,7 @@ void BenchWindow::Show(Scene scene) {
     case Scene::Board126Coloured:
       Load(Board126Lines(), false);
       ColourEveryCell(Rules().board);
-      form_->DrawBoard();
+      form_->PanelImage->DrawBoard();
       break;
     case Scene::Checkerboard50x64: {
       Load(OpenBoardLines(50, 64), false);

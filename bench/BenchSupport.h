@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Effects.h"
-#include "app/SilentEffects.h"
-#include "app/Engine.h"
+#include "engine/Effects.h"
+#include "engine/SilentEffects.h"
+#include "engine/Engine.h"
 #include "board/Board.h"
 
 namespace kabefuda {
 class BoardPanel;
-class TFormMain;
-class TMyImage;
+class MainWindow;
+class PlotSurface;
 }  // namespace kabefuda
 
 namespace kabefuda::bench {
@@ -36,10 +36,10 @@ class BenchWindow {
  public:
   static BenchWindow& Get();
 
-  TFormMain& Form() { return *form_; }
+  MainWindow& Form() { return *form_; }
   Engine& Rules();
   BoardPanel& Panel();
-  TMyImage& Image();
+  PlotSurface& Image();
 
   // The boards the figures are measured on.
   enum class Scene {
@@ -63,7 +63,7 @@ class BenchWindow {
 
  private:
   BenchWindow();
-  std::unique_ptr<TFormMain> form_;
+  std::unique_ptr<MainWindow> form_;
   std::optional<Scene> shown_;
 };
 

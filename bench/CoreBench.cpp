@@ -5,7 +5,7 @@
 // effects that do nothing.
 #include <memory>
 
-#include "app/KabefudaU.h"
+#include "app/MainWindow.h"
 #include "bench/BenchSupport.h"
 #include "bench/Benchmarks.h"
 #include "board/RoomBuilder.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/KabefudaU.h"
+#include "app/MainWindow.h"
 #include "bench/BenchSupport.h"
 #include "bench/Benchmarks.h"
 #include "files/PuzzleText.h"

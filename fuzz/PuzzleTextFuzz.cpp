@@ -6,9 +6,9 @@
 #include <memory>
 #include <string_view>
 
-#include "app/Engine.h"
+#include "engine/Engine.h"
 #include "files/PuzzleText.h"
-#include "app/SilentEffects.h"
+#include "engine/SilentEffects.h"
 
 using namespace kabefuda;
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine->MemoMondai = SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!engine->LoadPuzzleText(true)) return 0;
 
-  const std::string text = PuzzleTextOf(engine->board, true, engine->history, engine->clock.ElapsedSeconds);
+  const std::string text = GameTextOf(engine->board, engine->history.Played(), engine->clock.ElapsedSeconds);
   again->MemoMondai = SplitLines(text);
   Require(again->LoadPuzzleText(true));
   Require(SameGame(*engine, *again));

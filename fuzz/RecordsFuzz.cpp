@@ -7,10 +7,10 @@
 #include <memory>
 #include <string_view>
 
-#include "app/Engine.h"
+#include "engine/Engine.h"
 #include "files/PuzzleText.h"
 #include "files/Records.h"
-#include "app/SilentEffects.h"
+#include "engine/SilentEffects.h"
 
 using namespace kabefuda;
 

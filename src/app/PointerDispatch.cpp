@@ -10,9 +10,10 @@
 //   idle (Mode 0)       nothing, except that an edge drag already under way still follows
 #include <QLabel>
 
-#include "app/KabefudaU.h"
+#include "app/MainWindow.h"
+#include "engine/CellAtPoint.h"
 #include "view/BoardPanel.h"
-#include "view/MyImageU.h"
+#include "view/PlotSurface.h"
 
 namespace kabefuda {
 
@@ -24,16 +25,16 @@ bool IsGreen(const Engine& e, const CellHit& hit) { return e.board.Cell(hit.Row,
 
 }  // namespace
 
-void TFormMain::ImageMouseDown(int Button, bool Ctrl, int X, int Y) {
+void MainWindow::ImageMouseDown(int Button, bool Ctrl, int X, int Y) {
   if (Ctrl) {
     PanelImage->BeginPan(X, Y);
     return;
   }
   Engine& e = engine();
   const QPointF p = WorldPointOf(PanelImage, X, Y);
-  if (e.Mode == ModeEditing && Button == ButtonLeft) e.BeginEdgeDrag(p.x(), p.y());
-  if (e.Mode == ModePlaying) {
-    const CellHit hit = e.CellAtPoint(p.x(), p.y());
+  if (e.Mode == ProgramMode::Editing && Button == ButtonLeft) e.BeginEdgeDrag(p.x(), p.y());
+  if (e.Mode == ProgramMode::Playing) {
+    const CellHit hit = CellAtPoint(e.board, p.x(), p.y());
     if (!hit.OnBoard) return;
     e.ApplyMove(static_cast<uint8_t>(Button), hit.Row, hit.Col);
     // Also after a refused move: the warning belongs to whatever green cell was pressed.
@@ -41,15 +42,15 @@ void TFormMain::ImageMouseDown(int Button, bool Ctrl, int X, int Y) {
   }
 }
 
-void TFormMain::ImageMouseMove(int X, int Y) {
+void MainWindow::ImageMouseMove(int X, int Y) {
   PanelImage->DragPan(X, Y);
   Engine& e = engine();
   // Taken after the pan step, with the view as it now is.
   const QPointF p = WorldPointOf(PanelImage, X, Y);
   if (e.edit.Dragging) e.ContinueEdgeDrag(p.x(), p.y());
-  if (e.Mode == ModePlaying) {
+  if (e.Mode == ProgramMode::Playing) {
     e.ClearMarks();
-    const CellHit hit = e.CellAtPoint(p.x(), p.y());
+    const CellHit hit = CellAtPoint(e.board, p.x(), p.y());
     if (hit.OnBoard) {
       if (IsGreen(e, hit)) e.TraceGreenChain(2 * hit.Row - 1, 2 * hit.Col - 1);
       PanelMasu->setText(QString::asprintf("(%1d,%1d)", hit.Row, hit.Col));
@@ -59,14 +60,14 @@ void TFormMain::ImageMouseMove(int X, int Y) {
   }
 }
 
-void TFormMain::ImageMouseUp(int Button, int X, int Y) {
+void MainWindow::ImageMouseUp(int Button, int X, int Y) {
   if (PanelImage->EndPan()) return;
   Engine& e = engine();
   const QPointF p = WorldPointOf(PanelImage, X, Y);
-  if (e.Mode != ModeEditing) return;
+  if (e.Mode != ProgramMode::Editing) return;
   if (Button == ButtonLeft) e.EndEdgeDrag();
   if (Button == ButtonRight) {
-    const CellHit hit = e.CellAtPoint(p.x(), p.y());
+    const CellHit hit = CellAtPoint(e.board, p.x(), p.y());
     if (hit.OnBoard) ShowCluePicker(X, Y, hit.Row, hit.Col);
   }
 }

@@ -3,8 +3,7 @@
 // room's extent, and the rectangle test proves that the walls close exactly that rectangle.
 #include "board/RoomBuilder.h"
 
-#include "app/Engine.h"
-#include "board/ZembMath.h"
+#include "board/RadixDigits.h"
 
 namespace kabefuda {
 
@@ -67,12 +66,6 @@ RoomBuildResult BuildRoomsOf(Board& board) {
   }
   board.RoomCount = static_cast<uint16_t>(k);
   return {true, {}};
-}
-
-bool Engine::BuildRooms() {
-  const RoomBuildResult result = BuildRoomsOf(board);
-  if (!result.Ok) fx.ShowMessage(result.Message);
-  return result.Ok;
 }
 
 }  // namespace kabefuda

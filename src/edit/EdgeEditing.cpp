@@ -4,10 +4,10 @@
 //
 // While a drag is under way the edges of the run from the anchor to the end hold the opposite of
 // their state before the press, and every other edge holds its old state.
+#include "edit/EdgeEditing.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "app/Engine.h"
 
 namespace kabefuda {
 
@@ -21,52 +21,48 @@ int ClampedFloor(double v) { return static_cast<int>(std::clamp(std::floor(v), -
 // The plane is cut into diamonds by the lines where row + column is even and those where
 // column - row is even; each diamond has one edge midpoint at its centre. A point on a diamond's
 // border goes to the side of the larger row + column, or of the larger column - row.
-std::pair<int, int> Engine::NearestEdge(double x, double y) const {
+std::pair<int, int> NearestEdge(const Board& board, double x, double y) {
   const int p = ClampedFloor((x + y + board.Rows + board.Cols) / 2);
   const int q = ClampedFloor((x - y - board.Rows + board.Cols) / 2);
   return {p - q, p + q + 1};
 }
 
-void Engine::BeginEdgeDrag(double x, double y) {
-  const auto [r, c] = NearestEdge(x, y);
+bool BeginEdgeDrag(Board& board, EditState& edit, Repaints& repaints, double x, double y) {
+  const auto [r, c] = NearestEdge(board, x, y);
   edit.Dragging = board.IsInterior(r, c);
-  if (!edit.Dragging) return;
+  if (!edit.Dragging) return false;
   edit.AnchorRow = edit.EndRow = static_cast<int16_t>(r);
   edit.AnchorCol = edit.EndCol = static_cast<int16_t>(c);
-  ToggleEdgeRun(edit.AnchorRow, edit.AnchorCol, edit.EndRow, edit.EndCol);
-  Modified = true;
-  SetCommandEnabled(Command::Save, true);
+  ToggleEdgeRun(board, repaints, edit.AnchorRow, edit.AnchorCol, edit.EndRow, edit.EndCol);
+  return true;
 }
 
-void Engine::ContinueEdgeDrag(double x, double y) {
-  const auto [r, c] = NearestEdge(x, y);
+void ContinueEdgeDrag(Board& board, EditState& edit, Repaints& repaints, double x, double y) {
+  const auto [r, c] = NearestEdge(board, x, y);
   if (!board.IsInterior(r, c)) return;
   const bool sameOrientation = (edit.AnchorRow % 2 == 0 && c % 2 != 0) || (edit.AnchorCol % 2 == 0 && r % 2 != 0);
   if (!sameOrientation) return;
-  ToggleEdgeRun(edit.AnchorRow, edit.AnchorCol, edit.EndRow, edit.EndCol);
+  ToggleEdgeRun(board, repaints, edit.AnchorRow, edit.AnchorCol, edit.EndRow, edit.EndCol);
   edit.EndRow = static_cast<int16_t>(r);
   edit.EndCol = static_cast<int16_t>(c);
-  ToggleEdgeRun(edit.AnchorRow, edit.AnchorCol, edit.EndRow, edit.EndCol);
+  ToggleEdgeRun(board, repaints, edit.AnchorRow, edit.AnchorCol, edit.EndRow, edit.EndCol);
 }
 
-void Engine::EndEdgeDrag() {
-  edit.Dragging = false;
-  Modified = true;
-}
+void EndEdgeDrag(EditState& edit) { edit.Dragging = false; }
 
 // 3 - s turns esThin (1) into esThick (2) and back.
-void Engine::ToggleEdgeRun(int Row1, int Col1, int Row2, int Col2) {
+void ToggleEdgeRun(Board& board, Repaints& repaints, int Row1, int Col1, int Row2, int Col2) {
   if (Row1 % 2 != 0) {
     for (int r = std::min(Row1, Row2); r <= std::max(Row1, Row2); r += 2) {
       TBoardEntry& edge = board.Grid(r, Col1);
       edge.State = static_cast<int8_t>(3 - edge.State);
-      fx.DrawEdge(r, Col1);
+      repaints.DrawEdge(r, Col1);
     }
   } else {
     for (int c = std::min(Col1, Col2); c <= std::max(Col1, Col2); c += 2) {
       TBoardEntry& edge = board.Grid(Row1, c);
       edge.State = static_cast<int8_t>(3 - edge.State);
-      fx.DrawEdge(Row1, c);
+      repaints.DrawEdge(Row1, c);
     }
   }
 }

@@ -40,7 +40,7 @@ char CornerCharacter(const Board& board, int r, int c) {
   return IsThick(board, r, c - 1) ? '-' : ' ';
 }
 
-std::string PuzzleTextOf(const Board& board, bool WithMoves, const MoveHistory& history, int32_t seconds) {
+std::string ProblemTextOf(const Board& board) {
   std::string out;
   out.reserve(static_cast<size_t>(2 * board.Rows + 2) * (2 * board.Cols + 3) + 32);
   AppendPrintf(out, "%4ld%4ld", board.Rows, board.Cols);
@@ -49,11 +49,15 @@ std::string PuzzleTextOf(const Board& board, bool WithMoves, const MoveHistory& 
     for (int c = 0; c <= 2 * board.Cols; ++c) out += EntryCharacter(board, r, c);
     out += LineEnd;
   }
-  if (!WithMoves) return out;
-  AppendPrintf(out, "%4ld %6ld", history.MoveCount, seconds);
+  return out;
+}
+
+std::string GameTextOf(const Board& board, std::span<const TMove> moves, int32_t seconds) {
+  std::string out = ProblemTextOf(board);
+  out.reserve(out.size() + 16 * (moves.size() + 1));
+  AppendPrintf(out, "%4ld %6ld", static_cast<long>(moves.size()), seconds);
   out += LineEnd;
-  for (int k = 1; k <= history.MoveCount; ++k) {
-    const TMove& m = history.Moves[k];
+  for (const TMove& m : moves) {
     out += std::to_string(m.Kind);
     AppendPrintf(out, "%4ld%4ld", m.Row, m.Col);
     out += LineEnd;
@@ -62,6 +66,8 @@ std::string PuzzleTextOf(const Board& board, bool WithMoves, const MoveHistory& 
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark) bytes.remove_prefix(ByteOrderMark.size());
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
@@ -113,15 +119,31 @@ void ReadPicture(const std::vector<std::string>& lines, Board& board) {
   }
 }
 
-SavedGame ReadSavedGame(const std::vector<std::string>& lines, int rows) {
+namespace {
+
+size_t SectionLineOf(int rows) { return 2 * static_cast<size_t>(rows) + 2; }
+
+// The section's first line: the move count and the seconds.
+SavedGame ReadSectionHeader(const std::vector<std::string>& lines, int rows) {
   SavedGame game;
-  const size_t sectionLine = 2 * static_cast<size_t>(rows) + 2;
-  std::string_view text = lines[sectionLine];
+  std::string_view text = lines[SectionLineOf(rows)];
   NumberScan n = ReadNumber(text);
   text = CutAfterNumber(text, n.Position);
   game.MoveCount = n.Value;
   game.Seconds = ReadNumber(text).Value;
-  for (size_t b = 1; b <= static_cast<size_t>(game.MoveCount) && sectionLine + b < lines.size(); ++b) {
+  return game;
+}
+
+}  // namespace
+
+bool HasSavedGameSection(const std::vector<std::string>& lines, int rows) { return lines.size() > SectionLineOf(rows); }
+
+SavedGame ReadSavedGame(const std::vector<std::string>& lines, int rows) {
+  SavedGame game = ReadSectionHeader(lines, rows);
+  const size_t sectionLine = SectionLineOf(rows);
+  const size_t count = std::min<size_t>(static_cast<size_t>(game.MoveCount), MoveHistory::Capacity);
+  game.Moves.reserve(std::min(count, lines.size() - sectionLine - 1));
+  for (size_t b = 1; b <= count && sectionLine + b < lines.size(); ++b) {
     std::string_view line = lines[sectionLine + b];
     const NumberScan kind = ReadNumber(line);
     line = CutAfterNumber(line, kind.Position);
@@ -140,13 +162,14 @@ std::optional<std::string> CheckPuzzleText(const std::vector<std::string>& lines
   if (lines.empty()) return MsgBadSize;
   const HeaderSize size = ReadHeader(lines[0]);
   if (size.Rows < 1 || size.Rows > MaxSide || size.Cols < 1 || size.Cols > MaxSide) return MsgBadSize;
-  const size_t pictureEnd = 2 * static_cast<size_t>(size.Rows) + 2;  // header + 2*Rows + 1 lines
-  if (lines.size() < pictureEnd) return MsgPictureTooShort;
+  if (lines.size() < SectionLineOf(size.Rows)) return MsgPictureTooShort;  // header + 2*Rows + 1 lines
   for (int r = 1; r <= 2 * size.Rows - 1; ++r)
     if (lines[static_cast<size_t>(r) + 1].size() < 2 * static_cast<size_t>(size.Cols)) return MsgPictureLineTooShort;
-  if (withMoves && lines.size() > pictureEnd) {
-    const SavedGame game = ReadSavedGame(lines, size.Rows);
-    if (static_cast<int64_t>(game.Moves.size()) < game.MoveCount) return MsgMovesCutOff;
+  if (withMoves && HasSavedGameSection(lines, size.Rows)) {
+    // Told before any move is read: no writer of this program announces more than a history holds.
+    const SavedGame header = ReadSectionHeader(lines, size.Rows);
+    if (header.MoveCount > MoveHistory::Capacity) return MsgTooManyMoves;
+    if (lines.size() - SectionLineOf(size.Rows) - 1 < static_cast<size_t>(header.MoveCount)) return MsgMovesCutOff;
   }
   return std::nullopt;
 }

@@ -17,22 +17,26 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/Engine.h"
 #include "board/Board.h"
+#include "play/MoveHistory.h"
 
 namespace kabefuda {
 
-// The whole text of the board, and of the game when WithMoves: moves 1..MoveCount and seconds.
-std::string PuzzleTextOf(const Board& board, bool WithMoves, const MoveHistory& history, int32_t seconds);
+// The whole text of a problem: header and picture.
+std::string ProblemTextOf(const Board& board);
+// The whole text of a saved game: the problem, then the section with the moves and the seconds.
+std::string GameTextOf(const Board& board, std::span<const TMove> moves, int32_t seconds);
 
 // The character written at a corner entry (r, c), both even.
 char CornerCharacter(const Board& board, int r, int c);
 
 // Splits bytes into lines at CR LF, CR or LF. A break at the very end makes no extra line.
+// A UTF-8 byte-order mark at the start, which text editors add, is not part of the first line.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
 struct NumberScan {
@@ -60,22 +64,29 @@ HeaderSize ReadHeader(std::string_view line);
 // characters (after ClearBoard). Precondition: the lines were checked by CheckPuzzleText.
 void ReadPicture(const std::vector<std::string>& lines, Board& board);
 
-// The saved-game section, when the text has one (more lines than header and picture).
+// Whether the text holds a saved-game section: more lines than the header and the picture of a
+// board with that many rows.
+bool HasSavedGameSection(const std::vector<std::string>& lines, int rows);
+
+// The saved-game section.
 struct SavedGame {
   int32_t MoveCount = 0;
   int32_t Seconds = 0;
   std::vector<TMove> Moves;  // as written; kinds and cells not checked against the board
 };
-// Precondition: lines has more than 2*Rows + 2 lines.
+// Reads at most MoveHistory::Capacity moves: no game of this program holds more.
+// Precondition: HasSavedGameSection(lines, rows).
 SavedGame ReadSavedGame(const std::vector<std::string>& lines, int rows);
 
 inline constexpr const char* MsgBadSize = "盤の大きさが正しくありません（縦横とも1～126）";
 inline constexpr const char* MsgPictureTooShort = "盤面の行が足りません";
 inline constexpr const char* MsgPictureLineTooShort = "盤面の行が短すぎます";
 inline constexpr const char* MsgMovesCutOff = "手の記録が途中で切れています";
+inline constexpr const char* MsgTooManyMoves = "手の数が多すぎます（65535手まで）";
 
 // Checks what the reading rules rely on: a size of 1..126 each way, every picture line present,
-// each read line long enough, and, when withMoves, as many move lines as the section announces.
+// each read line long enough, and, when withMoves, no more moves announced than a history holds
+// and as many move lines as the section announces.
 // Returns the refusal message, or nothing when the text can be read.
 std::optional<std::string> CheckPuzzleText(const std::vector<std::string>& lines, bool withMoves);
 

@@ -1,12 +1,10 @@
-// The records list: reading it, finding a puzzle's line, and writing a new best time together
-// with the answer file.
+// The records list: finding a puzzle's line, reading its best time and writing a new one. Reading
+// and writing the file itself is the engine's, which reports what fails.
 #include "files/Records.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Engine.h"
-#include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 
 namespace kabefuda {
@@ -69,58 +67,26 @@ std::string RecordsText(const std::vector<std::string>& lines) {
   return text;
 }
 
-void Engine::LoadRecords() {
-  records.FilePath = AbsolutePath(RecordsFileName);
-  if (FileExists(records.FilePath)) {
-    if (auto bytes = ReadFileBytes(records.FilePath)) {
-      records.MemoRecord = SplitLines(*bytes);
-      return;
-    }
-    fx.ShowError(std::string("記録ファイルを読めません: ") + records.FilePath);
-    return;
-  }
-  std::string error;
-  if (!WriteFileAtomically(records.FilePath, RecordsText(records.MemoRecord), error))
-    fx.ShowError(std::string("記録ファイルを作れません: ") + error);
-}
-
-void Engine::LookUpRecord() {
-  const RecordPlace place = FindRecordLine(records.MemoRecord, PuzzleName);
+void LookUpRecord(RecordBook& book, const std::string& name) {
+  const RecordPlace place = FindRecordLine(book.MemoRecord, name);
   if (place.Found) {
-    records.BestTime = RecordTimeOf(records.MemoRecord[place.Index], PuzzleName);
+    book.BestTime = RecordTimeOf(book.MemoRecord[place.Index], name);
   } else {
-    records.MemoRecord.insert(records.MemoRecord.begin() + static_cast<std::ptrdiff_t>(place.Index),
-                              RecordLine(PuzzleName, records.BestTime));
+    book.MemoRecord.insert(book.MemoRecord.begin() + static_cast<std::ptrdiff_t>(place.Index),
+                           RecordLine(name, book.BestTime));
   }
-  records.RecordLineIndex = static_cast<uint16_t>(place.Index);
+  book.RecordLineIndex = place.Index;
 }
 
-void Engine::UpdateRecord() {
-  const int32_t time = clock.ElapsedSeconds;
-  if (time >= records.BestTime) return;
-  if (records.FilePath.empty()) {
-    // No records file has been read yet: take the current folder's, so that none of its lines is
-    // lost, and let its time for this puzzle stand if it is as good.
-    LoadRecords();
-    records.BestTime = NoRecord;
-    LookUpRecord();
-    if (time >= records.BestTime) return;
-  }
+void SetRecord(RecordBook& book, const std::string& name, int32_t seconds, const std::string& date) {
   // The line found when the puzzle was named; found again should the list have changed since.
-  if (records.RecordLineIndex >= records.MemoRecord.size() ||
-      !IsLineOf(records.MemoRecord[records.RecordLineIndex], PuzzleName)) {
-    const int32_t best = records.BestTime;
-    LookUpRecord();
-    records.BestTime = best;
+  if (book.RecordLineIndex >= book.MemoRecord.size() || !IsLineOf(book.MemoRecord[book.RecordLineIndex], name)) {
+    const int32_t best = book.BestTime;
+    LookUpRecord(book, name);
+    book.BestTime = best;
   }
-  records.BestTime = time;
-  records.MemoRecord[records.RecordLineIndex] = RecordLine(PuzzleName, time, fx.ShortDateText());
-  std::string error;
-  if (!WriteFileAtomically(records.FilePath, RecordsText(records.MemoRecord), error)) {
-    fx.ShowError(std::string("記録ファイルに書き込めません: ") + error);
-    return;
-  }
-  WritePuzzleFile(PuzzleName + "_Kotae.txt", true);
+  book.BestTime = seconds;
+  book.MemoRecord[book.RecordLineIndex] = RecordLine(name, seconds, date);
 }
 
 }  // namespace kabefuda

@@ -7,11 +7,23 @@
 // A name longer than 20 characters takes as many as it needs; its time follows right after.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace kabefuda {
+
+// The best time of a puzzle without a record: 60000 minutes.
+inline constexpr int32_t NoRecord = 3600000;
+
+// The records file as the program holds it while it runs.
+struct RecordBook {
+  std::vector<std::string> MemoRecord;  // the records file's lines, byte strings
+  std::string FilePath;                 // where they were read from; empty before the first read
+  int32_t BestTime = 0;                 // of the puzzle last looked up
+  size_t RecordLineIndex = 0;           // that puzzle's line; a file may hold any number of lines
+};
 
 inline constexpr const char* RecordsFileName = "RecKabefuda.txt";
 inline constexpr int RecordNameWidth = 20;
@@ -32,5 +44,17 @@ std::string RecordLine(const std::string& name, int32_t seconds, const std::stri
 
 // The lines as the file holds them, each ended by CR LF.
 std::string RecordsText(const std::vector<std::string>& lines);
+
+}  // namespace kabefuda
+
+namespace kabefuda {
+
+// Finds name's line and takes its best time; a name without a line gets one, with no record, in
+// its sorted place. Either way RecordLineIndex is the line of name afterwards.
+void LookUpRecord(RecordBook& book, const std::string& name);
+
+// Writes name's new best time and its date into name's line (found again, should the list have
+// changed since the look-up) and makes it the book's BestTime.
+void SetRecord(RecordBook& book, const std::string& name, int32_t seconds, const std::string& date);
 
 }  // namespace kabefuda

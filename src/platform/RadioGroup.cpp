@@ -27,16 +27,20 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   }
   for (int row = 0; row < perColumn; ++row) grid->setRowStretch(row, 1);
   for (int column = 0; column < columns; ++column) grid->setColumnStretch(column, 1);
-  connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::SelectByUser);
+  // Checked, not clicked: an item checked through the accessibility interface or the keyboard
+  // raises no click, yet the selection has changed and the program must act on it.
+  connect(group_, &QButtonGroup::idToggled, this, &RadioGroup::FollowToggle);
 }
 
 void RadioGroup::SetItemIndex(int index) {
   if (index < 0 || index >= Count()) index = -1;
   itemIndex_ = index;
+  settingInCode_ = true;
   // An exclusive group keeps one button checked; it lets go only while it is not exclusive.
   group_->setExclusive(false);
   for (int k = 0; k < Count(); ++k) buttons_[k]->setChecked(k == index);
   group_->setExclusive(true);
+  settingInCode_ = false;
 }
 
 QStringList RadioGroup::Items() const {
@@ -45,8 +49,8 @@ QStringList RadioGroup::Items() const {
   return captions;
 }
 
-void RadioGroup::SelectByUser(int index) {
-  if (index == itemIndex_) return;
+void RadioGroup::FollowToggle(int index, bool checked) {
+  if (!checked || settingInCode_ || index == itemIndex_) return;
   itemIndex_ = index;
   emit itemClicked(index);
 }

@@ -1,8 +1,9 @@
 // A captioned group of radio buttons with an item index, as the program's selectors use it: the
 // items fill their columns from top to bottom, ItemIndex -1 means no item is selected, and
-// itemClicked is raised when the user selects an item other than the selected one (choosing the
-// item already selected changes nothing and raises nothing). Setting ItemIndex in code raises
-// nothing either.
+// itemClicked is raised whenever the selection moves to another item from outside the program,
+// however it was made: a click, the keyboard, or an assistive technology checking the item.
+// Choosing the item already selected changes nothing and raises nothing; setting ItemIndex in
+// code raises nothing either.
 #pragma once
 
 #include <QGroupBox>
@@ -33,12 +34,14 @@ class RadioGroup : public QGroupBox {
   void itemClicked(int index);
 
  private:
-  void SelectByUser(int index);
+  // An item's button was checked or unchecked.
+  void FollowToggle(int index, bool checked);
 
   QList<QRadioButton*> buttons_;
   QButtonGroup* group_;
   int columns_;
   int itemIndex_ = -1;
+  bool settingInCode_ = false;
 };
 
 }  // namespace kabefuda

@@ -8,9 +8,9 @@
 //
 // The class value 5 + B + 2*L (B border cells, L a loop) goes into every cell of the chain and is
 // shown as a colour until the next ClearMarks.
-#include <algorithm>
+#include "play/ChainTrace.h"
 
-#include "app/Engine.h"
+#include <algorithm>
 
 namespace kabefuda {
 
@@ -22,18 +22,18 @@ constexpr int MaxChainClass = 127;
 
 }  // namespace
 
-void Engine::TraceGreenChain(int r, int c) {
+void TraceGreenChain(CellQueue& queue, Board& board, Repaints& repaints, int r, int c) {
   // Earlier marks go first: the queue is about to be reused, and a cell of this very chain may
   // still carry the class of the last trace.
-  ClearMarks();
+  ClearMarks(queue, board, repaints);
   if (!board.IsInterior(r, c) || board.Grid(r, c).State != csGreen) return;
 
   queue.Restart();
   int borderCells = 0;
   bool loop = false;
-  QueuePush(r, c);
-  while (queue.QueueRead <= queue.QueueLength) {
-    const CellQueue::Position p = QueuePop();
+  QueuePush(queue, board, repaints, r, c);
+  while (queue.HasUnread()) {
+    const CellQueue::Position p = QueuePop(queue);
     bool touches = false;
     int marked = 0;
     const int diagonals[4][2] = {
@@ -41,7 +41,7 @@ void Engine::TraceGreenChain(int r, int c) {
     for (const auto& d : diagonals) {
       const int8_t state = board.Grid(d[0], d[1]).State;
       if (state == csGreen)
-        QueuePush(d[0], d[1]);
+        QueuePush(queue, board, repaints, d[0], d[1]);
       else if (state == csChainFree)
         marked += 1;
       else if (state == esOutside)
@@ -56,7 +56,7 @@ void Engine::TraceGreenChain(int r, int c) {
   for (int k = 1; k <= queue.QueueLength; ++k) {
     const CellQueue::Position p = queue.Entries[k];
     board.Grid(p.Row, p.Col).State = static_cast<int8_t>(value);
-    fx.DrawCell(p.Row, p.Col);
+    repaints.DrawCell(p.Row, p.Col);
   }
 }
 

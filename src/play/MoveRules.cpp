@@ -1,5 +1,5 @@
 // The move rules: one press steps one cell one colour along yellow <-> white <-> green, and every
-// puzzle rule that a single step can break is tested at that moment. A refused step only beeps.
+// puzzle rule that a single step can break is tested at that moment.
 //
 // The rules a step can break:
 //   white -> yellow   the room already holds all the yellow cells its clue leaves room for, or the
@@ -12,7 +12,9 @@
 //   rooms  A A B      X turning yellow with the yellow cells y of rooms B and C above it makes a
 //          A X B      vertical run A-B-C: refused. Walls play no part in the walk; only the rooms
 //                     of the yellow cells are compared.
-#include "app/Engine.h"
+#include "play/MoveRules.h"
+
+#include "play/MoveHistory.h"
 
 namespace kabefuda {
 
@@ -20,59 +22,27 @@ namespace {
 
 int CellRow(int Row) { return 2 * Row - 1; }
 
-}  // namespace
-
-void Engine::ApplyMove(uint8_t Kind, int Row, int Col) {
-  // Marks go first, so a refused move also takes down the chain colouring on show, and the rules
-  // below see only the three real colours.
-  ClearMarks();
-  if (!PerformMove(Kind, Row, Col, false)) fx.Beep();
+int CountRoomChanges(const Board& board, int Row, int Col, int dRow, int dCol) {
+  // The cell itself is still white here and counts as its own room. The walk ends on the first
+  // cell that is not yellow, at the latest on the sentinel ring just beyond the board.
+  uint16_t current = board.Cell(Row, Col).RoomNo;
+  int count = 0;
+  for (int h = Row + dRow, l = Col + dCol; board.Cell(h, l).State == csYellow; h += dRow, l += dCol) {
+    const uint16_t room = board.Cell(h, l).RoomNo;
+    if (room != current) {
+      count += 1;
+      current = room;
+    }
+  }
+  return count;
 }
 
-bool Engine::PerformMove(uint8_t Kind, int Row, int Col, bool takingBack) {
-  // A damaged saved game can name any kind and any cell; such a move never reaches the grid.
-  if (Kind != mvTowardYellow && Kind != mvTowardGreen) return false;
-  if (!board.IsCellOnBoard(Row, Col)) return false;
-  if (!takingBack && history.MoveCount >= MoveHistory::Capacity) return false;
-
-  const int8_t state = board.Cell(Row, Col).State;
-  bool accepted = false;
-  if (Kind == mvTowardYellow && state == csWhite) {
-    accepted = WhiteToYellow(Row, Col);
-  } else if (Kind == mvTowardYellow && state == csGreen) {
-    GreenToWhite(Row, Col);
-    accepted = true;
-  } else if (Kind == mvTowardGreen && state == csYellow) {
-    YellowToWhite(Row, Col);
-    accepted = true;
-  } else if (Kind == mvTowardGreen && state == csWhite) {
-    accepted = WhiteToGreen(Row, Col);
-  }
-  if (!accepted) return false;
-
-  if (takingBack) {
-    history.MoveCount -= 1;
-  } else {
-    history.MoveCount += 1;
-    SetCommandEnabled(Command::Undo, true);
-    history.Moves[history.MoveCount] = TMove{Kind, static_cast<int16_t>(Row), static_cast<int16_t>(Col)};
-  }
-  // The clue of the room is drawn in a colour that follows the room's counts, so its top-left
-  // cell is repainted too (twice when the move was on that very cell).
-  const TRoom& room = board.RoomOf(CellRow(Row), CellRow(Col));
-  fx.DrawCell(CellRow(Row), CellRow(Col));
-  fx.DrawCell(CellRow(room.Top), CellRow(room.Left));
-  Modified = true;
-  CheckSolved();
-  return true;
-}
-
-bool Engine::WhiteToYellow(int Row, int Col) {
+bool WhiteToYellow(Board& board, int Row, int Col) {
   TRoom& room = board.RoomOf(CellRow(Row), CellRow(Col));
   // A room without a number has Clue -1, so its limit is Size + 1 and never reached.
   if (room.Size - room.Clue <= room.Yellows) return false;
-  if (CountRoomChanges(Row, Col, -1, 0) + CountRoomChanges(Row, Col, +1, 0) > 1) return false;
-  if (CountRoomChanges(Row, Col, 0, -1) + CountRoomChanges(Row, Col, 0, +1) > 1) return false;
+  if (CountRoomChanges(board, Row, Col, -1, 0) + CountRoomChanges(board, Row, Col, +1, 0) > 1) return false;
+  if (CountRoomChanges(board, Row, Col, 0, -1) + CountRoomChanges(board, Row, Col, 0, +1) > 1) return false;
   board.Cell(Row, Col).State = csYellow;
   room.Yellows += 1;
   board.YellowCount += 1;
@@ -80,7 +50,7 @@ bool Engine::WhiteToYellow(int Row, int Col) {
   return true;
 }
 
-bool Engine::WhiteToGreen(int Row, int Col) {
+bool WhiteToGreen(Board& board, int Row, int Col) {
   TRoom& room = board.RoomOf(CellRow(Row), CellRow(Col));
   // A room without a number (Clue -1) never matches: it has no green limit.
   if (room.Greens == room.Clue) return false;
@@ -96,33 +66,39 @@ bool Engine::WhiteToGreen(int Row, int Col) {
   return true;
 }
 
-void Engine::YellowToWhite(int Row, int Col) {
+void YellowToWhite(Board& board, int Row, int Col) {
   board.Cell(Row, Col).State = csWhite;
   board.RoomOf(CellRow(Row), CellRow(Col)).Yellows -= 1;
   board.YellowCount -= 1;
   board.WhiteCount += 1;
 }
 
-void Engine::GreenToWhite(int Row, int Col) {
+void GreenToWhite(Board& board, int Row, int Col) {
   board.Cell(Row, Col).State = csWhite;
   board.RoomOf(CellRow(Row), CellRow(Col)).Greens -= 1;
   board.GreenCount -= 1;
   board.WhiteCount += 1;
 }
 
-int Engine::CountRoomChanges(int Row, int Col, int dRow, int dCol) const {
-  // The cell itself is still white here and counts as its own room. The walk ends on the first
-  // cell that is not yellow, at the latest on the sentinel ring just beyond the board.
-  uint16_t current = board.Cell(Row, Col).RoomNo;
-  int count = 0;
-  for (int h = Row + dRow, l = Col + dCol; board.Cell(h, l).State == csYellow; h += dRow, l += dCol) {
-    const uint16_t room = board.Cell(h, l).RoomNo;
-    if (room != current) {
-      count += 1;
-      current = room;
-    }
+}  // namespace
+
+bool ApplyMoveStep(Board& board, uint8_t Kind, int Row, int Col) {
+  // A damaged saved game can name any kind and any cell; such a move never reaches the grid.
+  if (Kind != mvTowardYellow && Kind != mvTowardGreen) return false;
+  if (!board.IsCellOnBoard(Row, Col)) return false;
+
+  const int8_t state = board.Cell(Row, Col).State;
+  if (Kind == mvTowardYellow && state == csWhite) return WhiteToYellow(board, Row, Col);
+  if (Kind == mvTowardYellow && state == csGreen) {
+    GreenToWhite(board, Row, Col);
+    return true;
   }
-  return count;
+  if (Kind == mvTowardGreen && state == csYellow) {
+    YellowToWhite(board, Row, Col);
+    return true;
+  }
+  if (Kind == mvTowardGreen && state == csWhite) return WhiteToGreen(board, Row, Col);
+  return false;
 }
 
 }  // namespace kabefuda

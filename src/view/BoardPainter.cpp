@@ -6,9 +6,9 @@
 #include <array>
 #include <string_view>
 
-#include "board/ZembMath.h"
+#include "board/RadixDigits.h"
 #include "view/BoardPanel.h"
-#include "view/MyImageU.h"
+#include "view/PlotSurface.h"
 
 namespace kabefuda {
 
@@ -71,7 +71,7 @@ TColor ClueColor(const TRoom& room) {
 }  // namespace
 
 void BoardPanel::DrawGrid() {
-  TMyImage* image = boardImage_;
+  PlotSurface* image = boardImage_;
   if (!image) return;
   const int rows = board_.Rows, cols = board_.Cols;
   image->ClearTo(clMaroon);
@@ -90,7 +90,7 @@ void BoardPanel::DrawGrid() {
 }
 
 void BoardPanel::DrawEdge(int R, int C) {
-  TMyImage* image = boardImage_;
+  PlotSurface* image = boardImage_;
   if (!image) return;
   const int rows = board_.Rows, cols = board_.Cols;
   auto drawSegment = [&] {
@@ -109,7 +109,7 @@ void BoardPanel::DrawEdge(int R, int C) {
 }
 
 void BoardPanel::DrawCell(int R, int C) {
-  TMyImage* image = boardImage_;
+  PlotSurface* image = boardImage_;
   if (!image) return;
   const TBoardEntry& entry = board_.Grid(R, C);
   const double x = C - board_.Cols, y = R - board_.Rows;

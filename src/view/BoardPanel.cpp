@@ -6,7 +6,7 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "view/MyImageU.h"
+#include "view/PlotSurface.h"
 
 namespace kabefuda {
 
@@ -48,8 +48,8 @@ BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), b
   scrollBarYoko_->setAccessibleName(QStringLiteral("ScrollBarYoko"));
 
   connect(trackBarUnit_, &QSlider::valueChanged, this, [this] { TrackBarUnitChange(); });
-  connect(scrollBarTate_, &QScrollBar::valueChanged, this, [this] { ScrollBarTateScroll(); });
-  connect(scrollBarYoko_, &QScrollBar::valueChanged, this, [this] { ScrollBarTateScroll(); });
+  connect(scrollBarTate_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });
+  connect(scrollBarYoko_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });
 }
 
 QRect BoardPanel::ImageBounds() const {

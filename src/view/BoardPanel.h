@@ -19,7 +19,7 @@ class QSlider;
 
 namespace kabefuda {
 
-class TMyImage;
+class PlotSurface;
 
 class BoardPanel : public QWidget {
   Q_OBJECT
@@ -28,7 +28,7 @@ class BoardPanel : public QWidget {
   BoardPanel(const Board& board, QWidget* parent = nullptr);
 
   // Null until the panel's first resize creates it.
-  TMyImage* BoardImage() const { return boardImage_; }
+  PlotSurface* BoardImage() const { return boardImage_; }
   QSlider* TrackBarUnit() const { return trackBarUnit_; }
   QScrollBar* ScrollBarTate() const { return scrollBarTate_; }
   QScrollBar* ScrollBarYoko() const { return scrollBarYoko_; }
@@ -44,7 +44,8 @@ class BoardPanel : public QWidget {
   void TrackBarUnitChange();
   void SyncScrollBars();
   void PanTo(double X, double Y);
-  void ScrollBarTateScroll();
+  // Either scroll bar moved: the view centre goes to the cell the two bars name.
+  void ScrollBarsScroll();
   // Arrow keys pan one cell (ten with Shift). Every key is consumed by the caller.
   void FormKeyDown(int qtKey, bool shift);
   void FormKeyUp();
@@ -86,7 +87,7 @@ class BoardPanel : public QWidget {
   void FollowResize();
 
   const Board& board_;
-  TMyImage* boardImage_ = nullptr;
+  PlotSurface* boardImage_ = nullptr;
   QSlider* trackBarUnit_ = nullptr;
   QScrollBar* scrollBarTate_ = nullptr;
   QScrollBar* scrollBarYoko_ = nullptr;

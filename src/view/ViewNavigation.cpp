@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "view/BoardPanel.h"
-#include "view/MyImageU.h"
+#include "view/PlotSurface.h"
 
 namespace kabefuda {
 
@@ -66,7 +66,7 @@ void BoardPanel::TrackBarUnitChange() {
   DrawBoard();
 }
 
-void BoardPanel::ScrollBarTateScroll() {
+void BoardPanel::ScrollBarsScroll() {
   if (!boardImage_) return;
   // The bars' ranges hold their positions on the board, so no clamp is needed.
   const int scale = boardImage_->Scale;
@@ -142,14 +142,14 @@ void BoardPanel::resizeEvent(QResizeEvent* event) {
 // The first resize: the board's surface, maroon until a board is drawn, at zoom 20 with world y
 // growing downwards like the grid rows.
 void BoardPanel::CreateBoardImage() {
-  boardImage_ = new TMyImage(this, ImageBounds());
+  boardImage_ = new PlotSurface(this, ImageBounds());
   boardImage_->setObjectName(QStringLiteral("BoardImage"));
   boardImage_->ClearTo(clMaroon);
   boardImage_->SetScale(20);  // the font size stays 12 until a zoom is applied
   boardImage_->ScaleAxes(1, -1);
-  connect(boardImage_, &TMyImage2::mouseDown, this, &BoardPanel::imageMouseDown);
-  connect(boardImage_, &TMyImage2::mouseMove, this, &BoardPanel::imageMouseMove);
-  connect(boardImage_, &TMyImage2::mouseUp, this, &BoardPanel::imageMouseUp);
+  connect(boardImage_, &PlotSurface::mouseDown, this, &BoardPanel::imageMouseDown);
+  connect(boardImage_, &PlotSurface::mouseMove, this, &BoardPanel::imageMouseMove);
+  connect(boardImage_, &PlotSurface::mouseUp, this, &BoardPanel::imageMouseUp);
   boardImage_->SetFontColor(clRed);
   boardImage_->SetFontStyle(fsBold);
   PixelCenterX = boardImage_->width() / 2;

@@ -7,7 +7,7 @@
 
 #include <QFile>
 
-#include "board/ZembMath.h"
+#include "board/RadixDigits.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 #include "support/FormFixture.h"

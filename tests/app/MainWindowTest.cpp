@@ -21,7 +21,7 @@ const QString FormCaption = QStringLiteral("トモロパズル　かべふだ");
 
 TEST(MainWindowCreationTest, StartsWithEveryCommandDisabledAndEverySelectorHidden) {
   testing::WindowTestApp();
-  TFormMain form(std::make_unique<testing::FakeDialogs>(), std::make_unique<testing::FakeSystem>());
+  MainWindow form(std::make_unique<testing::FakeDialogs>(), std::make_unique<testing::FakeSystem>());
   EXPECT_EQ(form.objectName(), QStringLiteral("FormMain"));
   EXPECT_EQ(form.windowTitle(), FormCaption);
   EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
@@ -34,7 +34,7 @@ TEST(MainWindowCreationTest, StartsWithEveryCommandDisabledAndEverySelectorHidde
   EXPECT_FALSE(form.Timer->isActive());
   EXPECT_EQ(form.Timer->interval(), 1000);
   EXPECT_EQ(form.PanelTime->text(), QStringLiteral("  00分00秒"));
-  EXPECT_EQ(form.engine().Mode, ModeIdle);
+  EXPECT_EQ(form.engine().Mode, ProgramMode::Idle);
   EXPECT_FALSE(form.engine().Modified);
   // Nothing is loaded before the board image exists.
   EXPECT_EQ(form.PanelImage->BoardImage(), nullptr);
@@ -266,7 +266,7 @@ TEST_F(FormTest, CommandMaskEnablesTheNineButtonsAndShowsTheCellPanelWithPause) 
 
 TEST_F(FormTest, MenuSwitchesPanelsAndLeavesModeAndClockAlone) {
   form->ButtonStart->click();
-  ASSERT_EQ(e().Mode, ModePlaying);
+  ASSERT_EQ(e().Mode, ProgramMode::Playing);
   ASSERT_TRUE(form->Timer->isActive());
 
   form->RadioGroupMenu->Item(0)->click();
@@ -278,7 +278,7 @@ TEST_F(FormTest, MenuSwitchesPanelsAndLeavesModeAndClockAlone) {
   // The cell panel shows while the clock runs.
   EXPECT_TRUE(form->PanelMasu->isVisible());
 
-  EXPECT_EQ(e().Mode, ModePlaying);
+  EXPECT_EQ(e().Mode, ProgramMode::Playing);
   EXPECT_TRUE(form->Timer->isActive());
   EXPECT_EQ(e().EnabledCommands, MaskRunning);
 }

@@ -18,7 +18,7 @@ TEST_F(FormTest, NewWithCancelLeavesEverythingAndShowsNoSizes) {
   EXPECT_EQ(dialogs->Log, QStringList{AskNew});
   EXPECT_TRUE(form->RadioGroupSize->isHidden());
   EXPECT_EQ(e().board.Rows, 50);
-  EXPECT_EQ(e().Mode, ModeIdle);
+  EXPECT_EQ(e().Mode, ProgramMode::Idle);
   EXPECT_TRUE(e().Modified);
 }
 
@@ -46,14 +46,14 @@ TEST_F(FormTest, EachSizeGivesItsBoardNameAndSaveFilter) {
     EXPECT_EQ(e().board.WhiteCount, size.rows * size.cols);
     EXPECT_EQ(e().board.Grid(1, 2).State, esThin);
     EXPECT_EQ(e().PuzzleName, size.name);
-    EXPECT_EQ(e().Mode, ModeEditing);
+    EXPECT_EQ(e().Mode, ProgramMode::Editing);
     EXPECT_EQ(form->windowTitle(),
               QStringLiteral("トモロパズル　かべふだ　　　") + QString::fromStdString(size.name) + QStringLiteral("     60000分 0秒"));
     EXPECT_EQ(form->PanelWhite->text(), QString::asprintf("%5d", size.rows * size.cols));
     // The command state stays as it was.
     EXPECT_EQ(e().EnabledCommands, MaskIdle);
 
-    form->ButtonSaveClick(form->ButtonSave);
+    form->ButtonSaveClick(FileKind::Problem);
     ASSERT_TRUE(dialogs->LastSaveOptions.has_value());
     EXPECT_EQ(dialogs->LastSaveOptions->FilterIndex, size.k + 1);
     EXPECT_EQ(dialogs->LastSaveOptions->InitialName, QString::fromStdString(size.name));

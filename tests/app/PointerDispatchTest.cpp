@@ -20,7 +20,7 @@ class PointerTest : public FormTest {
   // An empty 10 x 10 problem in editing mode.
   void EditNewProblem() {
     NewPuzzle(0);
-    ASSERT_EQ(e().Mode, ModeEditing);
+    ASSERT_EQ(e().Mode, ProgramMode::Editing);
   }
   int8_t EdgeAt(int r, int c) { return e().board.Grid(r, c).State; }
   bool PickerShown() { return !form->RadioGroupKazu->isHidden(); }
@@ -41,7 +41,7 @@ TEST_F(PointerTest, CtrlWithTheRightButtonWhileEditingPansAndOpensNoPicker) {
 }
 
 TEST_F(PointerTest, CtrlPansWhenIdleAndWithTheLeftButtonWhileEditing) {
-  ASSERT_EQ(e().Mode, ModeIdle);
+  ASSERT_EQ(e().Mode, ProgramMode::Idle);
   Press(PixelOfCell(10, 10), Qt::LeftButton, Qt::ControlModifier);
   EXPECT_TRUE(panel()->Panning);
   Release(PixelOfCell(10, 10), Qt::LeftButton);
@@ -159,7 +159,7 @@ TEST_F(PointerTest, PausedGameTakesNoMoveAndNamesNoCell) {
   PlayProblem3x3();
   MoveTo(PixelOfCell(2, 2));
   form->ButtonPause->click();
-  ASSERT_EQ(e().Mode, ModeIdle);
+  ASSERT_EQ(e().Mode, ProgramMode::Idle);
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) Click(PixelOfCell(1, 1), button);
   MoveTo(PixelOfCell(3, 3));
   EXPECT_EQ(StateAt(1, 1), csWhite);

@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "app/Engine.h"
+#include "edit/CluePicker.h"
+#include "engine/Engine.h"
 #include "support/FakeEffects.h"
 
 namespace kabefuda {

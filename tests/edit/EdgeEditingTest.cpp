@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/Engine.h"
+#include "engine/Engine.h"
 #include "support/FakeEffects.h"
 
 namespace kabefuda {
@@ -45,7 +45,7 @@ TEST_F(EdgeEditingTest, NearestEdgeTable) {
       {1e12, -1e12, -999990, 1000011},  // far away: held, never overflowing
   };
   for (const Case& c : cases) {
-    const auto [r, col] = engine->NearestEdge(c.x, c.y);
+    const auto [r, col] = NearestEdge(engine->board, c.x, c.y);
     EXPECT_EQ(r, c.r) << c.x << "," << c.y;
     EXPECT_EQ(col, c.c) << c.x << "," << c.y;
   }

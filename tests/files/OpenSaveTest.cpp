@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/Engine.h"
+#include "engine/Engine.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 #include "files/Records.h"
@@ -31,9 +31,9 @@ class OpenSaveTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(folder.File(name), bytes, error));
   }
-  void Open(int tag, const std::string& name) {
+  void Open(FileKind kind, const std::string& name) {
     fx.OpenChoices.push_back(folder.File(name));
-    engine->OpenPuzzle(tag);
+    engine->OpenPuzzle(kind);
   }
 };
 
@@ -72,10 +72,10 @@ TEST_F(OpenSaveTest, ProblemOpenLoadsForEditingAndReadsTheFolderRecords) {
   WriteFile("Kabefuda001.txt", CrLfText(Example3x3()));
   engine->Modified = true;
   fx.Answers = {true};
-  Open(TagProblem, "Kabefuda001.txt");
+  Open(FileKind::Problem, "Kabefuda001.txt");
   EXPECT_TRUE(fx.Has(AskOpen));
   EXPECT_EQ(engine->history.MoveCount, 0);  // the problem's open never replays
-  EXPECT_EQ(engine->Mode, ModeEditing);
+  EXPECT_EQ(engine->Mode, ProgramMode::Editing);
   EXPECT_FALSE(engine->Modified);
   EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
   EXPECT_EQ(engine->records.MemoRecord, std::vector<std::string>{RecordLine("Kabefuda001", NoRecord)});
@@ -84,9 +84,9 @@ TEST_F(OpenSaveTest, ProblemOpenLoadsForEditingAndReadsTheFolderRecords) {
 
 TEST_F(OpenSaveTest, GameOpenReplaysAndWaitsForContinue) {
   WriteFile("Kabefuda001_.txt", CrLfText(Example3x3()));
-  Open(TagGame, "Kabefuda001_.txt");
+  Open(FileKind::Game, "Kabefuda001_.txt");
   EXPECT_EQ(engine->history.MoveCount, 2);
-  EXPECT_EQ(engine->Mode, ModeIdle);
+  EXPECT_EQ(engine->Mode, ProgramMode::Idle);
   EXPECT_FALSE(engine->Modified);
   EXPECT_TRUE(engine->IsCommandEnabled(Command::Continue));
   EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
@@ -94,27 +94,27 @@ TEST_F(OpenSaveTest, GameOpenReplaysAndWaitsForContinue) {
 
 TEST_F(OpenSaveTest, CancelAtTheQuestionChangesNothing) {
   engine->Modified = true;
-  engine->Mode = ModePlaying;
+  engine->Mode = ProgramMode::Playing;
   fx.Answers = {false};
-  engine->OpenPuzzle(TagProblem);
+  engine->OpenPuzzle(FileKind::Problem);
   EXPECT_FALSE(fx.Has("OpenDialog"));
-  EXPECT_EQ(engine->Mode, ModePlaying);
+  EXPECT_EQ(engine->Mode, ProgramMode::Playing);
   EXPECT_TRUE(engine->Modified);
 }
 
 TEST_F(OpenSaveTest, CancelledDialogStillSetsTheMode) {
-  engine->OpenPuzzle(TagProblem);
-  EXPECT_EQ(engine->Mode, ModeEditing);
-  engine->OpenPuzzle(TagGame);
-  EXPECT_EQ(engine->Mode, ModeIdle);
+  engine->OpenPuzzle(FileKind::Problem);
+  EXPECT_EQ(engine->Mode, ProgramMode::Editing);
+  engine->OpenPuzzle(FileKind::Game);
+  EXPECT_EQ(engine->Mode, ProgramMode::Idle);
   EXPECT_EQ(engine->PuzzleName, "");
 }
 
 TEST_F(OpenSaveTest, RefusedOrUnreadableFileChangesNothingAtAll) {
   WriteFile("Kabefuda001.txt", CrLfText(Example3x3()));
-  Open(TagGame, "Kabefuda001.txt");
+  Open(FileKind::Game, "Kabefuda001.txt");
   engine->Modified = true;
-  engine->Mode = ModePlaying;
+  engine->Mode = ProgramMode::Playing;
   std::vector<std::string> damaged = Example3x3();
   damaged[4] = "|  1| |";
   WriteFile("Kabefuda002.txt", CrLfText(damaged));
@@ -122,14 +122,14 @@ TEST_F(OpenSaveTest, RefusedOrUnreadableFileChangesNothingAtAll) {
   const auto recordsBefore = engine->records.MemoRecord;
   fx.Log.clear();
 
-  Open(TagProblem, "Kabefuda002.txt");
-  Open(TagProblem, "Missing.txt");
+  Open(FileKind::Problem, "Kabefuda002.txt");
+  Open(FileKind::Problem, "Missing.txt");
 
   EXPECT_TRUE(fx.Has("Message 左上でないマスに数があります"));
   EXPECT_TRUE(fx.Has("Error ファイルを読めません: " + folder.File("Missing.txt")));
   EXPECT_TRUE(testing::SameBoard(*before, engine->board));
   EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
-  EXPECT_EQ(engine->Mode, ModePlaying);
+  EXPECT_EQ(engine->Mode, ProgramMode::Playing);
   EXPECT_TRUE(engine->Modified);
   EXPECT_EQ(engine->records.MemoRecord, recordsBefore);
   EXPECT_EQ(engine->MemoMondai, Example3x3());
@@ -138,11 +138,11 @@ TEST_F(OpenSaveTest, RefusedOrUnreadableFileChangesNothingAtAll) {
 
 TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
   WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
-  Open(TagGame, "Kabefuda010.txt");
+  Open(FileKind::Game, "Kabefuda010.txt");
   engine->Modified = true;
 
   fx.SaveChoices = {folder.File("Kabefuda010_.txt")};
-  engine->SavePuzzle(TagGame);
+  engine->SavePuzzle(FileKind::Game);
   EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010_ 1"));
   EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010_.txt")), CrLfText(Example3x3()));
   EXPECT_EQ(engine->PuzzleName, "Kabefuda010");
@@ -150,7 +150,7 @@ TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
 
   engine->SaveFilterIndex = 4;
   fx.SaveChoices = {folder.File("KabefudaS020.txt")};
-  engine->SavePuzzle(TagProblem);
+  engine->SavePuzzle(FileKind::Problem);
   EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010 4"));
   EXPECT_EQ(engine->PuzzleName, "KabefudaS020");
   EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　KabefudaS020     60000分 0秒");
@@ -160,14 +160,14 @@ TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
 
 TEST_F(OpenSaveTest, FailedSaveKeepsTheOldFileTheNameAndModified) {
   WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
-  Open(TagGame, "Kabefuda010.txt");
+  Open(FileKind::Game, "Kabefuda010.txt");
   engine->Modified = true;
   fx.SaveChoices = {folder.File("Kabefuda010.txt"), "/nonexistent-folder/Kabefuda011.txt"};
   {
     testing::FileSizeLimit limit(16);
-    engine->SavePuzzle(TagProblem);
+    engine->SavePuzzle(FileKind::Problem);
   }
-  engine->SavePuzzle(TagProblem);
+  engine->SavePuzzle(FileKind::Problem);
   EXPECT_EQ(fx.Count("Error ファイルに書き込めません: " + folder.File("Kabefuda010.txt") + ": File too large"), 1);
   EXPECT_TRUE(fx.HasPrefix("Error ファイルに書き込めません: /nonexistent-folder/Kabefuda011.txt"));
   EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010.txt")), CrLfText(Example3x3()));
@@ -178,7 +178,7 @@ TEST_F(OpenSaveTest, FailedSaveKeepsTheOldFileTheNameAndModified) {
 TEST_F(OpenSaveTest, CancelledSaveWritesNothing) {
   engine->PuzzleName = "Kabefuda";
   engine->Modified = true;
-  engine->SavePuzzle(TagProblem);
+  engine->SavePuzzle(FileKind::Problem);
   EXPECT_TRUE(engine->Modified);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }

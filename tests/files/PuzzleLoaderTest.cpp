@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/Engine.h"
+#include "engine/Engine.h"
 #include "board/RoomBuilder.h"
 #include "files/PuzzleText.h"
 #include "support/FakeEffects.h"
@@ -122,7 +122,7 @@ TEST_P(LoaderRefuses, WithItsMessageAndLeavesEverythingAsItWas) {
   auto engine = std::make_unique<Engine>(fx);
   ASSERT_TRUE(LoadLines(*engine, Example3x3(), true));
   engine->Modified = true;
-  engine->Mode = ModePlaying;
+  engine->Mode = ProgramMode::Playing;
   const auto before = std::make_unique<Board>(engine->board);
   const uint16_t commands = engine->EnabledCommands;
   const int32_t banked = engine->clock.BankedSeconds;
@@ -133,7 +133,7 @@ TEST_P(LoaderRefuses, WithItsMessageAndLeavesEverythingAsItWas) {
   EXPECT_EQ(fx.Log, std::vector<std::string>{std::string("Message ") + GetParam().message});
   EXPECT_TRUE(testing::SameBoard(*before, engine->board)) << "the board is untouched";
   EXPECT_TRUE(engine->Modified);
-  EXPECT_EQ(engine->Mode, ModePlaying);
+  EXPECT_EQ(engine->Mode, ProgramMode::Playing);
   EXPECT_EQ(engine->EnabledCommands, commands);
   EXPECT_EQ(engine->clock.BankedSeconds, banked);
   EXPECT_EQ(engine->history.MoveCount, 2);

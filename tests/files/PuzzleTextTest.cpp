@@ -4,7 +4,7 @@
 #include <climits>
 #include <memory>
 
-#include "app/Engine.h"
+#include "engine/Engine.h"
 #include "board/RoomBuilder.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
@@ -31,32 +31,32 @@ TEST(PuzzleText, ExampleGameIsWrittenBackByteForByte) {
   ASSERT_TRUE(testing::LoadLines(*t.engine, Example3x3()));
   ASSERT_EQ(t.engine->history.MoveCount, 2);
   EXPECT_EQ(t.engine->clock.ElapsedSeconds, 75);
-  EXPECT_EQ(PuzzleTextOf(t.engine->board, true, t.engine->history, 75), CrLfText(Example3x3()));
+  EXPECT_EQ(GameTextOf(t.engine->board, t.engine->history.Played(), 75), CrLfText(Example3x3()));
 }
 
 TEST(PuzzleText, ProblemIsWrittenWithoutTheSection) {
   Loaded t;
   ASSERT_TRUE(testing::LoadLines(*t.engine, Example3x3(), false));
   const std::vector<std::string> picture(Example3x3().begin(), Example3x3().begin() + 8);
-  EXPECT_EQ(PuzzleTextOf(t.engine->board, false, t.engine->history, 0), CrLfText(picture));
+  EXPECT_EQ(ProblemTextOf(t.engine->board), CrLfText(picture));
 }
 
 TEST(PuzzleText, SectionWithNoMovesHasItsLineOnly) {
   auto board = BoardFromPicture({"   1   1", "+-+", "| |", "+-+"});
   MoveHistory history;
-  EXPECT_EQ(PuzzleTextOf(*board, true, history, 0), "   1   1\r\n+-+\r\n| |\r\n+-+\r\n   0      0\r\n");
+  EXPECT_EQ(GameTextOf(*board, history.Played(), 0), "   1   1\r\n+-+\r\n| |\r\n+-+\r\n   0      0\r\n");
 }
 
 TEST(PuzzleText, NumbersWiderThanTheirFieldsAreNotCut) {
   auto board = BoardFromPicture({"   1   1", "+-+", "| |", "+-+"});
   MoveHistory history;
-  EXPECT_NE(PuzzleTextOf(*board, true, history, 12345678).find("   0 12345678\r\n"), std::string::npos);
+  EXPECT_NE(GameTextOf(*board, history.Played(), 12345678).find("   0 12345678\r\n"), std::string::npos);
 }
 
 TEST(PuzzleText, CornersAreRewrittenByTheCornerRule) {
   // Corners hold junk; edges use "#"; a lower-case clue is kept.
   auto board = BoardFromPicture({"   3   3", "xxxxxxx", "|1  #a|", "x x # x", "|   # |", "x###x x", "|1  | |", "xxxxxxx"});
-  const std::string text = PuzzleTextOf(*board, false, MoveHistory{}, 0);
+  const std::string text = ProblemTextOf(*board);
   EXPECT_EQ(text, "   3   3\r\n+---+-+\r\n|1  |a|\r\n|   | |\r\n|   | |\r\n+---+ |\r\n|1  | |\r\n+---+-+\r\n");
   ASSERT_TRUE(BuildRoomsOf(*board).Ok);
   EXPECT_EQ(board->Rooms[2].Clue, 36);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/Engine.h"
+#include "engine/Engine.h"
 #include "files/BuiltInPuzzle.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"

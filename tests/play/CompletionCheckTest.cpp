@@ -67,7 +67,7 @@ TEST_F(CompletionCheck, SolvedBoardStopsTheClockThenCongratulatesThenSetsTheComm
   EXPECT_LT(timer, message);
   EXPECT_LT(message, commands);
   EXPECT_EQ(e.EnabledCommands, MaskSolved);
-  EXPECT_EQ(e.Mode, ModeIdle);  // solving leaves the mode alone
+  EXPECT_EQ(e.Mode, ProgramMode::Idle);  // solving leaves the mode alone
 }
 
 TEST_F(CompletionCheck, SolvedBoardIsFloodedBreadthFirstAndRestoredLastFirst) {
@@ -141,12 +141,12 @@ TEST_F(MarkQueue, PushMarksAndPaintsAndPopReadsInOrder) {
   Paint({"yg"});
   e.queue.QueueLength = 0;
   e.queue.QueueRead = 1;
-  e.QueuePush(1, 1);
-  e.QueuePush(1, 3);
+  QueuePush(e.queue, e.board, fx, 1, 1);
+  QueuePush(e.queue, e.board, fx, 1, 3);
   EXPECT_EQ(Cells(), (Picture{"Y5"}));
   EXPECT_EQ(fx.Log, (std::vector<std::string>{Drawn(1, 1), Drawn(1, 2)}));
-  const auto first = e.QueuePop();
-  const auto second = e.QueuePop();
+  const auto first = QueuePop(e.queue);
+  const auto second = QueuePop(e.queue);
   EXPECT_EQ(first.Col, 1);
   EXPECT_EQ(second.Col, 3);
   EXPECT_EQ(e.queue.QueueLength, 2);  // popping keeps the list of marked cells
@@ -171,8 +171,8 @@ TEST_F(MarkQueue, CellsMadeWhiteByANewStartStayWhite) {
 TEST_F(MarkQueue, PositionsOutsideTheCurrentBoardAreLeftAlone) {
   Build({"AAAAA", "AAAAA", "AAAAA", "AAAAA", "AAAAA"});
   Paint({".....", ".....", ".....", ".....", "...yg"});
-  e.QueuePush(9, 7);  // cell (5, 4), now yellow + 3
-  e.QueuePush(9, 9);  // cell (5, 5), green + 3
+  QueuePush(e.queue, e.board, fx, 9, 7);  // cell (5, 4), now yellow + 3
+  QueuePush(e.queue, e.board, fx, 9, 9);  // cell (5, 5), green + 3
   // The board shrinks without emptying the queue: (9, 9) lies beyond the new ring, and a
   // position on the ring itself must stay esOutside.
   e.board.Rows = 3;

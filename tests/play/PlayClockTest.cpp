@@ -40,7 +40,7 @@ TEST_F(PlayClock, StartBeginsANewRunAtZeroOnAWhiteBoard) {
   EXPECT_EQ(Cells(), (Picture{"...", "..."}));
   EXPECT_EQ(e.board.WhiteCount, 6);
   EXPECT_EQ(e.history.MoveCount, 0);
-  EXPECT_EQ(e.Mode, ModePlaying);
+  EXPECT_EQ(e.Mode, ProgramMode::Playing);
   EXPECT_EQ(e.clock.StartTime, fx.Clock);
   EXPECT_EQ(e.clock.BankedSeconds, 0);
   EXPECT_EQ(e.clock.ElapsedSeconds, 0);
@@ -59,14 +59,14 @@ TEST_F(PlayClock, PauseAt65AndContinueCountsOnTo75) {
   EXPECT_EQ(fx.Log.back(), "Time    1分 5秒");
 
   e.PauseGame();
-  EXPECT_EQ(e.Mode, ModeIdle);
+  EXPECT_EQ(e.Mode, ProgramMode::Idle);
   EXPECT_FALSE(e.clock.TimerEnabled);
   EXPECT_EQ(e.clock.BankedSeconds, 65);
   EXPECT_EQ(e.EnabledCommands, MaskPaused);
 
   fx.AdvanceSeconds(1000);  // a pause does not count
   e.ContinueGame();
-  EXPECT_EQ(e.Mode, ModePlaying);
+  EXPECT_EQ(e.Mode, ProgramMode::Playing);
   EXPECT_TRUE(e.clock.TimerEnabled);
   fx.AdvanceSeconds(10);
   e.TickClock();
@@ -116,7 +116,7 @@ TEST_F(PlayClock, StartWithUnsavedWorkAsksAndCancelChangesNothing) {
   EXPECT_EQ(fx.Log, (std::vector<std::string>{StartOverQuestion}));
   EXPECT_EQ(Cells(), board);
   EXPECT_EQ(e.history.MoveCount, 2);
-  EXPECT_EQ(e.Mode, ModeIdle);
+  EXPECT_EQ(e.Mode, ProgramMode::Idle);
   EXPECT_EQ(e.clock.BankedSeconds, 120);
   EXPECT_FALSE(e.clock.TimerEnabled);
   EXPECT_EQ(e.EnabledCommands, commands);

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Engine.h"
-#include "board/ZembMath.h"
+#include "engine/Engine.h"
+#include "board/RadixDigits.h"
 #include "support/FakeEffects.h"
 
 namespace kabefuda::testing {

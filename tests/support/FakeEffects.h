@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/Effects.h"
+#include "engine/Effects.h"
 
 namespace kabefuda::testing {
 
@@ -21,6 +22,10 @@ class FakeEffects : public Effects {
   double Clock = 45000.0;  // days; tests move it by hand
   std::string DateText = "2026/12/15";
   bool LogPainting = true;  // off for long runs that only care about the board
+  // Every start (true) and end (false) of a replay, in order; kept out of Log.
+  std::vector<bool> Replaying;
+  // Called at every pending-events call, as the window would handle a click during a long load.
+  std::function<void()> OnPendingEvents;
 
   void DrawCell(int r, int c) override { Paint("DrawCell " + std::to_string(r) + " " + std::to_string(c)); }
   void DrawEdge(int r, int c) override { Paint("DrawEdge " + std::to_string(r) + " " + std::to_string(c)); }
@@ -41,7 +46,11 @@ class FakeEffects : public Effects {
   void ShowTime(const std::string& caption) override { Log.push_back("Time " + caption); }
   void ShowCaption(const std::string& caption) override { Log.push_back("Caption " + caption); }
   void SetTimerEnabled(bool on) override { Log.push_back(on ? "Timer on" : "Timer off"); }
-  void ProcessPendingEvents() override { Log.push_back("Events"); }
+  void ProcessPendingEvents() override {
+    Log.push_back("Events");
+    if (OnPendingEvents) OnPendingEvents();
+  }
+  void ShowReplaying(bool underWay) override { Replaying.push_back(underWay); }
   std::optional<std::string> ChooseFileToOpen() override {
     Log.push_back("OpenDialog");
     return Next(OpenChoices);

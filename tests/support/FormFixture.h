@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "app/KabefudaU.h"
+#include "app/MainWindow.h"
 #include "platform/RadioGroup.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSystem.h"
 #include "support/WindowTestApp.h"
 #include "view/BoardPanel.h"
-#include "view/MyImageU.h"
+#include "view/PlotSurface.h"
 
 namespace kabefuda::testing {
 
@@ -41,7 +41,7 @@ class FormTest : public ::testing::Test {
 
   FakeDialogs* dialogs = nullptr;
   FakeSystem* system = nullptr;
-  std::unique_ptr<TFormMain> form;
+  std::unique_ptr<MainWindow> form;
   QTemporaryDir folder;
 
   void SetUp() override {
@@ -63,17 +63,17 @@ class FormTest : public ::testing::Test {
   }
 
   // A form with fresh fakes, not shown.
-  std::unique_ptr<TFormMain> MakeForm() {
+  std::unique_ptr<MainWindow> MakeForm() {
     auto fakeDialogs = std::make_unique<FakeDialogs>();
     auto fakeSystem = std::make_unique<FakeSystem>();
     dialogs = fakeDialogs.get();
     system = fakeSystem.get();
-    return std::make_unique<TFormMain>(std::move(fakeDialogs), std::move(fakeSystem));
+    return std::make_unique<MainWindow>(std::move(fakeDialogs), std::move(fakeSystem));
   }
 
   Engine& e() { return form->engine(); }
   BoardPanel* panel() { return form->PanelImage; }
-  TMyImage* image() { return form->PanelImage->BoardImage(); }
+  PlotSurface* image() { return form->PanelImage->BoardImage(); }
   int8_t StateAt(int i, int j) { return e().board.Cell(i, j).State; }
 
   // --- pointer input on the board image ---
@@ -103,14 +103,14 @@ class FormTest : public ::testing::Test {
     for (const std::string& line : lines) file.write((line + "\r\n").c_str());
     file.close();
     dialogs->OpenChoices.push_back(file.fileName());
-    form->ButtonOpenClick(button);
+    form->ButtonOpenClick(static_cast<FileKind>(button->property("Tag").toInt()));
     for (const QString& line : dialogs->Log) ASSERT_FALSE(line.startsWith(QStringLiteral("Message"))) << "refused: " << line.toStdString();
   }
   // The 3 x 3 problem opened for play and started.
   void PlayProblem3x3() {
     OpenFile(Problem3x3, QStringLiteral("Kabefuda3.txt"), form->ButtonOpenAll);
     form->ButtonStart->click();
-    ASSERT_EQ(e().Mode, ModePlaying);
+    ASSERT_EQ(e().Mode, ProgramMode::Playing);
   }
   // ButtonNew, then size k in the size selector.
   void NewPuzzle(int k) {

@@ -10,7 +10,7 @@
 #include <set>
 #include <utility>
 
-#include "app/Engine.h"
+#include "engine/Engine.h"
 
 namespace kabefuda::testing {
 

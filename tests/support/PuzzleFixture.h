@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Engine.h"
+#include "engine/Engine.h"
 #include "board/Board.h"
 #include "files/PuzzleText.h"
 

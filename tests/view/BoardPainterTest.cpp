@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/ZembMath.h"
+#include "board/RadixDigits.h"
 #include "view/PanelFixture.h"
 
 namespace kabefuda {

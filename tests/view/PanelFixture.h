@@ -13,7 +13,7 @@
 #include "platform/Color.h"
 #include "support/WindowTestApp.h"
 #include "view/BoardPanel.h"
-#include "view/MyImageU.h"
+#include "view/PlotSurface.h"
 
 namespace kabefuda::testing {
 
@@ -48,7 +48,7 @@ class PanelTest : public ::testing::Test {
     panel->FitView();
   }
 
-  TMyImage& Image() { return *panel->BoardImage(); }
+  PlotSurface& Image() { return *panel->BoardImage(); }
   TColor Pixel(int x, int y) { return Image().Surface().Pixel(x, y); }
   TColor PixelAtWorld(double x, double y) {
     const QPoint p = Image().WorldToPixel(x, y);

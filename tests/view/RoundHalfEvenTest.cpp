@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "view/MyImageU.h"
+#include "view/PlotSurface.h"
 
 namespace kabefuda {
 namespace {

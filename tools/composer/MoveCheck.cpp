@@ -3,17 +3,14 @@
 
 #include <memory>
 
-#include "app/Engine.h"
-#include "app/SilentEffects.h"
+#include "board/RoomBuilder.h"
+#include "play/MoveRules.h"
 
 namespace kabefuda::composer {
 
 namespace {
 
-// The colours of the board, after the marks of a flood are cleared back into them.
-Colouring ColoursOf(const Puzzle& puzzle, Engine& engine) {
-  engine.ClearMarks();
-  const Board& board = engine.board;
+Colouring ColoursOf(const Puzzle& puzzle, const Board& board) {
   Colouring colours(puzzle.CellCount(), kUnknown);
   for (int v = 0; v < puzzle.CellCount(); ++v) colours[v] = board.Cell(v / puzzle.Cols + 1, v % puzzle.Cols + 1).State;
   return colours;
@@ -22,20 +19,17 @@ Colouring ColoursOf(const Puzzle& puzzle, Engine& engine) {
 }  // namespace
 
 bool ReplayMoves(const Puzzle& puzzle, const std::vector<TMove>& moves, Colouring& colours, int* refused) {
-  SilentEffects fx;
-  auto engine = std::make_unique<Engine>(fx);
-  BoardFromPuzzle(puzzle, engine->board);
-  if (!engine->BuildRooms()) return false;
+  auto board = std::make_unique<Board>();
+  BoardFromPuzzle(puzzle, *board);
+  if (!BuildRoomsOf(*board).Ok) return false;
   for (size_t k = 0; k < moves.size(); ++k) {
-    const uint16_t before = engine->history.MoveCount;
-    engine->ApplyMove(moves[k].Kind, moves[k].Row, moves[k].Col);
-    if (engine->history.MoveCount == before) {
+    if (!ApplyMoveStep(*board, moves[k].Kind, moves[k].Row, moves[k].Col)) {
       if (refused) *refused = static_cast<int>(k);
-      colours = ColoursOf(puzzle, *engine);
+      colours = ColoursOf(puzzle, *board);
       return false;
     }
   }
-  colours = ColoursOf(puzzle, *engine);
+  colours = ColoursOf(puzzle, *board);
   return true;
 }
 

@@ -2,7 +2,7 @@
 #include "Puzzle.h"
 
 #include "board/RoomBuilder.h"
-#include "board/ZembMath.h"
+#include "board/RadixDigits.h"
 
 namespace kabefuda::composer {
 

@@ -17,7 +17,7 @@ bool ParsePuzzleText(std::string_view text, PuzzleTextContent& content, std::str
   board.Cols = static_cast<int16_t>(size.Cols);
   board.ClearBoard();
   ReadPicture(lines, board);
-  content.HasGame = lines.size() > 2 * static_cast<size_t>(size.Rows) + 2;
+  content.HasGame = HasSavedGameSection(lines, size.Rows);
   content.Moves.clear();
   content.Seconds = 0;
   if (content.HasGame) {
@@ -31,12 +31,7 @@ bool ParsePuzzleText(std::string_view text, PuzzleTextContent& content, std::str
 std::vector<std::string> PuzzleLines(const Board& board) { return SplitLines(PuzzleText(board)); }
 
 std::string PuzzleText(const Board& board, const std::vector<TMove>* moves, int seconds) {
-  auto history = std::make_unique<MoveHistory>();
-  if (moves) {
-    history->MoveCount = static_cast<uint16_t>(moves->size());
-    for (size_t k = 0; k < moves->size(); ++k) history->Moves[k + 1] = (*moves)[k];
-  }
-  return PuzzleTextOf(board, moves != nullptr, *history, seconds);
+  return moves ? GameTextOf(board, *moves, seconds) : ProblemTextOf(board);
 }
 
 }  // namespace kabefuda::composer

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Engine.h"
 #include "board/Board.h"
+#include "play/MoveHistory.h"
 
 namespace kabefuda::composer {
 

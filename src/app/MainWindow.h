@@ -1,0 +1,135 @@
+// The main window, FormMain: the board panel on the left, the command column PanelMain on the
+// right, the floating clue picker and the help text. It owns the one Engine of the program and
+// the small object through which the engine paints, asks and shows (WindowEffects). Tests give it
+// scripted Dialogs and System so that nothing waits for a person or the wall clock.
+//
+// Controls carry the object names the program knows them by (ButtonOpen, PanelMasu, ...) and are
+// reachable as members as well as through findChild. The window's code is split by job:
+//   MainWindowLayout.cpp    the controls, their places, fonts and colours, and their wiring
+//   MainWindowHandlers.cpp  what each control does, the clue picker's placement, closing, keys
+//   PointerDispatch.cpp     what the pointer does on the board image
+//   HelpText.cpp            the help text held up by its button
+//   WindowEffects.cpp       the engine's effects on this window
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "engine/Commands.h"
+#include "engine/Engine.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace kabefuda {
+
+class BoardPanel;
+class RadioGroup;
+class WindowEffects;
+
+// Buttons of the board image's pointer events.
+enum : int { ButtonLeft = 0, ButtonRight = 1, ButtonMiddle = 2 };
+
+// TFormMain.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Null dialogs or system: Qt's own (QtDialogs, QtSystem).
+  explicit MainWindow(std::unique_ptr<Dialogs> dialogs = nullptr, std::unique_ptr<System> system = nullptr,
+                      QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Engine& engine() { return *engine_; }
+  const Engine& engine() const { return *engine_; }
+
+  // --- the controls ---
+  BoardPanel* PanelImage;
+  QPlainTextEdit* MemoSetsumei;
+  QFrame* PanelMain;
+  RadioGroup* RadioGroupMenu;
+  QFrame* PanelMondai;
+  QLabel* LabelMondai;
+  QPushButton* ButtonOpen;
+  QPushButton* ButtonNew;
+  QPushButton* ButtonSave;
+  RadioGroup* RadioGroupSize;
+  QFrame* PanelPuzzle;
+  QLabel* LabelPuzzle;
+  QPushButton* ButtonOpenAll;
+  QPushButton* ButtonStart;
+  QPushButton* ButtonContinue;
+  QPushButton* ButtonUndo;
+  QPushButton* ButtonPause;
+  QPushButton* ButtonSaveAll;
+  QLabel* PanelMasu;
+  QLabel* PanelWhite;
+  QLabel* PanelTime;
+  QFrame* PanelClose;
+  QPushButton* ButtonSetsumei;
+  QPushButton* ButtonClose;
+  RadioGroup* RadioGroupKazu;
+  QTimer* Timer;
+  // Indexed by the bit of the command mask (Command).
+  std::array<QPushButton*, CommandCount> CommandButtons;
+
+  // --- handlers (MainWindowHandlers.cpp) ---
+  void RadioGroupMenuClick();
+  // The problem's open and save buttons handle problems, the game's saved games.
+  void ButtonOpenClick(FileKind kind);
+  void ButtonSaveClick(FileKind kind);
+  void ButtonNewClick();
+  void RadioGroupSizeClick();
+  void ButtonStartClick();
+  void ButtonPauseClick();
+  void ButtonContinueClick();
+  void ButtonUndoClick();
+  void TimerTimer();
+  void ButtonCloseClick();
+  void ButtonSetsumeiMouseDown();
+  void ButtonSetsumeiMouseUp();
+  void RadioGroupKazuClick();
+
+  // Pointer events of the board image, in its pixels (PointerDispatch.cpp).
+  void ImageMouseDown(int Button, bool Ctrl, int X, int Y);
+  void ImageMouseMove(int X, int Y);
+  void ImageMouseUp(int Button, int X, int Y);
+  // Centres the picker on the image pixel (X, Y), kept over the image, for the clue of cell (i, j).
+  // Precondition: the board image exists and (i, j) is on the board.
+  void ShowCluePicker(int X, int Y, int i, int j);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Previews the keys of every control of the form (installed on the application).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // --- layout (MainWindowLayout.cpp) ---
+  void BuildLayout();
+  QWidget* BuildPanelMain();
+  QFrame* BuildPanelMondai();
+  QFrame* BuildPanelPuzzle();
+  QFrame* BuildPanelClose();
+  void BuildMemoSetsumei();
+  void BuildRadioGroupKazu();
+  void ConnectHandlers();
+  void InitCommandButtons();
+  // The first resize has created the board image: first command state, then the built-in problem.
+  void BoardImageCreated();
+  bool HandleKey(QObject* watched, QEvent* event);
+
+  std::unique_ptr<Dialogs> dialogs_;
+  std::unique_ptr<System> system_;
+  std::unique_ptr<WindowEffects> effects_;
+  std::unique_ptr<Engine> engine_;
+  // ButtonCloseClick has had its answer: closing asks no second time.
+  bool quitConfirmed_ = false;
+};
+
+}  // namespace kabefuda

@@ -1,0 +1,56 @@
+// The engine's effects on the main window: painting goes to the board panel, boxes and file
+// dialogs to Dialogs, the beep, the clock and pending events to System, the command state to the
+// command buttons, the clock text to PanelTime and the caption to the window's title.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Effects.h"
+
+namespace kabefuda {
+
+class Dialogs;
+class MainWindow;
+class System;
+
+class WindowEffects : public Effects {
+ public:
+  WindowEffects(MainWindow& window, Dialogs& dialogs, System& system);
+
+  // Repaints
+  void DrawCell(int r, int c) override;
+  void DrawEdge(int r, int c) override;
+  void DrawGrid() override;
+  void DrawBoard() override;
+  void FitView() override;
+
+  // Dialogue
+  void Beep() override;
+  void ShowMessage(const std::string& text) override;
+  bool AskYesCancel(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+  void ShowCommands(uint16_t enabled) override;
+  void ShowTime(const std::string& caption) override;
+  void ShowCaption(const std::string& caption) override;
+  void SetTimerEnabled(bool on) override;
+  void ProcessPendingEvents() override;
+  void ShowReplaying(bool underWay) override;
+  std::optional<std::string> ChooseFileToOpen() override;
+  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override;
+  double Now() override;
+  std::string ShortDateText() override;
+
+ private:
+  // The command buttons as the engine last set them, all off while a replay runs.
+  void ApplyCommands();
+
+  MainWindow& window_;
+  Dialogs& dialogs_;
+  System& system_;
+  uint16_t commands_ = 0;
+  bool replaying_ = false;
+};
+
+}  // namespace kabefuda

@@ -1,0 +1,55 @@
+// What the engine asks of its surroundings, in two parts: Repaints (board/Repaints.h), which the
+// rules report through as well, and Dialogue, everything that talks to the user: the beep, boxes
+// and questions, file dialogs, the command buttons, the clock display, the caption, the timer and
+// the wall clock. The main window implements both with one small object; tests record them.
+//
+// The engine calls these in a documented order and the order is behaviour: a cell is repainted at
+// each step of a flood, the congratulation comes before the records are written.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "board/Repaints.h"
+
+namespace kabefuda {
+
+class Dialogue {
+ public:
+  virtual ~Dialogue() = default;
+
+  virtual void Beep() = 0;
+  // A plain modal box with an OK button.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // A warning box with Yes and Cancel; true only for Yes (Cancel or dismissing gives false).
+  virtual bool AskYesCancel(const std::string& text) = 0;
+  // A failed file operation, reported the way the window reports errors.
+  virtual void ShowError(const std::string& text) = 0;
+
+  // Bits 0..8 of the command buttons' enabled states (see Command).
+  virtual void ShowCommands(uint16_t enabled) = 0;
+  virtual void ShowTime(const std::string& caption) = 0;
+  virtual void ShowCaption(const std::string& caption) = 0;
+  virtual void SetTimerEnabled(bool on) = 0;
+  // Lets the window handle what is pending, so that a long load shows its progress.
+  virtual void ProcessPendingEvents() = 0;
+  // A saved game's replay begins (true) or ends (false). While it runs the window handles its
+  // events but offers no command; the engine refuses them as well.
+  virtual void ShowReplaying(bool underWay) = 0;
+
+  // File dialogs. A chosen file also moves the current folder to the file's folder, since the
+  // records file and the answer file are named relative to it. Empty when cancelled.
+  virtual std::optional<std::string> ChooseFileToOpen() = 0;
+  virtual std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) = 0;
+
+  // Local date-time as a count of days (fractions are the time of day).
+  virtual double Now() = 0;
+  // Today's date as the system writes it in short form.
+  virtual std::string ShortDateText() = 0;
+};
+
+// Both parts in one, as the window and the tests' recording fake provide them.
+class Effects : public Repaints, public Dialogue {};
+
+}  // namespace kabefuda

@@ -1,0 +1,125 @@
+// The engine: everything the program knows and does, without a window. It owns the board, the
+// game and its history, the mark queue, the clock, the puzzle's name and records, the edit drag,
+// and runs the rules (board/, play/, edit/, files/) in the order the program's behaviour depends
+// on: repaints, beeps, messages, questions, command masks, the clock.
+//
+// The main window owns one Engine and implements its Effects; tests drive one with a recording
+// fake, tools with SilentEffects. The operations live in the files named for what they do:
+//   Engine.cpp          the command state, the quit question, clearing for a new size
+//   PlayCommands.cpp    moves, undo, the completion check and the chain warning
+//   ClockCommands.cpp   start, pause, continue and the clock tick
+//   FileCommands.cpp    loading a text with the replay of its game, open and save, names, records
+//   EditCommands.cpp    walls, clues, and a new problem of one of the four sizes
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "edit/EdgeEditing.h"
+#include "engine/Commands.h"
+#include "engine/Effects.h"
+#include "files/Records.h"
+#include "play/CellQueue.h"
+#include "play/MoveHistory.h"
+#include "play/PlayClock.h"
+
+namespace kabefuda {
+
+struct DecodedPuzzle;
+
+class Engine {
+ public:
+  explicit Engine(Effects& effects);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Board board;
+  MoveHistory history;
+  CellQueue queue;
+  ClockState clock;
+  RecordBook records;
+  EditState edit;
+  // The puzzle text last loaded, one byte string per line (MemoMondai). The window fills it with
+  // the built-in problem (files/BuiltInPuzzle.h) before the first resize loads it.
+  std::vector<std::string> MemoMondai;
+  std::string PuzzleName;
+  ProgramMode Mode = ProgramMode::Idle;
+  // Unsaved changes: set by accepted moves and edits, cleared by every load and file write.
+  bool Modified = false;
+  uint16_t EnabledCommands = 0;
+  int SaveFilterIndex = 1;
+
+  // --- command state (Engine.cpp) ---
+  void SetCommandState(uint16_t mask);
+  void SetCommandEnabled(Command c, bool on);
+  bool IsCommandEnabled(Command c) const { return (EnabledCommands & CommandBit(c)) != 0; }
+  // The quit question; true when the program may close. A replay under way is stopped when it may.
+  bool ConfirmQuit();
+  // A saved game's moves are being replayed: every command that could change the board, the
+  // history, the mode or the clock is refused until the replay ends.
+  bool IsReplaying() const { return replaying_; }
+  // Ends a replay under way after its current move (the program is closing).
+  void StopReplay() { replayStopRequested_ = true; }
+
+  // --- the board ---
+  // Builds the rooms from the walls, showing the refusal when they are not all rectangles.
+  bool BuildRooms();
+  // ClearBoard, and the mark queue with it: its positions belong to the old board.
+  void ClearBoardForNewSize();
+
+  // --- play (PlayCommands.cpp) ---
+  void ApplyMove(uint8_t Kind, int Row, int Col);
+  void Undo();
+  void ClearMarks();
+  void CheckSolved();
+  void TraceGreenChain(int r, int c);
+
+  // --- the clock (ClockCommands.cpp) ---
+  bool StartGame();  // false when the question was cancelled
+  void PauseGame();
+  void ContinueGame();
+  void TickClock();
+
+  // --- files (FileCommands.cpp) ---
+  // Writes the board (and the game) to FileName, atomically. On failure shows the error and
+  // returns false, leaving any earlier file whole and Modified as it was.
+  bool WritePuzzleFile(const std::string& FileName, bool WithMoves);
+  // Rebuilds the board from MemoMondai. A damaged text is refused with a message before the
+  // board is touched; returns whether the text was loaded.
+  bool LoadPuzzleText(bool ReadMoves);
+  void OpenPuzzle(FileKind kind);
+  void SavePuzzle(FileKind kind);
+  void SetPuzzleName(const std::string& FileName);
+  void LoadBuiltInPuzzle();
+  void LoadRecords();
+  void LookUpRecord();
+  void UpdateRecord();
+
+  // --- editing (EditCommands.cpp) ---
+  void BeginEdgeDrag(double x, double y);
+  void ContinueEdgeDrag(double x, double y);
+  void EndEdgeDrag();
+  void BeginCluePick(int i, int j);
+  void ChooseClue(int itemIndex);
+  bool BeginNewPuzzle();  // false when the question was cancelled
+  void ChooseBoardSize(int sizeIndex);
+
+ private:
+  // The step of ApplyMove without its beep; takingBack removes the last history entry instead of
+  // adding one. True when the rules accepted it.
+  bool PerformMove(uint8_t Kind, int Row, int Col, bool takingBack);
+  void InstallPuzzle(const DecodedPuzzle& puzzle);
+  void ReplaySavedGame(const DecodedPuzzle& puzzle);
+  void ShowPlayTime(int32_t seconds);
+  void SetTimerEnabled(bool on);
+
+  Repaints& repaints_;
+  Dialogue& dialogue_;
+  bool replaying_ = false;
+  bool replayStopRequested_ = false;
+};
+
+}  // namespace kabefuda

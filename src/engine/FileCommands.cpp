@@ -1,0 +1,194 @@
+// Loading a puzzle text, with the visible replay of a saved game; the open and save commands,
+// shared by the problem's buttons and the game's; naming a puzzle from its file name; the records
+// file; and the built-in problem loaded at start.
+//
+// A text is decoded whole before anything changes (files/DecodedPuzzle.h), so a damaged file is
+// refused with its message while the board, the name, the clock and the buttons stay as they were.
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "files/DecodedPuzzle.h"
+#include "files/FileBytes.h"
+#include "files/PuzzleNames.h"
+#include "files/PuzzleText.h"
+
+namespace kabefuda {
+
+namespace {
+
+constexpr const char* MsgOpenWithoutSaving = "保存してませんが，終了していいですか";
+constexpr const char* CaptionPrefix = "トモロパズル　かべふだ　　　";
+
+std::string BestTimeText(int32_t seconds) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%10d分%2d秒", seconds / 60, seconds % 60);
+  return text;
+}
+
+bool IsReplayable(const Board& board, const TMove& move) {
+  return (move.Kind == mvTowardYellow || move.Kind == mvTowardGreen) && board.IsCellOnBoard(move.Row, move.Col);
+}
+
+}  // namespace
+
+// --- loading ---
+
+void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
+  Modified = false;
+  board.Rows = puzzle.Grid->Rows;
+  board.Cols = puzzle.Grid->Cols;
+  ClearBoardForNewSize();
+  // The view fits the new size, showing its empty grid, before the board is painted whole.
+  repaints_.FitView();
+  board = *puzzle.Grid;
+  repaints_.DrawBoard();
+  dialogue_.ProcessPendingEvents();
+  clock.BankedSeconds = 0;
+  history.MoveCount = 0;
+  if (puzzle.HasSavedGame)
+    ReplaySavedGame(puzzle);
+  else
+    SetCommandState(MaskIdle);
+}
+
+void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
+  SetCommandState(MaskSavedGame);
+  clock.BankedSeconds = puzzle.Seconds;
+  clock.ElapsedSeconds = puzzle.Seconds;
+  // Equal to the stored time, so a replay that completes the board sets no record.
+  records.BestTime = puzzle.Seconds;
+  // The window handles its events between moves, so the game is seen to unfold; meanwhile
+  // nothing the user does may change what is being replayed.
+  replaying_ = true;
+  replayStopRequested_ = false;
+  dialogue_.ShowReplaying(true);
+  for (const TMove& move : puzzle.Moves) {
+    // A move of a kind the rules do not know, or off the board, never reaches the grid.
+    if (IsReplayable(board, move)) {
+      ClearMarks();
+      if (!PerformMove(move.Kind, move.Row, move.Col, false)) dialogue_.Beep();
+    } else {
+      dialogue_.Beep();
+    }
+    dialogue_.ProcessPendingEvents();
+    if (replayStopRequested_) break;
+  }
+  replaying_ = false;
+  dialogue_.ShowReplaying(false);
+  ClearMarks();
+  ShowPlayTime(clock.BankedSeconds);
+}
+
+bool Engine::LoadPuzzleText(bool ReadMoves) {
+  const PuzzleDecoding decoded = DecodePuzzleText(MemoMondai, ReadMoves);
+  if (!decoded.Puzzle) {
+    dialogue_.ShowMessage(decoded.Refusal);
+    return false;
+  }
+  InstallPuzzle(*decoded.Puzzle);
+  return true;
+}
+
+// --- open and save ---
+
+bool Engine::WritePuzzleFile(const std::string& FileName, bool WithMoves) {
+  const std::string text =
+      WithMoves ? GameTextOf(board, history.Played(), clock.ElapsedSeconds) : ProblemTextOf(board);
+  std::string error;
+  if (!WriteFileAtomically(FileName, text, error)) {
+    dialogue_.ShowError("ファイルに書き込めません: " + error);
+    return false;
+  }
+  Modified = false;
+  return true;
+}
+
+void Engine::OpenPuzzle(FileKind kind) {
+  if (replaying_) return;
+  if (Modified && !dialogue_.AskYesCancel(MsgOpenWithoutSaving)) return;
+  if (const auto fileName = dialogue_.ChooseFileToOpen()) {
+    const auto bytes = ReadFileBytes(*fileName);
+    if (!bytes) {
+      dialogue_.ShowError("ファイルを読めません: " + *fileName);
+      return;
+    }
+    // Refused before anything changes, records list and name included.
+    const PuzzleDecoding decoded = DecodePuzzleText(SplitLines(*bytes), kind == FileKind::Game);
+    if (!decoded.Puzzle) {
+      dialogue_.ShowMessage(decoded.Refusal);
+      return;
+    }
+    MemoMondai = decoded.Puzzle->Lines;
+    LoadRecords();
+    InstallPuzzle(*decoded.Puzzle);
+    SetPuzzleName(*fileName);
+    Modified = false;
+  }
+  Mode = kind == FileKind::Problem ? ProgramMode::Editing : ProgramMode::Idle;
+}
+
+void Engine::SavePuzzle(FileKind kind) {
+  if (replaying_) return;
+  const std::string proposed = kind == FileKind::Game ? SavedGameNameOf(PuzzleName) : PuzzleName;
+  const auto fileName = dialogue_.ChooseFileToSave(proposed, SaveFilterIndex);
+  if (!fileName) return;
+  if (kind == FileKind::Game) {
+    WritePuzzleFile(*fileName, true);
+  } else if (WritePuzzleFile(*fileName, false)) {
+    SetPuzzleName(*fileName);
+  }
+}
+
+void Engine::SetPuzzleName(const std::string& FileName) {
+  PuzzleName = PuzzleNameOf(FileName);
+  records.BestTime = NoRecord;
+  LookUpRecord();
+  dialogue_.ShowCaption(CaptionPrefix + PuzzleName + BestTimeText(records.BestTime));
+}
+
+void Engine::LoadBuiltInPuzzle() {
+  PuzzleName = "Kabefuda000";
+  LoadPuzzleText(true);
+  Modified = false;
+}
+
+// --- records ---
+
+void Engine::LoadRecords() {
+  records.FilePath = AbsolutePath(RecordsFileName);
+  if (FileExists(records.FilePath)) {
+    if (auto bytes = ReadFileBytes(records.FilePath)) {
+      records.MemoRecord = SplitLines(*bytes);
+      return;
+    }
+    dialogue_.ShowError(std::string("記録ファイルを読めません: ") + records.FilePath);
+    return;
+  }
+  std::string error;
+  if (!WriteFileAtomically(records.FilePath, RecordsText(records.MemoRecord), error))
+    dialogue_.ShowError(std::string("記録ファイルを作れません: ") + error);
+}
+
+void Engine::LookUpRecord() { kabefuda::LookUpRecord(records, PuzzleName); }
+
+void Engine::UpdateRecord() {
+  const int32_t time = clock.ElapsedSeconds;
+  if (time >= records.BestTime) return;
+  if (records.FilePath.empty()) {
+    // No records file has been read yet: take the current folder's, so that none of its lines is
+    // lost, and let its time for this puzzle stand if it is as good.
+    LoadRecords();
+    records.BestTime = NoRecord;
+    LookUpRecord();
+    if (time >= records.BestTime) return;
+  }
+  SetRecord(records, PuzzleName, time, dialogue_.ShortDateText());
+  std::string error;
+  if (!WriteFileAtomically(records.FilePath, RecordsText(records.MemoRecord), error)) {
+    dialogue_.ShowError(std::string("記録ファイルに書き込めません: ") + error);
+    return;
+  }
+  WritePuzzleFile(AnswerFileNameOf(PuzzleName), true);
+}
+
+}  // namespace kabefuda

@@ -1,0 +1,92 @@
+// Moves, undo, the completion check and the chain warning, with their effects in order: marks
+// cleared first, the step through the move rules, the history, the repaints, the unsaved-work
+// flag, then the completion check with its congratulation, command state and record.
+//
+// Undo takes back the last move by the inverse step of its entry, checked by the same rules as
+// any move, and then drops that entry. Nothing is appended for the inverse, so a full history can
+// be taken back too, and a game saved after an undo holds no move/inverse pair.
+//
+//   last move            inverse step
+//   white -> yellow      yellow -> white
+//   green -> white       white -> green  (rule tests pass: the board is the one before the move)
+//   yellow -> white      white -> yellow (likewise)
+//   white -> green       green -> white
+#include "engine/Engine.h"
+#include "play/ChainTrace.h"
+#include "play/CompletionCheck.h"
+#include "play/MoveRules.h"
+
+namespace kabefuda {
+
+namespace {
+
+constexpr const char* Congratulation = "　　お　め　で　と　う　　";
+
+int CellRow(int Row) { return 2 * Row - 1; }
+
+}  // namespace
+
+void Engine::ApplyMove(uint8_t Kind, int Row, int Col) {
+  if (replaying_) return;
+  // Marks go first, so a refused move also takes down the chain colouring on show, and the rules
+  // see only the three real colours.
+  ClearMarks();
+  if (!PerformMove(Kind, Row, Col, false)) dialogue_.Beep();
+}
+
+bool Engine::PerformMove(uint8_t Kind, int Row, int Col, bool takingBack) {
+  if (!takingBack && history.IsFull()) return false;
+  if (!ApplyMoveStep(board, Kind, Row, Col)) return false;
+
+  if (takingBack) {
+    history.DropLast();
+  } else {
+    history.Append(TMove{Kind, static_cast<int16_t>(Row), static_cast<int16_t>(Col)});
+    SetCommandEnabled(Command::Undo, true);
+  }
+  // The clue of the room is drawn in a colour that follows the room's counts, so its top-left
+  // cell is repainted too (twice when the move was on that very cell).
+  const TRoom& room = board.RoomOf(CellRow(Row), CellRow(Col));
+  repaints_.DrawCell(CellRow(Row), CellRow(Col));
+  repaints_.DrawCell(CellRow(room.Top), CellRow(room.Left));
+  Modified = true;
+  CheckSolved();
+  return true;
+}
+
+void Engine::Undo() {
+  if (replaying_ || history.MoveCount == 0) return;
+  const TMove last = history.Last();
+  ClearMarks();
+  // A history that does not belong to the board on show can meet a refused inverse step; then
+  // the entry stays, since it was not taken back.
+  if (!PerformMove(InverseKind(last.Kind), last.Row, last.Col, true)) {
+    dialogue_.Beep();
+    return;
+  }
+  // After the completion check: a solve by undo applies the solved command state, and the undo
+  // stays available as long as there is a move to take back.
+  SetCommandEnabled(Command::Undo, history.MoveCount > 0);
+}
+
+void Engine::ClearMarks() { kabefuda::ClearMarks(queue, board, repaints_); }
+
+void Engine::CheckSolved() {
+  if (board.WhiteCount > 0) return;
+  ClearMarks();
+  if (!FloodShowsYellowConnected(queue, board, repaints_)) return;  // the reached area stays marked
+
+  ClearMarks();
+  SetTimerEnabled(false);
+  dialogue_.ShowMessage(Congratulation);
+  SetCommandState(MaskSolved);
+  // An equal time is no record; the stopped clock keeps the value of its last tick.
+  if (clock.ElapsedSeconds < records.BestTime) UpdateRecord();
+}
+
+void Engine::TraceGreenChain(int r, int c) {
+  if (replaying_) return;
+  kabefuda::TraceGreenChain(queue, board, repaints_, r, c);
+}
+
+}  // namespace kabefuda

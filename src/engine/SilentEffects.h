@@ -1,0 +1,32 @@
+// Effects that do nothing, for using the engine without a window: command-line tools, fuzzing,
+// benchmarks. Questions are answered Yes, dialogs cancelled, the clock stands still.
+#pragma once
+
+#include "engine/Effects.h"
+
+namespace kabefuda {
+
+class SilentEffects : public Effects {
+ public:
+  void DrawCell(int, int) override {}
+  void DrawEdge(int, int) override {}
+  void DrawGrid() override {}
+  void DrawBoard() override {}
+  void FitView() override {}
+  void Beep() override {}
+  void ShowMessage(const std::string&) override {}
+  bool AskYesCancel(const std::string&) override { return true; }
+  void ShowError(const std::string&) override {}
+  void ShowCommands(uint16_t) override {}
+  void ShowTime(const std::string&) override {}
+  void ShowCaption(const std::string&) override {}
+  void SetTimerEnabled(bool) override {}
+  void ProcessPendingEvents() override {}
+  void ShowReplaying(bool) override {}
+  std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
+  std::optional<std::string> ChooseFileToSave(const std::string&, int) override { return std::nullopt; }
+  double Now() override { return 0; }
+  std::string ShortDateText() override { return "2026/12/15"; }
+};
+
+}  // namespace kabefuda

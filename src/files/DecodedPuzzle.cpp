@@ -1,0 +1,40 @@
+// Decoding a puzzle text whole, on a board of its own.
+#include "files/DecodedPuzzle.h"
+
+#include "board/RoomBuilder.h"
+#include "files/PuzzleText.h"
+#include "play/PlayClock.h"
+
+namespace kabefuda {
+
+namespace {
+
+PuzzleDecoding RefusedFor(std::string message) { return {nullptr, std::move(message)}; }
+
+}  // namespace
+
+PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool ReadMoves) {
+  if (auto refusal = CheckPuzzleText(lines, ReadMoves)) return RefusedFor(*refusal);
+  auto puzzle = std::make_unique<DecodedPuzzle>();
+  puzzle->Grid = std::make_unique<Board>();
+  Board& board = *puzzle->Grid;
+  const HeaderSize size = ReadHeader(lines[0]);
+  board.Rows = static_cast<int16_t>(size.Rows);
+  board.Cols = static_cast<int16_t>(size.Cols);
+  board.ClearBoard();
+  ReadPicture(lines, board);
+  const RoomBuildResult rooms = BuildRoomsOf(board);
+  if (!rooms.Ok) return RefusedFor(rooms.Message);
+  if (ReadMoves && HasSavedGameSection(lines, board.Rows)) {
+    SavedGame game = ReadSavedGame(lines, board.Rows);
+    puzzle->HasSavedGame = true;
+    // A time beyond what the clock counts is held at its ceiling, as numbers too large for their
+    // fields are everywhere.
+    puzzle->Seconds = HeldPlaySeconds(game.Seconds);
+    puzzle->Moves = std::move(game.Moves);
+  }
+  puzzle->Lines = std::move(lines);
+  return {std::move(puzzle), {}};
+}
+
+}  // namespace kabefuda

@@ -1,0 +1,38 @@
+// A puzzle text decoded whole into a value, or the reason it cannot be a board. Nothing of the
+// program's state is touched while a text is decoded: opening a file installs the result only
+// when decoding succeeded, so a damaged file changes nothing on screen.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "play/MoveHistory.h"
+
+namespace kabefuda {
+
+struct DecodedPuzzle {
+  // Size, walls, clue characters and rooms; every cell white, all counters of an unplayed board.
+  std::unique_ptr<Board> Grid;
+  // The text, line by line, as it was read.
+  std::vector<std::string> Lines;
+  // A saved game was read: Moves and Seconds hold it (moves as written, unchecked against the
+  // board; the seconds held to the clock's range).
+  bool HasSavedGame = false;
+  int32_t Seconds = 0;
+  std::vector<TMove> Moves;
+};
+
+struct PuzzleDecoding {
+  std::unique_ptr<DecodedPuzzle> Puzzle;  // null when refused
+  std::string Refusal;                     // the message that says why, empty when decoded
+};
+
+// Decodes the lines of a puzzle text: the size (1..126 each way), the picture, the rooms (every
+// one a rectangle, a number only in its top-left cell, every number a digit), and, when ReadMoves
+// and the text has one, the saved game (no more moves than a history holds, none cut off).
+PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool ReadMoves);
+
+}  // namespace kabefuda

@@ -1,0 +1,149 @@
+// A long seeded run of everything a player and a composer do to one board: moves of every kind,
+// undo, start, pause, continue, clock ticks, chain traces, edge drags and clue choices in editing
+// mode, saves and reloads. After every step the board keeps the rules, and its game written as
+// text and read back gives the same board and history.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "engine/Engine.h"
+#include "files/DecodedPuzzle.h"
+#include "files/PuzzleText.h"
+#include "support/BoardFixture.h"
+#include "support/FakeEffects.h"
+#include "support/Invariants.h"
+#include "support/TempFolder.h"
+
+namespace kabefuda::testing {
+namespace {
+
+const Picture Rooms = {
+    "AABBBCDDEE", "AABBBCDDEE", "FFGGHCIIJJ", "FFGGHKIIJJ", "LLLMHKNNOO",
+    "PQQMRRNNOO", "PQQMRRSTTU", "VVWWXXSTTU", "VVWWXXYYZZ", "abbcccYYZZ",
+};
+const std::map<char, int> Clues = {{'A', 1}, {'B', 2}, {'D', 1}, {'G', 0}, {'H', 1}, {'I', 2}, {'K', 1},
+                                   {'M', 1}, {'N', 1}, {'Q', 2}, {'S', 1}, {'W', 1}, {'Z', 1}, {'c', 1}};
+
+// Colours with the temporary marks folded in, and the history, as one comparable text.
+std::string GameOf(const Engine& e) {
+  Picture colours = CellPicture(e.board);
+  std::string text;
+  for (std::string& line : colours) {
+    for (char& ch : line) ch = ch == 'Y' ? 'y' : ch == 'W' ? '.' : ((ch >= '5' && ch <= '9') || ch == '+') ? 'g' : ch;
+    text += line + "\n";
+  }
+  for (int k = 1; k <= e.history.MoveCount; ++k) {
+    const TMove& m = e.history.Moves[k];
+    text += std::to_string(m.Kind) + "," + std::to_string(m.Row) + "," + std::to_string(m.Col) + " ";
+  }
+  return text;
+}
+
+class GameSoak : public ::testing::TestWithParam<unsigned> {
+ protected:
+  TempFolder folder;
+  FakeEffects fx;
+  FakeEffects fxCopy;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> copy = std::make_unique<Engine>(fxCopy);
+  std::mt19937 rng{GetParam()};
+  std::vector<std::string> problem;  // the last problem text that loaded
+
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
+
+  ::testing::AssertionResult WrittenGameReadsBack() {
+    copy->MemoMondai = SplitLines(GameTextOf(engine->board, engine->history.Played(), engine->clock.ElapsedSeconds));
+    if (!copy->LoadPuzzleText(true)) return ::testing::AssertionFailure() << "the written game was refused";
+    if (GameOf(*copy) != GameOf(*engine))
+      return ::testing::AssertionFailure() << "read back:\n" << GameOf(*copy) << "\nplayed:\n" << GameOf(*engine);
+    return ::testing::AssertionSuccess();
+  }
+
+  // Walls and clues changed at random in editing mode, then saved and opened for play again; a
+  // board the room builder refuses is put back as it was, as a composer would mend it.
+  void EditSession() {
+    engine->Mode = ProgramMode::Editing;
+    const int edits = Pick(1, 6);
+    for (int k = 0; k < edits; ++k) {
+      if (Pick(0, 2) == 0) {
+        const int i = Pick(1, 10), j = Pick(1, 10);
+        engine->BeginCluePick(i, j);
+        engine->ChooseClue(Pick(0, 39));
+      } else {
+        engine->BeginEdgeDrag(Pick(-10, 10) + 0.25, Pick(-10, 10) + 0.5);
+        engine->ContinueEdgeDrag(Pick(-10, 10), Pick(-10, 10));
+        engine->EndEdgeDrag();
+      }
+    }
+    std::vector<std::string> edited = SplitLines(ProblemTextOf(engine->board));
+    if (DecodePuzzleText(edited, false).Puzzle) problem = edited;
+    engine->MemoMondai = problem;
+    ASSERT_TRUE(engine->LoadPuzzleText(false));
+  }
+
+  void SaveAndReopenGame() {
+    fx.SaveChoices = {folder.File("Soak_.txt")};
+    engine->SavePuzzle(FileKind::Game);
+    fx.OpenChoices = {folder.File("Soak_.txt")};
+    const std::string before = GameOf(*engine);
+    engine->OpenPuzzle(FileKind::Game);
+    ASSERT_EQ(GameOf(*engine), before);
+    engine->ContinueGame();
+  }
+};
+
+TEST_P(GameSoak, HundredThousandStepsKeepTheRulesAndTheSavedGame) {
+  ASSERT_TRUE(BuildRoomsFromPicture(*engine, Rooms, Clues));
+  problem = SplitLines(ProblemTextOf(engine->board));
+  engine->MemoMondai = problem;
+  ASSERT_TRUE(engine->LoadPuzzleText(false));
+  fx.LogPainting = false;
+  engine->StartGame();
+
+  int accepted = 0, undone = 0;
+  for (int step = 0; step < 100000; ++step) {
+    const int action = Pick(0, 999);
+    const uint16_t moves = engine->history.MoveCount;
+    if (action < 600) {
+      engine->ApplyMove(static_cast<uint8_t>(Pick(0, 1)), Pick(1, 10), Pick(1, 10));
+      accepted += engine->history.MoveCount > moves;
+    } else if (action < 610) {
+      engine->ApplyMove(static_cast<uint8_t>(Pick(2, 255)), Pick(1, 10), Pick(1, 10));
+      ASSERT_EQ(engine->history.MoveCount, moves);
+    } else if (action < 780) {
+      engine->Undo();
+      undone += engine->history.MoveCount < moves;
+    } else if (action < 880) {
+      // A pointer movement in play: marks cleared, the chain under the pointer traced.
+      engine->ClearMarks();
+      const int i = Pick(1, 10), j = Pick(1, 10);
+      if (engine->board.Cell(i, j).State == csGreen) engine->TraceGreenChain(2 * i - 1, 2 * j - 1);
+    } else if (action < 940) {
+      fx.AdvanceSeconds(Pick(0, 5));
+      if (engine->clock.TimerEnabled) engine->TickClock();
+    } else if (action < 960) {
+      if (engine->clock.TimerEnabled)
+        engine->PauseGame();
+      else
+        engine->ContinueGame();
+    } else if (action < 965) {
+      engine->StartGame();
+    } else if (action < 967) {
+      SaveAndReopenGame();
+    } else if (action < 969) {
+      EditSession();
+      engine->StartGame();
+    }
+    ASSERT_TRUE(BoardKeepsRules(engine->board)) << "step " << step;
+    ASSERT_TRUE(WrittenGameReadsBack()) << "step " << step;
+    if (step % 1000 == 0) fx.Log.clear(), fxCopy.Log.clear();
+  }
+  EXPECT_GT(accepted, 5000);
+  EXPECT_GT(undone, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GameSoak, ::testing::Values(7u, 2026u));
+
+}  // namespace
+}  // namespace kabefuda::testing
