@@ -97,12 +97,12 @@ class MainWindow : public QMainWindow {
   void RadioGroupKazuClick();
 
   // Pointer events of the board image, in its pixels (PointerDispatch.cpp).
-  void ImageMouseDown(int Button, bool Ctrl, int X, int Y);
-  void ImageMouseMove(int X, int Y);
-  void ImageMouseUp(int Button, int X, int Y);
-  // Centres the picker on the image pixel (X, Y), kept over the image, for the clue of cell (i, j).
+  void ImageMouseDown(int button, bool ctrl, int x, int y);
+  void ImageMouseMove(int x, int y);
+  void ImageMouseUp(int button, int x, int y);
+  // Centres the picker on the image pixel (x, y), kept over the image, for the clue of cell (i, j).
   // Precondition: the board image exists and (i, j) is on the board.
-  void ShowCluePicker(int X, int Y, int i, int j);
+  void ShowCluePicker(int x, int y, int i, int j);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -59,13 +59,13 @@ void MainWindow::ButtonSetsumeiMouseDown() {
 
 void MainWindow::ButtonSetsumeiMouseUp() { MemoSetsumei->hide(); }
 
-void MainWindow::ShowCluePicker(int X, int Y, int i, int j) {
+void MainWindow::ShowCluePicker(int x, int y, int i, int j) {
   RadioGroup* K = RadioGroupKazu;
   const PlotSurface* image = PanelImage->BoardImage();
   // The picker is placed in the form's coordinates; the image begins right of the track bar.
   const int T = PanelImage->TrackBarUnit()->width();
-  int left = X - K->width() / 2 + T;
-  int top = Y - K->height() / 2;
+  int left = x - K->width() / 2 + T;
+  int top = y - K->height() / 2;
   // Lower bound first, so a picker larger than the image lines up with its right or bottom edge.
   if (left < T) left = T;
   if (left > T + image->width() - K->width()) left = T + image->width() - K->width();

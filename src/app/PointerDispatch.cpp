@@ -19,34 +19,34 @@ namespace kabefuda {
 
 namespace {
 
-QPointF WorldPointOf(BoardPanel* panel, int X, int Y) { return panel->BoardImage()->PixelToWorld(X, Y); }
+QPointF WorldPointOf(BoardPanel* panel, int x, int y) { return panel->BoardImage()->PixelToWorld(x, y); }
 
 bool IsGreen(const Engine& e, const CellHit& hit) { return e.board.Cell(hit.Row, hit.Col).State == csGreen; }
 
 }  // namespace
 
-void MainWindow::ImageMouseDown(int Button, bool Ctrl, int X, int Y) {
-  if (Ctrl) {
-    PanelImage->BeginPan(X, Y);
+void MainWindow::ImageMouseDown(int button, bool ctrl, int x, int y) {
+  if (ctrl) {
+    PanelImage->BeginPan(x, y);
     return;
   }
   Engine& e = engine();
-  const QPointF p = WorldPointOf(PanelImage, X, Y);
-  if (e.Mode == ProgramMode::Editing && Button == ButtonLeft) e.BeginEdgeDrag(p.x(), p.y());
+  const QPointF p = WorldPointOf(PanelImage, x, y);
+  if (e.Mode == ProgramMode::Editing && button == ButtonLeft) e.BeginEdgeDrag(p.x(), p.y());
   if (e.Mode == ProgramMode::Playing) {
     const CellHit hit = CellAtPoint(e.board, p.x(), p.y());
     if (!hit.OnBoard) return;
-    e.ApplyMove(static_cast<uint8_t>(Button), hit.Row, hit.Col);
+    e.ApplyMove(static_cast<uint8_t>(button), hit.Row, hit.Col);
     // Also after a refused move: the warning belongs to whatever green cell was pressed.
     if (IsGreen(e, hit)) e.TraceGreenChain(2 * hit.Row - 1, 2 * hit.Col - 1);
   }
 }
 
-void MainWindow::ImageMouseMove(int X, int Y) {
-  PanelImage->DragPan(X, Y);
+void MainWindow::ImageMouseMove(int x, int y) {
+  PanelImage->DragPan(x, y);
   Engine& e = engine();
   // Taken after the pan step, with the view as it now is.
-  const QPointF p = WorldPointOf(PanelImage, X, Y);
+  const QPointF p = WorldPointOf(PanelImage, x, y);
   if (e.edit.Dragging) e.ContinueEdgeDrag(p.x(), p.y());
   if (e.Mode == ProgramMode::Playing) {
     e.ClearMarks();
@@ -60,15 +60,15 @@ void MainWindow::ImageMouseMove(int X, int Y) {
   }
 }
 
-void MainWindow::ImageMouseUp(int Button, int X, int Y) {
+void MainWindow::ImageMouseUp(int button, int x, int y) {
   if (PanelImage->EndPan()) return;
   Engine& e = engine();
-  const QPointF p = WorldPointOf(PanelImage, X, Y);
+  const QPointF p = WorldPointOf(PanelImage, x, y);
   if (e.Mode != ProgramMode::Editing) return;
-  if (Button == ButtonLeft) e.EndEdgeDrag();
-  if (Button == ButtonRight) {
+  if (button == ButtonLeft) e.EndEdgeDrag();
+  if (button == ButtonRight) {
     const CellHit hit = CellAtPoint(e.board, p.x(), p.y());
-    if (hit.OnBoard) ShowCluePicker(X, Y, hit.Row, hit.Col);
+    if (hit.OnBoard) ShowCluePicker(x, y, hit.Row, hit.Col);
   }
 }
 

@@ -7,16 +7,16 @@
 
 namespace kabefuda {
 
-bool IsRectangularRoom(const Board& board, int T, int B, int L, int R) {
-  for (int c = L; c <= R; c += 2)
-    if (board.Grid(T - 1, c).State != esThick || board.Grid(B + 1, c).State != esThick) return false;
-  for (int r = T; r <= B; r += 2)
-    if (board.Grid(r, L - 1).State != esThick || board.Grid(r, R + 1).State != esThick) return false;
-  for (int r = T + 1; r <= B - 1; r += 2)
-    for (int c = L; c <= R; c += 2)
+bool IsRectangularRoom(const Board& board, int top, int bottom, int left, int right) {
+  for (int c = left; c <= right; c += 2)
+    if (board.Grid(top - 1, c).State != esThick || board.Grid(bottom + 1, c).State != esThick) return false;
+  for (int r = top; r <= bottom; r += 2)
+    if (board.Grid(r, left - 1).State != esThick || board.Grid(r, right + 1).State != esThick) return false;
+  for (int r = top + 1; r <= bottom - 1; r += 2)
+    for (int c = left; c <= right; c += 2)
       if (board.Grid(r, c).State != esThin) return false;
-  for (int c = L + 1; c <= R - 1; c += 2)
-    for (int r = T; r <= B; r += 2)
+  for (int c = left + 1; c <= right - 1; c += 2)
+    for (int r = top; r <= bottom; r += 2)
       if (board.Grid(r, c).State != esThin) return false;
   return true;
 }

@@ -25,8 +25,9 @@ struct RoomBuildResult {
 // cell has RoomNo 0, the records written so far stay, and RoomCount keeps its value from before.
 RoomBuildResult BuildRoomsOf(Board& board);
 
-// Whether the rectangle of grid rows T..B and columns L..R (all odd: cell rows and columns) is
-// closed by thick edges and has no thick edge inside. Reads the grid only; corners are not looked at.
-bool IsRectangularRoom(const Board& board, int T, int B, int L, int R);
+// Whether the rectangle of grid rows top..bottom and columns left..right (all odd: cell rows and
+// columns) is closed by thick edges and has no thick edge inside. Reads the grid only; corners are
+// not looked at.
+bool IsRectangularRoom(const Board& board, int top, int bottom, int left, int right);
 
 }  // namespace kabefuda

@@ -51,18 +51,18 @@ void ContinueEdgeDrag(Board& board, EditState& edit, Repaints& repaints, double 
 void EndEdgeDrag(EditState& edit) { edit.Dragging = false; }
 
 // 3 - s turns esThin (1) into esThick (2) and back.
-void ToggleEdgeRun(Board& board, Repaints& repaints, int Row1, int Col1, int Row2, int Col2) {
-  if (Row1 % 2 != 0) {
-    for (int r = std::min(Row1, Row2); r <= std::max(Row1, Row2); r += 2) {
-      TBoardEntry& edge = board.Grid(r, Col1);
+void ToggleEdgeRun(Board& board, Repaints& repaints, int row1, int col1, int row2, int col2) {
+  if (row1 % 2 != 0) {
+    for (int r = std::min(row1, row2); r <= std::max(row1, row2); r += 2) {
+      TBoardEntry& edge = board.Grid(r, col1);
       edge.State = static_cast<int8_t>(3 - edge.State);
-      repaints.DrawEdge(r, Col1);
+      repaints.DrawEdge(r, col1);
     }
   } else {
-    for (int c = std::min(Col1, Col2); c <= std::max(Col1, Col2); c += 2) {
-      TBoardEntry& edge = board.Grid(Row1, c);
+    for (int c = std::min(col1, col2); c <= std::max(col1, col2); c += 2) {
+      TBoardEntry& edge = board.Grid(row1, c);
       edge.State = static_cast<int8_t>(3 - edge.State);
-      repaints.DrawEdge(Row1, c);
+      repaints.DrawEdge(row1, c);
     }
   }
 }

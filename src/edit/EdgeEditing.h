@@ -31,7 +31,7 @@ bool BeginEdgeDrag(Board& board, EditState& edit, Repaints& repaints, double x, 
 void ContinueEdgeDrag(Board& board, EditState& edit, Repaints& repaints, double x, double y);
 void EndEdgeDrag(EditState& edit);
 
-// Toggles every edge from (Row1, Col1) to (Row2, Col2) along their common grid line.
-void ToggleEdgeRun(Board& board, Repaints& repaints, int Row1, int Col1, int Row2, int Col2);
+// Toggles every edge from (row1, col1) to (row2, col2) along their common grid line.
+void ToggleEdgeRun(Board& board, Repaints& repaints, int row1, int col1, int row2, int col2);
 
 }  // namespace kabefuda

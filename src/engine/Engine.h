@@ -71,7 +71,7 @@ class Engine {
   void ClearBoardForNewSize();
 
   // --- play (PlayCommands.cpp) ---
-  void ApplyMove(uint8_t Kind, int Row, int Col);
+  void ApplyMove(uint8_t kind, int row, int col);
   void Undo();
   void ClearMarks();
   void CheckSolved();
@@ -84,15 +84,15 @@ class Engine {
   void TickClock();
 
   // --- files (FileCommands.cpp) ---
-  // Writes the board (and the game) to FileName, atomically. On failure shows the error and
+  // Writes the board (and the game) to fileName, atomically. On failure shows the error and
   // returns false, leaving any earlier file whole and Modified as it was.
-  bool WritePuzzleFile(const std::string& FileName, bool WithMoves);
+  bool WritePuzzleFile(const std::string& fileName, bool withMoves);
   // Rebuilds the board from MemoMondai. A damaged text is refused with a message before the
   // board is touched; returns whether the text was loaded.
-  bool LoadPuzzleText(bool ReadMoves);
+  bool LoadPuzzleText(bool readMoves);
   void OpenPuzzle(FileKind kind);
   void SavePuzzle(FileKind kind);
-  void SetPuzzleName(const std::string& FileName);
+  void SetPuzzleName(const std::string& fileName);
   void LoadBuiltInPuzzle();
   void LoadRecords();
   void LookUpRecord();
@@ -110,7 +110,7 @@ class Engine {
  private:
   // The step of ApplyMove without its beep; takingBack removes the last history entry instead of
   // adding one. True when the rules accepted it.
-  bool PerformMove(uint8_t Kind, int Row, int Col, bool takingBack);
+  bool PerformMove(uint8_t kind, int row, int col, bool takingBack);
   void InstallPuzzle(const DecodedPuzzle& puzzle);
   void ReplaySavedGame(const DecodedPuzzle& puzzle);
   void ShowPlayTime(int32_t seconds);

@@ -79,8 +79,8 @@ void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
   ShowPlayTime(clock.BankedSeconds);
 }
 
-bool Engine::LoadPuzzleText(bool ReadMoves) {
-  const PuzzleDecoding decoded = DecodePuzzleText(MemoMondai, ReadMoves);
+bool Engine::LoadPuzzleText(bool readMoves) {
+  const PuzzleDecoding decoded = DecodePuzzleText(MemoMondai, readMoves);
   if (!decoded.Puzzle) {
     dialogue_.ShowMessage(decoded.Refusal);
     return false;
@@ -91,11 +91,11 @@ bool Engine::LoadPuzzleText(bool ReadMoves) {
 
 // --- open and save ---
 
-bool Engine::WritePuzzleFile(const std::string& FileName, bool WithMoves) {
+bool Engine::WritePuzzleFile(const std::string& fileName, bool withMoves) {
   const std::string text =
-      WithMoves ? GameTextOf(board, history.Played(), clock.ElapsedSeconds) : ProblemTextOf(board);
+      withMoves ? GameTextOf(board, history.Played(), clock.ElapsedSeconds) : ProblemTextOf(board);
   std::string error;
-  if (!WriteFileAtomically(FileName, text, error)) {
+  if (!WriteFileAtomically(fileName, text, error)) {
     dialogue_.ShowError("ファイルに書き込めません: " + error);
     return false;
   }
@@ -139,8 +139,8 @@ void Engine::SavePuzzle(FileKind kind) {
   }
 }
 
-void Engine::SetPuzzleName(const std::string& FileName) {
-  PuzzleName = PuzzleNameOf(FileName);
+void Engine::SetPuzzleName(const std::string& fileName) {
+  PuzzleName = PuzzleNameOf(fileName);
   records.BestTime = NoRecord;
   LookUpRecord();
   dialogue_.ShowCaption(CaptionPrefix + PuzzleName + BestTimeText(records.BestTime));

@@ -22,32 +22,32 @@ namespace {
 
 constexpr const char* Congratulation = "　　お　め　で　と　う　　";
 
-int CellRow(int Row) { return 2 * Row - 1; }
+int CellRow(int row) { return 2 * row - 1; }
 
 }  // namespace
 
-void Engine::ApplyMove(uint8_t Kind, int Row, int Col) {
+void Engine::ApplyMove(uint8_t kind, int row, int col) {
   if (replaying_) return;
   // Marks go first, so a refused move also takes down the chain colouring on show, and the rules
   // see only the three real colours.
   ClearMarks();
-  if (!PerformMove(Kind, Row, Col, false)) dialogue_.Beep();
+  if (!PerformMove(kind, row, col, false)) dialogue_.Beep();
 }
 
-bool Engine::PerformMove(uint8_t Kind, int Row, int Col, bool takingBack) {
+bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
   if (!takingBack && history.IsFull()) return false;
-  if (!ApplyMoveStep(board, Kind, Row, Col)) return false;
+  if (!ApplyMoveStep(board, kind, row, col)) return false;
 
   if (takingBack) {
     history.DropLast();
   } else {
-    history.Append(TMove{Kind, static_cast<int16_t>(Row), static_cast<int16_t>(Col)});
+    history.Append(TMove{kind, static_cast<int16_t>(row), static_cast<int16_t>(col)});
     SetCommandEnabled(Command::Undo, true);
   }
   // The clue of the room is drawn in a colour that follows the room's counts, so its top-left
   // cell is repainted too (twice when the move was on that very cell).
-  const TRoom& room = board.RoomOf(CellRow(Row), CellRow(Col));
-  repaints_.DrawCell(CellRow(Row), CellRow(Col));
+  const TRoom& room = board.RoomOf(CellRow(row), CellRow(col));
+  repaints_.DrawCell(CellRow(row), CellRow(col));
   repaints_.DrawCell(CellRow(room.Top), CellRow(room.Left));
   Modified = true;
   CheckSolved();

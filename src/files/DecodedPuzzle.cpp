@@ -13,8 +13,8 @@ PuzzleDecoding RefusedFor(std::string message) { return {nullptr, std::move(mess
 
 }  // namespace
 
-PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool ReadMoves) {
-  if (auto refusal = CheckPuzzleText(lines, ReadMoves)) return RefusedFor(*refusal);
+PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves) {
+  if (auto refusal = CheckPuzzleText(lines, readMoves)) return RefusedFor(*refusal);
   auto puzzle = std::make_unique<DecodedPuzzle>();
   puzzle->Grid = std::make_unique<Board>();
   Board& board = *puzzle->Grid;
@@ -25,7 +25,7 @@ PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool ReadMoves) 
   ReadPicture(lines, board);
   const RoomBuildResult rooms = BuildRoomsOf(board);
   if (!rooms.Ok) return RefusedFor(rooms.Message);
-  if (ReadMoves && HasSavedGameSection(lines, board.Rows)) {
+  if (readMoves && HasSavedGameSection(lines, board.Rows)) {
     SavedGame game = ReadSavedGame(lines, board.Rows);
     puzzle->HasSavedGame = true;
     // A time beyond what the clock counts is held at its ceiling, as numbers too large for their

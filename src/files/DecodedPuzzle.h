@@ -31,8 +31,8 @@ struct PuzzleDecoding {
 };
 
 // Decodes the lines of a puzzle text: the size (1..126 each way), the picture, the rooms (every
-// one a rectangle, a number only in its top-left cell, every number a digit), and, when ReadMoves
+// one a rectangle, a number only in its top-left cell, every number a digit), and, when readMoves
 // and the text has one, the saved game (no more moves than a history holds, none cut off).
-PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool ReadMoves);
+PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves);
 
 }  // namespace kabefuda

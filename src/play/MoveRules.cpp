@@ -20,14 +20,14 @@ namespace kabefuda {
 
 namespace {
 
-int CellRow(int Row) { return 2 * Row - 1; }
+int CellRow(int row) { return 2 * row - 1; }
 
-int CountRoomChanges(const Board& board, int Row, int Col, int dRow, int dCol) {
+int CountRoomChanges(const Board& board, int row, int col, int dRow, int dCol) {
   // The cell itself is still white here and counts as its own room. The walk ends on the first
   // cell that is not yellow, at the latest on the sentinel ring just beyond the board.
-  uint16_t current = board.Cell(Row, Col).RoomNo;
+  uint16_t current = board.Cell(row, col).RoomNo;
   int count = 0;
-  for (int h = Row + dRow, l = Col + dCol; board.Cell(h, l).State == csYellow; h += dRow, l += dCol) {
+  for (int h = row + dRow, l = col + dCol; board.Cell(h, l).State == csYellow; h += dRow, l += dCol) {
     const uint16_t room = board.Cell(h, l).RoomNo;
     if (room != current) {
       count += 1;
@@ -37,67 +37,67 @@ int CountRoomChanges(const Board& board, int Row, int Col, int dRow, int dCol) {
   return count;
 }
 
-bool WhiteToYellow(Board& board, int Row, int Col) {
-  TRoom& room = board.RoomOf(CellRow(Row), CellRow(Col));
+bool WhiteToYellow(Board& board, int row, int col) {
+  TRoom& room = board.RoomOf(CellRow(row), CellRow(col));
   // A room without a number has Clue -1, so its limit is Size + 1 and never reached.
   if (room.Size - room.Clue <= room.Yellows) return false;
-  if (CountRoomChanges(board, Row, Col, -1, 0) + CountRoomChanges(board, Row, Col, +1, 0) > 1) return false;
-  if (CountRoomChanges(board, Row, Col, 0, -1) + CountRoomChanges(board, Row, Col, 0, +1) > 1) return false;
-  board.Cell(Row, Col).State = csYellow;
+  if (CountRoomChanges(board, row, col, -1, 0) + CountRoomChanges(board, row, col, +1, 0) > 1) return false;
+  if (CountRoomChanges(board, row, col, 0, -1) + CountRoomChanges(board, row, col, 0, +1) > 1) return false;
+  board.Cell(row, col).State = csYellow;
   room.Yellows += 1;
   board.YellowCount += 1;
   board.WhiteCount -= 1;
   return true;
 }
 
-bool WhiteToGreen(Board& board, int Row, int Col) {
-  TRoom& room = board.RoomOf(CellRow(Row), CellRow(Col));
+bool WhiteToGreen(Board& board, int row, int col) {
+  TRoom& room = board.RoomOf(CellRow(row), CellRow(col));
   // A room without a number (Clue -1) never matches: it has no green limit.
   if (room.Greens == room.Clue) return false;
-  const int r = CellRow(Row), c = CellRow(Col);
+  const int r = CellRow(row), c = CellRow(col);
   // Positions beyond the board hold esOutside and never refuse.
   if (board.Grid(r - 2, c).State == csGreen || board.Grid(r + 2, c).State == csGreen ||
       board.Grid(r, c - 2).State == csGreen || board.Grid(r, c + 2).State == csGreen)
     return false;
-  board.Cell(Row, Col).State = csGreen;
+  board.Cell(row, col).State = csGreen;
   room.Greens += 1;
   board.GreenCount += 1;
   board.WhiteCount -= 1;
   return true;
 }
 
-void YellowToWhite(Board& board, int Row, int Col) {
-  board.Cell(Row, Col).State = csWhite;
-  board.RoomOf(CellRow(Row), CellRow(Col)).Yellows -= 1;
+void YellowToWhite(Board& board, int row, int col) {
+  board.Cell(row, col).State = csWhite;
+  board.RoomOf(CellRow(row), CellRow(col)).Yellows -= 1;
   board.YellowCount -= 1;
   board.WhiteCount += 1;
 }
 
-void GreenToWhite(Board& board, int Row, int Col) {
-  board.Cell(Row, Col).State = csWhite;
-  board.RoomOf(CellRow(Row), CellRow(Col)).Greens -= 1;
+void GreenToWhite(Board& board, int row, int col) {
+  board.Cell(row, col).State = csWhite;
+  board.RoomOf(CellRow(row), CellRow(col)).Greens -= 1;
   board.GreenCount -= 1;
   board.WhiteCount += 1;
 }
 
 }  // namespace
 
-bool ApplyMoveStep(Board& board, uint8_t Kind, int Row, int Col) {
+bool ApplyMoveStep(Board& board, uint8_t kind, int row, int col) {
   // A damaged saved game can name any kind and any cell; such a move never reaches the grid.
-  if (Kind != mvTowardYellow && Kind != mvTowardGreen) return false;
-  if (!board.IsCellOnBoard(Row, Col)) return false;
+  if (kind != mvTowardYellow && kind != mvTowardGreen) return false;
+  if (!board.IsCellOnBoard(row, col)) return false;
 
-  const int8_t state = board.Cell(Row, Col).State;
-  if (Kind == mvTowardYellow && state == csWhite) return WhiteToYellow(board, Row, Col);
-  if (Kind == mvTowardYellow && state == csGreen) {
-    GreenToWhite(board, Row, Col);
+  const int8_t state = board.Cell(row, col).State;
+  if (kind == mvTowardYellow && state == csWhite) return WhiteToYellow(board, row, col);
+  if (kind == mvTowardYellow && state == csGreen) {
+    GreenToWhite(board, row, col);
     return true;
   }
-  if (Kind == mvTowardGreen && state == csYellow) {
-    YellowToWhite(board, Row, Col);
+  if (kind == mvTowardGreen && state == csYellow) {
+    YellowToWhite(board, row, col);
     return true;
   }
-  if (Kind == mvTowardGreen && state == csWhite) return WhiteToGreen(board, Row, Col);
+  if (kind == mvTowardGreen && state == csWhite) return WhiteToGreen(board, row, col);
   return false;
 }
 

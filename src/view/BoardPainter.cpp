@@ -89,30 +89,30 @@ void BoardPanel::DrawGrid() {
   ++GridRepaintCount;
 }
 
-void BoardPanel::DrawEdge(int R, int C) {
+void BoardPanel::DrawEdge(int r, int c) {
   PlotSurface* image = boardImage_;
   if (!image) return;
   const int rows = board_.Rows, cols = board_.Cols;
   auto drawSegment = [&] {
-    if (R % 2 != 0)  // between two cells side by side: a vertical segment
-      image->PlotLine(C - cols, R - 1 - rows, C - cols, R + 1 - rows);
+    if (r % 2 != 0)  // between two cells side by side: a vertical segment
+      image->PlotLine(c - cols, r - 1 - rows, c - cols, r + 1 - rows);
     else
-      image->PlotLine(C - 1 - cols, R - rows, C + 1 - cols, R - rows);
+      image->PlotLine(c - 1 - cols, r - rows, c + 1 - cols, r - rows);
   };
   // The white pass wipes a previous wall, so a wall turned thin has white on both sides.
   image->SetPenColor(clWhite);
   image->SetPenWidth(WallWidth);
   drawSegment();
-  image->SetPenWidth(board_.Grid(R, C).State == esThin ? ThinWidth : WallWidth);
+  image->SetPenWidth(board_.Grid(r, c).State == esThin ? ThinWidth : WallWidth);
   image->SetPenColor(clBlack);
   drawSegment();
 }
 
-void BoardPanel::DrawCell(int R, int C) {
+void BoardPanel::DrawCell(int r, int c) {
   PlotSurface* image = boardImage_;
   if (!image) return;
-  const TBoardEntry& entry = board_.Grid(R, C);
-  const double x = C - board_.Cols, y = R - board_.Rows;
+  const TBoardEntry& entry = board_.Grid(r, c);
+  const double x = c - board_.Cols, y = r - board_.Rows;
   image->SetBrushColor(CellColor(entry.State));
   // Text is never black, so the fill also paints over the previous number.
   image->PlotFloodFill(clBlack, fsBorder, x, y);
@@ -128,12 +128,12 @@ void BoardPanel::DrawCell(int R, int C) {
 void BoardPanel::DrawBoard() {
   if (!boardImage_) return;
   DrawGrid();
-  for (int R = 0; R <= 2 * board_.Rows; ++R) {
-    for (int C = 0; C <= 2 * board_.Cols; ++C) {
-      if ((R + C) % 2 != 0) {
-        if (board_.Grid(R, C).State != esThin) DrawEdge(R, C);
-      } else if (R % 2 != 0) {
-        DrawCell(R, C);
+  for (int r = 0; r <= 2 * board_.Rows; ++r) {
+    for (int c = 0; c <= 2 * board_.Cols; ++c) {
+      if ((r + c) % 2 != 0) {
+        if (board_.Grid(r, c).State != esThin) DrawEdge(r, c);
+      } else if (r % 2 != 0) {
+        DrawCell(r, c);
       }
     }
   }

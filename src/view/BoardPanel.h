@@ -35,22 +35,22 @@ class BoardPanel : public QWidget {
 
   // The board painter; (R, C) are doubled grid coordinates.
   void DrawGrid();
-  void DrawEdge(int R, int C);
-  void DrawCell(int R, int C);
+  void DrawEdge(int r, int c);
+  void DrawCell(int r, int c);
   void DrawBoard();
 
   // View navigation.
   void FitView();
   void TrackBarUnitChange();
   void SyncScrollBars();
-  void PanTo(double X, double Y);
+  void PanTo(double x, double y);
   // Either scroll bar moved: the view centre goes to the cell the two bars name.
   void ScrollBarsScroll();
   // Arrow keys pan one cell (ten with Shift). Every key is consumed by the caller.
   void FormKeyDown(int qtKey, bool shift);
   void FormKeyUp();
-  void BeginPan(int X, int Y);
-  void DragPan(int X, int Y);
+  void BeginPan(int x, int y);
+  void DragPan(int x, int y);
   bool EndPan();  // true when a drag pan was under way
 
   // How often the grid (DrawGrid, also as the first step of DrawBoard) and the whole board

@@ -24,12 +24,12 @@ void BoardPanel::SyncScrollBars() {
   scrollBarYoko_->setValue(RoundHalfEven(ViewCenterX));
 }
 
-void BoardPanel::PanTo(double X, double Y) {
+void BoardPanel::PanTo(double x, double y) {
   if (!boardImage_) return;
-  X = std::clamp(X, -static_cast<double>(board_.Cols), static_cast<double>(board_.Cols));
-  Y = std::clamp(Y, -static_cast<double>(board_.Rows), static_cast<double>(board_.Rows));
+  x = std::clamp(x, -static_cast<double>(board_.Cols), static_cast<double>(board_.Cols));
+  y = std::clamp(y, -static_cast<double>(board_.Rows), static_cast<double>(board_.Rows));
   const int scale = boardImage_->Scale;
-  boardImage_->SetOrigin(RoundHalfEven(PixelCenterX - scale * X), RoundHalfEven(PixelCenterY - scale * Y));
+  boardImage_->SetOrigin(RoundHalfEven(PixelCenterX - scale * x), RoundHalfEven(PixelCenterY - scale * y));
   SyncScrollBars();
   DrawGrid();
 }
@@ -107,18 +107,18 @@ void BoardPanel::FormKeyUp() {
   KeyPanPending = false;
 }
 
-void BoardPanel::BeginPan(int X, int Y) {
+void BoardPanel::BeginPan(int x, int y) {
   Panning = true;
-  PanLastX = X;
-  PanLastY = Y;
+  PanLastX = x;
+  PanLastY = y;
 }
 
-void BoardPanel::DragPan(int X, int Y) {
+void BoardPanel::DragPan(int x, int y) {
   if (!Panning || !boardImage_) return;
   const double scale = boardImage_->Scale;
-  PanTo(ViewCenterX - (X - PanLastX) / scale, ViewCenterY - (Y - PanLastY) / scale);
-  PanLastX = X;
-  PanLastY = Y;
+  PanTo(ViewCenterX - (x - PanLastX) / scale, ViewCenterY - (y - PanLastY) / scale);
+  PanLastX = x;
+  PanLastY = y;
 }
 
 bool BoardPanel::EndPan() {
