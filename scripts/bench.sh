@@ -10,10 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-if [ ! -f build-bench/build.ninja ]; then
-  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKABEFUDA_BENCH=ON >/dev/null
-fi
-cmake --build build-bench --target kabefuda_bench
+bash scripts/build.sh bench kabefuda_bench
 export QT_QPA_PLATFORM=offscreen
 # Three repetitions, reported by their median: the machine is shared and a single run can be
 # caught by something else running.

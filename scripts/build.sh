@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder. Usage: build.sh FOLDER [extra cmake options...]
+# Configures and builds one preset of CMakePresets.json: default (build/), sanitize (build-asan/),
+# bench (build-bench/) or fuzz (build-fuzz/). Usage: build.sh [PRESET] [TARGET...]
+# The preset is applied at every run, so a changed option reaches an existing build folder too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=${1:-build}; shift || true
-if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-fi
-cmake --build "$dir"
+preset=${1:-default}
+shift || true
+cmake --preset "$preset" >/dev/null
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build --preset "$preset" "${targets[@]}"

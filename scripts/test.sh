@@ -7,10 +7,10 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 if [ "${SANITIZE:-0}" = 1 ]; then
-  bash scripts/build.sh build-asan -DKABEFUDA_SANITIZE=ON -DKABEFUDA_BENCH=OFF
+  bash scripts/build.sh sanitize
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ctest --test-dir build-asan --output-on-failure -j2
 else
-  bash scripts/build.sh build
+  bash scripts/build.sh default
   ctest --test-dir build --output-on-failure -j2
 fi

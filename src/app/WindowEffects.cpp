@@ -50,13 +50,13 @@ void WindowEffects::ShowCommands(uint16_t enabled) {
 }
 
 void WindowEffects::ApplyCommands() {
-  const uint16_t shown = replaying_ ? 0 : commands_;
+  const uint16_t shown = loading_ ? 0 : commands_;
   for (int n = 0; n < CommandCount; ++n) window_.CommandButtons[n]->setEnabled((shown & (1u << n)) != 0);
   window_.PanelMasu->setVisible(window_.ButtonPause->isEnabled());
 }
 
-void WindowEffects::ShowReplaying(bool underWay) {
-  replaying_ = underWay;
+void WindowEffects::ShowLoading(bool underWay) {
+  loading_ = underWay;
   // The selectors that act on the board wait as well; the mode menu only switches panels.
   window_.RadioGroupSize->setEnabled(!underWay);
   window_.RadioGroupKazu->setEnabled(!underWay);

@@ -36,21 +36,21 @@ class WindowEffects : public Effects {
   void ShowCaption(const std::string& caption) override;
   void SetTimerEnabled(bool on) override;
   void ProcessPendingEvents() override;
-  void ShowReplaying(bool underWay) override;
+  void ShowLoading(bool underWay) override;
   std::optional<std::string> ChooseFileToOpen() override;
   std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override;
   double Now() override;
   std::string ShortDateText() override;
 
  private:
-  // The command buttons as the engine last set them, all off while a replay runs.
+  // The command buttons as the engine last set them, all off while a text loads.
   void ApplyCommands();
 
   MainWindow& window_;
   Dialogs& dialogs_;
   System& system_;
   uint16_t commands_ = 0;
-  bool replaying_ = false;
+  bool loading_ = false;
 };
 
 }  // namespace kabefuda

@@ -17,7 +17,7 @@ void Engine::SetTimerEnabled(bool on) {
 }
 
 bool Engine::StartGame() {
-  if (replaying_) return false;
+  if (loading_) return false;
   if (Modified && !dialogue_.AskYesCancel(StartOverQuestion)) return false;
   board.ResetPlay();
   repaints_.DrawBoard();
@@ -34,7 +34,7 @@ bool Engine::StartGame() {
 }
 
 void Engine::PauseGame() {
-  if (replaying_) return;
+  if (loading_) return;
   Mode = ProgramMode::Idle;
   SetTimerEnabled(false);
   // The fraction since the last tick is dropped: the pause banks what the display shows.
@@ -43,7 +43,7 @@ void Engine::PauseGame() {
 }
 
 void Engine::ContinueGame() {
-  if (replaying_) return;
+  if (loading_) return;
   Mode = ProgramMode::Playing;
   clock.StartTime = dialogue_.Now();
   SetTimerEnabled(true);

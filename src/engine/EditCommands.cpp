@@ -11,19 +11,19 @@ constexpr const char* MsgNewWithoutSaving = "保存してませんが，新し�
 }  // namespace
 
 void Engine::BeginEdgeDrag(double x, double y) {
-  if (replaying_) return;
+  if (loading_) return;
   if (!kabefuda::BeginEdgeDrag(board, edit, repaints_, x, y)) return;
   Modified = true;
   SetCommandEnabled(Command::Save, true);
 }
 
 void Engine::ContinueEdgeDrag(double x, double y) {
-  if (replaying_) return;
+  if (loading_) return;
   kabefuda::ContinueEdgeDrag(board, edit, repaints_, x, y);
 }
 
 void Engine::EndEdgeDrag() {
-  if (replaying_) return;
+  if (loading_) return;
   kabefuda::EndEdgeDrag(edit);
   Modified = true;
 }
@@ -31,19 +31,19 @@ void Engine::EndEdgeDrag() {
 void Engine::BeginCluePick(int i, int j) { kabefuda::BeginCluePick(edit, i, j); }
 
 void Engine::ChooseClue(int itemIndex) {
-  if (replaying_) return;
+  if (loading_) return;
   if (!SetPickedClue(board, edit, repaints_, itemIndex)) return;
   Modified = true;
   SetCommandEnabled(Command::Save, true);
 }
 
 bool Engine::BeginNewPuzzle() {
-  if (replaying_) return false;
+  if (loading_) return false;
   return !Modified || dialogue_.AskYesCancel(MsgNewWithoutSaving);
 }
 
 void Engine::ChooseBoardSize(int sizeIndex) {
-  if (replaying_ || sizeIndex < 0 || sizeIndex >= BoardSizeCount) return;
+  if (loading_ || sizeIndex < 0 || sizeIndex >= BoardSizeCount) return;
   board.Rows = BoardSizes[sizeIndex].Rows;
   board.Cols = BoardSizes[sizeIndex].Cols;
   ClearBoardForNewSize();

@@ -34,9 +34,9 @@ class Dialogue {
   virtual void SetTimerEnabled(bool on) = 0;
   // Lets the window handle what is pending, so that a long load shows its progress.
   virtual void ProcessPendingEvents() = 0;
-  // A saved game's replay begins (true) or ends (false). While it runs the window handles its
-  // events but offers no command; the engine refuses them as well.
-  virtual void ShowReplaying(bool underWay) = 0;
+  // Loading a text, with the replay of a saved game, begins (true) or ends (false). Meanwhile the
+  // window handles its events but offers no command; the engine refuses them as well.
+  virtual void ShowLoading(bool underWay) = 0;
 
   // File dialogs. A chosen file also moves the current folder to the file's folder, since the
   // records file and the answer file are named relative to it. Empty when cancelled.

@@ -26,7 +26,7 @@ void Engine::SetCommandEnabled(Command c, bool on) {
 bool Engine::ConfirmQuit() {
   if (Modified && !dialogue_.AskYesCancel(MsgQuit)) return false;
   // The program closes: a replay under way has nothing left to show.
-  if (replaying_) StopReplay();
+  if (loading_) StopReplay();
   return true;
 }
 

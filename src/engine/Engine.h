@@ -58,9 +58,10 @@ class Engine {
   bool IsCommandEnabled(Command c) const { return (EnabledCommands & CommandBit(c)) != 0; }
   // The quit question; true when the program may close. A replay under way is stopped when it may.
   bool ConfirmQuit();
-  // A saved game's moves are being replayed: every command that could change the board, the
-  // history, the mode or the clock is refused until the replay ends.
-  bool IsReplaying() const { return replaying_; }
+  // A text is being loaded (a saved game's moves are replayed one by one, the window handling its
+  // events between them): every command that could change the board, the history, the mode or
+  // the clock is refused until the load ends.
+  bool IsLoading() const { return loading_; }
   // Ends a replay under way after its current move (the program is closing).
   void StopReplay() { replayStopRequested_ = true; }
 
@@ -118,7 +119,7 @@ class Engine {
 
   Repaints& repaints_;
   Dialogue& dialogue_;
-  bool replaying_ = false;
+  bool loading_ = false;
   bool replayStopRequested_ = false;
 };
 

@@ -34,6 +34,11 @@ bool IsReplayable(const Board& board, const TMove& move) {
 // --- loading ---
 
 void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
+  // The window handles its events while the board is shown and a saved game's moves unfold one
+  // by one; meanwhile nothing the user does may change what is being loaded.
+  loading_ = true;
+  replayStopRequested_ = false;
+  dialogue_.ShowLoading(true);
   Modified = false;
   board.Rows = puzzle.Grid->Rows;
   board.Cols = puzzle.Grid->Cols;
@@ -49,6 +54,8 @@ void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
     ReplaySavedGame(puzzle);
   else
     SetCommandState(MaskIdle);
+  loading_ = false;
+  dialogue_.ShowLoading(false);
 }
 
 void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
@@ -57,11 +64,6 @@ void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
   clock.ElapsedSeconds = puzzle.Seconds;
   // Equal to the stored time, so a replay that completes the board sets no record.
   records.BestTime = puzzle.Seconds;
-  // The window handles its events between moves, so the game is seen to unfold; meanwhile
-  // nothing the user does may change what is being replayed.
-  replaying_ = true;
-  replayStopRequested_ = false;
-  dialogue_.ShowReplaying(true);
   for (const TMove& move : puzzle.Moves) {
     // A move of a kind the rules do not know, or off the board, never reaches the grid.
     if (IsReplayable(board, move)) {
@@ -73,8 +75,6 @@ void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
     dialogue_.ProcessPendingEvents();
     if (replayStopRequested_) break;
   }
-  replaying_ = false;
-  dialogue_.ShowReplaying(false);
   ClearMarks();
   ShowPlayTime(clock.BankedSeconds);
 }
@@ -104,7 +104,7 @@ bool Engine::WritePuzzleFile(const std::string& fileName, bool withMoves) {
 }
 
 void Engine::OpenPuzzle(FileKind kind) {
-  if (replaying_) return;
+  if (loading_) return;
   if (Modified && !dialogue_.AskYesCancel(MsgOpenWithoutSaving)) return;
   if (const auto fileName = dialogue_.ChooseFileToOpen()) {
     const auto bytes = ReadFileBytes(*fileName);
@@ -128,7 +128,7 @@ void Engine::OpenPuzzle(FileKind kind) {
 }
 
 void Engine::SavePuzzle(FileKind kind) {
-  if (replaying_) return;
+  if (loading_) return;
   const std::string proposed = kind == FileKind::Game ? SavedGameNameOf(PuzzleName) : PuzzleName;
   const auto fileName = dialogue_.ChooseFileToSave(proposed, SaveFilterIndex);
   if (!fileName) return;

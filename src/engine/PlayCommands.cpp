@@ -27,7 +27,7 @@ int CellRow(int row) { return 2 * row - 1; }
 }  // namespace
 
 void Engine::ApplyMove(uint8_t kind, int row, int col) {
-  if (replaying_) return;
+  if (loading_) return;
   // Marks go first, so a refused move also takes down the chain colouring on show, and the rules
   // see only the three real colours.
   ClearMarks();
@@ -55,7 +55,7 @@ bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
 }
 
 void Engine::Undo() {
-  if (replaying_ || history.MoveCount == 0) return;
+  if (loading_ || history.MoveCount == 0) return;
   const TMove last = history.Last();
   ClearMarks();
   // A history that does not belong to the board on show can meet a refused inverse step; then
@@ -85,7 +85,7 @@ void Engine::CheckSolved() {
 }
 
 void Engine::TraceGreenChain(int r, int c) {
-  if (replaying_) return;
+  if (loading_) return;
   kabefuda::TraceGreenChain(queue, board, repaints_, r, c);
 }
 

@@ -22,7 +22,7 @@ class SilentEffects : public Effects {
   void ShowCaption(const std::string&) override {}
   void SetTimerEnabled(bool) override {}
   void ProcessPendingEvents() override {}
-  void ShowReplaying(bool) override {}
+  void ShowLoading(bool) override {}
   std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
   std::optional<std::string> ChooseFileToSave(const std::string&, int) override { return std::nullopt; }
   double Now() override { return 0; }

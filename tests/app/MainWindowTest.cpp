@@ -283,6 +283,21 @@ TEST_F(FormTest, MenuSwitchesPanelsAndLeavesModeAndClockAlone) {
   EXPECT_EQ(e().EnabledCommands, MaskRunning);
 }
 
+TEST_F(FormTest, MenuAndSizeItemsChosenThroughAccessibilityActAsClicks) {
+  ChooseByAccessibility(form->RadioGroupMenu->Item(0));
+  EXPECT_TRUE(form->PanelMondai->isVisible());
+  ChooseByAccessibility(form->RadioGroupMenu->Item(1));
+  EXPECT_TRUE(form->PanelPuzzle->isVisible());
+  EXPECT_FALSE(form->PanelMondai->isVisible());
+
+  form->ButtonNew->click();
+  ASSERT_FALSE(form->RadioGroupSize->isHidden());
+  ChooseByAccessibility(form->RadioGroupSize->Item(1));
+  EXPECT_EQ(e().board.Rows, 17);
+  EXPECT_EQ(e().Mode, ProgramMode::Editing);
+  EXPECT_TRUE(form->RadioGroupSize->isHidden());
+}
+
 TEST_F(FormTest, ClockTicksIntoPanelTimeAndStopsWithPause) {
   form->ButtonStart->click();
   system->AdvanceSeconds(75);
@@ -358,6 +373,62 @@ TEST_F(FormTest, WindowsOwnCloseButtonAsksTheSameQuestion) {
   EXPECT_TRUE(form->close());
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(dialogs->Log, (QStringList{QStringLiteral("Ask 終了していいですか"), QStringLiteral("Ask 終了していいですか")}));
+}
+
+// A saved game of the 10 x 10 sample one move short of its solution: 99 moves, replayed while
+// the window handles its events.
+class LoadingFormTest : public FormTest {
+ protected:
+  std::vector<std::string> SolvedGame() {
+    QFile file(QStringLiteral(KABEFUDA_SOURCE_DIR "/tests/files/data/Kabefuda001_solution.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<std::string> lines;
+    for (QByteArray line : file.readAll().split('\n')) lines.push_back(line.endsWith('\r') ? line.chopped(1).toStdString() : line.toStdString());
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    lines.pop_back();
+    lines[22] = "  99" + lines[22].substr(4);
+    return lines;
+  }
+};
+
+TEST_F(LoadingFormTest, NoCommandIsOfferedWhileASavedGameLoads) {
+  form->RadioGroupMenu->Item(0)->click();
+  form->ButtonNew->click();  // the size selector stays up while the game is opened
+  int checks = 0;
+  system->OnPendingEvents = [&] {
+    ++checks;
+    for (QPushButton* button : form->CommandButtons) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_FALSE(form->RadioGroupSize->isEnabled());
+    // What a click would do gets nowhere either.
+    form->ButtonUndoClick();
+    form->ButtonStartClick();
+    form->RadioGroupSize->Item(0)->click();
+  };
+  OpenFile(SolvedGame(), QStringLiteral("Kabefuda001_.txt"), form->ButtonOpenAll);
+  system->OnPendingEvents = nullptr;
+  EXPECT_EQ(checks, 1 + 99) << "the board shown, then each move";
+  EXPECT_EQ(e().history.MoveCount, 99);
+  EXPECT_EQ(e().board.Rows, 10);
+  EXPECT_EQ(e().Mode, ProgramMode::Idle);
+  EXPECT_FALSE(form->Timer->isActive());
+  // The saved game's buttons are back.
+  for (int n = 0; n < CommandCount; ++n)
+    EXPECT_EQ(form->CommandButtons[n]->isEnabled(), (e().EnabledCommands & (1u << n)) != 0) << n;
+  EXPECT_TRUE(form->ButtonOpenAll->isEnabled());
+  EXPECT_TRUE(form->RadioGroupSize->isEnabled());
+}
+
+TEST_F(LoadingFormTest, ClosingDuringAReplayAsksAndCloses) {
+  dialogs->Answers = {true};
+  int calls = 0;
+  system->OnPendingEvents = [&] {
+    if (++calls == 20) form->close();
+  };
+  OpenFile(SolvedGame(), QStringLiteral("Kabefuda001_.txt"), form->ButtonOpenAll);
+  system->OnPendingEvents = nullptr;
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(dialogs->Log.contains(QStringLiteral("Ask 終了していいですか")));
+  EXPECT_LT(e().history.MoveCount, 99) << "the replay stopped with the window";
 }
 
 }  // namespace

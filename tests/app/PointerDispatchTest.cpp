@@ -241,6 +241,14 @@ TEST_F(CluePickerTest, ChoiceWritesTheClueAndMovesThePointerToTheNextCell) {
   EXPECT_EQ(system->PointerMoves[0].At, PixelOfCell(4, 7));
 }
 
+TEST_F(CluePickerTest, ChoiceThroughAccessibilityActsAsAClick) {
+  PickerAfterRightClickAt(PixelOfCell(2, 3));
+  ChooseByAccessibility(form->RadioGroupKazu->Item(7));
+  EXPECT_EQ(e().board.Cell(2, 3).Clue, '7');
+  EXPECT_TRUE(form->RadioGroupKazu->isHidden());
+  EXPECT_EQ(system->PointerMoves.size(), 1u);
+}
+
 TEST_F(CluePickerTest, ChoiceInTheLastColumnMovesThePointerHalfACellPastTheBoard) {
   panel()->TrackBarUnit()->setValue(20);
   panel()->PanTo(10, 0);  // the right border in the middle of the view

@@ -23,7 +23,7 @@ class FakeEffects : public Effects {
   std::string DateText = "2026/12/15";
   bool LogPainting = true;  // off for long runs that only care about the board
   // Every start (true) and end (false) of a replay, in order; kept out of Log.
-  std::vector<bool> Replaying;
+  std::vector<bool> Loading;
   // Called at every pending-events call, as the window would handle a click during a long load.
   std::function<void()> OnPendingEvents;
 
@@ -50,7 +50,7 @@ class FakeEffects : public Effects {
     Log.push_back("Events");
     if (OnPendingEvents) OnPendingEvents();
   }
-  void ShowReplaying(bool underWay) override { Replaying.push_back(underWay); }
+  void ShowLoading(bool underWay) override { Loading.push_back(underWay); }
   std::optional<std::string> ChooseFileToOpen() override {
     Log.push_back("OpenDialog");
     return Next(OpenChoices);

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "platform/System.h"
@@ -23,12 +24,17 @@ class FakeSystem : public System {
   double Clock = 45000.0;  // days
   QString DateText = QStringLiteral("2026/12/15");
   std::vector<PointerMove> PointerMoves;
+  // Called at every pending-events call: what a user does while the window handles its events.
+  std::function<void()> OnPendingEvents;
 
   void Beep() override { ++Beeps; }
   double Now() override { return Clock; }
   QString ShortDateText() override { return DateText; }
   void SetPointerPos(QWidget* widget, QPoint at) override { PointerMoves.push_back({widget, at}); }
-  void ProcessPendingEvents() override { ++PendingEventCalls; }
+  void ProcessPendingEvents() override {
+    ++PendingEventCalls;
+    if (OnPendingEvents) OnPendingEvents();
+  }
 
   void AdvanceSeconds(double seconds) { Clock += seconds / 86400.0; }
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -111,6 +113,16 @@ class FormTest : public ::testing::Test {
     OpenFile(Problem3x3, QStringLiteral("Kabefuda3.txt"), form->ButtonOpenAll);
     form->ButtonStart->click();
     ASSERT_EQ(e().Mode, ProgramMode::Playing);
+  }
+  // Checks a radio item the way an assistive technology does: by its toggle action, which raises
+  // no click.
+  void ChooseByAccessibility(QRadioButton* item) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    actions->doAction(QAccessibleActionInterface::toggleAction());
   }
   // ButtonNew, then size k in the size selector.
   void NewPuzzle(int k) {

@@ -1,0 +1,130 @@
+// While a text loads, and a saved game's moves are replayed with the window handling its events
+// between them, no command may change the board, the history, the mode or the clock: whatever is
+// tried then, the load ends exactly as an undisturbed one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "files/FileBytes.h"
+#include "files/PuzzleText.h"
+#include "support/FakeEffects.h"
+#include "support/PuzzleFixture.h"
+#include "support/TempFolder.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::FakeEffects;
+using testing::TempFolder;
+
+// A 10 x 10 problem with its solution as a saved game of 100 moves.
+std::vector<std::string> SolvedGame() {
+  const auto bytes = ReadFileBytes(KABEFUDA_SOURCE_DIR "/tests/files/data/Kabefuda001_solution.txt");
+  EXPECT_TRUE(bytes.has_value());
+  return SplitLines(bytes.value_or(""));
+}
+
+// Every command a user can give, as the window would pass it on.
+void TryEveryCommand(Engine& e, FakeEffects& fx, const std::string& otherProblem) {
+  fx.OpenChoices = {otherProblem, otherProblem};
+  fx.SaveChoices = {std::string("Stolen.txt"), std::string("Stolen.txt")};
+  e.Undo();
+  e.StartGame();
+  e.PauseGame();
+  e.ContinueGame();
+  e.ApplyMove(mvTowardGreen, 3, 3);
+  e.TraceGreenChain(1, 1);
+  e.OpenPuzzle(FileKind::Problem);
+  e.OpenPuzzle(FileKind::Game);
+  e.SavePuzzle(FileKind::Game);
+  e.SavePuzzle(FileKind::Problem);
+  if (e.BeginNewPuzzle()) e.ChooseBoardSize(0);
+  e.ChooseBoardSize(1);
+  e.BeginEdgeDrag(0.0, 1.0);
+  e.ContinueEdgeDrag(2.0, 1.0);
+  e.EndEdgeDrag();
+  e.BeginCluePick(1, 1);
+  e.ChooseClue(5);
+}
+
+struct Loaded {
+  FakeEffects fx;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+};
+
+TEST(LoadLock, CommandsDuringALoadChangeNothing) {
+  TempFolder folder;
+  const std::string other = folder.File("Kabefuda3.txt");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(other, testing::CrLfText(testing::Example3x3()), error));
+  const std::vector<std::string> game = SolvedGame();
+
+  Loaded quiet;
+  ASSERT_TRUE(testing::LoadLines(*quiet.engine, game));
+
+  Loaded busy;
+  int calls = 0;
+  busy.fx.OnPendingEvents = [&] {
+    ++calls;
+    EXPECT_TRUE(busy.engine->IsLoading());
+    TryEveryCommand(*busy.engine, busy.fx, other);
+  };
+  ASSERT_TRUE(testing::LoadLines(*busy.engine, game));
+  busy.fx.OnPendingEvents = nullptr;
+
+  EXPECT_EQ(calls, 1 + 100) << "the board shown, then each move";
+  EXPECT_FALSE(busy.engine->IsLoading());
+  EXPECT_EQ(busy.fx.Loading, (std::vector<bool>{true, false}));
+  const Engine &a = *quiet.engine, &b = *busy.engine;
+  EXPECT_TRUE(testing::SameBoard(a.board, b.board));
+  ASSERT_EQ(b.history.MoveCount, 100);
+  for (int k = 1; k <= 100; ++k) {
+    EXPECT_EQ(b.history.Moves[k].Row, a.history.Moves[k].Row) << k;
+    EXPECT_EQ(b.history.Moves[k].Col, a.history.Moves[k].Col) << k;
+  }
+  EXPECT_EQ(b.Mode, a.Mode);
+  EXPECT_EQ(b.Modified, a.Modified);
+  EXPECT_EQ(b.EnabledCommands, a.EnabledCommands);
+  EXPECT_EQ(b.clock.TimerEnabled, false);
+  EXPECT_EQ(b.clock.ElapsedSeconds, a.clock.ElapsedSeconds);
+  EXPECT_EQ(b.clock.BankedSeconds, a.clock.BankedSeconds);
+  EXPECT_FALSE(busy.fx.Has("Timer on"));
+  EXPECT_FALSE(busy.fx.HasPrefix("Ask ")) << "no question is asked for a refused command";
+  EXPECT_FALSE(busy.fx.HasPrefix("OpenDialog"));
+  EXPECT_FALSE(busy.fx.HasPrefix("SaveDialog"));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("Stolen.txt")));
+
+  // Afterwards the commands work again.
+  busy.engine->Undo();
+  EXPECT_EQ(busy.engine->history.MoveCount, 99);
+}
+
+TEST(LoadLock, QuitDuringAReplayAsksAndStopsItThere) {
+  Loaded t;
+  int calls = 0;
+  t.fx.Answers = {true};
+  t.fx.OnPendingEvents = [&] {
+    if (++calls == 11) EXPECT_TRUE(t.engine->ConfirmQuit());
+  };
+  ASSERT_TRUE(testing::LoadLines(*t.engine, SolvedGame()));
+  EXPECT_TRUE(t.fx.Has("Ask 終了していいですか")) << "moves replayed so far count as unsaved, as they do";
+  EXPECT_EQ(t.engine->history.MoveCount, 10) << "the replay ends after the move under way";
+  EXPECT_FALSE(t.engine->IsLoading());
+  EXPECT_EQ(t.fx.Loading, (std::vector<bool>{true, false}));
+}
+
+TEST(LoadLock, QuitCancelledDuringAReplayLetsItFinish) {
+  Loaded t;
+  int calls = 0;
+  t.fx.Answers = {false};
+  t.fx.OnPendingEvents = [&] {
+    if (++calls == 11) EXPECT_FALSE(t.engine->ConfirmQuit());
+  };
+  ASSERT_TRUE(testing::LoadLines(*t.engine, SolvedGame()));
+  EXPECT_EQ(t.engine->history.MoveCount, 100);
+}
+
+}  // namespace
+}  // namespace kabefuda
