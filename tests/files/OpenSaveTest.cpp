@@ -92,6 +92,29 @@ TEST_F(OpenSaveTest, GameOpenReplaysAndWaitsForContinue) {
   EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
 }
 
+TEST_F(OpenSaveTest, AByteOrderMarkFromATextEditorIsSkipped) {
+  WriteFile("Kabefuda001_.txt", "\xEF\xBB\xBF" + CrLfText(Example3x3()));
+  Open(FileKind::Game, "Kabefuda001_.txt");
+  EXPECT_FALSE(fx.HasPrefix("Message"));
+  EXPECT_EQ(engine->history.MoveCount, 2);
+  EXPECT_EQ(engine->MemoMondai, Example3x3());
+}
+
+TEST_F(OpenSaveTest, AGameAnnouncingMoreMovesThanAHistoryHoldsIsRefusedUpFront) {
+  std::vector<std::string> lines(Example3x3().begin(), Example3x3().begin() + 8);
+  lines.push_back("70000      0");
+  for (int k = 0; k < 70000; ++k) lines.push_back("1   1   2");
+  WriteFile("Kabefuda001_.txt", CrLfText(lines));
+  Open(FileKind::Game, "Kabefuda001_.txt");
+  EXPECT_TRUE(fx.Has(std::string("Message ") + MsgTooManyMoves));
+  EXPECT_EQ(fx.Count("Beep"), 0) << "no move was tried";
+  EXPECT_EQ(engine->history.MoveCount, 0);
+  EXPECT_EQ(engine->PuzzleName, "");
+  // The same file opened as a problem reads no moves and is fine.
+  Open(FileKind::Problem, "Kabefuda001_.txt");
+  EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
+}
+
 TEST_F(OpenSaveTest, CancelAtTheQuestionChangesNothing) {
   engine->Modified = true;
   engine->Mode = ProgramMode::Playing;

@@ -68,6 +68,12 @@ TEST_F(LoaderTest, SavedGameIsReplayedWithItsTime) {
   EXPECT_TRUE(engine->Modified) << "replayed moves set it; the open command clears it afterwards";
 }
 
+TEST_F(LoaderTest, ASavedTimeBeyondTheClocksCeilingIsHeldThere) {
+  ASSERT_TRUE(LoadLines(*engine, WithSection({"   0 2147483647"}), true));
+  EXPECT_EQ(engine->clock.BankedSeconds, MaxPlaySeconds);
+  EXPECT_EQ(engine->clock.ElapsedSeconds, MaxPlaySeconds);
+}
+
 TEST_F(LoaderTest, OneEmptyLineAfterThePictureIsAGameOfNoMovesAtZero) {
   ASSERT_TRUE(LoadLines(*engine, WithSection({""}), true));
   EXPECT_EQ(engine->EnabledCommands, MaskSavedGame);

@@ -111,6 +111,9 @@ TEST(SplitLines, AcceptsCrLfCrAndLf) {
   EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
   EXPECT_EQ(SplitLines("\n\r"), (std::vector<std::string>{"", ""}));
   EXPECT_TRUE(SplitLines("").empty());
+  // A byte-order mark opens the text only; anywhere else it is bytes like any other.
+  EXPECT_EQ(SplitLines("\xEF\xBB\xBF   1   1\r\n+-+"), (std::vector<std::string>{"   1   1", "+-+"}));
+  EXPECT_EQ(SplitLines("a\r\n\xEF\xBB\xBF"), (std::vector<std::string>{"a", "\xEF\xBB\xBF"}));
 }
 
 TEST(ReadSavedGame, OneEmptyLineIsASectionWithNoMovesAndNoTime) {
@@ -129,6 +132,10 @@ TEST(CheckPuzzleText, RefusesWhatTheReaderCannotRead) {
   std::vector<std::string> cutOff = ex;
   cutOff.pop_back();  // announces 2 moves, holds 1
   std::vector<std::string> truncated(ex.begin(), ex.begin() + 7);
+  std::vector<std::string> tooMany(ex.begin(), ex.begin() + 8);
+  tooMany.push_back("65536      0");
+  std::vector<std::string> fullButShort = tooMany;
+  fullButShort.back() = "65535      0";
   struct Case {
     std::vector<std::string> lines;
     bool withMoves;
@@ -144,6 +151,9 @@ TEST(CheckPuzzleText, RefusesWhatTheReaderCannotRead) {
       {shortLine, true, MsgPictureLineTooShort},
       {cutOff, true, MsgMovesCutOff},
       {cutOff, false, std::nullopt},  // a problem's open never reads the section
+      {tooMany, true, MsgTooManyMoves},  // told before a single move line is read
+      {tooMany, false, std::nullopt},
+      {fullButShort, true, MsgMovesCutOff},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckPuzzleText(c.lines, c.withMoves), c.refusal) << (c.lines.empty() ? "" : c.lines[0]);
 }

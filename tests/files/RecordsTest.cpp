@@ -2,6 +2,7 @@
 // with the answer file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -56,6 +57,30 @@ TEST_F(RecordsTest, ALookedUpNameWithoutALineGetsOneAtItsSortedPlace) {
   Name("KabefudaA");  // digits sort before capitals
   EXPECT_EQ(engine->records.RecordLineIndex, 2);
   EXPECT_EQ(FileLines().size(), 2u) << "the file changes only when a record is set";
+}
+
+TEST_F(RecordsTest, ARecordPastLine65535KeepsEveryOtherLine) {
+  // 100,000 puzzles before this one: its line index does not fit 16 bits.
+  std::vector<std::string> lines;
+  char name[32];
+  for (int k = 0; k < 100000; ++k) {
+    std::snprintf(name, sizeof name, "Kabefuda%06d", k);
+    lines.push_back(RecordLine(name, 1000 + k % 500, "2001/09/14"));
+  }
+  WriteRecords(lines);
+  engine->LoadRecords();
+  Name("KabefudaZ");
+  ASSERT_EQ(engine->records.RecordLineIndex, 100000u);
+  Solve(99);
+  std::vector<std::string> expected = lines;
+  expected.push_back(RecordLine("KabefudaZ", 99, "2026/12/15"));
+  EXPECT_TRUE(FileLines() == expected) << "another puzzle's line was overwritten";
+
+  // A record for a puzzle far down the list replaces its own line only.
+  Name("Kabefuda070000");
+  Solve(5);
+  expected[70000] = RecordLine("Kabefuda070000", 5, "2026/12/15");
+  EXPECT_TRUE(FileLines() == expected);
 }
 
 TEST_F(RecordsTest, AKnownNameReadsItsTime) {

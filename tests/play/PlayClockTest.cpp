@@ -1,7 +1,10 @@
 // The play clock: start, pause, continue and the tick, driven by the fake's clock in days.
 #include <gtest/gtest.h>
 
+#include "files/FileBytes.h"
+#include "files/Records.h"
 #include "support/BoardFixture.h"
+#include "support/TempFolder.h"
 
 namespace kabefuda::testing {
 namespace {
@@ -14,6 +17,28 @@ TEST(FormatPlayTime, RightAlignsMinutesInFourAndSecondsInTwoWithBlanks) {
       {3599, "  59分59秒"}, {599999, "9999分59秒"}, {600000, "10000分 0秒"}, {NoRecord, "60000分 0秒"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatPlayTime(seconds), text) << seconds << " s";
+}
+
+TEST(ElapsedSecondsAt, HeldBetweenZeroAndTheCeiling) {
+  const struct {
+    int32_t banked;
+    double runSeconds;
+    int32_t expected;
+  } cases[] = {
+      {0, 61, 61},
+      {MaxPlaySeconds - 1, 1, MaxPlaySeconds},
+      {MaxPlaySeconds, 1, MaxPlaySeconds},
+      {2147483647, 1, MaxPlaySeconds},  // no wrap into a negative time
+      {0, 1.0e12, MaxPlaySeconds},      // a clock years ahead
+      {100, -3600, 100},                // a clock set back an hour counts the run as zero
+  };
+  for (const auto& c : cases) {
+    ClockState clock;
+    clock.StartTime = 45000.0;
+    clock.BankedSeconds = c.banked;
+    EXPECT_EQ(ElapsedSecondsAt(clock, clock.StartTime + c.runSeconds / 86400.0), c.expected)
+        << c.banked << " + " << c.runSeconds;
+  }
 }
 
 class PlayClock : public PlayTest {
@@ -148,6 +173,28 @@ TEST_F(PlayClock, TickRoundsToTheNearestSecondAndAHalfToEven) {
     e.TickClock();
     EXPECT_EQ(e.clock.ElapsedSeconds, expected) << seconds << " s";
   }
+}
+
+TEST_F(PlayClock, AGameAtTheCeilingSolvedLaterRecordsNoNegativeTime) {
+  TempFolder folder;
+  e.PuzzleName = "Kabefuda001";
+  e.LoadRecords();
+  e.records.BestTime = NoRecord;
+  e.LookUpRecord();
+  e.ApplyMove(mvTowardYellow, 1, 1);
+  e.clock.BankedSeconds = e.clock.ElapsedSeconds = MaxPlaySeconds;
+  e.ContinueGame();
+  fx.AdvanceSeconds(1);
+  e.TickClock();
+  EXPECT_EQ(e.clock.ElapsedSeconds, MaxPlaySeconds);
+  EXPECT_EQ(fx.Log.back(), "Time " + FormatPlayTime(MaxPlaySeconds));
+  // Solve: A A B / A A B with no clues: all yellow.
+  for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}) e.ApplyMove(mvTowardYellow, i, j);
+  ASSERT_TRUE(fx.HasPrefix("Message "));
+  EXPECT_EQ(e.records.BestTime, MaxPlaySeconds);
+  const std::string records = ReadFileBytes(RecordsFileName).value_or("");
+  EXPECT_NE(records.find(RecordLine("Kabefuda001", MaxPlaySeconds, "2026/12/15")), std::string::npos) << records;
+  EXPECT_EQ(records.find('-'), std::string::npos);
 }
 
 TEST_F(PlayClock, ClockFollowsTheWallClockNotTheTicks) {
