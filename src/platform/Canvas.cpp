@@ -159,11 +159,6 @@ void Canvas::Resize(int width, int height) {
   changed_ = image_.rect();
 }
 
-void Canvas::SetFontName(const QString& family) {
-  fontFamily_ = family;
-  RebuildFont();
-}
-
 void Canvas::SetFontSize(int points) {
   fontPoints_ = std::max(points, 1);
   RebuildFont();
@@ -176,20 +171,14 @@ void Canvas::SetFontStyle(TFontStyles style) {
 
 void Canvas::RebuildFont() {
   font_ = QFont();
-  if (fontFamily_.isEmpty()) {
-    font_.setFamily(DefaultFontFamily);
-    font_.setStretch(QFont::Condensed);
-  } else {
-    font_.setFamily(fontFamily_);
-  }
+  font_.setFamily(DefaultFontFamily);
+  font_.setStretch(QFont::Condensed);
   font_.setPixelSize(std::max(PointsToPixels(fontPoints_), 1));
   font_.setBold(fontStyle_ & fsBold);
   font_.setItalic(fontStyle_ & fsItalic);
   font_.setUnderline(fontStyle_ & fsUnderline);
   font_.setStrikeOut(fontStyle_ & fsStrikeOut);
-  // The stretch too: the default face and the same family named explicitly differ only there.
-  fontKey_ = FontKeyOf(font_.family() + QLatin1Char('/') + QString::number(font_.stretch()) + QLatin1Char('/') +
-                       QString::number(font_.pixelSize()) + QLatin1Char('/') + QString::number(fontStyle_));
+  fontKey_ = FontKeyOf(QString::number(font_.pixelSize()) + QLatin1Char('/') + QString::number(fontStyle_));
 }
 
 void Canvas::MarkChanged(const QRect& rect) {

@@ -67,11 +67,8 @@ class Canvas {
   void SetBrushStyle(TBrushStyle style) { brushStyle_ = style; }
   TBrushStyle BrushStyle() const { return brushStyle_; }
 
-  // The font face defaults to a condensed sans serif (see Canvas.cpp); an empty name goes back to
-  // it. Sizes are points at 96 pixels per inch (12 points are 16 pixels of em height); sizes below
-  // 1 count as 1.
-  void SetFontName(const QString& family);
-  QString FontName() const { return font_.family(); }
+  // The font face is a condensed sans serif (see Canvas.cpp). Sizes are points at 96 pixels per
+  // inch (12 points are 16 pixels of em height); sizes below 1 count as 1.
   void SetFontSize(int points);
   int FontSize() const { return fontPoints_; }
   void SetFontColor(TColor color) { fontColor_ = color; }
@@ -136,7 +133,6 @@ class Canvas {
   int penWidth_ = 1;
   TColor brushColor_ = clWhite;
   TBrushStyle brushStyle_ = bsSolid;
-  QString fontFamily_;
   int fontPoints_ = 8;
   TColor fontColor_ = clBlack;
   TFontStyles fontStyle_ = 0;

@@ -140,18 +140,5 @@ TEST(CanvasFillEquivalence, RectangleClosedByTheSurfaceEdgesAndOneWithANotch) {
   }
 }
 
-TEST(CanvasFillEquivalence, TextExtentsOfTheDefaultFaceAndItsFamilyByNameAreKeptApart) {
-  testing::WindowTestApp();
-  Canvas canvas(10, 10);
-  canvas.SetFontSize(20);
-  const QString text = QStringLiteral("1234567890");
-  const QSize condensed = canvas.TextExtent(text);
-  EXPECT_EQ(condensed.width(), QFontMetrics(canvas.Font()).horizontalAdvance(text));
-  canvas.SetFontName(canvas.FontName());  // the same family, named: no longer condensed
-  EXPECT_EQ(canvas.TextExtent(text).width(), QFontMetrics(canvas.Font()).horizontalAdvance(text));
-  canvas.SetFontName(QString());
-  EXPECT_EQ(canvas.TextExtent(text), condensed);
-}
-
 }  // namespace
 }  // namespace kabefuda

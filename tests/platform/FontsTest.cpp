@@ -8,7 +8,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-#include "platform/Canvas.h"
 #include "support/WindowTestApp.h"
 
 namespace kabefuda {
@@ -41,14 +40,6 @@ TEST_F(FontsTest, RegisteringTwiceAddsNoRepeats) {
   for (const QString& name : ProgramFontNames())
     EXPECT_EQ(QFont::substitutes(name).filter(JapaneseFontFamily, Qt::CaseInsensitive).size(), 1)
         << name.toStdString();
-}
-
-TEST_F(FontsTest, CanvasDrawsWithAProgramFontName) {
-  Canvas canvas(10, 10);
-  canvas.SetFontName(QStringLiteral("ＭＳ Ｐゴシック"));
-  canvas.SetFontSize(12);
-  EXPECT_EQ(QFontInfo(canvas.Font()).family(), JapaneseFontFamily);
-  EXPECT_GT(canvas.TextExtent(QStringLiteral("かべふだ")).width(), 0);
 }
 
 }  // namespace
