@@ -23,6 +23,9 @@ cp puzzles/*.txt "$work/puzzles/" 2>/dev/null || true
 cp tests/files/data/*.txt "$work/puzzles/" 2>/dev/null || true
 printf 'Kabefuda010\r\nKabefuda010                754          2001/09/14\r\nKabefudaG002           3600000\r\n' \
   > "$work/records/seed.txt"
+# A records file longer than 65,536 lines: the first byte asks for 65,536 generated lines above these.
+printf '\xfcKabefudaG002\r\nKabefuda010                754          2001/09/14\r\nKabefudaG002           3600000\r\n' \
+  > "$work/records/long.txt"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The working folder is a scratch one: nothing a target does lands in the repository.
