@@ -7,11 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 seconds=${FUZZ_SECONDS:-60}
 dir=build-fuzz
-if [ ! -f "$dir/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKABEFUDA_FUZZ=ON -DKABEFUDA_SANITIZE=ON -DKABEFUDA_TESTS=OFF -DKABEFUDA_BENCH=OFF >/dev/null
-fi
-cmake --build "$dir" --target PuzzleTextFuzz RecordsFuzz
+bash scripts/build.sh fuzz PuzzleTextFuzz RecordsFuzz
 
 root=$(pwd)
 artifacts="$root/$dir/artifacts"
@@ -23,6 +19,9 @@ cp puzzles/*.txt "$work/puzzles/" 2>/dev/null || true
 cp tests/files/data/*.txt "$work/puzzles/" 2>/dev/null || true
 printf 'Kabefuda010\r\nKabefuda010                754          2001/09/14\r\nKabefudaG002           3600000\r\n' \
   > "$work/records/seed.txt"
+# A records file longer than 65,536 lines: the first byte asks for 65,536 generated lines above these.
+printf '\xfcKabefudaG002\r\nKabefuda010                754          2001/09/14\r\nKabefudaG002           3600000\r\n' \
+  > "$work/records/long.txt"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The working folder is a scratch one: nothing a target does lands in the repository.

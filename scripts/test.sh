@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. Window tests use Qt's offscreen platform.
-# SANITIZE=1 builds and runs the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
-# in a folder of their own.
+# SANITIZE=1 builds and runs the same tests under AddressSanitizer (leak detection on) and
+# UndefinedBehaviorSanitizer in a folder of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 if [ "${SANITIZE:-0}" = 1 ]; then
   bash scripts/build.sh sanitize
-  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # Leaks fail the run; those inside system libraries (named in the suppression file) do not.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions='$(pwd)/scripts/lsan-suppressions.txt':print_suppressions=0"
   ctest --test-dir build-asan --output-on-failure -j2
 else
   bash scripts/build.sh default

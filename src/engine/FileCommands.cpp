@@ -107,9 +107,10 @@ void Engine::OpenPuzzle(FileKind kind) {
   if (loading_) return;
   if (Modified && !dialogue_.AskYesCancel(MsgOpenWithoutSaving)) return;
   if (const auto fileName = dialogue_.ChooseFileToOpen()) {
-    const auto bytes = ReadFileBytes(*fileName);
+    std::string why;
+    const auto bytes = ReadFileBytes(*fileName, why);
     if (!bytes) {
-      dialogue_.ShowError("ファイルを読めません: " + *fileName);
+      dialogue_.ShowError("ファイルを読めません: " + *fileName + ": " + why);
       return;
     }
     // Refused before anything changes, records list and name included.
@@ -157,11 +158,12 @@ void Engine::LoadBuiltInPuzzle() {
 void Engine::LoadRecords() {
   records.FilePath = AbsolutePath(RecordsFileName);
   if (FileExists(records.FilePath)) {
-    if (auto bytes = ReadFileBytes(records.FilePath)) {
+    std::string why;
+    if (auto bytes = ReadFileBytes(records.FilePath, why)) {
       records.MemoRecord = SplitLines(*bytes);
       return;
     }
-    dialogue_.ShowError(std::string("記録ファイルを読めません: ") + records.FilePath);
+    dialogue_.ShowError("記録ファイルを読めません: " + records.FilePath + ": " + why);
     return;
   }
   std::string error;

@@ -1,5 +1,8 @@
 // The open and save commands, and puzzle names from file names.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <memory>
 
@@ -115,6 +118,22 @@ TEST_F(OpenSaveTest, AGameAnnouncingMoreMovesThanAHistoryHoldsIsRefusedUpFront) 
   EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
 }
 
+TEST_F(OpenSaveTest, WhatIsNotAFileIsRefusedForWhatItIs) {
+  std::filesystem::create_directory(folder.File("Kabefuda001.txt"));
+  ASSERT_EQ(::mkfifo(folder.File("Kabefuda002.txt").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {{"Kabefuda001.txt", MsgReadFolder}, {"Kabefuda002.txt", MsgReadNotRegularFile}};
+  for (const auto& c : cases) {
+    fx.Log.clear();
+    Open(FileKind::Problem, c.name);
+    EXPECT_EQ(fx.Log, (std::vector<std::string>{"OpenDialog", "Error ファイルを読めません: " + folder.File(c.name) + ": " + c.why}))
+        << c.name;
+    EXPECT_EQ(engine->PuzzleName, "");
+  }
+}
+
 TEST_F(OpenSaveTest, CancelAtTheQuestionChangesNothing) {
   engine->Modified = true;
   engine->Mode = ProgramMode::Playing;
@@ -149,7 +168,7 @@ TEST_F(OpenSaveTest, RefusedOrUnreadableFileChangesNothingAtAll) {
   Open(FileKind::Problem, "Missing.txt");
 
   EXPECT_TRUE(fx.Has("Message 左上でないマスに数があります"));
-  EXPECT_TRUE(fx.Has("Error ファイルを読めません: " + folder.File("Missing.txt")));
+  EXPECT_TRUE(fx.Has("Error ファイルを読めません: " + folder.File("Missing.txt") + ": No such file or directory"));
   EXPECT_TRUE(testing::SameBoard(*before, engine->board));
   EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
   EXPECT_EQ(engine->Mode, ProgramMode::Playing);
