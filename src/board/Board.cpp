@@ -1,6 +1,8 @@
 // Clearing the board for a new size and resetting it for a new game.
 #include "board/Board.h"
 
+#include <algorithm>
+
 namespace kabefuda {
 
 void Board::ClearBoard() {
@@ -40,6 +42,20 @@ void Board::ResetPlay() {
   WhiteCount = static_cast<uint16_t>(Rows * Cols);
   YellowCount = 0;
   GreenCount = 0;
+}
+
+void Board::CopyInUseFrom(const Board& other) {
+  Rows = other.Rows;
+  Cols = other.Cols;
+  RoomCount = other.RoomCount;
+  WhiteCount = other.WhiteCount;
+  YellowCount = other.YellowCount;
+  GreenCount = other.GreenCount;
+  std::copy(other.Rooms, other.Rooms + RoomCount + 1, Rooms);
+  for (int r = -1; r <= 2 * Rows + 1; ++r) {
+    const TBoardEntry* row = &other.Grid(r, -1);
+    std::copy(row, row + 2 * Cols + 3, &Grid(r, -1));
+  }
 }
 
 }  // namespace kabefuda

@@ -98,6 +98,10 @@ struct Board {
   // A new game on the current board: every cell white and every count back to zero,
   // keeping walls, clues and rooms.
   void ResetPlay();
+  // Becomes a copy of other as far as a board of other's size reaches: size, counters, room
+  // records 0..RoomCount and every entry out to the sentinel ring. Entries and rooms beyond are
+  // left as they are, as ClearBoard leaves them; the whole arrays are almost a megabyte.
+  void CopyInUseFrom(const Board& other);
 };
 
 }  // namespace kabefuda

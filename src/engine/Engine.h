@@ -112,13 +112,15 @@ class Engine {
   // The step of ApplyMove without its beep; takingBack removes the last history entry instead of
   // adding one. True when the rules accepted it.
   bool PerformMove(uint8_t kind, int row, int col, bool takingBack);
-  void InstallPuzzle(const DecodedPuzzle& puzzle);
+  void InstallPuzzle(DecodedPuzzle& puzzle);
   void ReplaySavedGame(const DecodedPuzzle& puzzle);
   void ShowPlayTime(int32_t seconds);
   void SetTimerEnabled(bool on);
 
   Repaints& repaints_;
   Dialogue& dialogue_;
+  // The board the last text was decoded into, kept for the next one.
+  std::unique_ptr<Board> spareBoard_;
   bool loading_ = false;
   bool replayStopRequested_ = false;
 };

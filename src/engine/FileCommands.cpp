@@ -33,7 +33,7 @@ bool IsReplayable(const Board& board, const TMove& move) {
 
 // --- loading ---
 
-void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
+void Engine::InstallPuzzle(DecodedPuzzle& puzzle) {
   // The window handles its events while the board is shown and a saved game's moves unfold one
   // by one; meanwhile nothing the user does may change what is being loaded.
   loading_ = true;
@@ -45,7 +45,8 @@ void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
   ClearBoardForNewSize();
   // The view fits the new size, showing its empty grid, before the board is painted whole.
   repaints_.FitView();
-  board = *puzzle.Grid;
+  board.CopyInUseFrom(*puzzle.Grid);
+  spareBoard_ = std::move(puzzle.Grid);
   repaints_.DrawBoard();
   dialogue_.ProcessPendingEvents();
   clock.BankedSeconds = 0;
@@ -80,7 +81,7 @@ void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
 }
 
 bool Engine::LoadPuzzleText(bool readMoves) {
-  const PuzzleDecoding decoded = DecodePuzzleText(MemoMondai, readMoves);
+  const PuzzleDecoding decoded = DecodePuzzleText(MemoMondai, readMoves, std::move(spareBoard_));
   if (!decoded.Puzzle) {
     dialogue_.ShowMessage(decoded.Refusal);
     return false;
@@ -114,7 +115,7 @@ void Engine::OpenPuzzle(FileKind kind) {
       return;
     }
     // Refused before anything changes, records list and name included.
-    const PuzzleDecoding decoded = DecodePuzzleText(SplitLines(*bytes), kind == FileKind::Game);
+    const PuzzleDecoding decoded = DecodePuzzleText(SplitLines(*bytes), kind == FileKind::Game, std::move(spareBoard_));
     if (!decoded.Puzzle) {
       dialogue_.ShowMessage(decoded.Refusal);
       return;

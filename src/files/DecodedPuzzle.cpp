@@ -13,10 +13,10 @@ PuzzleDecoding RefusedFor(std::string message) { return {nullptr, std::move(mess
 
 }  // namespace
 
-PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves) {
+PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves, std::unique_ptr<Board> grid) {
   if (auto refusal = CheckPuzzleText(lines, readMoves)) return RefusedFor(*refusal);
   auto puzzle = std::make_unique<DecodedPuzzle>();
-  puzzle->Grid = std::make_unique<Board>();
+  puzzle->Grid = grid ? std::move(grid) : std::make_unique<Board>();
   Board& board = *puzzle->Grid;
   const HeaderSize size = ReadHeader(lines[0]);
   board.Rows = static_cast<int16_t>(size.Rows);

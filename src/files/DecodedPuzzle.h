@@ -33,6 +33,8 @@ struct PuzzleDecoding {
 // Decodes the lines of a puzzle text: the size (1..126 each way), the picture, the rooms (every
 // one a rectangle, a number only in its top-left cell, every number a digit), and, when readMoves
 // and the text has one, the saved game (no more moves than a history holds, none cut off).
-PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves);
+// grid, when given, is the board decoded into (a board is almost a megabyte: a caller that loads
+// often hands back the last one); a new one otherwise.
+PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves, std::unique_ptr<Board> grid = nullptr);
 
 }  // namespace kabefuda
