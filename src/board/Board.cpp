@@ -7,21 +7,25 @@ namespace kabefuda {
 
 void Board::ClearBoard() {
   const int lastRow = 2 * Rows, lastCol = 2 * Cols;
+  // Whole entries, room and clue included, not just their states: a board of another size left
+  // its rooms and clues here, and two clears of the same size must give the same board whatever
+  // came before.
+  const TBoardEntry outside{0, esOutside, NoClue}, frame{0, esThick, NoClue};
   for (int r = -1; r <= lastRow + 1; ++r) {
-    Grid(r, -1).State = esOutside;
-    Grid(r, lastCol + 1).State = esOutside;
+    Grid(r, -1) = outside;
+    Grid(r, lastCol + 1) = outside;
   }
   for (int c = -1; c <= lastCol + 1; ++c) {
-    Grid(-1, c).State = esOutside;
-    Grid(lastRow + 1, c).State = esOutside;
+    Grid(-1, c) = outside;
+    Grid(lastRow + 1, c) = outside;
   }
   for (int r = 0; r <= lastRow; ++r) {
-    Grid(r, 0).State = esThick;
-    Grid(r, lastCol).State = esThick;
+    Grid(r, 0) = frame;
+    Grid(r, lastCol) = frame;
   }
   for (int c = 0; c <= lastCol; ++c) {
-    Grid(0, c).State = esThick;
-    Grid(lastRow, c).State = esThick;
+    Grid(0, c) = frame;
+    Grid(lastRow, c) = frame;
   }
   // Cells, edges and corners alike: 1 is csWhite on a cell and esThin on an edge.
   for (int r = 1; r < lastRow; ++r)

@@ -59,6 +59,23 @@ TEST(ClearBoard, SmallerBoardAfterLargerPutsTheRingAtTheNewSize) {
   EXPECT_EQ(b->WhiteCount, 12);
 }
 
+// Loads decode into a board reused from earlier loads: what a larger board with rooms and clues
+// left in the frame and ring must not make two boards of the same picture differ.
+TEST(ClearBoard, GivesTheSameEntriesWhateverBoardCameBefore) {
+  auto used = ClearedBoard(10, 10);
+  for (int r = -1; r <= 21; ++r)
+    for (int c = -1; c <= 21; ++c) used->Grid(r, c) = TBoardEntry{7, csGreen, 'Z'};
+  used->Rows = 3;
+  used->Cols = 4;
+  used->ClearBoard();
+  auto fresh = ClearedBoard(3, 4);
+  for (int r = -1; r <= 7; ++r)
+    for (int c = -1; c <= 9; ++c) {
+      const TBoardEntry &x = used->Grid(r, c), &y = fresh->Grid(r, c);
+      EXPECT_TRUE(x.RoomNo == y.RoomNo && x.State == y.State && x.Clue == y.Clue) << r << "," << c;
+    }
+}
+
 TEST(ResetPlay, KeepsWallsCluesAndRoomsAndZeroesTheCounts) {
   auto b = ClearedBoard(2, 2);
   b->Grid(1, 2).State = esThick;  // wall between (1,1) and (1,2)
