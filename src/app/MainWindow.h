@@ -10,6 +10,9 @@
 //   PointerDispatch.cpp     what the pointer does on the board image
 //   HelpText.cpp            the help text held up by its button
 //   WindowEffects.cpp       the engine's effects on this window
+//   AddedCommands.cpp       the panels under the existing ones: redo, palette, picture, print,
+//                           and the keyboard shortcuts of undo and these
+//   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
 #pragma once
 
 #include <QMainWindow>
@@ -20,6 +23,7 @@
 #include "engine/Engine.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
+#include "view/Palette.h"
 
 class QFrame;
 class QLabel;
@@ -78,6 +82,14 @@ class MainWindow : public QMainWindow {
   QTimer* Timer;
   // Indexed by the bit of the command mask (Command).
   std::array<QPushButton*, CommandCount> CommandButtons;
+  // Added below the existing controls (AddedCommands.cpp): PanelRedo under PanelPuzzle, shown
+  // with it; PanelView above PanelClose.
+  QFrame* PanelRedo;
+  QPushButton* ButtonRedo;
+  QFrame* PanelView;
+  QPushButton* ButtonPalette;
+  QPushButton* ButtonExport;
+  QPushButton* ButtonPrint;
 
   // --- handlers (MainWindowHandlers.cpp) ---
   void RadioGroupMenuClick();
@@ -95,6 +107,16 @@ class MainWindow : public QMainWindow {
   void ButtonSetsumeiMouseDown();
   void ButtonSetsumeiMouseUp();
   void RadioGroupKazuClick();
+  void ButtonRedoClick();
+  // Switches between the standard palette and the colour-vision one.
+  void ButtonPaletteClick();
+  void ButtonExportClick();
+  void ButtonPrintClick();
+
+  // The palette the board is painted in; showing another repaints it and raises paletteShown.
+  PaletteKind ShownPalette() const;
+  void ShowPalette(PaletteKind kind);
+  Dialogs& dialogs() { return *dialogs_; }
 
   // Pointer events of the board image, in its pixels (PointerDispatch.cpp).
   void ImageMouseDown(int button, bool ctrl, int x, int y);
@@ -103,6 +125,9 @@ class MainWindow : public QMainWindow {
   // Centres the picker on the image pixel (x, y), kept over the image, for the clue of cell (i, j).
   // Precondition: the board image exists and (i, j) is on the board.
   void ShowCluePicker(int x, int y, int i, int j);
+
+ signals:
+  void paletteShown(PaletteKind kind);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -118,6 +143,9 @@ class MainWindow : public QMainWindow {
   QFrame* BuildPanelClose();
   void BuildMemoSetsumei();
   void BuildRadioGroupKazu();
+  QFrame* BuildPanelRedo();
+  QFrame* BuildPanelView();
+  void ConnectAddedCommands();
   void ConnectHandlers();
   void InitCommandButtons();
   // The first resize has created the board image: first command state, then the built-in problem.
@@ -130,6 +158,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Engine> engine_;
   // ButtonCloseClick has had its answer: closing asks no second time.
   bool quitConfirmed_ = false;
+  // The last picture choice, proposed again.
+  PictureChoice pictureChoice_;
 };
 
 }  // namespace kabefuda

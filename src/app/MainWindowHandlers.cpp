@@ -18,6 +18,7 @@ namespace kabefuda {
 void MainWindow::RadioGroupMenuClick() {
   PanelMondai->setVisible(RadioGroupMenu->ItemIndex() == 0);
   PanelPuzzle->setVisible(RadioGroupMenu->ItemIndex() == 1);
+  PanelRedo->setVisible(RadioGroupMenu->ItemIndex() == 1);
 }
 
 void MainWindow::ButtonOpenClick(FileKind kind) { engine_->OpenPuzzle(kind); }

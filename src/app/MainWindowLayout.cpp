@@ -200,7 +200,9 @@ QWidget* MainWindow::BuildPanelMain() {
   column->addWidget(RadioGroupSize);
 
   column->addWidget(BuildPanelPuzzle());
+  column->addWidget(BuildPanelRedo());
   column->addStretch(1);
+  column->addWidget(BuildPanelView());
   column->addWidget(BuildPanelClose());
   return PanelMain;
 }
@@ -316,6 +318,7 @@ void MainWindow::ConnectHandlers() {
   connect(PanelImage, &BoardPanel::imageMouseDown, this, &MainWindow::ImageMouseDown);
   connect(PanelImage, &BoardPanel::imageMouseMove, this, &MainWindow::ImageMouseMove);
   connect(PanelImage, &BoardPanel::imageMouseUp, this, &MainWindow::ImageMouseUp);
+  ConnectAddedCommands();
 }
 
 void MainWindow::BoardImageCreated() {

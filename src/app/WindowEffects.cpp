@@ -55,8 +55,13 @@ void WindowEffects::ApplyCommands() {
   window_.PanelMasu->setVisible(window_.ButtonPause->isEnabled());
 }
 
+void WindowEffects::ShowRedoAvailable(bool on) { window_.ButtonRedo->setEnabled(on); }
+
 void WindowEffects::ShowLoading(bool underWay) {
   loading_ = underWay;
+  // A picture or a print of a board half loaded would show neither board.
+  window_.ButtonExport->setEnabled(!underWay);
+  window_.ButtonPrint->setEnabled(!underWay);
   // The selectors that act on the board wait as well; the mode menu only switches panels.
   window_.RadioGroupSize->setEnabled(!underWay);
   window_.RadioGroupKazu->setEnabled(!underWay);

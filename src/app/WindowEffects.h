@@ -32,6 +32,7 @@ class WindowEffects : public Effects {
   bool AskYesCancel(const std::string& text) override;
   void ShowError(const std::string& text) override;
   void ShowCommands(uint16_t enabled) override;
+  void ShowRedoAvailable(bool on) override;
   void ShowTime(const std::string& caption) override;
   void ShowCaption(const std::string& caption) override;
   void SetTimerEnabled(bool on) override;

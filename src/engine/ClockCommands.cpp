@@ -14,6 +14,7 @@ void Engine::ShowPlayTime(int32_t seconds) { dialogue_.ShowTime(FormatPlayTime(s
 void Engine::SetTimerEnabled(bool on) {
   clock.TimerEnabled = on;
   dialogue_.SetTimerEnabled(on);
+  ShowRedoState();
 }
 
 bool Engine::StartGame() {
@@ -22,6 +23,7 @@ bool Engine::StartGame() {
   board.ResetPlay();
   repaints_.DrawBoard();
   history.MoveCount = 0;
+  redo.Clear();
   Mode = ProgramMode::Playing;
   // A new run counts from zero, whatever a saved game or an earlier pause left in the clock.
   clock.StartTime = dialogue_.Now();
@@ -30,6 +32,7 @@ bool Engine::StartGame() {
   ShowPlayTime(0);
   SetTimerEnabled(true);
   SetCommandState(MaskRunning);
+  NoteRecoveryCheckpoint();
   return true;
 }
 
@@ -40,6 +43,7 @@ void Engine::PauseGame() {
   // The fraction since the last tick is dropped: the pause banks what the display shows.
   clock.BankedSeconds = clock.ElapsedSeconds;
   SetCommandState(MaskPaused);
+  NoteRecoveryCheckpoint();
 }
 
 void Engine::ContinueGame() {

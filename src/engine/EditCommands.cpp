@@ -26,6 +26,7 @@ void Engine::EndEdgeDrag() {
   if (loading_) return;
   kabefuda::EndEdgeDrag(edit);
   Modified = true;
+  NoteWorkChanged();
 }
 
 void Engine::BeginCluePick(int i, int j) { kabefuda::BeginCluePick(edit, i, j); }
@@ -35,6 +36,7 @@ void Engine::ChooseClue(int itemIndex) {
   if (!SetPickedClue(board, edit, repaints_, itemIndex)) return;
   Modified = true;
   SetCommandEnabled(Command::Save, true);
+  NoteWorkChanged();
 }
 
 bool Engine::BeginNewPuzzle() {
@@ -52,11 +54,15 @@ void Engine::ChooseBoardSize(int sizeIndex) {
   board.ResetPlay();
   // The old game's history belongs to another board: its undo would meet cells without rooms.
   history.MoveCount = 0;
+  redo.Clear();
   SetCommandEnabled(Command::Undo, false);
   SetCommandEnabled(Command::Continue, false);
   SetPuzzleName(std::string("Kabefuda") + SizeSuffixes[sizeIndex]);
   SaveFilterIndex = sizeIndex + 1;
   Mode = ProgramMode::Editing;
+  ShowRedoState();
+  // The old work was given up for an empty board, which holds nothing to bring back yet.
+  DiscardRecoveryCopy();
 }
 
 }  // namespace kabefuda

@@ -29,6 +29,9 @@ class Dialogue {
 
   // Bits 0..8 of the command buttons' enabled states (see Command).
   virtual void ShowCommands(uint16_t enabled) = 0;
+  // Whether redo is on offer (Engine::CanRedo); it is none of the nine commands. Ignored unless
+  // the surroundings offer redo.
+  virtual void ShowRedoAvailable(bool /*on*/) {}
   virtual void ShowTime(const std::string& caption) = 0;
   virtual void ShowCaption(const std::string& caption) = 0;
   virtual void SetTimerEnabled(bool on) = 0;

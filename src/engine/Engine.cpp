@@ -27,6 +27,8 @@ bool Engine::ConfirmQuit() {
   if (Modified && !dialogue_.AskYesCancel(MsgQuit)) return false;
   // The program closes: a replay under way has nothing left to show.
   if (loading_) StopReplay();
+  // Whatever was unsaved has been given up.
+  DiscardRecoveryCopy();
   return true;
 }
 

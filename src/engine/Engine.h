@@ -10,6 +10,8 @@
 //   ClockCommands.cpp   start, pause, continue and the clock tick
 //   FileCommands.cpp    loading a text with the replay of its game, open and save, names, records
 //   EditCommands.cpp    walls, clues, and a new problem of one of the four sizes
+//   RedoCommands.cpp    redo: a move taken back made again
+//   RecoveryCommands.cpp  the recovery copy of unsaved work, and restoring it
 #pragma once
 
 #include <cstdint>
@@ -21,14 +23,17 @@
 #include "edit/EdgeEditing.h"
 #include "engine/Commands.h"
 #include "engine/Effects.h"
+#include "engine/RecoveryKeeper.h"
 #include "files/Records.h"
 #include "play/CellQueue.h"
 #include "play/MoveHistory.h"
 #include "play/PlayClock.h"
+#include "play/RedoList.h"
 
 namespace kabefuda {
 
 struct DecodedPuzzle;
+struct RecoveryCopy;
 
 class Engine {
  public:
@@ -38,6 +43,7 @@ class Engine {
 
   Board board;
   MoveHistory history;
+  RedoList redo;
   CellQueue queue;
   ClockState clock;
   RecordBook records;
@@ -108,14 +114,42 @@ class Engine {
   bool BeginNewPuzzle();  // false when the question was cancelled
   void ChooseBoardSize(int sizeIndex);
 
+  // --- redo (RedoCommands.cpp) ---
+  // Makes the move last taken back again, through the same rules, repaints and completion check as
+  // any move. Nothing while a text loads or when nothing was taken back.
+  void Redo();
+  // Redo is offered while the clock runs and a move taken back waits (never while a text loads).
+  bool CanRedo() const;
+
+  // --- the recovery copy (RecoveryCommands.cpp) ---
+  // From now on unsaved work is copied to keeper (null: no copies). The keeper outlives the engine.
+  void SetRecoveryKeeper(RecoveryKeeper* keeper) { recoveryKeeper_ = keeper; }
+  // The recovery copy of the work on show (files/RecoveryCopy.h): a problem while editing, else
+  // the game with its moves and the clock's seconds.
+  std::string RecoveryCopyOfWork();
+  // Installs a decoded copy as the work on show, still unsaved: a game paused where it stood, with
+  // its name, moves and time, or a problem in editing. The current folder is the copy's folder
+  // when it still exists (the window moves it there first). False while a text loads.
+  bool RestoreRecoveryCopy(const RecoveryCopy& copy);
+
  private:
   // The step of ApplyMove without its beep; takingBack removes the last history entry instead of
   // adding one. True when the rules accepted it.
   bool PerformMove(uint8_t kind, int row, int col, bool takingBack);
-  void InstallPuzzle(DecodedPuzzle& puzzle);
+  void InstallPuzzle(const DecodedPuzzle& puzzle);
   void ReplaySavedGame(const DecodedPuzzle& puzzle);
   void ShowPlayTime(int32_t seconds);
   void SetTimerEnabled(bool on);
+  // Tells the window whether redo is on offer, when that has changed.
+  void ShowRedoState();
+  // The work changed (a move, an undo, a redo, an edit): copied every RecoveryEveryChanges
+  // changes while unsaved, the copy removed once nothing is unsaved.
+  void NoteWorkChanged();
+  // A pause, a new run, a new board: unsaved work is copied at once, or the copy removed.
+  void NoteRecoveryCheckpoint();
+  // The work was saved, replaced by a load or given up: its copy goes.
+  void DiscardRecoveryCopy();
+  void WriteRecoveryCopy();
 
   Repaints& repaints_;
   Dialogue& dialogue_;
@@ -123,6 +157,10 @@ class Engine {
   std::unique_ptr<Board> spareBoard_;
   bool loading_ = false;
   bool replayStopRequested_ = false;
+  bool redoShown_ = false;
+  RecoveryKeeper* recoveryKeeper_ = nullptr;
+  int changesSinceCopy_ = 0;
+  bool copyFailureShown_ = false;
 };
 
 }  // namespace kabefuda

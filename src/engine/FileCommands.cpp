@@ -33,12 +33,16 @@ bool IsReplayable(const Board& board, const TMove& move) {
 
 // --- loading ---
 
-void Engine::InstallPuzzle(DecodedPuzzle& puzzle) {
+void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
   // The window handles its events while the board is shown and a saved game's moves unfold one
   // by one; meanwhile nothing the user does may change what is being loaded.
   loading_ = true;
   replayStopRequested_ = false;
   dialogue_.ShowLoading(true);
+  // The work on show is replaced: its moves to redo and its recovery copy go with it.
+  redo.Clear();
+  ShowRedoState();
+  DiscardRecoveryCopy();
   Modified = false;
   board.Rows = puzzle.Grid->Rows;
   board.Cols = puzzle.Grid->Cols;
@@ -46,7 +50,6 @@ void Engine::InstallPuzzle(DecodedPuzzle& puzzle) {
   // The view fits the new size, showing its empty grid, before the board is painted whole.
   repaints_.FitView();
   board.CopyInUseFrom(*puzzle.Grid);
-  spareBoard_ = std::move(puzzle.Grid);
   repaints_.DrawBoard();
   dialogue_.ProcessPendingEvents();
   clock.BankedSeconds = 0;
@@ -57,6 +60,7 @@ void Engine::InstallPuzzle(DecodedPuzzle& puzzle) {
     SetCommandState(MaskIdle);
   loading_ = false;
   dialogue_.ShowLoading(false);
+  ShowRedoState();
 }
 
 void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
@@ -81,12 +85,13 @@ void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
 }
 
 bool Engine::LoadPuzzleText(bool readMoves) {
-  const PuzzleDecoding decoded = DecodePuzzleText(MemoMondai, readMoves, std::move(spareBoard_));
+  PuzzleDecoding decoded = DecodePuzzleText(MemoMondai, readMoves, std::move(spareBoard_));
   if (!decoded.Puzzle) {
     dialogue_.ShowMessage(decoded.Refusal);
     return false;
   }
   InstallPuzzle(*decoded.Puzzle);
+  spareBoard_ = std::move(decoded.Puzzle->Grid);
   return true;
 }
 
@@ -101,6 +106,7 @@ bool Engine::WritePuzzleFile(const std::string& fileName, bool withMoves) {
     return false;
   }
   Modified = false;
+  DiscardRecoveryCopy();
   return true;
 }
 
@@ -115,7 +121,7 @@ void Engine::OpenPuzzle(FileKind kind) {
       return;
     }
     // Refused before anything changes, records list and name included.
-    const PuzzleDecoding decoded = DecodePuzzleText(SplitLines(*bytes), kind == FileKind::Game, std::move(spareBoard_));
+    PuzzleDecoding decoded = DecodePuzzleText(SplitLines(*bytes), kind == FileKind::Game, std::move(spareBoard_));
     if (!decoded.Puzzle) {
       dialogue_.ShowMessage(decoded.Refusal);
       return;
@@ -123,6 +129,7 @@ void Engine::OpenPuzzle(FileKind kind) {
     MemoMondai = decoded.Puzzle->Lines;
     LoadRecords();
     InstallPuzzle(*decoded.Puzzle);
+    spareBoard_ = std::move(decoded.Puzzle->Grid);
     SetPuzzleName(*fileName);
     Modified = false;
   }

@@ -3,8 +3,9 @@
 // flag, then the completion check with its congratulation, command state and record.
 //
 // Undo takes back the last move by the inverse step of its entry, checked by the same rules as
-// any move, and then drops that entry. Nothing is appended for the inverse, so a full history can
-// be taken back too, and a game saved after an undo holds no move/inverse pair.
+// any move, and then drops that entry, keeping it for redo (RedoCommands.cpp). Nothing is appended
+// for the inverse, so a full history can be taken back too, and a game saved after an undo holds
+// no move/inverse pair.
 //
 //   last move            inverse step
 //   white -> yellow      yellow -> white
@@ -31,7 +32,13 @@ void Engine::ApplyMove(uint8_t kind, int row, int col) {
   // Marks go first, so a refused move also takes down the chain colouring on show, and the rules
   // see only the three real colours.
   ClearMarks();
-  if (!PerformMove(kind, row, col, false)) dialogue_.Beep();
+  if (!PerformMove(kind, row, col, false)) {
+    dialogue_.Beep();
+    return;
+  }
+  // A new move: what was taken back can no longer be made again.
+  redo.Clear();
+  ShowRedoState();
 }
 
 bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
@@ -51,6 +58,7 @@ bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
   repaints_.DrawCell(CellRow(room.Top), CellRow(room.Left));
   Modified = true;
   CheckSolved();
+  NoteWorkChanged();
   return true;
 }
 
@@ -64,9 +72,11 @@ void Engine::Undo() {
     dialogue_.Beep();
     return;
   }
+  redo.Push(last);
   // After the completion check: a solve by undo applies the solved command state, and the undo
   // stays available as long as there is a move to take back.
   SetCommandEnabled(Command::Undo, history.MoveCount > 0);
+  ShowRedoState();
 }
 
 void Engine::ClearMarks() { kabefuda::ClearMarks(queue, board, repaints_); }

@@ -13,16 +13,21 @@ PuzzleDecoding RefusedFor(std::string message) { return {nullptr, std::move(mess
 
 }  // namespace
 
+std::unique_ptr<Board> BoardOfPicture(const std::vector<std::string>& lines, std::unique_ptr<Board> grid) {
+  auto board = grid ? std::move(grid) : std::make_unique<Board>();
+  const HeaderSize size = ReadHeader(lines[0]);
+  board->Rows = static_cast<int16_t>(size.Rows);
+  board->Cols = static_cast<int16_t>(size.Cols);
+  board->ClearBoard();
+  ReadPicture(lines, *board);
+  return board;
+}
+
 PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves, std::unique_ptr<Board> grid) {
   if (auto refusal = CheckPuzzleText(lines, readMoves)) return RefusedFor(*refusal);
   auto puzzle = std::make_unique<DecodedPuzzle>();
-  puzzle->Grid = grid ? std::move(grid) : std::make_unique<Board>();
+  puzzle->Grid = BoardOfPicture(lines, std::move(grid));
   Board& board = *puzzle->Grid;
-  const HeaderSize size = ReadHeader(lines[0]);
-  board.Rows = static_cast<int16_t>(size.Rows);
-  board.Cols = static_cast<int16_t>(size.Cols);
-  board.ClearBoard();
-  ReadPicture(lines, board);
   const RoomBuildResult rooms = BuildRoomsOf(board);
   if (!rooms.Ok) return RefusedFor(rooms.Message);
   if (readMoves && HasSavedGameSection(lines, board.Rows)) {

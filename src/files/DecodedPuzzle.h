@@ -37,4 +37,9 @@ struct PuzzleDecoding {
 // often hands back the last one); a new one otherwise.
 PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves, std::unique_ptr<Board> grid = nullptr);
 
+// The size, walls and clue characters of a text's picture on a board of their own, every cell
+// white, rooms not built; on grid when given. Precondition: CheckPuzzleText found nothing to
+// refuse in lines.
+std::unique_ptr<Board> BoardOfPicture(const std::vector<std::string>& lines, std::unique_ptr<Board> grid = nullptr);
+
 }  // namespace kabefuda

@@ -10,8 +10,10 @@
 #include <QStringList>
 #include <optional>
 
+class QDialog;
 class QFileDialog;
 class QMessageBox;
+class QPrinter;
 class QWidget;
 
 namespace kabefuda {
@@ -29,6 +31,14 @@ struct FileDialogOptions {
 QStringList QtNameFiltersOf(const QString& programFilter);
 // The same joined with ";;", as QFileDialog::getOpenFileName takes them.
 QString QtFilterOf(const QString& programFilter);
+
+// What a picture of the board shows and, for an image file, how large a cell is drawn.
+struct PictureChoice {
+  bool WithColours = false;  // false: the problem alone
+  int CellPixels = 32;
+};
+inline constexpr int MinPictureCellPixels = 4;
+inline constexpr int MaxPictureCellPixels = 128;
 
 // Moves the process's current folder to the folder holding file; files named without a folder
 // (the records file, answer files) are then found beside the file last chosen.
@@ -50,6 +60,18 @@ class Dialogs {
   std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options);
   // Asks before overwriting an existing file.
   std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options);
+  // The save dialog for a picture of the board: unlike a puzzle file, it leaves the current folder
+  // where it is, since the records and answer files are not the picture's.
+  std::optional<QString> ChoosePictureFile(QWidget* parent, const FileDialogOptions& options) {
+    return RunSaveDialog(parent, options);
+  }
+
+  // What a picture shows and, unless it is for printing, its cell size (PictureDialogs.cpp);
+  // nothing when cancelled. The base answers nothing, as a dialog nobody answers.
+  virtual std::optional<PictureChoice> ChoosePicture(QWidget* parent, const PictureChoice& proposal, bool forPrinting);
+  // The platform's print dialog for printer: true when printing should go ahead. The base
+  // answers false.
+  virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer);
 
  protected:
   // The dialog itself: the absolute path of the chosen file, or nothing.
@@ -71,6 +93,11 @@ class QtDialogs : public Dialogs {
   static QMessageBox* MakeErrorBox(QWidget* parent, const QString& text);
   static QFileDialog* MakeOpenDialog(QWidget* parent, const FileDialogOptions& options);
   static QFileDialog* MakeSaveDialog(QWidget* parent, const FileDialogOptions& options);
+  // The picture dialog: content, and the cell size unless forPrinting.
+  static QDialog* MakePictureDialog(QWidget* parent, const PictureChoice& proposal, bool forPrinting);
+
+  std::optional<PictureChoice> ChoosePicture(QWidget* parent, const PictureChoice& proposal, bool forPrinting) override;
+  bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
 
  protected:
   std::optional<QString> RunOpenDialog(QWidget* parent, const FileDialogOptions& options) override;

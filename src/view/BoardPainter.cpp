@@ -1,7 +1,9 @@
 // The board painter: the empty grid, one edge, one cell with its colour and clue number, and the
 // whole board, drawn on BoardImage in world units (a cell is 2 x 2, the board centred on the
 // origin). Cell colours are border fills bounded by the black lines already on the surface, so a
-// cell is repainted without touching its neighbours.
+// cell is repainted without touching its neighbours. Colours come from the panel's palette
+// (view/Palette.h); a palette's corner dots go inside the cell, clear of its lines, and are
+// painted over by the cell's next fill like the rest of it.
 #include <QString>
 #include <array>
 #include <string_view>
@@ -17,27 +19,6 @@ namespace {
 constexpr int ThinWidth = 1;
 constexpr int WallWidth = 3;
 constexpr int OutlineWidth = 5;
-
-TColor CellColor(int state) {
-  switch (state) {
-    case csYellow:
-      return clYellow;
-    case csWhite:
-      return clWhite;
-    case csGreen:
-      return clLime;
-    case csYellowReached:
-      return RGBColor(191, 191, 0);
-    case csWhiteReached:
-      return clGray;
-    case csChainFree:
-      return RGBColor(63, 175, 0);
-    case csChainTouch:
-      return RGBColor(111, 111, 0);
-    default:
-      return clRed;
-  }
-}
 
 // The decimal text of every clue value, made once: a full repaint writes thousands of numbers.
 const QString& ClueText(int value) {
@@ -61,12 +42,9 @@ const QString& WhiteCaption(int whiteCount) {
   return caption;
 }
 
-// The number is red while its room can still go either way: fewer green cells than the number
-// and fewer yellow cells than the room can hold.
-TColor ClueColor(const TRoom& room) {
-  const bool open = room.Clue > room.Greens && room.Size - room.Clue > room.Yellows;
-  return open ? clRed : clBlue;
-}
+// The number shows whether its room can still go either way: fewer green cells than the number
+// and fewer yellow cells than the room can hold (red in the standard palette, blue once closed).
+bool IsRoomOpen(const TRoom& room) { return room.Clue > room.Greens && room.Size - room.Clue > room.Yellows; }
 
 }  // namespace
 
@@ -113,15 +91,18 @@ void BoardPanel::DrawCell(int r, int c) {
   if (!image) return;
   const TBoardEntry& entry = board_.Grid(r, c);
   const double x = c - board_.Cols, y = r - board_.Rows;
-  image->SetBrushColor(CellColor(entry.State));
+  const TColor cellColor = palette_->CellColor(entry.State);
+  image->SetBrushColor(cellColor);
   // Text is never black, so the fill also paints over the previous number.
   image->PlotFloodFill(clBlack, fsBorder, x, y);
   image->PlotLabel(x, y, 0, 0, QStringLiteral("   "));
   if (IsClueChar(entry.Clue)) {
     const char digit = static_cast<char>(entry.Clue);
-    image->SetFontColor(ClueColor(board_.Rooms[entry.RoomNo]));
+    image->SetFontColor(palette_->ClueColor(IsRoomOpen(board_.Rooms[entry.RoomNo]), entry.State));
     image->PlotLabel(x, y, 0, 0, ClueText(RadixToInt62(std::string_view(&digit, 1))));
   }
+  // Last, so that no number's box hides them; they keep to the corners, clear of the digits.
+  if (palette_->HasDots(entry.State)) DrawCellDots(x, y, palette_->DotColor(entry.State), cellColor);
   emit whiteCountShown(WhiteCaption(board_.WhiteCount));
 }
 

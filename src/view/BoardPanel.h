@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "board/Board.h"
+#include "view/Palette.h"
 
 class QScrollBar;
 class QSlider;
@@ -38,6 +39,11 @@ class BoardPanel : public QWidget {
   void DrawEdge(int r, int c);
   void DrawCell(int r, int c);
   void DrawBoard();
+
+  // The colours cells and numbers are painted in; the standard palette until another is set.
+  // Setting another repaints the whole board (BoardPanelPalette.cpp).
+  const Palette& CurrentPalette() const { return *palette_; }
+  void SetPalette(const Palette& palette);
 
   // View navigation.
   void FitView();
@@ -85,12 +91,15 @@ class BoardPanel : public QWidget {
   void LayoutControls();
   void CreateBoardImage();
   void FollowResize();
+  // The palette's corner dots in the cell centred on world (x, y), leaving the brush in cellColor.
+  void DrawCellDots(double x, double y, TColor dotColor, TColor cellColor);
 
   const Board& board_;
   PlotSurface* boardImage_ = nullptr;
   QSlider* trackBarUnit_ = nullptr;
   QScrollBar* scrollBarTate_ = nullptr;
   QScrollBar* scrollBarYoko_ = nullptr;
+  const Palette* palette_ = &StandardPalette();
 };
 
 }  // namespace kabefuda

@@ -1,9 +1,11 @@
 // Scripted message boxes and file dialogs: every box shown is appended to Log, questions are
 // answered from Answers, file dialogs from OpenChoices and SaveChoices, and the options each file
 // dialog was given are kept. Nothing waits for a person. A chosen file still moves the current
-// folder, as the real dialogs do (Dialogs::ChooseFileTo... does it).
+// folder, as the real dialogs do (Dialogs::ChooseFileTo... does it). The picture dialog answers
+// from PictureChoices, and the print dialog sets the printer to write a PDF file to PrintFile.
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -21,6 +23,8 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<QString>> SaveChoices;
   std::optional<FileDialogOptions> LastOpenOptions;
   std::optional<FileDialogOptions> LastSaveOptions;
+  std::deque<std::optional<PictureChoice>> PictureChoices;  // cancelled when empty
+  std::optional<QString> PrintFile;                         // the print dialog is cancelled without one
 
   void ShowMessage(QWidget*, const QString& text) override { Log << QStringLiteral("Message ") + text; }
   bool AskYesCancel(QWidget*, const QString& text) override {
@@ -31,6 +35,17 @@ class FakeDialogs : public Dialogs {
     return yes;
   }
   void ShowError(QWidget*, const QString& text) override { Log << QStringLiteral("Error ") + text; }
+  std::optional<PictureChoice> ChoosePicture(QWidget*, const PictureChoice&, bool forPrinting) override {
+    Log << (forPrinting ? QStringLiteral("PictureDialog for printing") : QStringLiteral("PictureDialog"));
+    return Next(PictureChoices);
+  }
+  bool SetUpPrinter(QWidget*, QPrinter& printer) override {
+    Log << QStringLiteral("PrintDialog");
+    if (!PrintFile) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*PrintFile);
+    return true;
+  }
 
   bool Asked() const {
     for (const QString& line : Log) {
@@ -52,8 +67,9 @@ class FakeDialogs : public Dialogs {
   }
 
  private:
-  static std::optional<QString> Next(std::deque<std::optional<QString>>& q) {
-    std::optional<QString> v;
+  template <typename T>
+  static std::optional<T> Next(std::deque<std::optional<T>>& q) {
+    std::optional<T> v;
     if (q.empty()) return v;
     v.swap(q.front());
     q.pop_front();

@@ -24,6 +24,8 @@ class FakeEffects : public Effects {
   bool LogPainting = true;  // off for long runs that only care about the board
   // Every start (true) and end (false) of a replay, in order; kept out of Log.
   std::vector<bool> Loading;
+  // Every change of whether redo is offered, in order; kept out of Log.
+  std::vector<bool> RedoShown;
   // Called at every pending-events call, as the window would handle a click during a long load.
   std::function<void()> OnPendingEvents;
 
@@ -51,6 +53,7 @@ class FakeEffects : public Effects {
     if (OnPendingEvents) OnPendingEvents();
   }
   void ShowLoading(bool underWay) override { Loading.push_back(underWay); }
+  void ShowRedoAvailable(bool on) override { RedoShown.push_back(on); }
   std::optional<std::string> ChooseFileToOpen() override {
     Log.push_back("OpenDialog");
     return Next(OpenChoices);

@@ -1,0 +1,130 @@
+// Picture files and printing, and the window's commands for them.
+#include "app/BoardExport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <string>
+
+#include "app/MainWindow.h"
+#include "files/FileBytes.h"
+#include "view/BoardPanel.h"
+
+namespace kabefuda {
+
+PictureFormat PictureFormatOf(const QString& fileName) {
+  return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
+}
+
+QByteArray BoardPngBytes(const Board& board, const Palette& palette, PictureContent content, int cellPixels) {
+  const PictureLayout layout = PictureLayoutFor(board, cellPixels);
+  const QSize size = layout.Size.toSize();
+  if (static_cast<qint64>(size.width()) * size.height() > MaxPicturePixels) return {};
+  QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  QPainter painter(&image);
+  PaintBoardPicture(painter, board, layout, palette, content);
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return {};
+  return bytes;
+}
+
+QByteArray BoardSvgBytes(const Board& board, const Palette& palette, PictureContent content, int cellPixels,
+                         const QString& title) {
+  const PictureLayout layout = PictureLayoutFor(board, cellPixels);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(layout.Size.toSize());
+  svg.setViewBox(QRectF(QPointF(0, 0), layout.Size));
+  svg.setTitle(title);
+  QPainter painter(&svg);
+  PaintBoardPicture(painter, board, layout, palette, content);
+  painter.end();
+  return bytes;
+}
+
+PagePlacement PlaceOnPage(const Board& board, QSizeF pageSize) {
+  // The picture is the board plus half a cell of margin on every side: one cell more each way.
+  const double cell = std::min(pageSize.width() / (board.Cols + 1), pageSize.height() / (board.Rows + 1));
+  PagePlacement placement;
+  placement.Layout = PictureLayoutFor(board, cell);
+  // The margin is rounded to whole units; should that make the picture a little larger than the
+  // page, the cell shrinks by as much.
+  const double excess = std::max(placement.Layout.Size.width() - pageSize.width(),
+                                 placement.Layout.Size.height() - pageSize.height());
+  if (excess > 0) placement.Layout = PictureLayoutFor(board, cell - excess);
+  placement.Offset = QPointF((pageSize.width() - placement.Layout.Size.width()) / 2,
+                             (pageSize.height() - placement.Layout.Size.height()) / 2);
+  return placement;
+}
+
+bool PrintBoard(QPrinter& printer, const Board& board, const Palette& palette, PictureContent content) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const PagePlacement placement = PlaceOnPage(board, page.size());
+  painter.translate(placement.Offset);
+  PaintBoardPicture(painter, board, placement.Layout, palette, content);
+  return painter.end();
+}
+
+// --- the window's commands ---
+
+namespace {
+
+PictureContent ContentOf(const PictureChoice& choice) {
+  return choice.WithColours ? PictureContent::CurrentColours : PictureContent::Problem;
+}
+
+}  // namespace
+
+void MainWindow::ButtonExportClick() {
+  if (engine_->IsLoading()) return;
+  const auto choice = dialogs_->ChoosePicture(this, pictureChoice_, false);
+  if (!choice) return;
+  pictureChoice_ = *choice;
+  const QString name = QFile::decodeName(engine_->PuzzleName.c_str());
+  const FileDialogOptions options{tr("PNG 画像|*.png|SVG 画像|*.svg"), 1, QStringLiteral("png"),
+                                  name + QStringLiteral(".png"), QStringLiteral(".")};
+  const auto file = dialogs_->ChoosePictureFile(this, options);
+  if (!file) return;
+  const Board& board = engine_->board;
+  const Palette& palette = PanelImage->CurrentPalette();
+  const int cell = std::clamp(choice->CellPixels, MinPictureCellPixels, MaxPictureCellPixels);
+  const QByteArray bytes = PictureFormatOf(*file) == PictureFormat::Svg
+                               ? BoardSvgBytes(board, palette, ContentOf(*choice), cell, name)
+                               : BoardPngBytes(board, palette, ContentOf(*choice), cell);
+  if (bytes.isEmpty()) {
+    dialogs_->ShowError(this, tr("画像が大きすぎて作れません（マスを小さくしてください）"));
+    return;
+  }
+  std::string error;
+  if (!WriteFileAtomically(QFile::encodeName(*file).toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                           error))
+    dialogs_->ShowError(this, tr("画像を書き込めません: ") + QString::fromLocal8Bit(error.c_str()));
+}
+
+void MainWindow::ButtonPrintClick() {
+  if (engine_->IsLoading()) return;
+  const auto choice = dialogs_->ChoosePicture(this, pictureChoice_, true);
+  if (!choice) return;
+  pictureChoice_.WithColours = choice->WithColours;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QFile::decodeName(engine_->PuzzleName.c_str()));
+  if (!dialogs_->SetUpPrinter(this, printer)) return;
+  if (!PrintBoard(printer, engine_->board, PanelImage->CurrentPalette(), ContentOf(*choice)))
+    dialogs_->ShowError(this, tr("印刷できません"));
+}
+
+}  // namespace kabefuda

@@ -1,0 +1,36 @@
+// The remembered palette.
+#include "app/PaletteSetting.h"
+
+#include <QStandardPaths>
+
+#include "app/MainWindow.h"
+
+namespace kabefuda {
+
+namespace {
+const QString Key = QStringLiteral("view/palette");
+const QString StandardName = QStringLiteral("standard");
+const QString ColourVisionName = QStringLiteral("colour-vision");
+}  // namespace
+
+std::unique_ptr<QSettings> ProgramSettings() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  return std::make_unique<QSettings>(folder + QStringLiteral("/kabefuda.conf"), QSettings::IniFormat);
+}
+
+PaletteSetting::PaletteSetting(MainWindow& window, std::unique_ptr<QSettings> settings)
+    : settings_(std::move(settings)) {
+  window.ShowPalette(Remembered(*settings_));
+  connect(&window, &MainWindow::paletteShown, this, [this](PaletteKind kind) { Remember(*settings_, kind); });
+}
+
+PaletteKind PaletteSetting::Remembered(QSettings& settings) {
+  return settings.value(Key).toString() == ColourVisionName ? PaletteKind::ColourVision : PaletteKind::Standard;
+}
+
+void PaletteSetting::Remember(QSettings& settings, PaletteKind kind) {
+  settings.setValue(Key, kind == PaletteKind::ColourVision ? ColourVisionName : StandardName);
+  settings.sync();
+}
+
+}  // namespace kabefuda

@@ -1,0 +1,229 @@
+// The commands added below the existing controls: where their panels go, redo in the real
+// window, the keyboard shortcuts through the form's key preview, and the palette switched and
+// remembered.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QSettings>
+#include <QTest>
+
+#include "app/PaletteSetting.h"
+#include "support/FormFixture.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::FormTest;
+
+class AddedCommandsTest : public FormTest {
+ protected:
+  // A key pressed and released on a control of the form, through the shortcut map as a real key.
+  void Key(QWidget* on, int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(on, static_cast<Qt::Key>(key), modifiers);
+  }
+  void MakeTheFormActive() {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  // A move by a click on cell (i, j).
+  void Move(int i, int j, Qt::MouseButton button) { Click(PixelOfCell(i, j), button); }
+};
+
+TEST_F(AddedCommandsTest, NewPanelsSitBelowTheExistingOnesAndRedoShowsWithThePuzzlePanel) {
+  EXPECT_EQ(form->PanelRedo->parentWidget(), form->PanelMain);
+  EXPECT_EQ(form->PanelView->parentWidget(), form->PanelMain);
+  EXPECT_TRUE(form->PanelRedo->isHidden());
+  EXPECT_TRUE(form->PanelView->isVisible());
+  // The view panel stands right above the quit panel, which keeps the column's bottom.
+  EXPECT_EQ(form->PanelView->geometry().bottom() + 1, form->PanelClose->geometry().top());
+  EXPECT_EQ(form->PanelClose->geometry().bottom(), form->PanelMain->contentsRect().bottom());
+
+  form->RadioGroupMenu->Item(1)->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form->PanelRedo->isVisible());
+  EXPECT_EQ(form->PanelRedo->geometry().top(), form->PanelPuzzle->geometry().bottom() + 1);
+  EXPECT_EQ(form->PanelPuzzle->height(), 315);
+  form->RadioGroupMenu->Item(0)->click();
+  EXPECT_TRUE(form->PanelRedo->isHidden());
+  EXPECT_TRUE(form->PanelPuzzle->isHidden());
+}
+
+TEST_F(AddedCommandsTest, EveryAddedCommandHasACaptionAShortcutAndATooltipNamingIt) {
+  const struct {
+    QPushButton* button;
+    QString caption;
+    QStringList keys;
+  } commands[] = {
+      {form->ButtonRedo, QStringLiteral("一手進む"), {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")}},
+      {form->ButtonPalette, QStringLiteral("配色"), {QStringLiteral("Ctrl+Shift+C")}},
+      {form->ButtonExport, QStringLiteral("画像"), {QStringLiteral("Ctrl+E")}},
+      {form->ButtonPrint, QStringLiteral("印刷"), {QStringLiteral("Ctrl+P")}},
+      {form->ButtonUndo, QStringLiteral("一手戻る"), {QStringLiteral("Ctrl+Z")}},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.button->objectName().toStdString());
+    EXPECT_EQ(command.button->text(), command.caption);
+    auto* action = form->findChild<QAction*>(command.button->objectName() + QStringLiteral("Shortcut"));
+    ASSERT_NE(action, nullptr);
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::PortableText);
+    EXPECT_EQ(keys, command.keys);
+    for (const QString& key : command.keys) {
+      if (command.button != form->ButtonUndo) {
+        EXPECT_TRUE(command.button->toolTip().contains(key)) << key.toStdString();
+      }
+    }
+    EXPECT_EQ(command.button->focusPolicy(), Qt::ClickFocus);
+  }
+  // The undo button keeps its look: no tooltip of its own.
+  EXPECT_TRUE(form->ButtonUndo->toolTip().isEmpty());
+}
+
+TEST_F(AddedCommandsTest, RedoAfterUndoMakesTheMoveAgainAndANewMoveClearsIt) {
+  PlayProblem3x3();
+  EXPECT_FALSE(form->ButtonRedo->isEnabled());
+  Move(1, 1, Qt::RightButton);
+  Move(1, 2, Qt::LeftButton);
+  ASSERT_EQ(StateAt(1, 2), csYellow);
+  form->ButtonUndo->click();
+  ASSERT_EQ(StateAt(1, 2), csWhite);
+  EXPECT_TRUE(form->ButtonRedo->isEnabled());
+
+  form->ButtonRedo->click();
+  EXPECT_EQ(StateAt(1, 2), csYellow);
+  EXPECT_EQ(e().history.MoveCount, 2);
+  EXPECT_EQ(form->PanelWhite->text(), QStringLiteral("    7"));
+  EXPECT_FALSE(form->ButtonRedo->isEnabled());
+
+  form->ButtonUndo->click();
+  form->ButtonUndo->click();
+  EXPECT_TRUE(form->ButtonRedo->isEnabled());
+  Move(3, 3, Qt::LeftButton);  // a new move: nothing taken back can be made again
+  EXPECT_FALSE(form->ButtonRedo->isEnabled());
+  EXPECT_TRUE(e().redo.IsEmpty());
+  form->ButtonRedo->click();
+  EXPECT_EQ(StateAt(1, 1), csWhite);
+  EXPECT_EQ(e().history.MoveCount, 1);
+}
+
+TEST_F(AddedCommandsTest, RedoWaitsWhilePausedAndWhileATextLoads) {
+  PlayProblem3x3();
+  Move(1, 2, Qt::LeftButton);
+  form->ButtonUndo->click();
+  form->ButtonPause->click();
+  EXPECT_FALSE(form->ButtonRedo->isEnabled());
+  form->ButtonContinue->click();
+  EXPECT_TRUE(form->ButtonRedo->isEnabled());
+
+  form->ButtonPause->click();
+  dialogs->Answers = {true};  // the unsaved game is given up for the file
+  int checks = 0;
+  system->OnPendingEvents = [&] {
+    ++checks;
+    EXPECT_FALSE(form->ButtonRedo->isEnabled());
+    EXPECT_FALSE(form->ButtonExport->isEnabled());
+    EXPECT_FALSE(form->ButtonPrint->isEnabled());
+  };
+  OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), form->ButtonOpenAll);
+  system->OnPendingEvents = nullptr;
+  EXPECT_GT(checks, 0);
+  EXPECT_FALSE(form->ButtonRedo->isEnabled());
+  EXPECT_TRUE(form->ButtonExport->isEnabled());
+  EXPECT_TRUE(form->ButtonPrint->isEnabled());
+}
+
+TEST_F(AddedCommandsTest, ShortcutsFireThroughTheKeyPreviewAndOnlyWhenTheirButtonIsEnabled) {
+  MakeTheFormActive();
+  PlayProblem3x3();
+  Move(1, 2, Qt::LeftButton);
+  Move(3, 3, Qt::LeftButton);
+
+  Key(form->ButtonClose, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(StateAt(3, 3), csWhite);
+  Key(form->PanelImage->BoardImage(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(StateAt(1, 2), csWhite);
+  EXPECT_EQ(e().history.MoveCount, 0);
+
+  Key(form->ButtonClose, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(StateAt(1, 2), csYellow);
+  Key(form->ButtonClose, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(StateAt(3, 3), csYellow);
+
+  // Paused, undo is not offered, and neither is its key.
+  form->ButtonPause->click();
+  Key(form->ButtonClose, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(e().history.MoveCount, 2);
+
+  // The palette's key, and the arrows still pan the board.
+  Key(form->ButtonClose, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form->ShownPalette(), PaletteKind::ColourVision);
+  const double before = panel()->ViewCenterX;
+  Key(form->ButtonClose, Qt::Key_Left, Qt::NoModifier);
+  EXPECT_EQ(panel()->ViewCenterX, before - 2);
+
+  // The picture and print keys open their dialogs (cancelled here).
+  Key(form->ButtonClose, Qt::Key_E, Qt::ControlModifier);
+  Key(form->ButtonClose, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->Log.filter(QStringLiteral("PictureDialog")).size(), 2);
+}
+
+TEST_F(AddedCommandsTest, PaletteButtonSwitchesColoursBothWays) {
+  PlayProblem3x3();
+  Move(1, 1, Qt::RightButton);
+  e().ClearMarks();  // the chain warning the click left on the cell
+  const QImage standard = image()->Surface().Image().copy();
+
+  form->ButtonPalette->click();
+  EXPECT_TRUE(form->ButtonPalette->isChecked());
+  EXPECT_EQ(form->ShownPalette(), PaletteKind::ColourVision);
+  const QImage shown = image()->Surface().Image();
+  const Palette& p = ColourVisionPalette();
+  int lime = 0, green = 0, dots = 0, closedOnGreen = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const TColor c = FromQRgb(shown.pixel(x, y));
+      lime += c == clLime;
+      green += c == p.CellColor(csGreen);
+      dots += c == p.DotColor(csGreen);
+      closedOnGreen += c == p.ClueColor(false, csGreen);
+    }
+  EXPECT_EQ(lime, 0);
+  EXPECT_GT(green, 100);
+  EXPECT_GT(dots, 0);
+  EXPECT_GT(closedOnGreen, 0) << "the green cell's number: its room is closed";
+
+  form->ButtonPalette->click();
+  EXPECT_FALSE(form->ButtonPalette->isChecked());
+  EXPECT_EQ(image()->Surface().Image(), standard);
+  // The game is untouched by either switch.
+  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(StateAt(1, 1), csGreen);
+}
+
+TEST_F(AddedCommandsTest, PaletteIsRememberedAcrossStarts) {
+  const QString file = QDir(folder.path()).filePath(QStringLiteral("settings/kabefuda.conf"));
+  {
+    PaletteSetting setting(*form, std::make_unique<QSettings>(file, QSettings::IniFormat));
+    EXPECT_EQ(form->ShownPalette(), PaletteKind::Standard);
+    form->ButtonPalette->click();
+  }
+  EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("view/palette")).toString(),
+            QStringLiteral("colour-vision"));
+
+  // The next start: a new window shows the remembered palette from its first painting on.
+  form.reset();
+  form = MakeForm();
+  PaletteSetting setting(*form, std::make_unique<QSettings>(file, QSettings::IniFormat));
+  form->setWindowState(Qt::WindowNoState);
+  form->resize(DesignWidth, DesignHeight);
+  form->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->ShownPalette(), PaletteKind::ColourVision);
+  EXPECT_TRUE(form->ButtonPalette->isChecked());
+  form->ButtonPalette->click();
+  EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("view/palette")).toString(),
+            QStringLiteral("standard"));
+}
+
+}  // namespace
+}  // namespace kabefuda

@@ -1,0 +1,267 @@
+// The recovery copy from the engine's side: when unsaved work is copied and when the copy goes,
+// what a copy holds, and a copy installed again as the work on show.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/FileBytes.h"
+#include "files/RecoveryCopy.h"
+#include "support/BoardFixture.h"
+#include "support/PuzzleFixture.h"
+#include "support/TempFolder.h"
+
+namespace kabefuda::testing {
+namespace {
+
+// Keeps the copy in memory and counts what the engine asks of it.
+class MemoryKeeper : public RecoveryKeeper {
+ public:
+  std::optional<std::string> Copy;
+  int Writes = 0;
+  bool Fail = false;
+
+  bool WriteCopy(const std::string& bytes, std::string& error) override {
+    if (Fail) {
+      error = "disk full";
+      return false;
+    }
+    ++Writes;
+    Copy = bytes;
+    return true;
+  }
+  void RemoveCopy() override { Copy.reset(); }
+};
+
+// The 3 x 3 problem of the window tests, as a file in the test's folder.
+const std::vector<std::string> Problem3x3 = {
+    "   3   3", "+---+-+", "|1  |1|", "|   | |", "|   | |", "+---+ |", "|1  | |", "+---+-+",
+};
+
+class RecoveryTest : public ::testing::Test {
+ public:
+  TempFolder folder;
+  FakeEffects fx;
+  MemoryKeeper keeper;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  Engine& e = *engine;
+
+  void SetUp() override { e.SetRecoveryKeeper(&keeper); }
+
+  // Kabefuda3.txt opened as a game and started.
+  void StartProblem3x3() {
+    const std::string file = folder.File("Kabefuda3.txt");
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(file, CrLfText(Problem3x3), error));
+    fx.OpenChoices = {file};
+    e.OpenPuzzle(FileKind::Game);
+    ASSERT_TRUE(e.StartGame());
+  }
+  // n accepted moves: cell (1, 1) to yellow and back to white, again and again.
+  void MoveTimes(int n) {
+    for (int k = 0; k < n; ++k) e.ApplyMove(k % 2 == 0 ? mvTowardYellow : mvTowardGreen, 1, 1);
+    ASSERT_FALSE(fx.Has("Beep"));
+  }
+  RecoveryDecoding Decoded() {
+    EXPECT_TRUE(keeper.Copy.has_value());
+    return DecodeRecoveryCopy(keeper.Copy.value_or(""));
+  }
+};
+
+TEST_F(RecoveryTest, AGameIsCopiedEveryFewChangesAndAtEveryPause) {
+  StartProblem3x3();
+  MoveTimes(RecoveryEveryChanges - 1);
+  EXPECT_EQ(keeper.Writes, 0);
+  fx.AdvanceSeconds(75);
+  e.TickClock();
+  e.Undo();  // an undo is a change of the game as well
+  ASSERT_EQ(keeper.Writes, 1);
+
+  const RecoveryDecoding copy = Decoded();
+  ASSERT_TRUE(copy.Copy) << copy.Refusal;
+  EXPECT_EQ(copy.Copy->Header.Kind, RecoveryKind::Game);
+  EXPECT_EQ(copy.Copy->Header.Name, "Kabefuda3");
+  EXPECT_EQ(copy.Copy->Header.Folder, folder.Path().string());
+  EXPECT_EQ(copy.Copy->Header.RecordsFile, folder.File("RecKabefuda.txt"));
+  EXPECT_EQ(copy.Copy->Puzzle->Moves.size(), static_cast<size_t>(RecoveryEveryChanges - 2));
+  EXPECT_EQ(copy.Copy->Puzzle->Seconds, 75);
+
+  e.ApplyMove(mvTowardYellow, 3, 3);
+  fx.AdvanceSeconds(10);
+  e.PauseGame();  // the clock banks what the display showed: 75 seconds
+  EXPECT_EQ(keeper.Writes, 2);
+  EXPECT_EQ(Decoded().Copy->Puzzle->Moves.size(), static_cast<size_t>(RecoveryEveryChanges - 1));
+  EXPECT_EQ(Decoded().Copy->Puzzle->Seconds, 75);
+}
+
+TEST_F(RecoveryTest, ARunningClockIsReadWhenTheCopyIsWritten) {
+  StartProblem3x3();
+  fx.AdvanceSeconds(42);
+  MoveTimes(RecoveryEveryChanges);
+  EXPECT_EQ(Decoded().Copy->Puzzle->Seconds, 42);
+}
+
+struct EndCase {
+  const char* name;
+  std::function<void(RecoveryTest&)> end;
+};
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class RecoveryCopyGoesWhen : public RecoveryTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(RecoveryCopyGoesWhen, TheWorkIsSavedOrGivenUp) {
+  StartProblem3x3();
+  MoveTimes(2);
+  e.PauseGame();
+  ASSERT_TRUE(keeper.Copy);
+  GetParam().end(*this);
+  EXPECT_FALSE(keeper.Copy);
+}
+
+const EndCase endCases[] = {
+    {"GameSaved",
+     [](RecoveryTest& t) {
+       t.fx.SaveChoices = {t.folder.File("Kabefuda3_.txt")};
+       t.e.SavePuzzle(FileKind::Game);
+     }},
+    {"ProblemSaved",
+     [](RecoveryTest& t) {
+       t.fx.SaveChoices = {t.folder.File("Kabefuda3.txt")};
+       t.e.SavePuzzle(FileKind::Problem);
+     }},
+    {"AnotherFileOpened",
+     [](RecoveryTest& t) {
+       t.fx.OpenChoices = {t.folder.File("Kabefuda3.txt")};
+       t.e.OpenPuzzle(FileKind::Problem);
+     }},
+    {"QuitConfirmed", [](RecoveryTest& t) { ASSERT_TRUE(t.e.ConfirmQuit()); }},
+    {"NewBoardChosen", [](RecoveryTest& t) { t.e.ChooseBoardSize(1); }},
+};
+INSTANTIATE_TEST_SUITE_P(Ends, RecoveryCopyGoesWhen, ::testing::ValuesIn(endCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryTest, WorkGivenUpOnlyByYesKeepsItsCopyOtherwise) {
+  StartProblem3x3();
+  MoveTimes(2);
+  e.PauseGame();
+  fx.Answers = {false, false};
+  EXPECT_FALSE(e.ConfirmQuit());
+  fx.OpenChoices = {folder.File("Kabefuda3.txt")};
+  e.OpenPuzzle(FileKind::Game);
+  EXPECT_TRUE(keeper.Copy);
+  // A failed save keeps the work unsaved, and its copy with it.
+  fx.SaveChoices = {folder.File("missing/Kabefuda3_.txt")};
+  e.SavePuzzle(FileKind::Game);
+  EXPECT_TRUE(fx.HasPrefix("Error ファイルに書き込めません"));
+  EXPECT_TRUE(keeper.Copy);
+}
+
+TEST_F(RecoveryTest, NothingIsCopiedWhileNothingIsUnsaved) {
+  StartProblem3x3();
+  // A saved game opened and replayed is no unsaved work, paused or running.
+  const std::string game = folder.File("Kabefuda3_.txt");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(game, CrLfText(Example3x3()), error));
+  fx.OpenChoices = {game};
+  e.OpenPuzzle(FileKind::Game);
+  e.ContinueGame();
+  e.PauseGame();
+  EXPECT_EQ(keeper.Writes, 0);
+  EXPECT_FALSE(keeper.Copy);
+}
+
+TEST_F(RecoveryTest, AFailedCopyIsReportedOnceUntilOneIsWrittenAgain) {
+  StartProblem3x3();
+  keeper.Fail = true;
+  MoveTimes(3 * RecoveryEveryChanges);
+  e.PauseGame();
+  EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: disk full"), 1);
+  keeper.Fail = false;
+  e.ContinueGame();
+  e.PauseGame();
+  keeper.Fail = true;
+  e.ContinueGame();
+  e.PauseGame();
+  EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: disk full"), 2);
+}
+
+// A second engine, as the next start of the program would make one.
+class RestoreTest : public RecoveryTest {
+ protected:
+  FakeEffects fx2;
+  MemoryKeeper keeper2;
+  std::unique_ptr<Engine> engine2 = std::make_unique<Engine>(fx2);
+  Engine& e2 = *engine2;
+  void SetUp() override {
+    RecoveryTest::SetUp();
+    e2.SetRecoveryKeeper(&keeper2);
+  }
+};
+
+TEST_F(RestoreTest, AGameComesBackPausedWithItsBoardMovesTimeAndName) {
+  StartProblem3x3();
+  e.ApplyMove(mvTowardGreen, 1, 1);
+  e.ApplyMove(mvTowardYellow, 1, 2);
+  e.ApplyMove(mvTowardYellow, 2, 3);
+  fx.AdvanceSeconds(95);
+  e.TickClock();
+  e.PauseGame();
+  const RecoveryDecoding copy = Decoded();
+  ASSERT_TRUE(copy.Copy) << copy.Refusal;
+
+  ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+
+  EXPECT_TRUE(SameBoard(e2.board, e.board));
+  ASSERT_EQ(e2.history.MoveCount, 3);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(e2.history.Moves[k].Kind, e.history.Moves[k].Kind);
+    EXPECT_EQ(e2.history.Moves[k].Row, e.history.Moves[k].Row);
+    EXPECT_EQ(e2.history.Moves[k].Col, e.history.Moves[k].Col);
+  }
+  EXPECT_EQ(e2.clock.ElapsedSeconds, 95);
+  EXPECT_EQ(e2.clock.BankedSeconds, 95);
+  EXPECT_TRUE(fx2.Has("Time    1分35秒"));
+  EXPECT_EQ(e2.PuzzleName, "Kabefuda3");
+  EXPECT_EQ(e2.records.FilePath, e.records.FilePath);
+  EXPECT_EQ(e2.Mode, ProgramMode::Idle);
+  EXPECT_EQ(e2.EnabledCommands, MaskPaused);
+  EXPECT_TRUE(e2.Modified);
+  // Still unsaved, so the restored work has a copy of its own at once.
+  EXPECT_EQ(keeper2.Copy, keeper.Copy);
+
+  e2.ContinueGame();
+  fx2.AdvanceSeconds(5);
+  e2.TickClock();
+  EXPECT_EQ(e2.clock.ElapsedSeconds, 100);
+}
+
+TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms) {
+  e.ChooseBoardSize(0);
+  // One wall alone: the room around it is no rectangle yet, which a problem being drawn may be.
+  e.board.Grid(1, 2).State = esThick;
+  e.EndEdgeDrag();
+  e.BeginCluePick(5, 5);
+  e.ChooseClue(3);
+  e.Modified = true;
+  for (int k = 0; k < RecoveryEveryChanges; ++k) e.EndEdgeDrag();
+  const RecoveryDecoding copy = Decoded();
+  ASSERT_TRUE(copy.Copy) << copy.Refusal;
+  ASSERT_EQ(copy.Copy->Header.Kind, RecoveryKind::Problem);
+
+  ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+
+  EXPECT_EQ(e2.board.Rows, 10);
+  EXPECT_EQ(e2.board.Grid(1, 2).State, esThick);
+  EXPECT_EQ(e2.board.Cell(5, 5).Clue, '3');
+  EXPECT_EQ(e2.board.RoomCount, 0);
+  EXPECT_EQ(e2.PuzzleName, "Kabefuda");
+  EXPECT_EQ(e2.SaveFilterIndex, 1);
+  EXPECT_EQ(e2.Mode, ProgramMode::Editing);
+  EXPECT_TRUE(e2.Modified);
+  EXPECT_EQ(e2.EnabledCommands, MaskIdle | CommandBit(Command::Save));
+}
+
+}  // namespace
+}  // namespace kabefuda::testing
