@@ -3,11 +3,12 @@
 #include "edit/CluePicker.h"
 #include "edit/EdgeEditing.h"
 #include "engine/Engine.h"
+#include "board/UserText.h"
 
 namespace kabefuda {
 
 namespace {
-constexpr const char* MsgNewWithoutSaving = "保存してませんが，新しい問題を作りますか ? ";
+constexpr const char* MsgNewWithoutSaving = KABEFUDA_TRANSLATE_NOOP("Core", "保存してませんが，新しい問題を作りますか ? ");
 }  // namespace
 
 void Engine::BeginEdgeDrag(double x, double y) {

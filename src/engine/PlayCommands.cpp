@@ -16,12 +16,13 @@
 #include "play/ChainTrace.h"
 #include "play/CompletionCheck.h"
 #include "play/MoveRules.h"
+#include "board/UserText.h"
 
 namespace kabefuda {
 
 namespace {
 
-constexpr const char* Congratulation = "　　お　め　で　と　う　　";
+constexpr const char* Congratulation = KABEFUDA_TRANSLATE_NOOP("Core", "　　お　め　で　と　う　　");
 
 int CellRow(int row) { return 2 * row - 1; }
 
