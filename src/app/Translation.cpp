@@ -18,6 +18,14 @@ Language LanguageOfLocale(const QString& localeName) {
                                                                                            : Language::Japanese;
 }
 
+Language SystemLanguage() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const QString value = qEnvironmentVariable(name);
+    if (!value.isEmpty()) return LanguageOfLocale(value);
+  }
+  return Language::Japanese;
+}
+
 std::optional<Language> LanguageOfCode(const QString& code) {
   if (code == QStringLiteral("en")) return Language::English;
   if (code == QStringLiteral("ja")) return Language::Japanese;

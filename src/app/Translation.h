@@ -18,6 +18,9 @@ enum class Language { Japanese, English };
 
 // English for an "en" or "en_*" locale name, Japanese for any other.
 Language LanguageOfLocale(const QString& localeName);
+// The language of the locale of messages: LC_ALL, else LC_MESSAGES, else LANG, as the C library
+// reads them.
+Language SystemLanguage();
 // The language code of --lang: "en" or "ja"; nothing for anything else.
 std::optional<Language> LanguageOfCode(const QString& code);
 QString CodeOf(Language language);

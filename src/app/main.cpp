@@ -64,15 +64,6 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& line) {
   return std::nullopt;
 }
 
-// The language of the user's messages: LC_ALL, else LC_MESSAGES, else LANG.
-QString MessagesLocale() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const QString value = qEnvironmentVariable(name);
-    if (!value.isEmpty()) return value;
-  }
-  return QString();
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -88,7 +79,7 @@ int main(int argc, char* argv[]) {
   const CommandLine line = kabefuda::ParseCommandLine(app.arguments().mid(1));
   if (const auto status = AnswerWithoutWindow(line)) return *status;
 
-  const kabefuda::Language language = line.LanguageAsked.value_or(kabefuda::LanguageOfLocale(MessagesLocale()));
+  const kabefuda::Language language = line.LanguageAsked.value_or(kabefuda::SystemLanguage());
   if (!kabefuda::InstallTranslation(app, language))
     Print(stderr, QStringLiteral("kabefuda: no translation for '%1' in %2; the window speaks Japanese\n")
                       .arg(kabefuda::CodeOf(language), kabefuda::TranslationsFolder()));

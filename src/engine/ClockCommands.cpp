@@ -1,6 +1,6 @@
 // Start, pause, continue and the clock's tick, with the command masks and the clock display.
-#include "engine/Engine.h"
 #include "board/UserText.h"
+#include "engine/Engine.h"
 
 namespace kabefuda {
 

@@ -1,9 +1,9 @@
 // Editing a problem: walls by drags, clues from the picker, and a new, empty problem of one of the
 // four sizes. Every change marks the work unsaved and enables the save command.
+#include "board/UserText.h"
 #include "edit/CluePicker.h"
 #include "edit/EdgeEditing.h"
 #include "engine/Engine.h"
-#include "board/UserText.h"
 
 namespace kabefuda {
 

@@ -6,12 +6,12 @@
 // refused with its message while the board, the name, the clock and the buttons stay as they were.
 #include <cstdio>
 
+#include "board/UserText.h"
 #include "engine/Engine.h"
 #include "files/DecodedPuzzle.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
-#include "board/UserText.h"
 
 namespace kabefuda {
 

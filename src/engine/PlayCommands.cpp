@@ -12,11 +12,11 @@
 //   green -> white       white -> green  (rule tests pass: the board is the one before the move)
 //   yellow -> white      white -> yellow (likewise)
 //   white -> green       green -> white
+#include "board/UserText.h"
 #include "engine/Engine.h"
 #include "play/ChainTrace.h"
 #include "play/CompletionCheck.h"
 #include "play/MoveRules.h"
-#include "board/UserText.h"
 
 namespace kabefuda {
 

@@ -5,11 +5,11 @@
 // program starts belongs to a session that ended without closing: a crash, a kill, a power cut.
 #include <filesystem>
 
+#include "board/UserText.h"
 #include "engine/Engine.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 #include "files/RecoveryCopy.h"
-#include "board/UserText.h"
 
 namespace kabefuda {
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "support/FormFixture.h"
 
@@ -72,6 +73,10 @@ ProgramRun RunProgram(const QStringList& arguments) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  // Should the program get as far as its window, the user's settings stay out of reach.
+  QTemporaryDir home;
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(KABEFUDA_PROGRAM), arguments);
   if (!program.waitForFinished(60000)) {

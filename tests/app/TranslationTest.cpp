@@ -116,6 +116,32 @@ TEST(Language, FollowsTheLocaleEnglishOnlyForEnglish) {
   EXPECT_EQ(LanguageOfCode(QStringLiteral("EN")), std::nullopt);
 }
 
+TEST(Language, IsTheFirstOfLcAllLcMessagesAndLangThatIsSet) {
+  struct Case {
+    const char* LcAll;
+    const char* LcMessages;
+    const char* Lang;
+    Language Expected;
+  };
+  const Case cases[] = {
+      {"", "", "en_US.UTF-8", Language::English},
+      {"", "ja_JP.UTF-8", "en_US.UTF-8", Language::Japanese},
+      {"en_GB.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::English},
+      {"C", "", "en_US.UTF-8", Language::Japanese},
+      {"", "", "", Language::Japanese},
+  };
+  const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
+  for (const Case& c : cases) {
+    qputenv("LC_ALL", c.LcAll);
+    qputenv("LC_MESSAGES", c.LcMessages);
+    qputenv("LANG", c.Lang);
+    EXPECT_EQ(SystemLanguage(), c.Expected) << c.LcAll << "|" << c.LcMessages << "|" << c.Lang;
+  }
+  qputenv("LC_ALL", saved[0]);
+  qputenv("LC_MESSAGES", saved[1]);
+  qputenv("LANG", saved[2]);
+}
+
 // The journey in one language; the translation, when English, is installed before the window
 // is made and taken away after it.
 class LanguageJourneyTest : public testing::FormTest {
