@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-noto-cjk
   xvfb xauth
+  qt6-l10n-tools qt6-tools-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

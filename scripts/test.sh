@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. Window tests use Qt's offscreen platform.
+# Sets up, builds and runs every test, then checks the installed files and the Debian package
+# (scripts/check-install.sh). Window tests use Qt's offscreen platform.
 # SANITIZE=1 builds and runs the same tests under AddressSanitizer (leak detection on) and
 # UndefinedBehaviorSanitizer in a folder of their own.
 set -euo pipefail
@@ -15,4 +16,6 @@ if [ "${SANITIZE:-0}" = 1 ]; then
 else
   bash scripts/build.sh default
   ctest --test-dir build --output-on-failure -j2
+  # What the program installs, and its Debian package.
+  bash scripts/check-install.sh
 fi

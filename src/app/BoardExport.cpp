@@ -112,7 +112,7 @@ void MainWindow::ButtonExportClick() {
   std::string error;
   if (!WriteFileAtomically(QFile::encodeName(*file).toStdString(), std::string_view(bytes.constData(), bytes.size()),
                            error))
-    dialogs_->ShowError(this, tr("画像を書き込めません: ") + QString::fromLocal8Bit(error.c_str()));
+    dialogs_->ShowError(this, tr("画像を書き込めません: %1").arg(QString::fromLocal8Bit(error.c_str())));
 }
 
 void MainWindow::ButtonPrintClick() {

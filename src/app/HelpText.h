@@ -5,7 +5,7 @@
 
 namespace kabefuda {
 
-// The help text, line by line.
-const QStringList& HelpLines();
+// The help text, line by line, in the language shown.
+QStringList HelpLines();
 
 }  // namespace kabefuda

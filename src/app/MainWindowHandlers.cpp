@@ -2,6 +2,9 @@
 // selector and the clue picker are shown and placed here; the help text is held up while its
 // button is held down; closing asks about unsaved work; the form previews every key.
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +27,24 @@ void MainWindow::RadioGroupMenuClick() {
 void MainWindow::ButtonOpenClick(FileKind kind) { engine_->OpenPuzzle(kind); }
 
 void MainWindow::ButtonSaveClick(FileKind kind) { engine_->SavePuzzle(kind); }
+
+void MainWindow::OpenFileAtStart(const QString& file) {
+  const auto open = [this, file] {
+    const QFileInfo info(file);
+    QDir::setCurrent(info.absolutePath());
+    const std::string name = QFile::encodeName(info.absoluteFilePath()).toStdString();
+    const FileKind kind = Engine::OpenKindOf(name);
+    RadioGroupMenu->SetItemIndex(kind == FileKind::Problem ? 0 : 1);
+    RadioGroupMenuClick();
+    engine_->OpenPuzzleFile(kind, name);
+  };
+  // Outside the resize event that creates the image: a refusal is a modal box.
+  if (PanelImage->BoardImage())
+    QMetaObject::invokeMethod(this, open, Qt::QueuedConnection);
+  else
+    connect(PanelImage, &BoardPanel::boardImageCreated, this, open,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
 
 void MainWindow::ButtonNewClick() {
   if (!engine_->BeginNewPuzzle()) return;

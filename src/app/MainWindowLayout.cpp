@@ -31,7 +31,6 @@ namespace kabefuda {
 
 namespace {
 
-const QString FormCaption = QStringLiteral("トモロパズル　かべふだ");
 const QString FontPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString FontGothic = QStringLiteral("ＭＳ ゴシック");
 // The size selector's font is named without the blank; it is a name of its own.
@@ -123,7 +122,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System>
       effects_(std::make_unique<WindowEffects>(*this, *dialogs_, *system_)),
       engine_(std::make_unique<Engine>(*effects_)) {
   setObjectName(QStringLiteral("FormMain"));
-  setWindowTitle(FormCaption);
+  setWindowTitle(tr("トモロパズル　かべふだ"));
   setFont(FontOf(FontPGothic, 12, false));
   SetTextColor(this, clYellow);
   resize(DesignWidth, DesignHeight);
@@ -181,16 +180,16 @@ QWidget* MainWindow::BuildPanelMain() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  RadioGroupMenu = new RadioGroup(QString(), {QStringLiteral("問題編集"), QStringLiteral("パズル実行")}, 1, PanelMain);
+  RadioGroupMenu = new RadioGroup(QString(), {tr("問題編集"), tr("パズル実行")}, 1, PanelMain);
   RadioGroupMenu->setObjectName(QStringLiteral("RadioGroupMenu"));
   RadioGroupMenu->setFixedHeight(65);
   column->addWidget(RadioGroupMenu);
 
   column->addWidget(BuildPanelMondai());
 
-  RadioGroupSize = new RadioGroup(QStringLiteral("サイズ"),
-                                  {QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"),
-                                   QStringLiteral("大    31×45"), QStringLiteral("特大　50×64")},
+  RadioGroupSize = new RadioGroup(tr("サイズ"),
+                                  {tr("小　　10×10"), tr("中　　17×17"),
+                                   tr("大    31×45"), tr("特大　50×64")},
                                   1, PanelMain);
   RadioGroupSize->setObjectName(QStringLiteral("RadioGroupSize"));
   RadioGroupSize->setFixedHeight(113);
@@ -209,27 +208,27 @@ QWidget* MainWindow::BuildPanelMain() {
 
 QFrame* MainWindow::BuildPanelMondai() {
   PanelMondai = MakeCommandPanel(QStringLiteral("PanelMondai"), 135, PanelMain);
-  LabelMondai = MakePanelTitle(QStringLiteral("LabelMondai"), QStringLiteral("問題"), PanelMondai);
+  LabelMondai = MakePanelTitle(QStringLiteral("LabelMondai"), tr("問題"), PanelMondai);
 
-  ButtonOpen = MakeButton(QStringLiteral("ButtonOpen"), QStringLiteral("開く"), {17, 26, 100, 29}, PanelMondai);
+  ButtonOpen = MakeButton(QStringLiteral("ButtonOpen"), tr("開く"), {17, 26, 100, 29}, PanelMondai);
   ButtonOpen->setProperty("Tag", static_cast<int>(FileKind::Problem));
-  ButtonNew = MakeButton(QStringLiteral("ButtonNew"), QStringLiteral("新規"), {17, 60, 100, 29}, PanelMondai);
-  ButtonSave = MakeButton(QStringLiteral("ButtonSave"), QStringLiteral("保存"), {17, 94, 100, 29}, PanelMondai);
+  ButtonNew = MakeButton(QStringLiteral("ButtonNew"), tr("新規"), {17, 60, 100, 29}, PanelMondai);
+  ButtonSave = MakeButton(QStringLiteral("ButtonSave"), tr("保存"), {17, 94, 100, 29}, PanelMondai);
   ButtonSave->setProperty("Tag", static_cast<int>(FileKind::Problem));
   return PanelMondai;
 }
 
 QFrame* MainWindow::BuildPanelPuzzle() {
   PanelPuzzle = MakeCommandPanel(QStringLiteral("PanelPuzzle"), 315, PanelMain);
-  LabelPuzzle = MakePanelTitle(QStringLiteral("LabelPuzzle"), QStringLiteral("パズル"), PanelPuzzle);
+  LabelPuzzle = MakePanelTitle(QStringLiteral("LabelPuzzle"), tr("パズル"), PanelPuzzle);
 
-  ButtonOpenAll = MakeButton(QStringLiteral("ButtonOpenAll"), QStringLiteral("開く"), {16, 31, 100, 28}, PanelPuzzle);
+  ButtonOpenAll = MakeButton(QStringLiteral("ButtonOpenAll"), tr("開く"), {16, 31, 100, 28}, PanelPuzzle);
   ButtonOpenAll->setProperty("Tag", static_cast<int>(FileKind::Game));
-  ButtonStart = MakeButton(QStringLiteral("ButtonStart"), QStringLiteral("開始"), {16, 62, 100, 28}, PanelPuzzle);
-  ButtonContinue = MakeButton(QStringLiteral("ButtonContinue"), QStringLiteral("続行"), {16, 93, 100, 28}, PanelPuzzle);
-  ButtonUndo = MakeButton(QStringLiteral("ButtonUndo"), QStringLiteral("一手戻る"), {16, 123, 100, 28}, PanelPuzzle);
-  ButtonPause = MakeButton(QStringLiteral("ButtonPause"), QStringLiteral("中断"), {16, 154, 100, 28}, PanelPuzzle);
-  ButtonSaveAll = MakeButton(QStringLiteral("ButtonSaveAll"), QStringLiteral("保存"), {16, 185, 100, 28}, PanelPuzzle);
+  ButtonStart = MakeButton(QStringLiteral("ButtonStart"), tr("開始"), {16, 62, 100, 28}, PanelPuzzle);
+  ButtonContinue = MakeButton(QStringLiteral("ButtonContinue"), tr("続行"), {16, 93, 100, 28}, PanelPuzzle);
+  ButtonUndo = MakeButton(QStringLiteral("ButtonUndo"), tr("一手戻る"), {16, 123, 100, 28}, PanelPuzzle);
+  ButtonPause = MakeButton(QStringLiteral("ButtonPause"), tr("中断"), {16, 154, 100, 28}, PanelPuzzle);
+  ButtonSaveAll = MakeButton(QStringLiteral("ButtonSaveAll"), tr("保存"), {16, 185, 100, 28}, PanelPuzzle);
   ButtonSaveAll->setProperty("Tag", static_cast<int>(FileKind::Game));
 
   PanelMasu = MakeCaptionPanel(QStringLiteral("PanelMasu"), QString(), {15, 218, 100, 23}, PanelPuzzle);
@@ -238,7 +237,7 @@ QFrame* MainWindow::BuildPanelPuzzle() {
   PanelWhite = MakeCaptionPanel(QStringLiteral("PanelWhite"), QString(), {15, 246, 100, 22}, PanelPuzzle);
   PanelWhite->setFont(FontOf(FontGothic, 16, true));
   SetTextColor(PanelWhite, clFuchsia);
-  PanelTime = MakeCaptionPanel(QStringLiteral("PanelTime"), QStringLiteral("  00分00秒"), {16, 273, 102, 30}, PanelPuzzle);
+  PanelTime = MakeCaptionPanel(QStringLiteral("PanelTime"), tr("  00分00秒"), {16, 273, 102, 30}, PanelPuzzle);
   PanelTime->setFont(FontOf(FontGothic, 16, true));
   SetTextColor(PanelTime, clRed);
   return PanelPuzzle;
@@ -251,11 +250,11 @@ QFrame* MainWindow::BuildPanelClose() {
   PanelClose->setFixedHeight(74);
   PanelClose->setFont(FontOf(FontGothic, 13, true));
 
-  ButtonSetsumei = new QPushButton(QStringLiteral("説明表示"), PanelClose);
+  ButtonSetsumei = new QPushButton(tr("説明表示"), PanelClose);
   ButtonSetsumei->setObjectName(QStringLiteral("ButtonSetsumei"));
   ButtonSetsumei->setGeometry(19, 7, 96, 30);
   ButtonSetsumei->setFont(FontOf(FontGothic, 16, true));
-  ButtonClose = MakeButton(QStringLiteral("ButtonClose"), QStringLiteral("終了"), {20, 41, 96, 30}, PanelClose);
+  ButtonClose = MakeButton(QStringLiteral("ButtonClose"), tr("終了"), {20, 41, 96, 30}, PanelClose);
   ButtonClose->setFont(FontOf(FontGothic, 16, true));
   return PanelClose;
 }
@@ -274,13 +273,13 @@ void MainWindow::BuildMemoSetsumei() {
 }
 
 void MainWindow::BuildRadioGroupKazu() {
-  QStringList items{QStringLiteral("０ 　"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
-                    QStringLiteral("４"), QStringLiteral("５"), QStringLiteral("６"), QStringLiteral("７"),
-                    QStringLiteral("８"), QStringLiteral("９")};
+  QStringList items{tr("０ 　"), tr("１"), tr("２"), tr("３"),
+                    tr("４"), tr("５"), tr("６"), tr("７"),
+                    tr("８"), tr("９")};
   for (int k = 10; k <= 35; ++k) items << QString::number(k);
-  items << QStringLiteral("なし") << QString() << QString() << QString();
+  items << tr("なし") << QString() << QString() << QString();
 
-  RadioGroupKazu = new RadioGroup(QStringLiteral("緑マスの個数"), items, 4, this);
+  RadioGroupKazu = new RadioGroup(tr("緑マスの個数"), items, 4, this);
   RadioGroupKazu->setObjectName(QStringLiteral("RadioGroupKazu"));
   RadioGroupKazu->setGeometry(385, 176, 184, 233);
   RadioGroupKazu->setFont(FontOf(FontPGothic, 12, false));

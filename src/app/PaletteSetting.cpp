@@ -1,8 +1,6 @@
 // The remembered palette.
 #include "app/PaletteSetting.h"
 
-#include <QStandardPaths>
-
 #include "app/MainWindow.h"
 
 namespace kabefuda {
@@ -12,11 +10,6 @@ const QString Key = QStringLiteral("view/palette");
 const QString StandardName = QStringLiteral("standard");
 const QString ColourVisionName = QStringLiteral("colour-vision");
 }  // namespace
-
-std::unique_ptr<QSettings> ProgramSettings() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  return std::make_unique<QSettings>(folder + QStringLiteral("/kabefuda.conf"), QSettings::IniFormat);
-}
 
 PaletteSetting::PaletteSetting(MainWindow& window, std::unique_ptr<QSettings> settings)
     : settings_(std::move(settings)) {

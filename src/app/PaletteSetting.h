@@ -7,15 +7,12 @@
 #include <QSettings>
 #include <memory>
 
+#include "app/Settings.h"
 #include "view/Palette.h"
 
 namespace kabefuda {
 
 class MainWindow;
-
-// The program's settings: "kabefuda.conf" in the user's configuration folder
-// (QStandardPaths::AppConfigLocation, which follows XDG_CONFIG_HOME).
-std::unique_ptr<QSettings> ProgramSettings();
 
 class PaletteSetting : public QObject {
   Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "app/MainWindow.h"
+#include "app/Translation.h"
 #include "files/FileBytes.h"
 #include "files/RecoveryCopy.h"
 #include "platform/RadioGroup.h"
@@ -52,15 +53,15 @@ QString WorkOf(const RecoveryCopy& copy, const QString& path) {
   const QString name = FromBytes(copy.Header.Name);
   QString work;
   if (copy.Header.Kind == RecoveryKind::Game) {
-    work = Tr("パズル %1（%2手，%3）")
+    work = Tr(QT_TRANSLATE_NOOP("SessionRecovery", "パズル %1（%2手，%3）"))
                .arg(name)
                .arg(copy.Puzzle->Moves.size())
-               .arg(FromBytes(FormatPlayTime(copy.Puzzle->Seconds)).trimmed());
+               .arg(TranslatedCoreText(PlayTimeText(copy.Puzzle->Seconds)).trimmed());
   } else {
-    work = Tr("作成中の問題 %1").arg(name);
+    work = Tr(QT_TRANSLATE_NOOP("SessionRecovery", "作成中の問題 %1")).arg(name);
   }
   const QString when = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm"));
-  return work + QLatin1Char('\n') + Tr("%1 の控え").arg(when);
+  return work + QLatin1Char('\n') + Tr(QT_TRANSLATE_NOOP("SessionRecovery", "%1 の控え")).arg(when);
 }
 
 }  // namespace
@@ -129,18 +130,18 @@ void SessionRecovery::OfferOrphanCopy() {
     const auto bytes = ReadFileBytes(PathBytes(path));
     RecoveryDecoding decoded = bytes ? DecodeRecoveryCopy(*bytes) : RecoveryDecoding{nullptr, MsgNotARecoveryCopy};
     if (!decoded.Copy) {
-      dialogs.ShowMessage(&window_, Tr("保存しないまま終わった作業の控えは，壊れていて復元できません\n%1")
-                                        .arg(FromBytes(decoded.Refusal)));
+      dialogs.ShowMessage(&window_, Tr(QT_TRANSLATE_NOOP("SessionRecovery", "保存しないまま終わった作業の控えは，壊れていて復元できません\n%1"))
+                                        .arg(TranslatedCoreText(decoded.Refusal)));
       const QString aside = path + QStringLiteral(".damaged");
       QFile::remove(aside);
       if (!QFile::rename(path, aside)) QFile::remove(path);
       return;
     }
     const RecoveryCopy& copy = *decoded.Copy;
-    if (!dialogs.AskYesCancel(&window_, Tr("保存しないまま終わった作業が残っています\n%1\n復元しますか ? ")
+    if (!dialogs.AskYesCancel(&window_, Tr(QT_TRANSLATE_NOOP("SessionRecovery", "保存しないまま終わった作業が残っています\n%1\n復元しますか ? "))
                                             .arg(WorkOf(copy, path)))) {
       // Not now: thrown away only when the player says so, else offered again at the next start.
-      if (dialogs.AskYesCancel(&window_, Tr("残っている作業を捨てますか ? "))) QFile::remove(path);
+      if (dialogs.AskYesCancel(&window_, Tr(QT_TRANSLATE_NOOP("SessionRecovery", "残っている作業を捨てますか ? ")))) QFile::remove(path);
       return;
     }
     const QString folder = QFile::decodeName(copy.Header.Folder.c_str());

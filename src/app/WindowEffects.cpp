@@ -1,12 +1,14 @@
 // The engine's effects on the main window.
 #include "app/WindowEffects.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include "app/MainWindow.h"
+#include "app/Translation.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/System.h"
@@ -16,12 +18,34 @@ namespace kabefuda {
 
 namespace {
 
-const char* const OpenFilter =
-    "かべふだ問題|Kabefuda*.txt|かべふだ問題(中)|KabefudaG*.txt|かべふだ問題(大)|KabefudaH*.txt|"
-    "かべふだ問題(特大)|KabefudaS*.txt|すべて|*.*";
-const char* const SaveFilter =
-    "かべふだ|Kabefuda*.txt|かべふだ(中)|KabefudaG*.txt|かべふだ(大)|KabefudaH*.txt|"
-    "かべふだ(特大)|KabefudaS*.txt|すべて|*.*";
+struct FilterEntry {
+  const char* Description;  // a source text of the context "FileFilter"
+  const char* Pattern;      // the same in every language
+};
+
+const FilterEntry OpenFilter[] = {
+    {QT_TRANSLATE_NOOP("FileFilter", "かべふだ問題"), "Kabefuda*.txt"},
+    {QT_TRANSLATE_NOOP("FileFilter", "かべふだ問題(中)"), "KabefudaG*.txt"},
+    {QT_TRANSLATE_NOOP("FileFilter", "かべふだ問題(大)"), "KabefudaH*.txt"},
+    {QT_TRANSLATE_NOOP("FileFilter", "かべふだ問題(特大)"), "KabefudaS*.txt"},
+    {QT_TRANSLATE_NOOP("FileFilter", "すべて"), "*.*"},
+};
+const FilterEntry SaveFilter[] = {
+    {QT_TRANSLATE_NOOP("FileFilter", "かべふだ"), "Kabefuda*.txt"},
+    {QT_TRANSLATE_NOOP("FileFilter", "かべふだ(中)"), "KabefudaG*.txt"},
+    {QT_TRANSLATE_NOOP("FileFilter", "かべふだ(大)"), "KabefudaH*.txt"},
+    {QT_TRANSLATE_NOOP("FileFilter", "かべふだ(特大)"), "KabefudaS*.txt"},
+    {QT_TRANSLATE_NOOP("FileFilter", "すべて"), "*.*"},
+};
+
+// The program's "description|pattern|..." form, descriptions in the language shown.
+template <size_t N>
+QString FilterText(const FilterEntry (&entries)[N]) {
+  QStringList parts;
+  for (const FilterEntry& entry : entries)
+    parts << QCoreApplication::translate("FileFilter", entry.Description) << QString::fromLatin1(entry.Pattern);
+  return parts.join(QLatin1Char('|'));
+}
 
 QString FromBytes(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -40,9 +64,19 @@ void WindowEffects::DrawBoard() { window_.PanelImage->DrawBoard(); }
 void WindowEffects::FitView() { window_.PanelImage->FitView(); }
 
 void WindowEffects::Beep() { system_.Beep(); }
-void WindowEffects::ShowMessage(const std::string& text) { dialogs_.ShowMessage(&window_, FromBytes(text)); }
-bool WindowEffects::AskYesCancel(const std::string& text) { return dialogs_.AskYesCancel(&window_, FromBytes(text)); }
-void WindowEffects::ShowError(const std::string& text) { dialogs_.ShowError(&window_, FromBytes(text)); }
+// Whole texts are the core's source texts, shown in the language of the window.
+void WindowEffects::ShowMessage(const std::string& text) { dialogs_.ShowMessage(&window_, TranslatedCoreText(text)); }
+bool WindowEffects::AskYesCancel(const std::string& text) {
+  return dialogs_.AskYesCancel(&window_, TranslatedCoreText(text));
+}
+void WindowEffects::ShowError(const std::string& text) { dialogs_.ShowError(&window_, TranslatedCoreText(text)); }
+void WindowEffects::ShowMessageText(const UserText& text) {
+  dialogs_.ShowMessage(&window_, TranslatedCoreText(text));
+}
+bool WindowEffects::AskYesCancelText(const UserText& text) {
+  return dialogs_.AskYesCancel(&window_, TranslatedCoreText(text));
+}
+void WindowEffects::ShowErrorText(const UserText& text) { dialogs_.ShowError(&window_, TranslatedCoreText(text)); }
 
 void WindowEffects::ShowCommands(uint16_t enabled) {
   commands_ = enabled;
@@ -70,6 +104,8 @@ void WindowEffects::ShowLoading(bool underWay) {
 
 void WindowEffects::ShowTime(const std::string& caption) { window_.PanelTime->setText(FromBytes(caption)); }
 void WindowEffects::ShowCaption(const std::string& caption) { window_.setWindowTitle(FromBytes(caption)); }
+void WindowEffects::ShowTimeText(const UserText& caption) { window_.PanelTime->setText(TranslatedCoreText(caption)); }
+void WindowEffects::ShowCaptionText(const UserText& caption) { window_.setWindowTitle(TranslatedCoreText(caption)); }
 
 void WindowEffects::SetTimerEnabled(bool on) {
   if (on) {
@@ -82,7 +118,7 @@ void WindowEffects::SetTimerEnabled(bool on) {
 void WindowEffects::ProcessPendingEvents() { system_.ProcessPendingEvents(); }
 
 std::optional<std::string> WindowEffects::ChooseFileToOpen() {
-  const FileDialogOptions options{QString::fromUtf8(OpenFilter), 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"),
+  const FileDialogOptions options{FilterText(OpenFilter), 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"),
                                   QStringLiteral(".")};
   const auto file = dialogs_.ChooseFileToOpen(&window_, options);
   if (!file) return std::nullopt;
@@ -90,7 +126,7 @@ std::optional<std::string> WindowEffects::ChooseFileToOpen() {
 }
 
 std::optional<std::string> WindowEffects::ChooseFileToSave(const std::string& proposedName, int filterIndex) {
-  const FileDialogOptions options{QString::fromUtf8(SaveFilter), filterIndex, QStringLiteral("txt"),
+  const FileDialogOptions options{FilterText(SaveFilter), filterIndex, QStringLiteral("txt"),
                                   QFile::decodeName(proposedName.c_str()), QStringLiteral(".")};
   const auto file = dialogs_.ChooseFileToSave(&window_, options);
   if (!file) return std::nullopt;

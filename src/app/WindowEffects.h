@@ -31,10 +31,15 @@ class WindowEffects : public Effects {
   void ShowMessage(const std::string& text) override;
   bool AskYesCancel(const std::string& text) override;
   void ShowError(const std::string& text) override;
+  void ShowMessageText(const UserText& text) override;
+  bool AskYesCancelText(const UserText& text) override;
+  void ShowErrorText(const UserText& text) override;
   void ShowCommands(uint16_t enabled) override;
   void ShowRedoAvailable(bool on) override;
   void ShowTime(const std::string& caption) override;
   void ShowCaption(const std::string& caption) override;
+  void ShowTimeText(const UserText& caption) override;
+  void ShowCaptionText(const UserText& caption) override;
   void SetTimerEnabled(bool on) override;
   void ProcessPendingEvents() override;
   void ShowLoading(bool underWay) override;

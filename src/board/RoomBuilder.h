@@ -5,12 +5,13 @@
 #include <string>
 
 #include "board/Board.h"
+#include "board/UserText.h"
 
 namespace kabefuda {
 
-inline constexpr const char* MsgRoomNotRectangular = "長方形でない部屋があります";
-inline constexpr const char* MsgClueNotTopLeft = "左上でないマスに数があります";
-inline constexpr const char* MsgClueNotDigit = "数として読めない文字があります";
+inline constexpr const char* MsgRoomNotRectangular = KABEFUDA_TRANSLATE_NOOP("Core", "長方形でない部屋があります");
+inline constexpr const char* MsgClueNotTopLeft = KABEFUDA_TRANSLATE_NOOP("Core", "左上でないマスに数があります");
+inline constexpr const char* MsgClueNotDigit = KABEFUDA_TRANSLATE_NOOP("Core", "数として読めない文字があります");
 
 struct RoomBuildResult {
   bool Ok;

@@ -1,15 +1,16 @@
 // Start, pause, continue and the clock's tick, with the command masks and the clock display.
+#include "board/UserText.h"
 #include "engine/Engine.h"
 
 namespace kabefuda {
 
 namespace {
 
-constexpr const char* StartOverQuestion = "保存してませんが，最初からやり直しますか ? ";
+constexpr const char* StartOverQuestion = KABEFUDA_TRANSLATE_NOOP("Core", "保存してませんが，最初からやり直しますか ? ");
 
 }  // namespace
 
-void Engine::ShowPlayTime(int32_t seconds) { dialogue_.ShowTime(FormatPlayTime(seconds)); }
+void Engine::ShowPlayTime(int32_t seconds) { dialogue_.ShowTimeText(PlayTimeText(seconds)); }
 
 void Engine::SetTimerEnabled(bool on) {
   clock.TimerEnabled = on;

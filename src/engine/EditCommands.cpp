@@ -1,5 +1,6 @@
 // Editing a problem: walls by drags, clues from the picker, and a new, empty problem of one of the
 // four sizes. Every change marks the work unsaved and enables the save command.
+#include "board/UserText.h"
 #include "edit/CluePicker.h"
 #include "edit/EdgeEditing.h"
 #include "engine/Engine.h"
@@ -7,7 +8,7 @@
 namespace kabefuda {
 
 namespace {
-constexpr const char* MsgNewWithoutSaving = "保存してませんが，新しい問題を作りますか ? ";
+constexpr const char* MsgNewWithoutSaving = KABEFUDA_TRANSLATE_NOOP("Core", "保存してませんが，新しい問題を作りますか ? ");
 }  // namespace
 
 void Engine::BeginEdgeDrag(double x, double y) {

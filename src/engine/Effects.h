@@ -12,6 +12,7 @@
 #include <string>
 
 #include "board/Repaints.h"
+#include "board/UserText.h"
 
 namespace kabefuda {
 
@@ -26,6 +27,11 @@ class Dialogue {
   virtual bool AskYesCancel(const std::string& text) = 0;
   // A failed file operation, reported the way the window reports errors.
   virtual void ShowError(const std::string& text) = 0;
+  // The same three for a text with variable parts, which a window may show in another language;
+  // by default the text in its source language goes to the plain ones above.
+  virtual void ShowMessageText(const UserText& text) { ShowMessage(SourceTextOf(text)); }
+  virtual bool AskYesCancelText(const UserText& text) { return AskYesCancel(SourceTextOf(text)); }
+  virtual void ShowErrorText(const UserText& text) { ShowError(SourceTextOf(text)); }
 
   // Bits 0..8 of the command buttons' enabled states (see Command).
   virtual void ShowCommands(uint16_t enabled) = 0;
@@ -34,6 +40,8 @@ class Dialogue {
   virtual void ShowRedoAvailable(bool /*on*/) {}
   virtual void ShowTime(const std::string& caption) = 0;
   virtual void ShowCaption(const std::string& caption) = 0;
+  virtual void ShowTimeText(const UserText& caption) { ShowTime(SourceTextOf(caption)); }
+  virtual void ShowCaptionText(const UserText& caption) { ShowCaption(SourceTextOf(caption)); }
   virtual void SetTimerEnabled(bool on) = 0;
   // Lets the window handle what is pending, so that a long load shows its progress.
   virtual void ProcessPendingEvents() = 0;

@@ -3,11 +3,12 @@
 #include "engine/Engine.h"
 
 #include "board/RoomBuilder.h"
+#include "board/UserText.h"
 
 namespace kabefuda {
 
 namespace {
-constexpr const char* MsgQuit = "終了していいですか";
+constexpr const char* MsgQuit = KABEFUDA_TRANSLATE_NOOP("Core", "終了していいですか");
 }  // namespace
 
 Engine::Engine(Effects& effects) : repaints_(effects), dialogue_(effects) {}

@@ -98,6 +98,12 @@ class Engine {
   // board is touched; returns whether the text was loaded.
   bool LoadPuzzleText(bool readMoves);
   void OpenPuzzle(FileKind kind);
+  // The open command with its file chosen already (a file named on the command line): the same
+  // checks, messages and result, without the question about unsaved work.
+  void OpenPuzzleFile(FileKind kind, const std::string& fileName);
+  // The open command for a file named at start: the game's when the file holds a saved-game
+  // section after a sound picture, else the problem's. Either says why a damaged file is refused.
+  static FileKind OpenKindOf(const std::string& fileName);
   void SavePuzzle(FileKind kind);
   void SetPuzzleName(const std::string& fileName);
   void LoadBuiltInPuzzle();
@@ -137,6 +143,9 @@ class Engine {
   // adding one. True when the rules accepted it.
   bool PerformMove(uint8_t kind, int row, int col, bool takingBack);
   void InstallPuzzle(const DecodedPuzzle& puzzle);
+  // Reads, checks and installs a file for the open commands; a refusal is said, changes nothing
+  // and gives false.
+  bool ReadPuzzleFile(FileKind kind, const std::string& fileName);
   void ReplaySavedGame(const DecodedPuzzle& puzzle);
   void ShowPlayTime(int32_t seconds);
   void SetTimerEnabled(bool on);

@@ -6,6 +6,7 @@
 // refused with its message while the board, the name, the clock and the buttons stay as they were.
 #include <cstdio>
 
+#include "board/UserText.h"
 #include "engine/Engine.h"
 #include "files/DecodedPuzzle.h"
 #include "files/FileBytes.h"
@@ -16,13 +17,15 @@ namespace kabefuda {
 
 namespace {
 
-constexpr const char* MsgOpenWithoutSaving = "保存してませんが，終了していいですか";
-constexpr const char* CaptionPrefix = "トモロパズル　かべふだ　　　";
+constexpr const char* MsgOpenWithoutSaving = KABEFUDA_TRANSLATE_NOOP("Core", "保存してませんが，終了していいですか");
 
-std::string BestTimeText(int32_t seconds) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%10d分%2d秒", seconds / 60, seconds % 60);
-  return text;
+// The puzzle's name and its best time, minutes right-aligned in ten places and seconds in two.
+UserText CaptionOf(const std::string& puzzleName, int32_t bestSeconds) {
+  char minutes[16];
+  char seconds[16];
+  std::snprintf(minutes, sizeof minutes, "%10d", bestSeconds / 60);
+  std::snprintf(seconds, sizeof seconds, "%2d", bestSeconds % 60);
+  return {KABEFUDA_TRANSLATE_NOOP("Core", "トモロパズル　かべふだ　　　%1%2分%3秒"), {{puzzleName}, {minutes}, {seconds}}};
 }
 
 bool IsReplayable(const Board& board, const TMove& move) {
@@ -102,7 +105,7 @@ bool Engine::WritePuzzleFile(const std::string& fileName, bool withMoves) {
       withMoves ? GameTextOf(board, history.Played(), clock.ElapsedSeconds) : ProblemTextOf(board);
   std::string error;
   if (!WriteFileAtomically(fileName, text, error)) {
-    dialogue_.ShowError("ファイルに書き込めません: " + error);
+    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}});
     return false;
   }
   Modified = false;
@@ -114,26 +117,47 @@ void Engine::OpenPuzzle(FileKind kind) {
   if (loading_) return;
   if (Modified && !dialogue_.AskYesCancel(MsgOpenWithoutSaving)) return;
   if (const auto fileName = dialogue_.ChooseFileToOpen()) {
-    std::string why;
-    const auto bytes = ReadFileBytes(*fileName, why);
-    if (!bytes) {
-      dialogue_.ShowError("ファイルを読めません: " + *fileName + ": " + why);
-      return;
-    }
-    // Refused before anything changes, records list and name included.
-    PuzzleDecoding decoded = DecodePuzzleText(SplitLines(*bytes), kind == FileKind::Game, std::move(spareBoard_));
-    if (!decoded.Puzzle) {
-      dialogue_.ShowMessage(decoded.Refusal);
-      return;
-    }
-    MemoMondai = decoded.Puzzle->Lines;
-    LoadRecords();
-    InstallPuzzle(*decoded.Puzzle);
-    spareBoard_ = std::move(decoded.Puzzle->Grid);
-    SetPuzzleName(*fileName);
-    Modified = false;
+    // A refused file leaves the mode as it was, too.
+    if (!ReadPuzzleFile(kind, *fileName)) return;
   }
   Mode = kind == FileKind::Problem ? ProgramMode::Editing : ProgramMode::Idle;
+}
+
+void Engine::OpenPuzzleFile(FileKind kind, const std::string& fileName) {
+  if (loading_ || !ReadPuzzleFile(kind, fileName)) return;
+  Mode = kind == FileKind::Problem ? ProgramMode::Editing : ProgramMode::Idle;
+}
+
+FileKind Engine::OpenKindOf(const std::string& fileName) {
+  std::string why;
+  const auto bytes = ReadFileBytes(fileName, why);
+  if (!bytes) return FileKind::Problem;
+  // A game section that is damaged still makes a game: the game's open says what is wrong with it.
+  const std::vector<std::string> lines = SplitLines(*bytes);
+  if (CheckPuzzleText(lines, false)) return FileKind::Problem;
+  return HasSavedGameSection(lines, ReadHeader(lines[0]).Rows) ? FileKind::Game : FileKind::Problem;
+}
+
+bool Engine::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
+  std::string why;
+  const auto bytes = ReadFileBytes(fileName, why);
+  if (!bytes) {
+    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルを読めません: %1: %2"), {{fileName}, {why, true}}});
+    return false;
+  }
+  // Refused before anything changes, records list and name included.
+  PuzzleDecoding decoded = DecodePuzzleText(SplitLines(*bytes), kind == FileKind::Game, std::move(spareBoard_));
+  if (!decoded.Puzzle) {
+    dialogue_.ShowMessage(decoded.Refusal);
+    return false;
+  }
+  MemoMondai = decoded.Puzzle->Lines;
+  LoadRecords();
+  InstallPuzzle(*decoded.Puzzle);
+  spareBoard_ = std::move(decoded.Puzzle->Grid);
+  SetPuzzleName(fileName);
+  Modified = false;
+  return true;
 }
 
 void Engine::SavePuzzle(FileKind kind) {
@@ -152,7 +176,7 @@ void Engine::SetPuzzleName(const std::string& fileName) {
   PuzzleName = PuzzleNameOf(fileName);
   records.BestTime = NoRecord;
   LookUpRecord();
-  dialogue_.ShowCaption(CaptionPrefix + PuzzleName + BestTimeText(records.BestTime));
+  dialogue_.ShowCaptionText(CaptionOf(PuzzleName, records.BestTime));
 }
 
 void Engine::LoadBuiltInPuzzle() {
@@ -171,12 +195,13 @@ void Engine::LoadRecords() {
       records.MemoRecord = SplitLines(*bytes);
       return;
     }
-    dialogue_.ShowError("記録ファイルを読めません: " + records.FilePath + ": " + why);
+    dialogue_.ShowErrorText(
+        {KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルを読めません: %1: %2"), {{records.FilePath}, {why, true}}});
     return;
   }
   std::string error;
   if (!WriteFileAtomically(records.FilePath, RecordsText(records.MemoRecord), error))
-    dialogue_.ShowError(std::string("記録ファイルを作れません: ") + error);
+    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルを作れません: %1"), {{error}}});
 }
 
 void Engine::LookUpRecord() { kabefuda::LookUpRecord(records, PuzzleName); }
@@ -195,7 +220,7 @@ void Engine::UpdateRecord() {
   SetRecord(records, PuzzleName, time, dialogue_.ShortDateText());
   std::string error;
   if (!WriteFileAtomically(records.FilePath, RecordsText(records.MemoRecord), error)) {
-    dialogue_.ShowError(std::string("記録ファイルに書き込めません: ") + error);
+    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルに書き込めません: %1"), {{error}}});
     return;
   }
   WritePuzzleFile(AnswerFileNameOf(PuzzleName), true);

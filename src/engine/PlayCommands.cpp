@@ -12,6 +12,7 @@
 //   green -> white       white -> green  (rule tests pass: the board is the one before the move)
 //   yellow -> white      white -> yellow (likewise)
 //   white -> green       green -> white
+#include "board/UserText.h"
 #include "engine/Engine.h"
 #include "play/ChainTrace.h"
 #include "play/CompletionCheck.h"
@@ -21,7 +22,7 @@ namespace kabefuda {
 
 namespace {
 
-constexpr const char* Congratulation = "　　お　め　で　と　う　　";
+constexpr const char* Congratulation = KABEFUDA_TRANSLATE_NOOP("Core", "　　お　め　で　と　う　　");
 
 int CellRow(int row) { return 2 * row - 1; }
 

@@ -5,16 +5,13 @@
 // program starts belongs to a session that ended without closing: a crash, a kill, a power cut.
 #include <filesystem>
 
+#include "board/UserText.h"
 #include "engine/Engine.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 #include "files/RecoveryCopy.h"
 
 namespace kabefuda {
-
-namespace {
-constexpr const char* MsgCopyNotWritten = "復元用の控えを書けません: ";
-}  // namespace
 
 std::string Engine::RecoveryCopyOfWork() {
   RecoveryHeader header;
@@ -60,7 +57,7 @@ void Engine::WriteRecoveryCopy() {
     return;
   }
   // Said once, not at every few moves, until a copy is written again.
-  if (!copyFailureShown_) dialogue_.ShowError(MsgCopyNotWritten + error);
+  if (!copyFailureShown_) dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "復元用の控えを書けません: %1"), {{error}}});
   copyFailureShown_ = true;
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "board/UserText.h"
+
 namespace kabefuda {
 
 // The largest file read. The largest board (126 × 126) with a full move history (65,535 moves)
@@ -19,9 +21,9 @@ namespace kabefuda {
 inline constexpr std::size_t MaxPuzzleFileBytes = 16 * 1024 * 1024;
 
 // Why a read was refused, shown after the file's name.
-inline constexpr const char* MsgReadFolder = "フォルダです";
-inline constexpr const char* MsgReadNotRegularFile = "通常のファイルではありません";
-inline constexpr const char* MsgReadTooLarge = "大きすぎます（16MBまで）";
+inline constexpr const char* MsgReadFolder = KABEFUDA_TRANSLATE_NOOP("Core", "フォルダです");
+inline constexpr const char* MsgReadNotRegularFile = KABEFUDA_TRANSLATE_NOOP("Core", "通常のファイルではありません");
+inline constexpr const char* MsgReadTooLarge = KABEFUDA_TRANSLATE_NOOP("Core", "大きすぎます（16MBまで）");
 
 // The file's bytes, or nothing with a short reason in why: MsgReadFolder, MsgReadNotRegularFile
 // (a pipe, device or socket), MsgReadTooLarge (over MaxPuzzleFileBytes), or the system's text

@@ -24,6 +24,7 @@
 
 #include "board/Board.h"
 #include "play/MoveHistory.h"
+#include "board/UserText.h"
 
 namespace kabefuda {
 
@@ -78,11 +79,11 @@ struct SavedGame {
 // Precondition: HasSavedGameSection(lines, rows).
 SavedGame ReadSavedGame(const std::vector<std::string>& lines, int rows);
 
-inline constexpr const char* MsgBadSize = "盤の大きさが正しくありません（縦横とも1～126）";
-inline constexpr const char* MsgPictureTooShort = "盤面の行が足りません";
-inline constexpr const char* MsgPictureLineTooShort = "盤面の行が短すぎます";
-inline constexpr const char* MsgMovesCutOff = "手の記録が途中で切れています";
-inline constexpr const char* MsgTooManyMoves = "手の数が多すぎます（65535手まで）";
+inline constexpr const char* MsgBadSize = KABEFUDA_TRANSLATE_NOOP("Core", "盤の大きさが正しくありません（縦横とも1～126）");
+inline constexpr const char* MsgPictureTooShort = KABEFUDA_TRANSLATE_NOOP("Core", "盤面の行が足りません");
+inline constexpr const char* MsgPictureLineTooShort = KABEFUDA_TRANSLATE_NOOP("Core", "盤面の行が短すぎます");
+inline constexpr const char* MsgMovesCutOff = KABEFUDA_TRANSLATE_NOOP("Core", "手の記録が途中で切れています");
+inline constexpr const char* MsgTooManyMoves = KABEFUDA_TRANSLATE_NOOP("Core", "手の数が多すぎます（65535手まで）");
 
 // Checks what the reading rules rely on: a size of 1..126 each way, every picture line present,
 // each read line long enough, and, when withMoves, no more moves announced than a history holds

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "files/DecodedPuzzle.h"
+#include "board/UserText.h"
 
 namespace kabefuda {
 
@@ -49,7 +50,7 @@ struct RecoveryDecoding {
   std::string Refusal;                 // why, in the words every damaged file is refused with
 };
 
-inline constexpr const char* MsgNotARecoveryCopy = "復元用の控えとして読めません";
+inline constexpr const char* MsgNotARecoveryCopy = KABEFUDA_TRANSLATE_NOOP("Core", "復元用の控えとして読めません");
 
 // Decodes a recovery copy whole. A header that is not one of this program's is refused with
 // MsgNotARecoveryCopy; the puzzle text behind it is refused as any file of its kind would be, and

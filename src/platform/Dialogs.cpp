@@ -2,6 +2,7 @@
 // current folder that follows every chosen file.
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +10,9 @@
 #include <memory>
 
 namespace kabefuda {
+
+// The same text as DialogTitle, as a source text of its own.
+QString TranslatedDialogTitle() { return QCoreApplication::translate("Dialogs", "かべふだ"); }
 
 QStringList QtNameFiltersOf(const QString& programFilter) {
   const QStringList parts = programFilter.split(QLatin1Char('|'));
@@ -41,7 +45,7 @@ std::optional<QString> Dialogs::ChooseFileToSave(QWidget* parent, const FileDial
 namespace {
 
 QMessageBox* MakeBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
-  auto* box = new QMessageBox(icon, DialogTitle, text, buttons, parent);
+  auto* box = new QMessageBox(icon, TranslatedDialogTitle(), text, buttons, parent);
   box->setTextFormat(Qt::PlainText);
   return box;
 }
@@ -54,7 +58,7 @@ QMessageBox::StandardButton RunBox(QMessageBox* made) {
 }
 
 QFileDialog* MakeFileDialog(QWidget* parent, const FileDialogOptions& options) {
-  auto* dialog = new QFileDialog(parent, DialogTitle);
+  auto* dialog = new QFileDialog(parent, TranslatedDialogTitle());
   const QStringList filters = QtNameFiltersOf(options.Filter);
   dialog->setNameFilters(filters);
   if (options.FilterIndex >= 1 && options.FilterIndex <= filters.size()) {

@@ -106,5 +106,7 @@ class QtDialogs : public Dialogs {
 
 // The title of every box the program shows.
 inline const QString DialogTitle = QStringLiteral("かべふだ");
+// DialogTitle in the language shown.
+QString TranslatedDialogTitle();
 
 }  // namespace kabefuda

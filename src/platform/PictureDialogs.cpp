@@ -27,12 +27,12 @@ bool Dialogs::SetUpPrinter(QWidget*, QPrinter&) { return false; }
 QDialog* QtDialogs::MakePictureDialog(QWidget* parent, const PictureChoice& proposal, bool forPrinting) {
   auto* dialog = new QDialog(parent);
   dialog->setObjectName(QStringLiteral("PictureDialog"));
-  dialog->setWindowTitle(DialogTitle);
+  dialog->setWindowTitle(TranslatedDialogTitle());
   auto* column = new QVBoxLayout(dialog);
 
-  auto* problem = new QRadioButton(Tr("問題だけ（白いマスに数）"), dialog);
+  auto* problem = new QRadioButton(Tr(QT_TRANSLATE_NOOP("PictureDialog", "問題だけ（白いマスに数）")), dialog);
   problem->setObjectName(QStringLiteral("PictureProblem"));
-  auto* colours = new QRadioButton(Tr("今の色で"), dialog);
+  auto* colours = new QRadioButton(Tr(QT_TRANSLATE_NOOP("PictureDialog", "今の色で")), dialog);
   colours->setObjectName(QStringLiteral("PictureColours"));
   auto* content = new QButtonGroup(dialog);
   content->addButton(problem);
@@ -46,8 +46,8 @@ QDialog* QtDialogs::MakePictureDialog(QWidget* parent, const PictureChoice& prop
   cell->setObjectName(QStringLiteral("PictureCellPixels"));
   cell->setRange(MinPictureCellPixels, MaxPictureCellPixels);
   cell->setValue(proposal.CellPixels);
-  cell->setSuffix(Tr(" ピクセル"));
-  form->addRow(Tr("マスの大きさ"), cell);
+  cell->setSuffix(Tr(QT_TRANSLATE_NOOP("PictureDialog", " ピクセル")));
+  form->addRow(Tr(QT_TRANSLATE_NOOP("PictureDialog", "マスの大きさ")), cell);
   column->addLayout(form);
   // A printed board is fitted to the page; only an image file has a cell size of its own.
   cell->setVisible(!forPrinting);
@@ -72,7 +72,7 @@ std::optional<PictureChoice> QtDialogs::ChoosePicture(QWidget* parent, const Pic
 
 bool QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(DialogTitle);
+  dialog.setWindowTitle(TranslatedDialogTitle());
   return dialog.exec() == QDialog::Accepted;
 }
 

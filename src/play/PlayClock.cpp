@@ -25,10 +25,14 @@ int32_t ElapsedSecondsAt(const ClockState& clock, double now) {
   return HeldPlaySeconds(static_cast<int64_t>(clock.BankedSeconds) + static_cast<int64_t>(held));
 }
 
-std::string FormatPlayTime(int32_t seconds) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%4d分%2d秒", static_cast<int>(seconds / 60), static_cast<int>(seconds % 60));
-  return text;
+UserText PlayTimeText(int32_t seconds) {
+  char minutes[16];
+  char secs[16];
+  std::snprintf(minutes, sizeof minutes, "%4d", static_cast<int>(seconds / 60));
+  std::snprintf(secs, sizeof secs, "%2d", static_cast<int>(seconds % 60));
+  return {KABEFUDA_TRANSLATE_NOOP("Core", "%1分%2秒"), {{minutes}, {secs}}};
 }
+
+std::string FormatPlayTime(int32_t seconds) { return SourceTextOf(PlayTimeText(seconds)); }
 
 }  // namespace kabefuda

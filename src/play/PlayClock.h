@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "board/UserText.h"
+
 namespace kabefuda {
 
 struct ClockState {
@@ -28,7 +30,8 @@ int32_t HeldPlaySeconds(int64_t seconds);
 // counts the run as zero.
 int32_t ElapsedSecondsAt(const ClockState& clock, double now);
 
-// "%4d分%2d秒" for a number of seconds.
+// "%4d分%2d秒" for a number of seconds: minutes right-aligned in four places, seconds in two.
+UserText PlayTimeText(int32_t seconds);
 std::string FormatPlayTime(int32_t seconds);
 
 }  // namespace kabefuda

@@ -30,7 +30,7 @@ BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), b
   trackBarUnit_->setTickInterval(1);
   // The smallest zoom at the top, as the track bar the program was designed with shows it.
   trackBarUnit_->setInvertedAppearance(true);
-  trackBarUnit_->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+  trackBarUnit_->setToolTip(tr("爪を移動すると拡大・縮小します"));
   trackBarUnit_->setAccessibleName(QStringLiteral("TrackBarUnit"));
 
   scrollBarTate_ = new QScrollBar(Qt::Vertical, this);

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Takes a picture of the program's window under a virtual display, for the documentation.
+# Usage: screenshot.sh OUTPUT.png [PROGRAM ARGUMENTS...], e.g.
+#   bash scripts/screenshot.sh docs/english.png --lang en puzzles/Kabefuda001_.txt
+# The virtual display keeps its screen in an XWD file (Xvfb -fbdir), read here and written as
+# PNG; no window manager runs, so the window shows at its design size in the top-left corner,
+# and the picture is cut to it. Settings and recovery copies go to a scratch folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+output=$1
+shift
+bash scripts/setup.sh
+bash scripts/build.sh default kabefuda
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/fb"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+xvfb-run -a -s "-screen 0 1024x640x24 -fbdir $work/fb" bash -c '
+  ./build/kabefuda "$@" &
+  pid=$!
+  sleep 4
+  cp "'"$work"'/fb/Xvfb_screen0" "'"$work"'/screen.xwd"
+  kill "$pid"
+  wait "$pid" || true
+' bash "$@"
+
+python3 - "$work/screen.xwd" "$output" <<'PY'
+# XWD (ZPixmap, 32 bits a pixel, least significant byte first) to an RGB PNG, cut to the window:
+# the screen around it is black.
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+fields = struct.unpack('>25I', data[:100])
+header_size, width, height = fields[0], fields[4], fields[5]
+byte_order, bits_per_pixel, bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
+assert bits_per_pixel == 32 and byte_order == 0, (bits_per_pixel, byte_order)
+pixels = data[header_size + 12 * ncolors:]
+lines = []
+for y in range(height):
+    line = pixels[y * bytes_per_line:y * bytes_per_line + 4 * width]
+    rgb = bytearray(3 * width)
+    rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+    lines.append(bytes(rgb))
+def lit(line):
+    stripped = line.rstrip(b'\0')
+    return (len(stripped) + 2) // 3
+right = max(lit(line) for line in lines)
+bottom = max(y + 1 for y, line in enumerate(lines) if lit(line))
+width, height = right, bottom
+rows = [b'\0' + line[:3 * width] for line in lines[:height]]
+def chunk(kind, body):
+    return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+png += chunk(b'IDAT', zlib.compress(b''.join(rows), 9)) + chunk(b'IEND', b'')
+open(sys.argv[2], 'wb').write(png)
+PY
+echo "written: $output"

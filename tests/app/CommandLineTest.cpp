@@ -1,0 +1,179 @@
+// The command line: what each form of it asks for, and what the built program prints and returns
+// for the cases that need no window (run as a separate process on the offscreen platform).
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "support/FormFixture.h"
+
+namespace kabefuda {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(ParseCommandLine, ReadsEachFormOfTheCommandLine) {
+  struct Case {
+    QStringList Arguments;
+    Action What;
+    std::optional<Language> LanguageAsked;
+    QString File;
+  };
+  const Case cases[] = {
+      {{}, Action::RunWindow, std::nullopt, {}},
+      {{"Kabefuda001.txt"}, Action::RunWindow, std::nullopt, "Kabefuda001.txt"},
+      {{"--lang", "en", "a.txt"}, Action::RunWindow, Language::English, "a.txt"},
+      {{"a.txt", "--lang=ja"}, Action::RunWindow, Language::Japanese, "a.txt"},
+      {{"--help"}, Action::PrintHelp, std::nullopt, {}},
+      {{"a.txt", "-h"}, Action::PrintHelp, std::nullopt, "a.txt"},
+      {{"--version"}, Action::PrintVersion, std::nullopt, {}},
+      {{"-v"}, Action::PrintVersion, std::nullopt, {}},
+      // After "--" everything is a file name, even one that looks like an option.
+      {{"--", "--help"}, Action::RunWindow, std::nullopt, "--help"},
+      {{"-"}, Action::RunWindow, std::nullopt, "-"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(c.Arguments);
+    SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+    EXPECT_EQ(line.What, c.What);
+    EXPECT_EQ(line.LanguageAsked, c.LanguageAsked);
+    EXPECT_EQ(line.File, c.File);
+  }
+}
+
+TEST(ParseCommandLine, RefusesWhatItCannotFollowSayingWhat) {
+  const std::pair<QStringList, QString> cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--lang"}, "--lang needs a language: en or ja"},
+      {{"--lang", "fr"}, "unknown language 'fr' for --lang (en or ja)"},
+      {{"--lang="}, "unknown language '' for --lang (en or ja)"},
+      {{"a.txt", "b.txt"}, "only one file can be opened, but 'a.txt' and 'b.txt' were given"},
+      {{""}, "an empty file name was given"},
+  };
+  for (const auto& [arguments, why] : cases) {
+    const CommandLine line = ParseCommandLine(arguments);
+    EXPECT_EQ(line.What, Action::Refuse) << arguments.join(' ').toStdString();
+    EXPECT_EQ(line.Refusal, why);
+  }
+}
+
+struct ProgramRun {
+  int ExitCode;
+  QString Out;
+  QString Err;
+};
+
+ProgramRun RunProgram(const QStringList& arguments) {
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  // Should the program get as far as its window, the user's settings stay out of reach.
+  QTemporaryDir home;
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(KABEFUDA_PROGRAM), arguments);
+  if (!program.waitForFinished(60000)) {
+    program.kill();
+    program.waitForFinished();
+    return {-1, {}, QStringLiteral("did not end")};
+  }
+  return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+          QString::fromLocal8Bit(program.readAllStandardOutput()),
+          QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+TEST(Program, HelpAndVersionPrintAndEndWithZero) {
+  const ProgramRun help = RunProgram({QStringLiteral("--help")});
+  EXPECT_EQ(help.ExitCode, 0);
+  EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: kabefuda [--lang en|ja] [FILE]\n"))) << help.Out.toStdString();
+  EXPECT_EQ(help.Err, QString());
+
+  const ProgramRun version = RunProgram({QStringLiteral("--version")});
+  EXPECT_EQ(version.ExitCode, 0);
+  EXPECT_EQ(version.Out, QStringLiteral("kabefuda " KABEFUDA_VERSION "\n"));
+  EXPECT_EQ(version.Err, QString());
+}
+
+TEST(Program, ABadOptionOrAMissingFileIsSaidOnStandardErrorWithTwo) {
+  const std::pair<QStringList, QString> cases[] = {
+      {{"--bogus"}, "kabefuda: unknown option '--bogus'\nTry 'kabefuda --help'.\n"},
+      {{"--lang", "xx"}, "kabefuda: unknown language 'xx' for --lang (en or ja)\nTry 'kabefuda --help'.\n"},
+      {{"/no/such/folder/Kabefuda001.txt"}, "kabefuda: /no/such/folder/Kabefuda001.txt: no such file\n"},
+      // Qt's own options are taken out first; what is left is still checked.
+      {{"-platform", "offscreen", "--bogus"}, "kabefuda: unknown option '--bogus'\nTry 'kabefuda --help'.\n"},
+  };
+  for (const auto& [arguments, said] : cases) {
+    const ProgramRun run = RunProgram(arguments);
+    EXPECT_EQ(run.ExitCode, ExitUsage) << arguments.join(' ').toStdString();
+    EXPECT_EQ(run.Out, QString());
+    EXPECT_TRUE(run.Err.endsWith(said)) << run.Err.toStdString();
+  }
+}
+
+// A file named at start, in the window.
+class StartFileTest : public testing::FormTest {
+ protected:
+  QString Write(const QString& subfolder, const QString& name, const std::vector<std::string>& lines) {
+    QDir(folder.path()).mkpath(subfolder);
+    const QString path = QDir(folder.path()).filePath(subfolder + QLatin1Char('/') + name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const std::string& line : lines) file.write((line + "\r\n").c_str());
+    return path;
+  }
+  void OpenAtStart(const QString& path) {
+    form->OpenFileAtStart(path);
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_F(StartFileTest, AProblemOpensAsTheProblemsOpenCommandWouldAndItsFolderBecomesCurrent) {
+  OpenAtStart(Write(QStringLiteral("problems"), QStringLiteral("Kabefuda3.txt"), testing::Problem3x3));
+  EXPECT_EQ(e().board.Rows, 3);
+  EXPECT_EQ(e().PuzzleName, "Kabefuda3");
+  EXPECT_EQ(e().Mode, ProgramMode::Editing);
+  EXPECT_FALSE(form->PanelMondai->isHidden());
+  EXPECT_TRUE(form->PanelPuzzle->isHidden());
+  EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).filePath(QStringLiteral("problems")));
+  // The records file of that folder was read (and made), as an open through the dialog does.
+  EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("problems/RecKabefuda.txt"))));
+  EXPECT_TRUE(dialogs->Log.isEmpty()) << dialogs->Log.join('|').toStdString();
+}
+
+TEST_F(StartFileTest, ASavedGameOpensAsAGameWithItsMovesReplayed) {
+  std::vector<std::string> game = testing::Problem3x3;
+  game.insert(game.end(), {"   1     75", "1   1   1"});
+  OpenAtStart(Write(QStringLiteral("games"), QStringLiteral("Kabefuda3_.txt"), game));
+  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(StateAt(1, 1), csGreen);
+  EXPECT_EQ(e().Mode, ProgramMode::Idle);
+  EXPECT_FALSE(form->PanelPuzzle->isHidden());
+  EXPECT_TRUE(form->PanelMondai->isHidden());
+  EXPECT_TRUE(form->ButtonContinue->isEnabled());
+}
+
+TEST_F(StartFileTest, ADamagedFileShowsTheWindowWithTheRefusalAndTheBuiltInProblem) {
+  std::vector<std::string> cutShort = testing::Problem3x3;
+  cutShort.insert(cutShort.end(), {"   5     75", "1   1   1"});
+  const std::pair<std::vector<std::string>, QString> cases[] = {
+      {{"   0   3"}, QStringLiteral("Message 盤の大きさが正しくありません（縦横とも1～126）")},
+      {cutShort, QStringLiteral("Message 手の記録が途中で切れています")},
+  };
+  for (const auto& [lines, message] : cases) {
+    dialogs->Log.clear();
+    OpenAtStart(Write(QStringLiteral("damaged"), QStringLiteral("Kabefuda9.txt"), lines));
+    EXPECT_EQ(dialogs->Log, QStringList{message});
+    EXPECT_EQ(e().board.Rows, 50);
+    EXPECT_EQ(e().PuzzleName, "Kabefuda000");
+  }
+}
+
+}  // namespace
+}  // namespace kabefuda

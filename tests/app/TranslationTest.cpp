@@ -1,0 +1,267 @@
+// The two languages: the English translation is complete and up to date with the texts in the
+// sources, the language follows the locale and --lang, and the same short journey through the
+// window (open a problem, play a move, pause) reads in Japanese exactly as before and in English
+// without a Japanese character anywhere but in file names and file contents.
+#include "app/Translation.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "app/HelpText.h"
+#include "support/FormFixture.h"
+
+namespace kabefuda {
+namespace {
+
+const QString TsFile = QStringLiteral(KABEFUDA_SOURCE_DIR "/translations/kabefuda_en.ts");
+
+// Hiragana, katakana, CJK punctuation and ideographs, and full-width forms.
+bool HasJapanese(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
+  }
+  return false;
+}
+
+struct TsMessage {
+  QString Context, Source, Translation, Type;
+};
+
+std::vector<TsMessage> ReadTs(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  QXmlStreamReader xml(&file);
+  std::vector<TsMessage> messages;
+  QString context;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QStringLiteral("name")) context = xml.readElementText();
+    if (xml.name() == QStringLiteral("message")) messages.push_back({context, {}, {}, {}});
+    if (xml.name() == QStringLiteral("source")) messages.back().Source = xml.readElementText();
+    if (xml.name() == QStringLiteral("translation")) {
+      messages.back().Type = xml.attributes().value(QStringLiteral("type")).toString();
+      messages.back().Translation = xml.readElementText();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return messages;
+}
+
+TEST(EnglishTranslation, EveryTextIsTranslatedFinishedAndFreeOfJapanese) {
+  const std::vector<TsMessage> messages = ReadTs(TsFile);
+  ASSERT_GT(messages.size(), 50u);
+  for (const TsMessage& m : messages) {
+    SCOPED_TRACE((m.Context + QStringLiteral(": ") + m.Source).toStdString());
+    EXPECT_EQ(m.Type, QString());  // neither unfinished, obsolete nor vanished
+    EXPECT_FALSE(m.Translation.trimmed().isEmpty());
+    EXPECT_FALSE(HasJapanese(m.Translation)) << m.Translation.toStdString();
+    // A template keeps every placeholder of its source.
+    for (int n = 1; n <= 9; ++n) {
+      const QString placeholder = QLatin1Char('%') + QString::number(n);
+      EXPECT_EQ(m.Source.contains(placeholder), m.Translation.contains(placeholder)) << n;
+    }
+  }
+}
+
+// Collects the sources' texts as scripts/update-translations.sh does, into a fresh file, and
+// compares: a text added to the code without a translation fails here.
+TEST(EnglishTranslation, HoldsEveryTextTheSourcesMark) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QString fresh = scratch.filePath(QStringLiteral("fresh_en.ts"));
+  QProcess lupdate;
+  lupdate.setWorkingDirectory(QStringLiteral(KABEFUDA_SOURCE_DIR));
+  lupdate.start(QStringLiteral(KABEFUDA_LUPDATE),
+                {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                 QStringLiteral("-source-language"), QStringLiteral("ja"), QStringLiteral("-tr-function-alias"),
+                 QStringLiteral("QT_TRANSLATE_NOOP+=KABEFUDA_TRANSLATE_NOOP"), QStringLiteral("-extensions"),
+                 QStringLiteral("cpp,h"), QStringLiteral("src"), QStringLiteral("-target-language"), QStringLiteral("en"),
+                 QStringLiteral("-ts"), fresh});
+  ASSERT_TRUE(lupdate.waitForFinished(120000));
+  ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+
+  std::map<std::pair<QString, QString>, bool> kept;
+  for (const TsMessage& m : ReadTs(TsFile)) kept[{m.Context, m.Source}] = true;
+  const std::vector<TsMessage> marked = ReadTs(fresh);
+  ASSERT_GT(marked.size(), 50u);
+  for (const TsMessage& m : marked)
+    EXPECT_TRUE(kept.count({m.Context, m.Source})) << "not in translations/kabefuda_en.ts (run scripts/update-translations.sh): "
+                                                   << m.Context.toStdString() << ": " << m.Source.toStdString();
+  EXPECT_EQ(marked.size(), kept.size()) << "the .ts holds texts the sources no longer have";
+}
+
+TEST(Language, FollowsTheLocaleEnglishOnlyForEnglish) {
+  const std::pair<const char*, Language> cases[] = {
+      {"en_US.UTF-8", Language::English}, {"en_GB", Language::English}, {"en", Language::English},
+      {"ja_JP.UTF-8", Language::Japanese}, {"C", Language::Japanese}, {"C.UTF-8", Language::Japanese},
+      {"de_DE.UTF-8", Language::Japanese}, {"", Language::Japanese}, {"eng", Language::Japanese},
+  };
+  for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(QString::fromLatin1(locale)), language) << locale;
+  EXPECT_EQ(LanguageOfCode(QStringLiteral("en")), Language::English);
+  EXPECT_EQ(LanguageOfCode(QStringLiteral("ja")), Language::Japanese);
+  EXPECT_EQ(LanguageOfCode(QStringLiteral("EN")), std::nullopt);
+}
+
+TEST(Language, IsTheFirstOfLcAllLcMessagesAndLangThatIsSet) {
+  struct Case {
+    const char* LcAll;
+    const char* LcMessages;
+    const char* Lang;
+    Language Expected;
+  };
+  const Case cases[] = {
+      {"", "", "en_US.UTF-8", Language::English},
+      {"", "ja_JP.UTF-8", "en_US.UTF-8", Language::Japanese},
+      {"en_GB.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::English},
+      {"C", "", "en_US.UTF-8", Language::Japanese},
+      {"", "", "", Language::Japanese},
+  };
+  const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
+  for (const Case& c : cases) {
+    qputenv("LC_ALL", c.LcAll);
+    qputenv("LC_MESSAGES", c.LcMessages);
+    qputenv("LANG", c.Lang);
+    EXPECT_EQ(SystemLanguage(), c.Expected) << c.LcAll << "|" << c.LcMessages << "|" << c.Lang;
+  }
+  qputenv("LC_ALL", saved[0]);
+  qputenv("LC_MESSAGES", saved[1]);
+  qputenv("LANG", saved[2]);
+}
+
+// The journey in one language; the translation, when English, is installed before the window
+// is made and taken away after it.
+class LanguageJourneyTest : public testing::FormTest {
+ protected:
+  void SetUp() override {
+    // A translator is installed on the application, which must exist first.
+    testing::WindowTestApp();
+    if (english_) {
+      translator_ = std::make_unique<QTranslator>();
+      ASSERT_TRUE(translator_->load(QStringLiteral("kabefuda_en"), QStringLiteral(KABEFUDA_TRANSLATIONS_DIR)));
+      QCoreApplication::installTranslator(translator_.get());
+    }
+    FormTest::SetUp();
+  }
+  void TearDown() override {
+    FormTest::TearDown();
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+  }
+
+  // Opens the 3 x 3 problem for play, starts, colours cell (1, 1) green, plays on for 65 s and pauses.
+  void Journey() {
+    OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), form->ButtonOpenAll);
+    form->RadioGroupMenu->Item(1)->click();
+    form->ButtonStart->click();
+    Click(PixelOfCell(1, 1), Qt::RightButton);
+    ASSERT_EQ(e().history.MoveCount, 1);
+    system->AdvanceSeconds(65);
+    form->TimerTimer();
+    form->ButtonPause->click();
+  }
+
+  // Every text a widget or action of the window shows, hidden ones too.
+  QStringList ShownTexts() {
+    QStringList texts{form->windowTitle()};
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+      if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+      if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+      if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) texts << memo->toPlainText();
+      texts << widget->toolTip() << widget->accessibleName();
+    }
+    for (QAction* action : form->findChildren<QAction*>()) texts << action->text() << action->toolTip();
+    return texts;
+  }
+
+  bool english_ = false;
+  std::unique_ptr<QTranslator> translator_;
+};
+
+class JapaneseJourneyTest : public LanguageJourneyTest {};
+class EnglishJourneyTest : public LanguageJourneyTest {
+ protected:
+  EnglishJourneyTest() { english_ = true; }
+};
+
+TEST_F(JapaneseJourneyTest, ReadsAsItAlwaysDid) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ"));
+  EXPECT_EQ(form->ButtonOpenAll->text(), QStringLiteral("開く"));
+  Journey();
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda3     60000分 0秒"));
+  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分 5秒"));
+  EXPECT_EQ(form->ButtonPause->text(), QStringLiteral("中断"));
+  EXPECT_EQ(form->RadioGroupMenu->Item(1)->text(), QStringLiteral("パズル実行"));
+  EXPECT_EQ(HelpLines()[2], QStringLiteral("      (1) 太線で区切られた区画を部屋という。"));
+  // A refusal, with its reason from the files layer, and a question.
+  // The work on show is not saved: each open asks first, and goes ahead.
+  dialogs->Answers.push_back(true);
+  dialogs->OpenChoices.push_back(folder.path());
+  form->ButtonOpenClick(FileKind::Game);
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Error ファイルを読めません: ") + folder.path() + QStringLiteral(": フォルダです"));
+  form->ButtonCloseClick();
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Ask 終了していいですか"));
+  EXPECT_EQ(TranslatedDialogTitle(), QStringLiteral("かべふだ"));
+}
+
+TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Kabefuda"));
+  Journey();
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Kabefuda   Kabefuda3   best      60000 min  0 s"));
+  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1m  5s"));
+  EXPECT_EQ(form->ButtonPause->text(), QStringLiteral("Pause"));
+  EXPECT_EQ(form->RadioGroupMenu->Item(1)->text(), QStringLiteral("Play puzzle"));
+
+  // Every panel: the problem's, the size selector, the clue picker and the help are made at
+  // start and checked hidden or not.
+  form->RadioGroupMenu->Item(0)->click();
+  form->ButtonNew->click();
+  for (const QString& text : ShownTexts()) EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
+
+  // The core's refusals, with a reason from the files layer, and its questions.
+  // The work on show is not saved: each open asks first, and goes ahead.
+  dialogs->Answers.push_back(true);
+  dialogs->OpenChoices.push_back(folder.path());
+  form->ButtonOpenClick(FileKind::Game);
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Error Cannot read the file: ") + folder.path() + QStringLiteral(": it is a folder"));
+  QFile damaged(QDir(folder.path()).filePath(QStringLiteral("Kabefuda9.txt")));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("   0   3\r\n");
+  damaged.close();
+  dialogs->Answers.push_back(true);
+  dialogs->OpenChoices.push_back(damaged.fileName());
+  form->ButtonOpenClick(FileKind::Problem);
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Message The size of the board is wrong (1 to 126 each way)"));
+  form->ButtonCloseClick();
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Ask Quit now?"));
+  for (const QString& line : dialogs->Log) EXPECT_FALSE(HasJapanese(line)) << line.toStdString();
+
+  // The file dialogs' filters and the boxes' titles.
+  ASSERT_TRUE(dialogs->LastOpenOptions.has_value());
+  EXPECT_TRUE(dialogs->LastOpenOptions->Filter.startsWith(QStringLiteral("Kabefuda problems|Kabefuda*.txt|")))
+      << dialogs->LastOpenOptions->Filter.toStdString();
+  EXPECT_FALSE(HasJapanese(dialogs->LastOpenOptions->Filter));
+  EXPECT_EQ(TranslatedDialogTitle(), QStringLiteral("Kabefuda"));
+  std::unique_ptr<QDialog> picture(QtDialogs::MakePictureDialog(form.get(), PictureChoice{}, false));
+  for (QWidget* widget : picture->findChildren<QWidget*>()) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) EXPECT_FALSE(HasJapanese(button->text())) << button->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(widget)) EXPECT_FALSE(HasJapanese(label->text())) << label->text().toStdString();
+  }
+  for (const QString& line : HelpLines()) EXPECT_FALSE(HasJapanese(line)) << line.toStdString();
+}
+
+}  // namespace
+}  // namespace kabefuda

@@ -1,0 +1,486 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Core</name>
+    <message>
+        <source>長方形でない部屋があります</source>
+        <translation>A room is not a rectangle</translation>
+    </message>
+    <message>
+        <source>左上でないマスに数があります</source>
+        <translation>A number stands in a cell that is not the top-left cell of its room</translation>
+    </message>
+    <message>
+        <source>数として読めない文字があります</source>
+        <translation>A character cannot be read as a number</translation>
+    </message>
+    <message>
+        <source>保存してませんが，最初からやり直しますか ? </source>
+        <translation>Your work is not saved. Start over from the beginning?</translation>
+    </message>
+    <message>
+        <source>保存してませんが，新しい問題を作りますか ? </source>
+        <translation>Your work is not saved. Make a new problem?</translation>
+    </message>
+    <message>
+        <source>終了していいですか</source>
+        <translation>Quit now?</translation>
+    </message>
+    <message>
+        <source>保存してませんが，終了していいですか</source>
+        <translation>Your work is not saved. Leave it anyway?</translation>
+    </message>
+    <message>
+        <source>トモロパズル&#x3000;かべふだ&#x3000;&#x3000;&#x3000;%1%2分%3秒</source>
+        <translation>Kabefuda   %1   best %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めません: %1</source>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません: %1: %2</source>
+        <translation>Cannot read the file: %1: %2</translation>
+    </message>
+    <message>
+        <source>記録ファイルを読めません: %1: %2</source>
+        <translation>Cannot read the records file: %1: %2</translation>
+    </message>
+    <message>
+        <source>記録ファイルを作れません: %1</source>
+        <translation>Cannot create the records file: %1</translation>
+    </message>
+    <message>
+        <source>記録ファイルに書き込めません: %1</source>
+        <translation>Cannot write the records file: %1</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
+        <translation>    Congratulations!    </translation>
+    </message>
+    <message>
+        <source>復元用の控えを書けません: %1</source>
+        <translation>Cannot write the recovery copy: %1</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>大きすぎます（16MBまで）</source>
+        <translation>it is too large (16 MB at most)</translation>
+    </message>
+    <message>
+        <source>盤の大きさが正しくありません（縦横とも1～126）</source>
+        <translation>The size of the board is wrong (1 to 126 each way)</translation>
+    </message>
+    <message>
+        <source>盤面の行が足りません</source>
+        <translation>The picture of the board has too few lines</translation>
+    </message>
+    <message>
+        <source>盤面の行が短すぎます</source>
+        <translation>A line of the picture of the board is too short</translation>
+    </message>
+    <message>
+        <source>手の記録が途中で切れています</source>
+        <translation>The list of moves is cut short</translation>
+    </message>
+    <message>
+        <source>手の数が多すぎます（65535手まで）</source>
+        <translation>Too many moves (65535 at most)</translation>
+    </message>
+    <message>
+        <source>復元用の控えとして読めません</source>
+        <translation>It cannot be read as a recovery copy</translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1m %2s</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>かべふだ</source>
+        <translation>Kabefuda</translation>
+    </message>
+</context>
+<context>
+    <name>FileFilter</name>
+    <message>
+        <source>かべふだ問題</source>
+        <translation>Kabefuda problems</translation>
+    </message>
+    <message>
+        <source>かべふだ問題(中)</source>
+        <translation>Kabefuda problems (medium)</translation>
+    </message>
+    <message>
+        <source>かべふだ問題(大)</source>
+        <translation>Kabefuda problems (large)</translation>
+    </message>
+    <message>
+        <source>かべふだ問題(特大)</source>
+        <translation>Kabefuda problems (extra large)</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>かべふだ</source>
+        <translation>Kabefuda</translation>
+    </message>
+    <message>
+        <source>かべふだ(中)</source>
+        <translation>Kabefuda (medium)</translation>
+    </message>
+    <message>
+        <source>かべふだ(大)</source>
+        <translation>Kabefuda (large)</translation>
+    </message>
+    <message>
+        <source>かべふだ(特大)</source>
+        <translation>Kabefuda (extra large)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>    トモロパズル&#x3000;かべふだ</source>
+        <translation>    Kabefuda</translation>
+    </message>
+    <message>
+        <source>      (1) 太線で区切られた区画を部屋という。</source>
+        <translation>      (1) The areas bounded by thick lines are called rooms.</translation>
+    </message>
+    <message>
+        <source>      (2) 下の条件を満たすようにいくつかのマスを緑に（残りは黄に）する。</source>
+        <translation>      (2) Colour some cells green (and the rest yellow) so that the rules below hold.</translation>
+    </message>
+    <message>
+        <source>      (3) 部屋の左上に書いてある数は，その部屋に入る緑マスの個数である。</source>
+        <translation>      (3) A number in the top-left cell of a room is how many green cells the room holds.</translation>
+    </message>
+    <message>
+        <source>          （数が書いてない部屋には，いくつ入れてもよい。）</source>
+        <translation>          (A room without a number may hold any number of them.)</translation>
+    </message>
+    <message>
+        <source>      (4) 黄マスが縦横一直線に連続して３つの部屋にまたがってはいけない。</source>
+        <translation>      (4) A straight horizontal or vertical run of yellow cells must not span three rooms.</translation>
+    </message>
+    <message>
+        <source>      (5) 緑マスが縦横に隣り合ってはいけない。</source>
+        <translation>      (5) No two green cells may share a side.</translation>
+    </message>
+    <message>
+        <source>&#x3000;    (6) 緑マスで盤面が分断されてはいけない。</source>
+        <translation>      (6) Green cells must not cut the board apart.</translation>
+    </message>
+    <message>
+        <source>          （すべての黄マスが，縦横に連結していなければならない。）</source>
+        <translation>          (All yellow cells must be connected through shared sides.)</translation>
+    </message>
+    <message>
+        <source>    問題作成の操作</source>
+        <translation>    Composing a problem</translation>
+    </message>
+    <message>
+        <source>      (1) 左クリック（マスの辺を）</source>
+        <translation>      (1) Left click (on a side of a cell)</translation>
+    </message>
+    <message>
+        <source>       ・ 細線→太線，太線→細線</source>
+        <translation>       - thin line → thick line, thick line → thin line</translation>
+    </message>
+    <message>
+        <source>       ・ 始点をクリックして終点で離すことにより複数本まとめてできる</source>
+        <translation>       - press at a start point and release at an end point to change several at once</translation>
+    </message>
+    <message>
+        <source>      (3) 右クリック（マスの中を）</source>
+        <translation>      (2) Right click (inside a cell)</translation>
+    </message>
+    <message>
+        <source>       ・ ラジオグループが表れるので入れる数を選択する</source>
+        <translation>       - a list of numbers appears: choose the number for the room</translation>
+    </message>
+    <message>
+        <source>    パズル実行時の操作</source>
+        <translation>    Playing a puzzle</translation>
+    </message>
+    <message>
+        <source>      (1) 左クリックすると，緑→白→黄&#x3000;と変化する。</source>
+        <translation>      (1) A left click turns a cell green → white → yellow.</translation>
+    </message>
+    <message>
+        <source>      (2) 右クリックすると，緑←白←黄&#x3000;と変化する。</source>
+        <translation>      (2) A right click turns a cell green ← white ← yellow.</translation>
+    </message>
+    <message>
+        <source>    画面の操作</source>
+        <translation>    Moving the view</translation>
+    </message>
+    <message>
+        <source>      (1) 左端にあるトラックバーの爪を移動すると，盤が拡大縮小する。</source>
+        <translation>      (1) Move the thumb of the track bar on the left to zoom the board in and out.</translation>
+    </message>
+    <message>
+        <source>      (2) 右端にあるスクロールバーの爪を移動すると，盤が上下に移動する。</source>
+        <translation>      (2) Move the thumb of the scroll bar on the right to move the board up and down.</translation>
+    </message>
+    <message>
+        <source>      (3) 下端にあるスクロールバーの爪を移動すると，盤が左右に移動する。</source>
+        <translation>      (3) Move the thumb of the scroll bar at the bottom to move the board left and right.</translation>
+    </message>
+    <message>
+        <source>      (4) 爪を端まで移動すると，盤の端が中央にくる。</source>
+        <translation>      (4) Move a thumb to its end to bring that edge of the board to the centre.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDialog</name>
+    <message>
+        <source>問題だけ（白いマスに数）</source>
+        <translation>The problem alone (numbers on white cells)</translation>
+    </message>
+    <message>
+        <source>今の色で</source>
+        <translation>In the colours shown</translation>
+    </message>
+    <message>
+        <source> ピクセル</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>マスの大きさ</source>
+        <translation>Cell size</translation>
+    </message>
+</context>
+<context>
+    <name>SessionRecovery</name>
+    <message>
+        <source>パズル %1（%2手，%3）</source>
+        <translation>Puzzle %1 (%2 moves, %3)</translation>
+    </message>
+    <message>
+        <source>作成中の問題 %1</source>
+        <translation>Problem being composed: %1</translation>
+    </message>
+    <message>
+        <source>%1 の控え</source>
+        <translation>copy made %1</translation>
+    </message>
+    <message>
+        <source>保存しないまま終わった作業の控えは，壊れていて復元できません
+%1</source>
+        <translation>The copy of work that ended unsaved is damaged and cannot be restored
+%1</translation>
+    </message>
+    <message>
+        <source>保存しないまま終わった作業が残っています
+%1
+復元しますか ? </source>
+        <translation>Work that ended without being saved is left
+%1
+Restore it?</translation>
+    </message>
+    <message>
+        <source>残っている作業を捨てますか ? </source>
+        <translation>Throw the remaining work away?</translation>
+    </message>
+</context>
+<context>
+    <name>kabefuda::BoardPanel</name>
+    <message>
+        <source>爪を移動すると拡大・縮小します</source>
+        <translation>Move the thumb to zoom in and out</translation>
+    </message>
+</context>
+<context>
+    <name>kabefuda::MainWindow</name>
+    <message>
+        <source>一手進む</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>配色</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>画像</source>
+        <translation>Pic</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>一手戻るで取り消した手を，もう一度打ちます</source>
+        <translation>Plays again a move taken back with Undo</translation>
+    </message>
+    <message>
+        <source>色覚の違いに配慮した配色に切り替えます（緑マスは暗い青緑に点の模様，黄マスは明るい黄）．もう一度押すと元の配色に戻ります</source>
+        <translation>Switches to colours for differences in colour vision (green cells dark teal with dots, yellow cells bright yellow). Press again for the standard colours</translation>
+    </message>
+    <message>
+        <source>盤面を画像ファイル（PNG または SVG）に書き出します</source>
+        <translation>Writes the board to a picture file (PNG or SVG)</translation>
+    </message>
+    <message>
+        <source>盤面を用紙に合わせて印刷します</source>
+        <translation>Prints the board fitted to the page</translation>
+    </message>
+    <message>
+        <source>PNG 画像|*.png|SVG 画像|*.svg</source>
+        <translation>PNG image|*.png|SVG image|*.svg</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎて作れません（マスを小さくしてください）</source>
+        <translation>The picture would be too large (choose smaller cells)</translation>
+    </message>
+    <message>
+        <source>印刷できません</source>
+        <translation>Cannot print</translation>
+    </message>
+    <message>
+        <source>トモロパズル&#x3000;かべふだ</source>
+        <translation>Kabefuda</translation>
+    </message>
+    <message>
+        <source>問題編集</source>
+        <translation>Edit problem</translation>
+    </message>
+    <message>
+        <source>パズル実行</source>
+        <translation>Play puzzle</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>小&#x3000;&#x3000;10×10</source>
+        <translation>Small  10×10</translation>
+    </message>
+    <message>
+        <source>中&#x3000;&#x3000;17×17</source>
+        <translation>Medium 17×17</translation>
+    </message>
+    <message>
+        <source>大    31×45</source>
+        <translation>Large  31×45</translation>
+    </message>
+    <message>
+        <source>特大&#x3000;50×64</source>
+        <translation>Huge   50×64</translation>
+    </message>
+    <message>
+        <source>問題</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>パズル</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>続行</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>一手戻る</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>  00分00秒</source>
+        <translation>  00m 00s</translation>
+    </message>
+    <message>
+        <source>説明表示</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>０ &#x3000;</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>１</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>２</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>４</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>５</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>６</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>７</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>８</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>９</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>緑マスの個数</source>
+        <translation>Green cells</translation>
+    </message>
+    <message>
+        <source>画像を書き込めません: %1</source>
+        <translation>Cannot write the picture: %1</translation>
+    </message>
+</context>
+</TS>
