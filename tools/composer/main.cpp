@@ -5,8 +5,10 @@
 //       solution as a saved game, in the puzzle text format. --plain: no trial at all; --trial N:
 //       at most N cells left to trial; --greens: share of green cells aimed at; --keep: share of
 //       rooms that keep their clue at least
-//   composer check FILE...        solves each file and reports uniqueness and the reasoning needed;
-//                                 a saved game's moves are replayed by the move rules
+//   composer check FILE... [--time-limit SECONDS]
+//                                 judges each file: one line per file holding "unique solution",
+//                                 "several solutions", "no solution" or "undecided (REASON)", and
+//                                 the reasoning needed; a saved game's moves are replayed too
 //   composer solution FILE OUT [SECONDS]          writes FILE's unique solution as a saved game
 //   composer progress FILE OUT PERCENT SECONDS    writes a game with PERCENT of the cells decided,
 //                                                 in the order reasoning decides them
@@ -14,18 +16,21 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Generator.h"
 #include "MoveCheck.h"
-#include "Puzzle.h"
-#include "Solver.h"
 #include "TextFormat.h"
+#include "solve/Generator.h"
+#include "solve/Judge.h"
+#include "solve/Puzzle.h"
+#include "solve/Solver.h"
 
 using namespace kabefuda;
 using namespace kabefuda::composer;
+using namespace kabefuda::solve;
 
 namespace {
 
@@ -34,7 +39,7 @@ constexpr int kSolutionSeconds = 600;
 int Usage() {
   std::cerr << "usage: composer compose ROWS COLS SEED PROBLEM [SOLUTION] [--plain] [--trial N] [--greens PCT]"
                " [--keep PCT]\n"
-               "       composer check FILE...\n"
+               "       composer check FILE... [--time-limit SECONDS]\n"
                "       composer solution FILE OUT [SECONDS]\n"
                "       composer progress FILE OUT PERCENT SECONDS\n"
                "       composer lines FILE\n";
@@ -131,34 +136,85 @@ int Compose(int argc, char** argv) {
   return 0;
 }
 
+// The verdict in the words the check promises: exactly one of "unique solution", "several
+// solutions", "no solution" or "undecided (REASON)".
+std::string VerdictText(const Verdict& verdict) {
+  switch (verdict.Kind) {
+    case VerdictKind::Unique: {
+      const std::string grade = verdict.Grade == Difficulty::Plain ? "plain reasoning suffices"
+                                : verdict.Grade == Difficulty::Trial
+                                    ? "reasoning with " + std::to_string(verdict.TrialSteps) + " trial steps"
+                                    : "search needed";
+      return "unique solution; " + grade;
+    }
+    case VerdictKind::Several:
+      return "several solutions; " + std::to_string(verdict.Differences.size()) + " cells differ between two";
+    case VerdictKind::None:
+      return "no solution";
+    case VerdictKind::Stopped:
+      return "undecided (" + verdict.Reason + ")";
+    case VerdictKind::BadBoard:
+      return "undecided (" + verdict.Reason + ", " + std::to_string(verdict.FaultCells.size()) + " cells)";
+  }
+  return "undecided (unknown verdict)";
+}
+
+void ReportSavedGame(const PuzzleTextContent& content, const Verdict& verdict) {
+  Puzzle puzzle;
+  std::string why;
+  auto board = std::make_unique<Board>();
+  board->CopyInUseFrom(*content.Grid);
+  if (!PuzzleFromBoard(*board, puzzle, why)) return;
+  Colouring colours;
+  int refused = -1;
+  if (!ReplayMoves(puzzle, content.Moves, colours, &refused)) {
+    std::cout << "  move " << refused + 1 << " of " << content.Moves.size() << " is refused\n";
+    return;
+  }
+  int decided = 0, wrong = 0;
+  for (int v = 0; v < puzzle.CellCount(); ++v) {
+    if (colours[v] == kUnknown) continue;
+    ++decided;
+    if (verdict.Kind == VerdictKind::Unique && colours[v] != (verdict.Solution[v] == Colour::Green ? kGreen : kYellow))
+      ++wrong;
+  }
+  std::cout << "  saved game: " << content.Moves.size() << " moves replay, " << content.Seconds << " s, " << decided
+            << " cells decided, " << wrong << " differ from the solution\n";
+}
+
 int Check(int argc, char** argv) {
-  int status = 0;
+  Limits limits;
+  std::vector<std::string> files;
   for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--time-limit" && i + 1 < argc)
+      limits.TimeLimitSeconds = std::atof(argv[++i]);
+    else if (arg.rfind("--", 0) == 0)
+      return Usage();
+    else
+      files.push_back(arg);
+  }
+  if (files.empty()) return Usage();
+  int status = 0;
+  for (const std::string& name : files) {
+    std::string text, why;
     PuzzleTextContent content;
-    Puzzle puzzle;
-    if (!LoadPuzzle(argv[i], content, puzzle)) {
+    if (!ReadFile(name, text)) {
+      std::cout << name << ": undecided (cannot read the file)\n";
       status = 1;
       continue;
     }
-    const SolveReport report = Solver(puzzle).Solve();
-    PrintReport(argv[i], puzzle, report);
-    if (report.Solutions != 1) status = 1;
-    if (!content.HasGame) continue;
-    Colouring colours;
-    int refused = -1;
-    if (!ReplayMoves(puzzle, content.Moves, colours, &refused)) {
-      std::cout << "  move " << refused + 1 << " of " << content.Moves.size() << " is refused\n";
+    if (!ParsePuzzleText(text, content, why)) {
+      std::cout << name << ": undecided (not a puzzle text)\n";
+      std::cerr << name << ": " << why << "\n";
       status = 1;
       continue;
     }
-    int decided = 0, wrong = 0;
-    for (int v = 0; v < puzzle.CellCount(); ++v) {
-      if (colours[v] == kUnknown) continue;
-      ++decided;
-      if (report.Solutions == 1 && colours[v] != report.Solution[v]) ++wrong;
-    }
-    std::cout << "  saved game: " << content.Moves.size() << " moves replay, " << content.Seconds << " s, " << decided
-              << " cells decided, " << wrong << " differ from the solution\n";
+    const Verdict verdict = Judge(*content.Grid, limits);
+    std::cout << name << ": " << content.Grid->Rows << " x " << content.Grid->Cols << "; " << VerdictText(verdict)
+              << "\n";
+    if (verdict.Kind != VerdictKind::Unique) status = 1;
+    if (content.HasGame) ReportSavedGame(content, verdict);
   }
   return status;
 }
