@@ -91,6 +91,8 @@ bool ReadRooms(const Board& board, Puzzle& puzzle, std::vector<int>& faultCells,
       faultCells.push_back(v);
     }
   }
+  std::sort(faultCells.begin(), faultCells.end());
+  faultCells.erase(std::unique(faultCells.begin(), faultCells.end()), faultCells.end());
   if (!shapesOk) why = "a room is not a rectangle";
   else if (!cluesOk) why = "a number stands outside its room's top-left cell or is no digit";
   return shapesOk && cluesOk;

@@ -15,10 +15,13 @@ SatSearch::SatSearch(const Puzzle& puzzle, const Colouring& known, std::function
     : puzzle_(puzzle), sat_(std::make_unique<CaDiCaL::Solver>()), stopper_(std::make_unique<Stopper>()) {
   stopper_->Stop = std::move(stop);
   sat_->set("quiet", 1);
+  sat_->set("lucky", 0);  // its forward passes cost much on long clauses and find little here
   sat_->connect_terminator(stopper_.get());
   const int n = puzzle.CellCount();
   vars_ = n;
   for (int v = 0; v < n; ++v) {
+    // Yellow first: few greens rarely cut the yellow cells apart, so few cuts are needed.
+    sat_->phase(-CellVar(v));
     if (known[v] == kGreen) AddClause({CellVar(v)});
     if (known[v] == kYellow) AddClause({-CellVar(v)});
     const int r = v / puzzle.Cols, c = v % puzzle.Cols;
