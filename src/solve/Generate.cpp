@@ -13,6 +13,9 @@ bool Generate(int rows, int cols, uint64_t seed, Board& out, const Limits& limit
   options.Rows = rows;
   options.Cols = cols;
   options.Seed = seed;
+  // Plain reasoning only: composing is quicker without trial, and every problem made this way
+  // can be solved step by step with hints.
+  options.TrialBudget = 0;
   options.Stop = stop.AsFunction();
   options.OnProgress = limits.OnProgress;
   Composition result;

@@ -382,7 +382,11 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
   SetCluesFromSolution(p, solution);
   Colouring known;
   int decided = DecidedCells(p, trialBudget, known);
-  for (int step = 0; step < options.WalkSteps && decided < p.CellCount(); ++step) {
+  // A walk that has not gained a cell for a long while is stuck in a layout that will not come
+  // right; a fresh attempt is cheaper than walking on.
+  constexpr int kStallSteps = 400;
+  int lastGain = 0;
+  for (int step = 0; step < options.WalkSteps && decided < p.CellCount() && step - lastGain < kStallSteps; ++step) {
     PollStop(options);
     std::vector<int> open;
     for (int v = 0; v < p.CellCount(); ++v)
@@ -398,6 +402,7 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
     Colouring candidateKnown;
     const int candidateDecided = DecidedCells(candidate, trialBudget, candidateKnown);
     if (candidateDecided < decided) continue;
+    if (candidateDecided > decided) lastGain = step;
     p = std::move(candidate);
     solution = std::move(candidateSolution);
     known = std::move(candidateKnown);

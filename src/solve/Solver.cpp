@@ -213,19 +213,23 @@ bool Solver::PropagateConnectivity(State& s) const {
   if (yellows == 0) return true;
   s.Current = Rule::YellowCutOff;
 
-  std::vector<int> disc(n, -1), low(n, 0), below(n, 0);  // below: yellow cells in the DFS subtree
-  std::vector<char> mustBeYellow(n, 0);
-  struct Frame {
-    int Cell, Parent;
-    size_t Next;
-  };
-  std::vector<Frame> stack;
+  // Scratch tables kept between calls: this runs after every round of local rules.
+  std::vector<int>& disc = scratch_.Disc;
+  std::vector<int>& low = scratch_.Low;
+  std::vector<int>& below = scratch_.Below;  // yellow cells in the DFS subtree
+  std::vector<char>& mustBeYellow = scratch_.MustBeYellow;
+  disc.assign(n, -1);
+  low.assign(n, 0);
+  below.assign(n, 0);
+  mustBeYellow.assign(n, 0);
+  std::vector<ConnectivityScratch::Frame>& stack = scratch_.Stack;
+  stack.clear();
   int time = 0;
   disc[root] = low[root] = time++;
   below[root] = 1;
   stack.push_back({root, -1, 0});
   while (!stack.empty()) {
-    Frame& f = stack.back();
+    ConnectivityScratch::Frame& f = stack.back();
     const int v = f.Cell;
     if (f.Next < neighbours_[v].size()) {
       const int w = neighbours_[v][f.Next++];

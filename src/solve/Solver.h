@@ -106,6 +106,16 @@ class Solver {
   std::vector<std::vector<int>> roomLines_;
   std::vector<std::vector<int>> neighbours_;
   std::function<bool()> stop_;
+  struct ConnectivityScratch {
+    struct Frame {
+      int Cell, Parent;
+      size_t Next;
+    };
+    std::vector<int> Disc, Low, Below;
+    std::vector<char> MustBeYellow;
+    std::vector<Frame> Stack;
+  };
+  mutable ConnectivityScratch scratch_;  // a Solver is used by one thread at a time
   mutable unsigned stopPolls_ = 0;
 };
 
