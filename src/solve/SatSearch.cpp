@@ -6,6 +6,10 @@
 
 namespace kabefuda::solve {
 
+namespace {
+constexpr size_t kCutsPerArea = 16;
+}  // namespace
+
 struct SatSearch::Stopper : CaDiCaL::Terminator {
   std::function<bool()> Stop;
   bool terminate() override { return Stop && Stop(); }
@@ -138,10 +142,16 @@ bool SatSearch::CutApart(const Colouring& model) {
           clause.push_back(-CellVar(w));
         }
     }
-    clause.push_back(CellVar(areas[k].front()));
+    // One cut per cell of the area (up to a bound): with a single cell, the search answers by
+    // turning just that cell green and leaves the rest of the area cut off for another round.
     clause.push_back(CellVar(areas[largest].front()));
-    AddClause(clause);
-    ++cuts_;
+    clause.push_back(0);
+    const size_t cells = std::min(areas[k].size(), kCutsPerArea);
+    for (size_t i = 0; i < cells; ++i) {
+      clause.back() = CellVar(areas[k][i]);
+      AddClause(clause);
+      ++cuts_;
+    }
   }
   return true;
 }
