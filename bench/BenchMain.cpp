@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   RegisterPaintBenchmarks(reporter);
   RegisterPlayBenchmarks(reporter);
   RegisterCoreBenchmarks(reporter);
+  RegisterSolveBenchmarks(reporter);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

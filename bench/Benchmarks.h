@@ -12,5 +12,6 @@ void RegisterBaseline(FillRatioReporter& reporter);
 void RegisterPaintBenchmarks(FillRatioReporter& reporter);
 void RegisterPlayBenchmarks(FillRatioReporter& reporter);
 void RegisterCoreBenchmarks(FillRatioReporter& reporter);
+void RegisterSolveBenchmarks(FillRatioReporter& reporter);
 
 }  // namespace kabefuda::bench

@@ -12,29 +12,29 @@
 #include <string>
 #include <vector>
 
-#include "Generator.h"
 #include "MoveCheck.h"
-#include "Puzzle.h"
-#include "Solver.h"
 #include "TextFormat.h"
+#include "solve/Generator.h"
+#include "solve/Puzzle.h"
+#include "solve/Solver.h"
 #include "support/PuzzleFixture.h"
 
 namespace kabefuda {
 namespace {
 
-using composer::Colouring;
-using composer::kGreen;
-using composer::kUnknown;
-using composer::kYellow;
+using solve::Colouring;
+using solve::kGreen;
+using solve::kUnknown;
+using solve::kYellow;
 using composer::ParsePuzzleText;
-using composer::Puzzle;
-using composer::PuzzleFromBoard;
+using solve::Puzzle;
+using solve::PuzzleFromBoard;
 using composer::PuzzleTextContent;
-using composer::IsSolution;
-using composer::kNoClue;
+using solve::IsSolution;
+using solve::kNoClue;
 using composer::ReplayMoves;
-using composer::SolveReport;
-using composer::Solver;
+using solve::SolveReport;
+using solve::Solver;
 using testing::CrLfText;
 
 std::string ReadBytes(const std::string& path) {
@@ -116,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SolverAgainstEveryColouring, AgreesOnRandomSmallBoards) {
   int verdicts[3] = {0, 0, 0};
   for (uint64_t seed = 1; seed <= 300; ++seed) {
-    composer::Random random(seed);
+    solve::Random random(seed);
     const int rows = 2 + random.Below(2), cols = 2 + random.Below(3);
-    Puzzle puzzle = composer::MakeRooms(rows, cols, random);
-    for (composer::RoomRect& room : puzzle.Rooms)
+    Puzzle puzzle = solve::MakeRooms(rows, cols, random);
+    for (solve::RoomRect& room : puzzle.Rooms)
       room.Clue = random.Below(3) == 0 ? kNoClue : random.Below(std::min(room.Size(), 3) + 1);
     const int n = puzzle.CellCount();
     int solutions = 0;

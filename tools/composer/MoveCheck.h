@@ -4,10 +4,12 @@
 
 #include <vector>
 
-#include "Puzzle.h"
 #include "TextFormat.h"
+#include "solve/Puzzle.h"
 
 namespace kabefuda::composer {
+
+using namespace kabefuda::solve;
 
 // Replays moves from the all-white board through the move rules; false (with the 0-based index of
 // the refused move in refused) when a move is refused.

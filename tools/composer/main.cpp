@@ -5,27 +5,35 @@
 //       solution as a saved game, in the puzzle text format. --plain: no trial at all; --trial N:
 //       at most N cells left to trial; --greens: share of green cells aimed at; --keep: share of
 //       rooms that keep their clue at least
-//   composer check FILE...        solves each file and reports uniqueness and the reasoning needed;
-//                                 a saved game's moves are replayed by the move rules
+//   composer check FILE... [--time-limit SECONDS]
+//                                 judges each file: one line per file holding "unique solution",
+//                                 "several solutions", "no solution" or "undecided (REASON)", and
+//                                 the reasoning needed; a saved game's moves are replayed too
 //   composer solution FILE OUT [SECONDS]          writes FILE's unique solution as a saved game
 //   composer progress FILE OUT PERCENT SECONDS    writes a game with PERCENT of the cells decided,
 //                                                 in the order reasoning decides them
 //   composer lines FILE           prints the problem's lines as C++ string literals
+//   composer facts FILE           prints the problem as facts for the answer-set encoding in bench/
+//   composer bench-boards DIR     writes the benchmark boards (bench/boards)
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Generator.h"
 #include "MoveCheck.h"
-#include "Puzzle.h"
-#include "Solver.h"
 #include "TextFormat.h"
+#include "solve/Generator.h"
+#include "solve/Judge.h"
+#include "solve/Puzzle.h"
+#include "solve/Solver.h"
 
 using namespace kabefuda;
 using namespace kabefuda::composer;
+using namespace kabefuda::solve;
 
 namespace {
 
@@ -34,10 +42,12 @@ constexpr int kSolutionSeconds = 600;
 int Usage() {
   std::cerr << "usage: composer compose ROWS COLS SEED PROBLEM [SOLUTION] [--plain] [--trial N] [--greens PCT]"
                " [--keep PCT]\n"
-               "       composer check FILE...\n"
+               "       composer check FILE... [--time-limit SECONDS]\n"
                "       composer solution FILE OUT [SECONDS]\n"
                "       composer progress FILE OUT PERCENT SECONDS\n"
-               "       composer lines FILE\n";
+               "       composer lines FILE\n"
+               "       composer facts FILE\n"
+               "       composer bench-boards DIR\n";
   return 2;
 }
 
@@ -131,34 +141,85 @@ int Compose(int argc, char** argv) {
   return 0;
 }
 
+// The verdict in the words the check promises: exactly one of "unique solution", "several
+// solutions", "no solution" or "undecided (REASON)".
+std::string VerdictText(const Verdict& verdict) {
+  switch (verdict.Kind) {
+    case VerdictKind::Unique: {
+      const std::string grade = verdict.Grade == Difficulty::Plain ? "plain reasoning suffices"
+                                : verdict.Grade == Difficulty::Trial
+                                    ? "reasoning with " + std::to_string(verdict.TrialSteps) + " trial steps"
+                                    : "search needed";
+      return "unique solution; " + grade;
+    }
+    case VerdictKind::Several:
+      return "several solutions; " + std::to_string(verdict.Differences.size()) + " cells differ between two";
+    case VerdictKind::None:
+      return "no solution";
+    case VerdictKind::Stopped:
+      return "undecided (" + verdict.Reason + ")";
+    case VerdictKind::BadBoard:
+      return "undecided (" + verdict.Reason + ", " + std::to_string(verdict.FaultCells.size()) + " cells)";
+  }
+  return "undecided (unknown verdict)";
+}
+
+void ReportSavedGame(const PuzzleTextContent& content, const Verdict& verdict) {
+  Puzzle puzzle;
+  std::string why;
+  auto board = std::make_unique<Board>();
+  board->CopyInUseFrom(*content.Grid);
+  if (!PuzzleFromBoard(*board, puzzle, why)) return;
+  Colouring colours;
+  int refused = -1;
+  if (!ReplayMoves(puzzle, content.Moves, colours, &refused)) {
+    std::cout << "  move " << refused + 1 << " of " << content.Moves.size() << " is refused\n";
+    return;
+  }
+  int decided = 0, wrong = 0;
+  for (int v = 0; v < puzzle.CellCount(); ++v) {
+    if (colours[v] == kUnknown) continue;
+    ++decided;
+    if (verdict.Kind == VerdictKind::Unique && colours[v] != (verdict.Solution[v] == Colour::Green ? kGreen : kYellow))
+      ++wrong;
+  }
+  std::cout << "  saved game: " << content.Moves.size() << " moves replay, " << content.Seconds << " s, " << decided
+            << " cells decided, " << wrong << " differ from the solution\n";
+}
+
 int Check(int argc, char** argv) {
-  int status = 0;
+  Limits limits;
+  std::vector<std::string> files;
   for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--time-limit" && i + 1 < argc)
+      limits.TimeLimitSeconds = std::atof(argv[++i]);
+    else if (arg.rfind("--", 0) == 0)
+      return Usage();
+    else
+      files.push_back(arg);
+  }
+  if (files.empty()) return Usage();
+  int status = 0;
+  for (const std::string& name : files) {
+    std::string text, why;
     PuzzleTextContent content;
-    Puzzle puzzle;
-    if (!LoadPuzzle(argv[i], content, puzzle)) {
+    if (!ReadFile(name, text)) {
+      std::cout << name << ": undecided (cannot read the file)\n";
       status = 1;
       continue;
     }
-    const SolveReport report = Solver(puzzle).Solve();
-    PrintReport(argv[i], puzzle, report);
-    if (report.Solutions != 1) status = 1;
-    if (!content.HasGame) continue;
-    Colouring colours;
-    int refused = -1;
-    if (!ReplayMoves(puzzle, content.Moves, colours, &refused)) {
-      std::cout << "  move " << refused + 1 << " of " << content.Moves.size() << " is refused\n";
+    if (!ParsePuzzleText(text, content, why)) {
+      std::cout << name << ": undecided (not a puzzle text)\n";
+      std::cerr << name << ": " << why << "\n";
       status = 1;
       continue;
     }
-    int decided = 0, wrong = 0;
-    for (int v = 0; v < puzzle.CellCount(); ++v) {
-      if (colours[v] == kUnknown) continue;
-      ++decided;
-      if (report.Solutions == 1 && colours[v] != report.Solution[v]) ++wrong;
-    }
-    std::cout << "  saved game: " << content.Moves.size() << " moves replay, " << content.Seconds << " s, " << decided
-              << " cells decided, " << wrong << " differ from the solution\n";
+    const Verdict verdict = Judge(*content.Grid, limits);
+    std::cout << name << ": " << content.Grid->Rows << " x " << content.Grid->Cols << "; " << VerdictText(verdict)
+              << "\n";
+    if (verdict.Kind != VerdictKind::Unique) status = 1;
+    if (content.HasGame) ReportSavedGame(content, verdict);
   }
   return status;
 }
@@ -195,6 +256,119 @@ int WriteProgress(int argc, char** argv) {
   return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, std::atoi(argv[5]))) ? 0 : 1;
 }
 
+// The rules' facts for an answer-set solver, for the comparison in bench/: cells, rooms, clues
+// and the lines that must hold a green (see SpanLinesOf).
+int PrintFacts(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  PuzzleTextContent content;
+  Puzzle puzzle;
+  if (!LoadPuzzle(argv[2], content, puzzle)) return 1;
+  std::ostringstream out;
+  for (int v = 0; v < puzzle.CellCount(); ++v)
+    out << "cell(" << v / puzzle.Cols << "," << v % puzzle.Cols << "," << puzzle.RoomOf[v] << ").\n";
+  for (size_t k = 0; k < puzzle.Rooms.size(); ++k)
+    if (puzzle.Rooms[k].Clue != kNoClue) out << "clue(" << k << "," << puzzle.Rooms[k].Clue << ").\n";
+  const std::vector<SpanLine> lines = SpanLinesOf(puzzle);
+  for (size_t l = 0; l < lines.size(); ++l)
+    for (int v : lines[l].Cells) out << "linecell(" << l << "," << v / puzzle.Cols << "," << v % puzzle.Cols << ").\n";
+  std::cout << out.str();
+  return 0;
+}
+
+// Writes variants of a composed problem for the benchmarks: the problem itself (unique), with
+// every clue given, with clues dropped until a second solution appears, with one clue raised
+// until there is no solution, and with no clue at all.
+void WriteVariants(const std::string& dir, const std::string& stem, const Puzzle& problem, const Colouring& solution,
+                   uint64_t seed) {
+  auto write = [&](const std::string& kind, const Puzzle& p) {
+    const std::string name = dir + "/" + stem + "-" + kind + ".txt";
+    WriteFile(name, ProblemText(p));
+    std::cerr << name << "\n";
+  };
+  auto verdictOf = [](const Puzzle& p) {
+    auto board = std::make_unique<Board>();
+    BoardFromPuzzle(p, *board);
+    return Judge(*board).Kind;
+  };
+  Random random(seed);
+  write("unique", problem);
+  Puzzle rich = problem;
+  for (RoomRect& room : rich.Rooms) room.Clue = 0;
+  for (int v = 0; v < rich.CellCount(); ++v)
+    if (solution[v] == kGreen) ++rich.Rooms[rich.RoomOf[v]].Clue;
+  write("clue-rich", rich);
+  Puzzle several = problem;
+  std::vector<int> order(several.Rooms.size());
+  for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+  random.Shuffle(order);
+  for (int k : order) {
+    if (several.Rooms[k].Clue == kNoClue) continue;
+    several.Rooms[k].Clue = kNoClue;
+    if (verdictOf(several) == VerdictKind::Several) break;
+  }
+  write("several", several);
+  for (int k : order) {
+    Puzzle none = problem;
+    if (none.Rooms[k].Clue == kNoClue || none.Rooms[k].Clue >= kMaxClue) continue;
+    ++none.Rooms[k].Clue;
+    if (verdictOf(none) != VerdictKind::None) continue;
+    write("none", none);
+    break;
+  }
+  Puzzle poor = problem;
+  for (RoomRect& room : poor.Rooms) room.Clue = kNoClue;
+  write("clue-poor", poor);
+}
+
+// Rooms of one row spanning the board's width, each row's clue taken from a colouring that keeps
+// the other rules, so the board has at least that solution.
+Puzzle RowRooms(int rows, int cols, Random& random) {
+  Puzzle p;
+  p.Rows = rows;
+  p.Cols = cols;
+  for (int r = 0; r < rows; ++r) p.Rooms.push_back({r, 0, 1, cols, kNoClue});
+  IndexRooms(p);
+  Colouring colours;
+  if (MakeColouring(p, 27, random, colours)) {
+    for (RoomRect& room : p.Rooms) room.Clue = 0;
+    for (int v = 0; v < p.CellCount(); ++v)
+      if (colours[v] == kGreen) ++p.Rooms[p.RoomOf[v]].Clue;
+    for (RoomRect& room : p.Rooms) room.Clue = std::min(room.Clue, kMaxClue);
+  }
+  return p;
+}
+
+// The benchmark boards: composed problems and their variants at the program's sizes, random
+// rooms with every clue at 126 x 126, and boards of whole-row rooms.
+int WriteBenchBoards(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string dir = argv[2];
+  const int sizes[][2] = {{10, 10}, {17, 17}, {31, 45}, {50, 64}};
+  for (const auto& size : sizes) {
+    ComposeOptions options;
+    options.Rows = size[0];
+    options.Cols = size[1];
+    options.TrialBudget = 0;
+    Composition result;
+    if (!Compose(options, result)) return 1;
+    WriteVariants(dir, std::to_string(size[0]) + "x" + std::to_string(size[1]), result.Problem, result.Solution, 7);
+  }
+  Random random(126);
+  Puzzle big = MakeRooms(MaxSide, MaxSide, random);
+  Colouring colours;
+  if (MakeColouring(big, 27, random, colours)) {
+    for (RoomRect& room : big.Rooms) room.Clue = 0;
+    for (int v = 0; v < big.CellCount(); ++v)
+      if (colours[v] == kGreen) ++big.Rooms[big.RoomOf[v]].Clue;
+    WriteFile(dir + "/126x126-clue-rich.txt", ProblemText(big));
+    for (size_t k = 0; k < big.Rooms.size(); k += 2) big.Rooms[k].Clue = kNoClue;
+    WriteFile(dir + "/126x126-half-clues.txt", ProblemText(big));
+  }
+  WriteFile(dir + "/50x64-row-rooms.txt", ProblemText(RowRooms(50, 64, random)));
+  WriteFile(dir + "/126x126-row-rooms.txt", ProblemText(RowRooms(MaxSide, MaxSide, random)));
+  return 0;
+}
+
 int PrintLines(int argc, char** argv) {
   if (argc < 3) return Usage();
   PuzzleTextContent content;
@@ -214,5 +388,7 @@ int main(int argc, char** argv) {
   if (command == "solution") return WriteSolution(argc, argv);
   if (command == "progress") return WriteProgress(argc, argv);
   if (command == "lines") return PrintLines(argc, argv);
+  if (command == "facts") return PrintFacts(argc, argv);
+  if (command == "bench-boards") return WriteBenchBoards(argc, argv);
   return Usage();
 }

@@ -11,7 +11,7 @@
 
 #include "board/Board.h"
 
-namespace kabefuda::composer {
+namespace kabefuda::solve {
 
 constexpr int8_t kYellow = csYellow;
 constexpr int8_t kUnknown = csWhite;
@@ -71,4 +71,4 @@ bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why
 // cells count as walls). An empty yellow set counts as connected.
 bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours);
 
-}  // namespace kabefuda::composer
+}  // namespace kabefuda::solve

@@ -1,10 +1,10 @@
 // Conversions between the board and the composer's room list, and the rule check on a colouring.
-#include "Puzzle.h"
+#include "solve/Puzzle.h"
 
 #include "board/RoomBuilder.h"
 #include "board/RadixDigits.h"
 
-namespace kabefuda::composer {
+namespace kabefuda::solve {
 
 void IndexRooms(Puzzle& puzzle) {
   puzzle.RoomOf.assign(puzzle.CellCount(), -1);
@@ -158,4 +158,4 @@ bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why
   return true;
 }
 
-}  // namespace kabefuda::composer
+}  // namespace kabefuda::solve

@@ -1,15 +1,16 @@
 // The solver's reasoning: local rules driven by a work list of changed cells, exhaustive
 // colourings of single rooms, and the articulation points of the not-green area.
-#include "Solver.h"
+#include "solve/Solver.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-namespace kabefuda::composer {
+namespace kabefuda::solve {
 
 namespace {
 constexpr int kMaxEnumerated = 24;  // undecided cells of one room tried exhaustively
+constexpr unsigned kPollsPerStopTest = 64;
 }  // namespace
 
 struct Solver::State {
@@ -19,6 +20,8 @@ struct Solver::State {
   std::vector<int> Pending;       // decided cells whose consequences are not drawn yet
   std::vector<char> RoomDirty;
   std::vector<int> DirtyRooms;    // rooms whose cells or surroundings changed
+  Rule Current = Rule::None;      // the rule being applied, named when an assignment fails
+  Contradiction Fault;            // the first contradiction met
 
   void MarkRoom(int room) {
     if (RoomDirty[room]) return;
@@ -55,9 +58,20 @@ Solver::State Solver::InitialState() const {
   return s;
 }
 
+namespace {
+bool Fail(Contradiction& fault, Rule rule, std::vector<int> cells) {
+  if (fault.Broken == Rule::None) fault = {rule, std::move(cells)};
+  return false;
+}
+}  // namespace
+
+void Solver::CheckStop() const {
+  if (stop_ && ++stopPolls_ % kPollsPerStopTest == 0 && stop_()) throw SolveStopped{};
+}
+
 bool Solver::Assign(State& s, int v, int8_t colour) const {
   if (s.Cells[v] == colour) return true;
-  if (s.Cells[v] != kUnknown) return false;
+  if (s.Cells[v] != kUnknown) return Fail(s.Fault, s.Current, {v});
   s.Cells[v] = colour;
   --s.Unknown;
   s.Order.push_back(v);
@@ -75,7 +89,7 @@ bool Solver::CheckLine(State& s, int line) const {
       last = v;
     }
   }
-  if (undecided == 0) return false;
+  if (undecided == 0) return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, lines_[line].Cells);
   if (undecided == 1) return Assign(s, last, kGreen);
   return true;
 }
@@ -85,6 +99,8 @@ bool Solver::CheckLine(State& s, int line) const {
 // colour in all of them is decided. Rooms are small (at most 15 cells), so this stays cheap.
 bool Solver::EnumerateRoom(State& s, int room) const {
   const std::vector<int>& cells = roomCells_[room];
+  s.Current = Rule::RoomCount;
+  auto fail = [&] { return Fail(s.Fault, Rule::RoomCount, cells); };
   const int clue = puzzle_.Rooms[room].Clue;
   std::vector<int> open;  // undecided cells of the room
   int greens = 0;
@@ -94,7 +110,7 @@ bool Solver::EnumerateRoom(State& s, int room) const {
   }
   const int u = static_cast<int>(open.size());
   const int need = clue == kNoClue ? -1 : clue - greens;
-  if (clue != kNoClue && (need < 0 || need > u)) return false;
+  if (clue != kNoClue && (need < 0 || need > u)) return fail();
   if (u == 0) return true;
   if (u > kMaxEnumerated) return CountRoom(s, open, need);
 
@@ -116,7 +132,7 @@ bool Solver::EnumerateRoom(State& s, int room) const {
       mask |= bitOf(lineCells[i]);
     }
     if (broken) continue;
-    if (mask == 0) return false;
+    if (mask == 0) return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, lineCells);
     mustBreak.push_back(mask);
   }
   if (clue == kNoClue && mustBreak.empty()) return true;  // all yellow, or any single green, fits
@@ -137,7 +153,7 @@ bool Solver::EnumerateRoom(State& s, int room) const {
     self(self, i + 1, chosen, count);
   };
   visit(visit, 0, 0, 0);
-  if ((canGreen | canYellow) == 0) return false;
+  if ((canGreen | canYellow) == 0) return fail();
   for (int i = 0; i < u; ++i) {
     const uint32_t bit = 1u << i;
     if (!(canYellow & bit) && !Assign(s, open[i], kGreen)) return false;
@@ -159,6 +175,7 @@ bool Solver::CountRoom(State& s, const std::vector<int>& open, int need) const {
 
 bool Solver::ProcessPending(State& s) const {
   while (!s.Pending.empty() || !s.DirtyRooms.empty()) {
+    CheckStop();
     if (s.Pending.empty()) {
       const int room = s.DirtyRooms.back();
       s.DirtyRooms.pop_back();
@@ -168,9 +185,11 @@ bool Solver::ProcessPending(State& s) const {
     }
     const int v = s.Pending.back();
     s.Pending.pop_back();
+    s.Current = Rule::GreensSideBySide;
     if (s.Cells[v] == kGreen)
       for (int w : neighbours_[v])
         if (!Assign(s, w, kYellow)) return false;
+    s.Current = Rule::YellowRunAcrossThreeRooms;
     for (int line : linesOfCell_[v]) {
       if (!CheckLine(s, line)) return false;
       s.MarkRoom(lines_[line].Room);
@@ -192,20 +211,25 @@ bool Solver::PropagateConnectivity(State& s) const {
       ++yellows;
     }
   if (yellows == 0) return true;
+  s.Current = Rule::YellowCutOff;
 
-  std::vector<int> disc(n, -1), low(n, 0), below(n, 0);  // below: yellow cells in the DFS subtree
-  std::vector<char> mustBeYellow(n, 0);
-  struct Frame {
-    int Cell, Parent;
-    size_t Next;
-  };
-  std::vector<Frame> stack;
+  // Scratch tables kept between calls: this runs after every round of local rules.
+  std::vector<int>& disc = scratch_.Disc;
+  std::vector<int>& low = scratch_.Low;
+  std::vector<int>& below = scratch_.Below;  // yellow cells in the DFS subtree
+  std::vector<char>& mustBeYellow = scratch_.MustBeYellow;
+  disc.assign(n, -1);
+  low.assign(n, 0);
+  below.assign(n, 0);
+  mustBeYellow.assign(n, 0);
+  std::vector<ConnectivityScratch::Frame>& stack = scratch_.Stack;
+  stack.clear();
   int time = 0;
   disc[root] = low[root] = time++;
   below[root] = 1;
   stack.push_back({root, -1, 0});
   while (!stack.empty()) {
-    Frame& f = stack.back();
+    ConnectivityScratch::Frame& f = stack.back();
     const int v = f.Cell;
     if (f.Next < neighbours_[v].size()) {
       const int w = neighbours_[v][f.Next++];
@@ -227,7 +251,12 @@ bool Solver::PropagateConnectivity(State& s) const {
     // Removing p would cut v's subtree, which holds yellow cells, off from the yellow root.
     if (low[v] >= disc[p] && below[v] > 0 && s.Cells[p] == kUnknown) mustBeYellow[p] = 1;
   }
-  if (below[root] != yellows) return false;
+  if (below[root] != yellows) {
+    std::vector<int> cutOff;
+    for (int v = 0; v < n; ++v)
+      if (s.Cells[v] == kYellow && disc[v] < 0) cutOff.push_back(v);
+    return Fail(s.Fault, Rule::YellowCutOff, std::move(cutOff));
+  }
   for (int v = 0; v < n; ++v) {
     if (disc[v] < 0 && s.Cells[v] == kUnknown && !Assign(s, v, kGreen)) return false;
     if (mustBeYellow[v] && !Assign(s, v, kYellow)) return false;
@@ -251,6 +280,7 @@ bool Solver::TryCells(State& s, int& deductions, int maxDeductions) const {
     progress = false;
     for (int v = 0; v < puzzle_.CellCount(); ++v) {
       if (s.Cells[v] != kUnknown) continue;
+      CheckStop();
       for (int8_t colour : {kGreen, kYellow}) {
         State trial = s;
         if (Assign(trial, v, colour) && Propagate(trial)) continue;
@@ -282,6 +312,7 @@ int Solver::ChooseBranchCell(const State& s) const {
 
 void Solver::Search(State& s, SolveReport& report, int64_t& nodes, int64_t limit) const {
   if (report.Solutions >= 2 || !report.SearchComplete) return;
+  CheckStop();
   if (++nodes > limit) {
     report.SearchComplete = false;
     return;
@@ -302,14 +333,101 @@ void Solver::Search(State& s, SolveReport& report, int64_t& nodes, int64_t limit
   }
 }
 
-bool Solver::Reason(bool allowTrial, Colouring& colours, int* trialDeductions, int maxTrialDeductions) const {
+bool Solver::Reason(bool allowTrial, Colouring& colours, int* trialDeductions, int maxTrialDeductions,
+                    Contradiction* contradiction) const {
   State s = InitialState();
   int deductions = 0;
   const bool consistent =
       Propagate(s) && (!allowTrial || s.Unknown == 0 || TryCells(s, deductions, maxTrialDeductions));
   colours = s.Cells;
   if (trialDeductions) *trialDeductions = deductions;
+  if (contradiction) *contradiction = s.Fault;
   return consistent;
+}
+
+Solver::State Solver::StateFrom(const Colouring& known) const {
+  State s = InitialState();
+  for (int v = 0; v < puzzle_.CellCount(); ++v)
+    if (known[v] != kUnknown) {
+      s.Cells[v] = known[v];
+      --s.Unknown;
+      s.Pending.push_back(v);
+    }
+  return s;
+}
+
+bool Solver::ReasonFrom(const Colouring& start, Colouring& colours, Contradiction* contradiction) const {
+  State s = StateFrom(start);
+  const bool consistent = Propagate(s);
+  colours = s.Cells;
+  if (contradiction) *contradiction = s.Fault;
+  return consistent;
+}
+
+Deduction Solver::CollectNew(const State& before, const State& after, Rule rule) const {
+  Deduction d;
+  d.By = rule;
+  for (int v = 0; v < puzzle_.CellCount(); ++v) {
+    if (before.Cells[v] != kUnknown || after.Cells[v] == kUnknown) continue;
+    if (d.Cells.empty()) d.Colour = after.Cells[v];
+    if (after.Cells[v] == d.Colour) d.Cells.push_back(v);
+  }
+  if (d.Cells.empty()) d.By = Rule::None;
+  return d;
+}
+
+// Each rule is applied once to the given cells, without following up what it decides, so that
+// the step shown is one a person takes by looking at a single rule.
+Deduction Solver::NextDeduction(const Colouring& known) const {
+  const int n = puzzle_.CellCount();
+  State base = InitialState();
+  for (int v = 0; v < n; ++v)
+    if (known[v] != kUnknown) {
+      base.Cells[v] = known[v];
+      --base.Unknown;
+    }
+  base.DirtyRooms.clear();
+  std::fill(base.RoomDirty.begin(), base.RoomDirty.end(), 0);
+
+  State s = base;
+  s.Current = Rule::GreensSideBySide;
+  for (int v = 0; v < n; ++v)
+    if (base.Cells[v] == kGreen)
+      for (int w : neighbours_[v]) Assign(s, w, kYellow);
+  if (Deduction d = CollectNew(base, s, Rule::GreensSideBySide); !d.Cells.empty()) return d;
+
+  s = base;
+  for (int line = 0; line < static_cast<int>(lines_.size()); ++line) CheckLine(s, line);
+  if (Deduction d = CollectNew(base, s, Rule::YellowRunAcrossThreeRooms); !d.Cells.empty()) return d;
+
+  s = base;
+  for (int room = 0; room < static_cast<int>(puzzle_.Rooms.size()); ++room) {
+    CheckStop();
+    EnumerateRoom(s, room);
+  }
+  if (Deduction d = CollectNew(base, s, Rule::RoomCount); !d.Cells.empty()) return d;
+
+  s = base;
+  PropagateConnectivity(s);
+  if (Deduction d = CollectNew(base, s, Rule::YellowCutOff); !d.Cells.empty()) return d;
+
+  State full = StateFrom(known);
+  if (!Propagate(full)) return {};
+  for (int v = 0; v < n; ++v) {
+    if (full.Cells[v] != kUnknown) continue;
+    CheckStop();
+    for (int8_t colour : {kGreen, kYellow}) {
+      State trial = full;
+      if (Assign(trial, v, colour) && Propagate(trial)) continue;
+      Deduction d;
+      d.By = trial.Fault.Broken;
+      d.Colour = colour == kGreen ? kYellow : kGreen;
+      d.Cells = {v};
+      d.ByTrial = true;
+      return d;
+    }
+  }
+  return {};
 }
 
 SolveReport Solver::Solve(const SolveOptions& options) const {
@@ -330,4 +448,4 @@ SolveReport Solver::Solve(const SolveOptions& options) const {
   return report;
 }
 
-}  // namespace kabefuda::composer
+}  // namespace kabefuda::solve

@@ -1,10 +1,10 @@
 // Room layout, random solution and clue removal.
-#include "Generator.h"
+#include "solve/Generator.h"
 
 #include <algorithm>
 #include <ostream>
 
-namespace kabefuda::composer {
+namespace kabefuda::solve {
 
 uint64_t Random::Next() {
   uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -349,13 +349,17 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random) {
 
 // The walk favours small rooms, which carry more information. Joins rooms of one and two cells
 // with a neighbour wherever reasoning still decides every cell, for a livelier board.
-void JoinSmallRooms(Puzzle& p, const Colouring& solution, int trialBudget, Random& random) {
+void PollStop(const ComposeOptions& options);
+
+void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random) {
+  const int trialBudget = options.TrialBudget;
   for (int size : {1, 2}) {
     std::vector<int> corners;
     for (const RoomRect& room : p.Rooms)
       if (room.Size() == size) corners.push_back(p.Index(room.Top, room.Left));
     random.Shuffle(corners);
     for (int v : corners) {
+      PollStop(options);
       const int k = p.RoomOf[v];
       if (p.Rooms[k].Size() != size || p.Index(p.Rooms[k].Top, p.Rooms[k].Left) != v) continue;
       Puzzle candidate = p;
@@ -369,11 +373,21 @@ void JoinSmallRooms(Puzzle& p, const Colouring& solution, int trialBudget, Rando
 // With every room's clue given, a green cell can often move within its room unnoticed. Where
 // reasoning stops, the rooms are laid anew or a cell changes colour, and the change is kept
 // when reasoning then decides at least as many cells: a random walk toward a unique problem.
-bool MakeDecidable(Puzzle& p, Colouring& solution, int trialBudget, Random& random, int steps) {
+void PollStop(const ComposeOptions& options) {
+  if (options.Stop && options.Stop()) throw SolveStopped{};
+}
+
+bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options, Random& random) {
+  const int trialBudget = options.TrialBudget;
   SetCluesFromSolution(p, solution);
   Colouring known;
   int decided = DecidedCells(p, trialBudget, known);
-  for (int step = 0; step < steps && decided < p.CellCount(); ++step) {
+  // A walk that has not gained a cell for a long while is stuck in a layout that will not come
+  // right; a fresh attempt is cheaper than walking on.
+  constexpr int kStallSteps = 400;
+  int lastGain = 0;
+  for (int step = 0; step < options.WalkSteps && decided < p.CellCount() && step - lastGain < kStallSteps; ++step) {
+    PollStop(options);
     std::vector<int> open;
     for (int v = 0; v < p.CellCount(); ++v)
       if (known[v] == kUnknown) open.push_back(v);
@@ -388,6 +402,7 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, int trialBudget, Random& rand
     Colouring candidateKnown;
     const int candidateDecided = DecidedCells(candidate, trialBudget, candidateKnown);
     if (candidateDecided < decided) continue;
+    if (candidateDecided > decided) lastGain = step;
     p = std::move(candidate);
     solution = std::move(candidateSolution);
     known = std::move(candidateKnown);
@@ -404,6 +419,7 @@ void RemoveClues(Puzzle& p, const ComposeOptions& options, Random& random) {
   const int keepAtLeast = static_cast<int>(p.Rooms.size()) * options.KeepCluePercent / 100;
   int clues = static_cast<int>(p.Rooms.size());
   for (int k : order) {
+    PollStop(options);
     if (clues <= keepAtLeast) break;
     const int clue = p.Rooms[k].Clue;
     p.Rooms[k].Clue = kNoClue;
@@ -442,12 +458,16 @@ bool Compose(const ComposeOptions& options, Composition& result, std::ostream* l
       if (log) *log << "attempt " << attempt << ": no colouring fits the rooms\n";
       continue;
     }
-    if (!MakeDecidable(p, solution, options.TrialBudget, random, options.WalkSteps)) {
+    if (options.OnProgress) options.OnProgress(10);
+    if (!MakeDecidable(p, solution, options, random)) {
       if (log) *log << "attempt " << attempt << ": reasoning does not decide every cell\n";
       continue;
     }
-    JoinSmallRooms(p, solution, options.TrialBudget, random);
+    if (options.OnProgress) options.OnProgress(50);
+    JoinSmallRooms(p, solution, options, random);
+    PollStop(options);
     RemoveClues(p, options, random);
+    if (options.OnProgress) options.OnProgress(90);
     const Solver solver(p);
     result.Report = solver.Solve();
     if (result.Report.Solutions != 1 || result.Report.Solution != solution) {
@@ -462,4 +482,4 @@ bool Compose(const ComposeOptions& options, Composition& result, std::ostream* l
   return false;
 }
 
-}  // namespace kabefuda::composer
+}  // namespace kabefuda::solve

@@ -8,11 +8,33 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-#include "Puzzle.h"
+#include "solve/Puzzle.h"
 
-namespace kabefuda::composer {
+namespace kabefuda::solve {
+
+// Thrown out of any solver call when its stop test says so (cancel or time limit): the callers
+// that set a stop test catch it and report the search as stopped.
+struct SolveStopped {};
+
+// The rule whose breach ended a line of reasoning, or that drew a conclusion.
+enum class Rule : uint8_t { None, RoomCount, GreensSideBySide, YellowRunAcrossThreeRooms, YellowCutOff };
+
+// Where reasoning met a contradiction: the rule and the cells it concerned.
+struct Contradiction {
+  Rule Broken = Rule::None;
+  std::vector<int> Cells;
+};
+
+// One step of reasoning from a partly coloured board: the cells one rule decides at once.
+struct Deduction {
+  Rule By = Rule::None;
+  int8_t Colour = kUnknown;
+  std::vector<int> Cells;  // empty when no single rule decides anything
+  bool ByTrial = false;    // found by trying a colour and meeting a contradiction
+};
 
 struct SolveOptions {
   bool AllowTrial = true;         // try single cells when plain reasoning stops
@@ -43,7 +65,19 @@ class Solver {
   // Trial stops once it has decided more than maxTrialDeductions cells. Returns false when the
   // clues contradict each other.
   bool Reason(bool allowTrial, Colouring& colours, int* trialDeductions = nullptr,
-              int maxTrialDeductions = kUnlimited) const;
+              int maxTrialDeductions = kUnlimited, Contradiction* contradiction = nullptr) const;
+
+  // Reasoning from the given cells (kUnknown where open): true when no rule is broken, with the
+  // decided colouring in colours.
+  bool ReasonFrom(const Colouring& start, Colouring& colours, Contradiction* contradiction = nullptr) const;
+
+  // The next step a person would take from known (cells assumed right): the first rule, in the
+  // order side by side, three rooms, room count, cut off, that decides cells at once; failing
+  // those, a single cell whose other colour leads to a contradiction.
+  Deduction NextDeduction(const Colouring& known) const;
+
+  // A test polled during long work; when it returns true the call throws SolveStopped.
+  void SetStopTest(std::function<bool()> stop) { stop_ = std::move(stop); }
 
   static constexpr int kUnlimited = 1 << 30;
 
@@ -61,6 +95,9 @@ class Solver {
   void Search(State& s, SolveReport& report, int64_t& nodes, int64_t limit) const;
   int ChooseBranchCell(const State& s) const;
   State InitialState() const;
+  State StateFrom(const Colouring& known) const;
+  void CheckStop() const;
+  Deduction CollectNew(const State& before, const State& after, Rule rule) const;
 
   const Puzzle& puzzle_;
   std::vector<SpanLine> lines_;
@@ -68,6 +105,18 @@ class Solver {
   std::vector<std::vector<int>> roomCells_;
   std::vector<std::vector<int>> roomLines_;
   std::vector<std::vector<int>> neighbours_;
+  std::function<bool()> stop_;
+  struct ConnectivityScratch {
+    struct Frame {
+      int Cell, Parent;
+      size_t Next;
+    };
+    std::vector<int> Disc, Low, Below;
+    std::vector<char> MustBeYellow;
+    std::vector<Frame> Stack;
+  };
+  mutable ConnectivityScratch scratch_;  // a Solver is used by one thread at a time
+  mutable unsigned stopPolls_ = 0;
 };
 
-}  // namespace kabefuda::composer
+}  // namespace kabefuda::solve

@@ -12,12 +12,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 
-#include "Puzzle.h"
-#include "Solver.h"
+#include "solve/Puzzle.h"
+#include "solve/Solver.h"
 
-namespace kabefuda::composer {
+namespace kabefuda::solve {
 
 // SplitMix64: small, fast and fully specified, unlike the distributions of <random>.
 class Random {
@@ -43,6 +44,8 @@ struct ComposeOptions {
   int KeepCluePercent = 0;      // never take clues away below this share of the rooms
   int MaxAttempts = 20;         // fresh room layouts and colourings before giving up
   int WalkSteps = 20000;        // changes tried per attempt to make every cell decidable
+  std::function<bool()> Stop;   // polled between steps; true makes Compose throw SolveStopped
+  std::function<void(int percent)> OnProgress;
 };
 
 struct Composition {
@@ -62,4 +65,4 @@ bool MakeColouring(const Puzzle& rooms, int greenPercent, Random& random, Colour
 // Composes a problem with a unique solution that reasoning finds. Progress goes to log if given.
 bool Compose(const ComposeOptions& options, Composition& result, std::ostream* log = nullptr);
 
-}  // namespace kabefuda::composer
+}  // namespace kabefuda::solve

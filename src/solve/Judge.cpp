@@ -1,0 +1,136 @@
+// Judge: rooms from the walls, reasoning until nothing follows, then the complete search for a
+// first and a second solution, then the grade. Every solution reported is checked against the
+// rules once more before it leaves.
+#include "solve/Judge.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "solve/ColourConversion.h"
+#include "solve/RoomReading.h"
+#include "solve/SatSearch.h"
+#include "solve/SolutionCheck.h"
+#include "solve/Solver.h"
+#include "solve/StopTest.h"
+
+namespace kabefuda::solve {
+
+namespace {
+
+void Report(const Limits& limits, int percent) {
+  if (limits.OnProgress) limits.OnProgress(percent);
+}
+
+bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), kUnknown) == colours.end(); }
+
+// Plain reasoning, reasoning with trial, or a search beyond both.
+void Grade(const Solver& solver, bool plainDecides, Verdict& verdict) {
+  if (plainDecides) {
+    verdict.Grade = Difficulty::Plain;
+    return;
+  }
+  Colouring colours;
+  int steps = 0;
+  try {
+    solver.Reason(true, colours, &steps);
+  } catch (const SolveStopped&) {
+    verdict.Grade = Difficulty::Search;
+    verdict.Reason = "grading stopped before trial finished";
+    return;
+  }
+  verdict.Grade = IsComplete(colours) ? Difficulty::Trial : Difficulty::Search;
+  verdict.TrialSteps = IsComplete(colours) ? steps : 0;
+}
+
+// The claims leave only after the rules have confirmed them; a failure here is a fault of ours,
+// so the answer is withheld rather than given wrong.
+bool ClaimsHold(const Board& board, const Puzzle& puzzle, const Verdict& verdict) {
+  std::string why;
+  bool holds = IsSolution(puzzle, ColouringOf(verdict.Solution), why);
+  if (verdict.Kind == VerdictKind::Several) holds = holds && IsSolution(puzzle, ColouringOf(verdict.OtherSolution), why);
+#ifndef NDEBUG
+  holds = holds && PassesCompletionRules(board, verdict.Solution);
+  if (verdict.Kind == VerdictKind::Several) holds = holds && PassesCompletionRules(board, verdict.OtherSolution);
+  assert(holds);
+#else
+  (void)board;
+#endif
+  return holds;
+}
+
+Verdict Search(const Board& board, const Puzzle& puzzle, const Limits& limits, const StopTest& stop) {
+  Verdict verdict;
+  Solver solver(puzzle);
+  solver.SetStopTest(stop.AsFunction());
+  Colouring known;
+  Contradiction contradiction;
+  Report(limits, 5);
+  if (!solver.Reason(false, known, nullptr, Solver::kUnlimited, &contradiction)) {
+    verdict.Kind = VerdictKind::None;
+    verdict.Conflict = PositionsOf(puzzle, contradiction.Cells);
+    return verdict;
+  }
+  Report(limits, 30);
+  const bool plainDecides = IsComplete(known);
+  Colouring first = known, second;
+  bool several = false;
+  if (!plainDecides) {
+    SatSearch sat(puzzle, known, stop.AsFunction());
+    SatSearch::Outcome outcome = sat.Find(first);
+    if (outcome == SatSearch::Outcome::Stopped) throw SolveStopped{};
+    if (outcome == SatSearch::Outcome::NoneLeft) {
+      verdict.Kind = VerdictKind::None;
+      return verdict;
+    }
+    Report(limits, 60);
+    sat.Exclude(first);
+    outcome = sat.Find(second);
+    if (outcome == SatSearch::Outcome::Stopped) throw SolveStopped{};
+    several = outcome == SatSearch::Outcome::Found;
+  }
+  Report(limits, 80);
+  verdict.Kind = several ? VerdictKind::Several : VerdictKind::Unique;
+  verdict.Solution = ColoursOf(first);
+  if (several) {
+    verdict.OtherSolution = ColoursOf(second);
+    for (int v = 0; v < puzzle.CellCount(); ++v)
+      if (first[v] != second[v]) verdict.Differences.push_back(PositionOf(puzzle, v));
+  } else {
+    Grade(solver, plainDecides, verdict);
+  }
+  if (!ClaimsHold(board, puzzle, verdict)) {
+    verdict = Verdict{};
+    verdict.Kind = VerdictKind::Stopped;
+    verdict.Reason = "internal check of the solution failed";
+  }
+  return verdict;
+}
+
+}  // namespace
+
+Verdict Judge(const Board& board, const Limits& limits) {
+  const StopTest stop(limits);
+  Puzzle puzzle;
+  std::vector<int> faults;
+  std::string why;
+  if (!ReadRooms(board, puzzle, faults, why)) {
+    Verdict verdict;
+    verdict.Kind = VerdictKind::BadBoard;
+    verdict.Reason = why;
+    if (board.Rows >= 1 && board.Cols >= 1) verdict.FaultCells = PositionsOf(puzzle, faults);
+    Report(limits, 100);
+    return verdict;
+  }
+  Verdict verdict;
+  try {
+    verdict = Search(board, puzzle, limits, stop);
+  } catch (const SolveStopped&) {
+    verdict = Verdict{};
+    verdict.Kind = VerdictKind::Stopped;
+    verdict.Reason = stop.Why();
+  }
+  Report(limits, 100);
+  return verdict;
+}
+
+}  // namespace kabefuda::solve

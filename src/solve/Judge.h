@@ -1,0 +1,66 @@
+// Judging a problem: whether it has exactly one solution, several, or none; how much reasoning
+// it needs; hints for a game in progress; and making new problems. The window and the tools
+// use these and nothing else of the solver.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+
+namespace kabefuda::solve {
+
+enum class Colour : uint8_t { Unknown, Green, Yellow };
+
+struct CellPos {
+  int Row;  // 1-based
+  int Col;
+  bool operator==(const CellPos&) const = default;
+};
+
+struct Limits {
+  double TimeLimitSeconds = 0;                // 0: none
+  const std::atomic<bool>* Cancel = nullptr;  // honoured within 0.1 s
+  std::function<void(int percent)> OnProgress;
+};
+
+enum class VerdictKind { Unique, Several, None, Stopped, BadBoard };
+enum class Difficulty { Plain, Trial, Search };
+
+struct Verdict {
+  VerdictKind Kind = VerdictKind::Stopped;
+  std::vector<Colour> Solution, OtherSolution;  // Rows*Cols, row-major
+  std::vector<CellPos> Differences;             // Several: cells where the two solutions differ
+  std::vector<CellPos> Conflict;                // None: where reasoning met the contradiction (may be empty)
+  std::vector<CellPos> FaultCells;              // BadBoard: cells of non-rectangular rooms / misplaced clues
+  Difficulty Grade = Difficulty::Search;
+  int TrialSteps = 0;
+  std::string Reason;  // why Stopped or BadBoard
+};
+
+// board: walls and clues as the editor or the loader left them; rooms are read from the walls
+// (the board's room numbers are not trusted) and cell states are ignored.
+Verdict Judge(const Board& board, const Limits& limits = {});
+
+enum class HintKind { WrongCell, Follows, NothingFollows, Solved, NoUniqueSolution };
+enum class HintReason { RoomCount, GreensSideBySide, YellowRunAcrossThreeRooms, YellowCutOff, None };
+
+struct Hint {
+  HintKind Kind = HintKind::NothingFollows;
+  HintReason Reason = HintReason::None;
+  std::vector<CellPos> Cells;
+  solve::Colour Colour = solve::Colour::Unknown;  // WrongCell: the right colour; Follows: the colour that follows
+};
+
+// board: the player's current cell states (csGreen, csYellow, csWhite; marks 3 and above count
+// as their base colour); verdict: Judge on the same problem.
+Hint FindHint(const Board& board, const Verdict& verdict);
+
+// A problem with a unique solution of rows x cols cells: walls and clues on a cleared board.
+// False when stopped (out is then unspecified).
+bool Generate(int rows, int cols, uint64_t seed, Board& out, const Limits& limits = {});
+
+}  // namespace kabefuda::solve

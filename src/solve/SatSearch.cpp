@@ -1,0 +1,180 @@
+// The clauses of the rules and the loop of models and connectivity cuts.
+#include "solve/SatSearch.h"
+
+#include <algorithm>
+#include <cadical.hpp>
+
+namespace kabefuda::solve {
+
+namespace {
+constexpr size_t kCutsPerArea = 16;
+}  // namespace
+
+struct SatSearch::Stopper : CaDiCaL::Terminator {
+  std::function<bool()> Stop;
+  bool terminate() override { return Stop && Stop(); }
+};
+
+SatSearch::SatSearch(const Puzzle& puzzle, const Colouring& known, std::function<bool()> stop, bool clueSwitches)
+    : puzzle_(puzzle), sat_(std::make_unique<CaDiCaL::Solver>()), stopper_(std::make_unique<Stopper>()) {
+  stopper_->Stop = std::move(stop);
+  sat_->set("quiet", 1);
+  sat_->set("lucky", 0);  // its forward passes cost much on long clauses and find little here
+  sat_->connect_terminator(stopper_.get());
+  const int n = puzzle.CellCount();
+  vars_ = n;
+  for (int v = 0; v < n; ++v) {
+    // Yellow first: few greens rarely cut the yellow cells apart, so few cuts are needed.
+    sat_->phase(-CellVar(v));
+    if (known[v] == kGreen) AddClause({CellVar(v)});
+    if (known[v] == kYellow) AddClause({-CellVar(v)});
+    const int r = v / puzzle.Cols, c = v % puzzle.Cols;
+    if (c + 1 < puzzle.Cols) AddClause({-CellVar(v), -CellVar(v + 1)});
+    if (r + 1 < puzzle.Rows) AddClause({-CellVar(v), -CellVar(v + puzzle.Cols)});
+  }
+  for (const SpanLine& line : SpanLinesOf(puzzle)) {
+    std::vector<int> clause;
+    for (int v : line.Cells) clause.push_back(CellVar(v));
+    AddClause(clause);
+  }
+  std::vector<std::vector<int>> roomCells(puzzle.Rooms.size());
+  for (int v = 0; v < n; ++v) roomCells[puzzle.RoomOf[v]].push_back(v);
+  switches_.assign(puzzle.Rooms.size(), 0);
+  for (size_t k = 0; k < puzzle.Rooms.size(); ++k) {
+    if (puzzle.Rooms[k].Clue == kNoClue) continue;
+    if (clueSwitches) switches_[k] = NewVar();
+    AddCounter(roomCells[k], puzzle.Rooms[k].Clue, switches_[k]);
+  }
+}
+
+SatSearch::~SatSearch() { sat_->disconnect_terminator(); }
+
+void SatSearch::AddClause(const std::vector<int>& literals) {
+  for (int lit : literals) sat_->add(lit);
+  sat_->add(0);
+}
+
+// count[i][j] (j = 1..clue+1) is true exactly when at least j of the first i cells are green.
+// The clue holds when count[size][clue] is true and count[size][clue+1] false; with a switch,
+// both only while the switch is true.
+void SatSearch::AddCounter(const std::vector<int>& cells, int clue, int switchVar) {
+  const int size = static_cast<int>(cells.size());
+  auto guarded = [&](std::vector<int> clause) {
+    if (switchVar) clause.push_back(-switchVar);
+    AddClause(clause);
+  };
+  if (clue > size) {
+    guarded({});
+    return;
+  }
+  const int top = clue + 1;
+  // prev[j]: the variable of "at least j among the cells so far"; 0 stands for false, j = 0 true.
+  std::vector<int> prev(top + 1, 0);
+  for (int i = 0; i < size; ++i) {
+    const int x = CellVar(cells[i]);
+    std::vector<int> next(top + 1, 0);
+    for (int j = 1; j <= std::min(top, i + 1); ++j) {
+      const int s = NewVar();
+      next[j] = s;
+      const int before = prev[j];                       // 0: false
+      const int beforeLess = j == 1 ? 0 : prev[j - 1];  // j-1 == 0: true
+      const bool lessTrue = j == 1;
+      if (before) AddClause({-before, s});
+      if (lessTrue) AddClause({-x, s});
+      else if (beforeLess) AddClause({-x, -beforeLess, s});
+      // s only when before, or x with at least j-1 so far.
+      std::vector<int> viaBefore{-s, x};
+      if (before) viaBefore.push_back(before);
+      AddClause(viaBefore);
+      if (!lessTrue) {
+        std::vector<int> viaLess{-s};
+        if (before) viaLess.push_back(before);
+        if (beforeLess) viaLess.push_back(beforeLess);
+        AddClause(viaLess);
+      }
+    }
+    prev = std::move(next);
+  }
+  if (clue > 0) {
+    if (prev[clue]) guarded({prev[clue]});
+    else guarded({});
+  }
+  if (prev[top]) guarded({-prev[top]});
+}
+
+// Adds a cut for every yellow area but the largest; false when the yellows are connected.
+bool SatSearch::CutApart(const Colouring& model) {
+  const int n = puzzle_.CellCount(), cols = puzzle_.Cols;
+  std::vector<int> area(n, -1);
+  std::vector<std::vector<int>> areas;
+  for (int start = 0; start < n; ++start) {
+    if (model[start] != kYellow || area[start] >= 0) continue;
+    const int label = static_cast<int>(areas.size());
+    std::vector<int> cells{start};
+    area[start] = label;
+    for (size_t k = 0; k < cells.size(); ++k) {
+      const int v = cells[k], r = v / cols, c = v % cols;
+      const int next[4] = {c > 0 ? v - 1 : -1, c + 1 < cols ? v + 1 : -1, r > 0 ? v - cols : -1,
+                           r + 1 < puzzle_.Rows ? v + cols : -1};
+      for (int w : next)
+        if (w >= 0 && model[w] == kYellow && area[w] < 0) {
+          area[w] = label;
+          cells.push_back(w);
+        }
+    }
+    areas.push_back(std::move(cells));
+  }
+  if (areas.size() <= 1) return false;
+  size_t largest = 0;
+  for (size_t k = 1; k < areas.size(); ++k)
+    if (areas[k].size() > areas[largest].size()) largest = k;
+  std::vector<int> stamp(n, -1);
+  for (size_t k = 0; k < areas.size(); ++k) {
+    if (k == largest) continue;
+    std::vector<int> clause;
+    for (int v : areas[k]) {
+      const int r = v / cols, c = v % cols;
+      const int next[4] = {c > 0 ? v - 1 : -1, c + 1 < cols ? v + 1 : -1, r > 0 ? v - cols : -1,
+                           r + 1 < puzzle_.Rows ? v + cols : -1};
+      for (int w : next)
+        if (w >= 0 && model[w] == kGreen && stamp[w] != static_cast<int>(k)) {
+          stamp[w] = static_cast<int>(k);
+          clause.push_back(-CellVar(w));
+        }
+    }
+    // One cut per cell of the area (up to a bound): with a single cell, the search answers by
+    // turning just that cell green and leaves the rest of the area cut off for another round.
+    clause.push_back(CellVar(areas[largest].front()));
+    clause.push_back(0);
+    const size_t cells = std::min(areas[k].size(), kCutsPerArea);
+    for (size_t i = 0; i < cells; ++i) {
+      clause.back() = CellVar(areas[k][i]);
+      AddClause(clause);
+      ++cuts_;
+    }
+  }
+  return true;
+}
+
+SatSearch::Outcome SatSearch::Find(Colouring& solution, const std::vector<int>& clueRooms) {
+  const int n = puzzle_.CellCount();
+  for (;;) {
+    for (int k : clueRooms)
+      if (switches_[k]) sat_->assume(switches_[k]);
+    const int result = sat_->solve();
+    if (result == 20) return Outcome::NoneLeft;
+    if (result != 10) return Outcome::Stopped;
+    solution.assign(n, kYellow);
+    for (int v = 0; v < n; ++v)
+      if (sat_->val(CellVar(v)) > 0) solution[v] = kGreen;
+    if (!CutApart(solution)) return Outcome::Found;
+  }
+}
+
+void SatSearch::Exclude(const Colouring& solution) {
+  std::vector<int> clause;
+  for (int v = 0; v < puzzle_.CellCount(); ++v) clause.push_back(solution[v] == kGreen ? -CellVar(v) : CellVar(v));
+  AddClause(clause);
+}
+
+}  // namespace kabefuda::solve

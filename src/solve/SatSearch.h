@@ -1,0 +1,63 @@
+// The complete search: the rules as clauses for an incremental SAT solver, with yellow
+// connectivity, which clauses state only at great size, added lazily as cuts whenever a model
+// splits the yellow cells. Together with reasoning (which fixes cells first and so shrinks the
+// problem) this decides every problem: unique, several solutions, or none.
+//
+// One variable per cell, true for green. The encoding:
+//  - no two greens side by side: one binary clause per pair of neighbours;
+//  - no yellow run across three rooms: each span line (see SpanLinesOf) holds a green;
+//  - a room's clue: a sequential counter over its cells, "at least k" and "not at least k+1";
+//  - connectivity: for a model whose yellow cells fall into several areas, take an area A, a
+//    yellow cell a in it and a yellow cell x outside it, and the green cells B bordering A. In
+//    any colouring with B all green, the yellow cells reachable from a stay inside A, so x is
+//    cut off; hence "some cell of B yellow, or a green, or x green" holds in every solution.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "solve/Puzzle.h"
+
+namespace CaDiCaL {
+class Solver;
+}
+
+namespace kabefuda::solve {
+
+class SatSearch {
+ public:
+  enum class Outcome { Found, NoneLeft, Stopped };
+
+  // known: cells fixed beforehand (kUnknown where open). With clueSwitches, each clue holds only
+  // while its room's switch is assumed (see Find), so that clues can be taken away cheaply.
+  SatSearch(const Puzzle& puzzle, const Colouring& known, std::function<bool()> stop, bool clueSwitches = false);
+  ~SatSearch();
+
+  // A colouring obeying every rule, with the clues of the rooms in clueRooms switched on when
+  // the search was made with switches (all clues count otherwise).
+  Outcome Find(Colouring& solution, const std::vector<int>& clueRooms = {});
+
+  // From now on every colouring found differs from solution in some cell.
+  void Exclude(const Colouring& solution);
+
+  int Cuts() const { return cuts_; }
+
+ private:
+  int CellVar(int v) const { return v + 1; }
+  int NewVar() { return ++vars_; }
+  void AddClause(const std::vector<int>& literals);
+  void AddCounter(const std::vector<int>& cells, int clue, int switchVar);
+  bool CutApart(const Colouring& model);
+
+  const Puzzle& puzzle_;
+  std::unique_ptr<CaDiCaL::Solver> sat_;
+  struct Stopper;
+  std::unique_ptr<Stopper> stopper_;
+  std::vector<int> switches_;  // per room, 0 when the room has no clue or clues are fixed
+  int vars_ = 0;
+  int cuts_ = 0;
+};
+
+}  // namespace kabefuda::solve

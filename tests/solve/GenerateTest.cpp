@@ -1,0 +1,46 @@
+// Generate: a problem of the asked size with exactly one solution, written as the editor
+// would write it, and the same problem for the same seed.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+#include "board/RoomBuilder.h"
+#include "solve/Judge.h"
+#include "support/PuzzleFixture.h"
+
+namespace kabefuda::testing {
+namespace {
+
+TEST(GenerateTest, MakesAProblemWithOneSolution) {
+  const int sizes[][2] = {{1, 1}, {3, 7}, {10, 10}, {17, 17}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(::testing::Message() << size[0] << "x" << size[1]);
+    auto board = std::make_unique<Board>();
+    ASSERT_TRUE(solve::Generate(size[0], size[1], 42, *board));
+    EXPECT_EQ(board->Rows, size[0]);
+    EXPECT_EQ(board->Cols, size[1]);
+    EXPECT_EQ(solve::Judge(*board).Kind, solve::VerdictKind::Unique);
+    auto built = std::make_unique<Board>();
+    built->CopyInUseFrom(*board);
+    EXPECT_TRUE(BuildRoomsOf(*built).Ok);
+  }
+}
+
+TEST(GenerateTest, SameSeedSameProblem) {
+  auto a = std::make_unique<Board>(), b = std::make_unique<Board>();
+  ASSERT_TRUE(solve::Generate(9, 12, 7, *a));
+  ASSERT_TRUE(solve::Generate(9, 12, 7, *b));
+  EXPECT_TRUE(SameBoard(*a, *b));
+}
+
+TEST(GenerateTest, StopsWhenCancelled) {
+  std::atomic<bool> cancel{true};
+  solve::Limits limits;
+  limits.Cancel = &cancel;
+  auto board = std::make_unique<Board>();
+  EXPECT_FALSE(solve::Generate(50, 64, 1, *board, limits));
+}
+
+}  // namespace
+}  // namespace kabefuda::testing
