@@ -103,6 +103,14 @@
         <source>%1分%2秒</source>
         <translation>%1m %2s</translation>
     </message>
+    <message>
+        <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;
+
+ヒントを使ったので，記録は残しません．</source>
+        <translation>    Congratulations!    
+
+A hint was used, so no record is set.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -305,6 +313,13 @@ Restore it?</translation>
     </message>
 </context>
 <context>
+    <name>kabefuda::LongWork</name>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kabefuda::MainWindow</name>
     <message>
         <source>一手進む</source>
@@ -481,6 +496,142 @@ Restore it?</translation>
     <message>
         <source>画像を書き込めません: %1</source>
         <translation>Cannot write the picture: %1</translation>
+    </message>
+    <message>
+        <source>検査</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>問題を作る</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>問題の解がただ一つかを調べ，違うところを盤に示します</source>
+        <translation>Checks that the problem has exactly one solution, and shows on the board where it has not</translation>
+    </message>
+    <message>
+        <source>今の盤の大きさで，解がただ一つの新しい問題を作ります</source>
+        <translation>Makes a new problem with exactly one solution, of the size of the board shown</translation>
+    </message>
+    <message>
+        <source>今の盤面から次に決まるマスを示します（盤は変えません）．ヒントを使うと記録は残りません</source>
+        <translation>Shows the cells that follow next from the board as it stands (nothing is changed). A game solved after a hint sets no record</translation>
+    </message>
+    <message>
+        <source>問題を検査しています…</source>
+        <translation>Checking the problem…</translation>
+    </message>
+    <message>
+        <source>推論だけで解けます</source>
+        <translation>plain reasoning</translation>
+    </message>
+    <message>
+        <source>推論と試行で解けます（試行 %1 回）</source>
+        <translation>reasoning with trial (%1 trial steps)</translation>
+    </message>
+    <message>
+        <source>探索が必要です</source>
+        <translation>needs search</translation>
+    </message>
+    <message>
+        <source>解はただ一つです．
+難しさ: %1</source>
+        <translation>The problem has exactly one solution.
+Difficulty: %1</translation>
+    </message>
+    <message>
+        <source>解が複数あります．
+二つの解で色の違うマス（%1 マス）を枠で示します．</source>
+        <translation>The problem has several solutions.
+The cells where two of them differ (%1 cells) are framed.</translation>
+    </message>
+    <message>
+        <source>解がありません．</source>
+        <translation>The problem has no solution.</translation>
+    </message>
+    <message>
+        <source>解がありません．
+推論が行き詰まったマスを枠で示します．</source>
+        <translation>The problem has no solution.
+The cells where reasoning met the contradiction are framed.</translation>
+    </message>
+    <message>
+        <source>問題になっていません．
+長方形でない部屋，または部屋の左上にない数のマスを枠で示します．</source>
+        <translation>This is not a problem yet.
+The cells of rooms that are not rectangles, or of numbers outside a room&apos;s top-left cell, are framed.</translation>
+    </message>
+    <message>
+        <source>検査を中止しました．</source>
+        <translation>The check was cancelled.</translation>
+    </message>
+    <message>
+        <source>解を調べています…</source>
+        <translation>Solving the problem…</translation>
+    </message>
+    <message>
+        <source>枠のマスの色が間違っています．</source>
+        <translation>The framed cell has the wrong colour.</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>部屋の数から</source>
+        <translation>By the number of the room</translation>
+    </message>
+    <message>
+        <source>緑のマスは隣り合えないので</source>
+        <translation>As green cells may not share a side</translation>
+    </message>
+    <message>
+        <source>黄のマスが三つの部屋にまたがって並べないので</source>
+        <translation>As a run of yellow cells may not span three rooms</translation>
+    </message>
+    <message>
+        <source>黄のマスが切り離されないように</source>
+        <translation>So that no yellow area is cut off</translation>
+    </message>
+    <message>
+        <source>ほかの色では行き詰まるので</source>
+        <translation>As the other colour leads to a contradiction</translation>
+    </message>
+    <message>
+        <source>%1，枠のマスは%2に決まります．</source>
+        <translation>%1, the framed cells are %2.</translation>
+    </message>
+    <message>
+        <source>今の盤面から一手で決まるマスは見つかりません．</source>
+        <translation>No cell follows in one step from the board as it stands.</translation>
+    </message>
+    <message>
+        <source>もう全部のマスが正しく決まっています．</source>
+        <translation>Every cell is already decided, and rightly.</translation>
+    </message>
+    <message>
+        <source>この問題には解がないので，ヒントは出せません．</source>
+        <translation>The problem has no solution, so there is no hint.</translation>
+    </message>
+    <message>
+        <source>この問題は解がただ一つに決まらないので，ヒントは出せません．</source>
+        <translation>The problem has more than one solution, so there is no hint.</translation>
+    </message>
+    <message>
+        <source>%1×%2 の問題を作っています…</source>
+        <translation>Making a %1×%2 problem…</translation>
+    </message>
+    <message>
+        <source>問題作りを中止しました．</source>
+        <translation>Making the problem was cancelled.</translation>
     </message>
 </context>
 </TS>

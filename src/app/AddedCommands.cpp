@@ -15,44 +15,12 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+#include "app/AddedButtons.h"
 #include "app/MainWindow.h"
 #include "view/BoardPanel.h"
 
 namespace kabefuda {
 
-namespace {
-
-const QString FontGothic = QStringLiteral("ＭＳ ゴシック");
-// The inactive title bar colour the command panels are filled with.
-const QColor PanelColour(0xBF, 0xCD, 0xDB);
-
-QPushButton* MakeAddedButton(const QString& name, const QString& caption, QRect bounds, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(bounds);
-  // Like the nine command buttons: reached by the pointer and by shortcut, not by Tab.
-  button->setFocusPolicy(Qt::ClickFocus);
-  return button;
-}
-
-QString ShortcutText(const QList<QKeySequence>& keys) {
-  QStringList texts;
-  for (const QKeySequence& key : keys) texts << key.toString(QKeySequence::NativeText);
-  return texts.join(QStringLiteral(" / "));
-}
-
-// A window action that clicks button on keys, and names the keys in the button's tooltip.
-void AddShortcut(QWidget* window, QPushButton* button, const QList<QKeySequence>& keys, const QString& tooltip) {
-  auto* action = new QAction(button->text(), window);
-  action->setObjectName(button->objectName() + QStringLiteral("Shortcut"));
-  action->setShortcuts(keys);
-  action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, button, [button] { button->click(); });
-  window->addAction(action);
-  if (!tooltip.isEmpty()) button->setToolTip(tooltip + QStringLiteral(" (") + ShortcutText(keys) + QLatin1Char(')'));
-}
-
-}  // namespace
 
 QFrame* MainWindow::BuildPanelRedo() {
   PanelRedo = new QFrame(PanelMain);
@@ -103,7 +71,10 @@ void MainWindow::ConnectAddedCommands() {
   AddShortcut(this, ButtonPrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}, tr("盤面を用紙に合わせて印刷します"));
 }
 
-void MainWindow::ButtonRedoClick() { engine_->Redo(); }
+void MainWindow::ButtonRedoClick() {
+  ClearJudgement();
+  engine_->Redo();
+}
 
 void MainWindow::ButtonPaletteClick() {
   ShowPalette(ButtonPalette->isChecked() ? PaletteKind::ColourVision : PaletteKind::Standard);

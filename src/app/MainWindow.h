@@ -13,16 +13,20 @@
 //   AddedCommands.cpp       the panels under the existing ones: redo, palette, picture, print,
 //                           and the keyboard shortcuts of undo and these
 //   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
+//   JudgeCommands.cpp       check, hint and make-a-problem, run off the window's thread (LongWork.h)
 #pragma once
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Commands.h"
 #include "engine/Engine.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
+#include "solve/Judge.h"
 #include "view/Palette.h"
 
 class QFrame;
@@ -35,6 +39,7 @@ namespace kabefuda {
 
 class BoardPanel;
 class RadioGroup;
+class LongWork;
 class WindowEffects;
 
 // Buttons of the board image's pointer events.
@@ -90,6 +95,13 @@ class MainWindow : public QMainWindow {
   QPushButton* ButtonPalette;
   QPushButton* ButtonExport;
   QPushButton* ButtonPrint;
+  // PanelJudge under the size choice, shown with PanelMondai; PanelHint under PanelRedo, shown
+  // with PanelPuzzle (JudgeCommands.cpp).
+  QFrame* PanelJudge;
+  QPushButton* ButtonCheck;
+  QPushButton* ButtonMake;
+  QFrame* PanelHint;
+  QPushButton* ButtonHint;
 
   // --- handlers (MainWindowHandlers.cpp) ---
   void RadioGroupMenuClick();
@@ -111,6 +123,11 @@ class MainWindow : public QMainWindow {
   // Switches between the standard palette and the colour-vision one.
   void ButtonPaletteClick();
   void ButtonExportClick();
+  void ButtonCheckClick();
+  void ButtonHintClick();
+  void ButtonMakeClick();
+  // The check, the hint or the making under way, with its progress dialog; null when none.
+  LongWork* RunningWork() const { return longWork_; }
   void ButtonPrintClick();
 
   // Opens file as soon as the window has shown its first board, through the open command its
@@ -151,6 +168,16 @@ class MainWindow : public QMainWindow {
   QFrame* BuildPanelRedo();
   QFrame* BuildPanelView();
   void ConnectAddedCommands();
+  QFrame* BuildPanelJudge();
+  QFrame* BuildPanelHint();
+  void ConnectJudgeCommands();
+  // The cells a check or a hint framed go at the next edit, move or command.
+  void ClearJudgement();
+  // False when other work is still under way.
+  bool StartLongWork(const QString& label, std::function<void(const solve::Limits&)> work,
+                     std::function<void(bool cancelled)> done);
+  void ShowCheckResult(const solve::Verdict& verdict);
+  void ShowHint(const solve::Verdict& verdict);
   void ConnectHandlers();
   void InitCommandButtons();
   // The first resize has created the board image: first command state, then the built-in problem.
@@ -165,6 +192,10 @@ class MainWindow : public QMainWindow {
   bool quitConfirmed_ = false;
   // The last picture choice, proposed again.
   PictureChoice pictureChoice_;
+  LongWork* longWork_ = nullptr;
+  // The judgement hints are drawn from, and the problem it is of.
+  std::shared_ptr<const solve::Verdict> hintVerdict_;
+  std::string hintProblem_;
 };
 
 }  // namespace kabefuda

@@ -22,9 +22,15 @@ void MainWindow::RadioGroupMenuClick() {
   PanelMondai->setVisible(RadioGroupMenu->ItemIndex() == 0);
   PanelPuzzle->setVisible(RadioGroupMenu->ItemIndex() == 1);
   PanelRedo->setVisible(RadioGroupMenu->ItemIndex() == 1);
+  PanelJudge->setVisible(RadioGroupMenu->ItemIndex() == 0);
+  PanelHint->setVisible(RadioGroupMenu->ItemIndex() == 1);
+  ClearJudgement();
 }
 
-void MainWindow::ButtonOpenClick(FileKind kind) { engine_->OpenPuzzle(kind); }
+void MainWindow::ButtonOpenClick(FileKind kind) {
+  ClearJudgement();
+  engine_->OpenPuzzle(kind);
+}
 
 void MainWindow::ButtonSaveClick(FileKind kind) { engine_->SavePuzzle(kind); }
 
@@ -47,6 +53,7 @@ void MainWindow::OpenFileAtStart(const QString& file) {
 }
 
 void MainWindow::ButtonNewClick() {
+  ClearJudgement();
   if (!engine_->BeginNewPuzzle()) return;
   // No size selected, so that choosing any size is a change and raises the click.
   RadioGroupSize->SetItemIndex(-1);
@@ -54,17 +61,24 @@ void MainWindow::ButtonNewClick() {
 }
 
 void MainWindow::RadioGroupSizeClick() {
+  ClearJudgement();
   engine_->ChooseBoardSize(RadioGroupSize->ItemIndex());
   RadioGroupSize->hide();
 }
 
-void MainWindow::ButtonStartClick() { engine_->StartGame(); }
+void MainWindow::ButtonStartClick() {
+  ClearJudgement();
+  engine_->StartGame();
+}
 
 void MainWindow::ButtonPauseClick() { engine_->PauseGame(); }
 
 void MainWindow::ButtonContinueClick() { engine_->ContinueGame(); }
 
-void MainWindow::ButtonUndoClick() { engine_->Undo(); }
+void MainWindow::ButtonUndoClick() {
+  ClearJudgement();
+  engine_->Undo();
+}
 
 void MainWindow::TimerTimer() { engine_->TickClock(); }
 
@@ -101,6 +115,7 @@ void MainWindow::ShowCluePicker(int x, int y, int i, int j) {
 }
 
 void MainWindow::RadioGroupKazuClick() {
+  ClearJudgement();
   engine_->ChooseClue(RadioGroupKazu->ItemIndex());
   RadioGroupKazu->hide();
   // On to the centre of the next cell to the right, ready for its clue.

@@ -197,9 +197,11 @@ QWidget* MainWindow::BuildPanelMain() {
   SetTextColor(RadioGroupSize, clBlack);
   RadioGroupSize->hide();
   column->addWidget(RadioGroupSize);
+  column->addWidget(BuildPanelJudge());
 
   column->addWidget(BuildPanelPuzzle());
   column->addWidget(BuildPanelRedo());
+  column->addWidget(BuildPanelHint());
   column->addStretch(1);
   column->addWidget(BuildPanelView());
   column->addWidget(BuildPanelClose());
@@ -318,6 +320,7 @@ void MainWindow::ConnectHandlers() {
   connect(PanelImage, &BoardPanel::imageMouseMove, this, &MainWindow::ImageMouseMove);
   connect(PanelImage, &BoardPanel::imageMouseUp, this, &MainWindow::ImageMouseUp);
   ConnectAddedCommands();
+  ConnectJudgeCommands();
 }
 
 void MainWindow::BoardImageCreated() {

@@ -30,6 +30,7 @@ void MainWindow::ImageMouseDown(int button, bool ctrl, int x, int y) {
     PanelImage->BeginPan(x, y);
     return;
   }
+  ClearJudgement();
   Engine& e = engine();
   const QPointF p = WorldPointOf(PanelImage, x, y);
   if (e.Mode == ProgramMode::Editing && button == ButtonLeft) e.BeginEdgeDrag(p.x(), p.y());

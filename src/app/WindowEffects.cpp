@@ -87,6 +87,10 @@ void WindowEffects::ApplyCommands() {
   const uint16_t shown = loading_ ? 0 : commands_;
   for (int n = 0; n < CommandCount; ++n) window_.CommandButtons[n]->setEnabled((shown & (1u << n)) != 0);
   window_.PanelMasu->setVisible(window_.ButtonPause->isEnabled());
+  // A hint while the clock runs; a check or a new problem whenever no text loads.
+  window_.ButtonHint->setEnabled(window_.ButtonPause->isEnabled());
+  window_.ButtonCheck->setEnabled(!loading_);
+  window_.ButtonMake->setEnabled(!loading_);
 }
 
 void WindowEffects::ShowRedoAvailable(bool on) { window_.ButtonRedo->setEnabled(on); }

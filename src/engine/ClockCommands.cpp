@@ -25,6 +25,7 @@ bool Engine::StartGame() {
   repaints_.DrawBoard();
   history.MoveCount = 0;
   redo.Clear();
+  HintUsed = false;
   Mode = ProgramMode::Playing;
   // A new run counts from zero, whatever a saved game or an earlier pause left in the clock.
   clock.StartTime = dialogue_.Now();

@@ -127,6 +127,16 @@ class Engine {
   // Redo is offered while the clock runs and a move taken back waits (never while a text loads).
   bool CanRedo() const;
 
+  // --- judging and making problems (JudgeCommands.cpp) ---
+  // A hint was shown during the game on show: its solve is congratulated and its answer file
+  // written as usual, but it sets no record. Cleared by a new run, a load and a new board; not
+  // kept in a saved game, whose format stays as it is.
+  bool HintUsed = false;
+  void NoteHintShown();
+  // Opens a problem the program made (walls and clues on made, cells ignored) as new, unsaved
+  // work in editing, named as a new board of its size. False while a text loads.
+  bool InstallMadeProblem(const Board& made);
+
   // --- the recovery copy (RecoveryCommands.cpp) ---
   // From now on unsaved work is copied to keeper (null: no copies). The keeper outlives the engine.
   void SetRecoveryKeeper(RecoveryKeeper* keeper) { recoveryKeeper_ = keeper; }

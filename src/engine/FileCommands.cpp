@@ -46,6 +46,7 @@ void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
   redo.Clear();
   ShowRedoState();
   DiscardRecoveryCopy();
+  HintUsed = false;
   Modified = false;
   board.Rows = puzzle.Grid->Rows;
   board.Cols = puzzle.Grid->Cols;

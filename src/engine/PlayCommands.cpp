@@ -14,6 +14,7 @@
 //   white -> green       green -> white
 #include "board/UserText.h"
 #include "engine/Engine.h"
+#include "files/PuzzleNames.h"
 #include "play/ChainTrace.h"
 #include "play/CompletionCheck.h"
 #include "play/MoveRules.h"
@@ -23,6 +24,9 @@ namespace kabefuda {
 namespace {
 
 constexpr const char* Congratulation = KABEFUDA_TRANSLATE_NOOP("Core", "　　お　め　で　と　う　　");
+// A game a hint helped: solved all the same, but its time is not the player's own.
+constexpr const char* CongratulationAfterHint =
+    KABEFUDA_TRANSLATE_NOOP("Core", "　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．");
 
 int CellRow(int row) { return 2 * row - 1; }
 
@@ -89,10 +93,14 @@ void Engine::CheckSolved() {
 
   ClearMarks();
   SetTimerEnabled(false);
-  dialogue_.ShowMessage(Congratulation);
+  dialogue_.ShowMessage(HintUsed ? CongratulationAfterHint : Congratulation);
   SetCommandState(MaskSolved);
   // An equal time is no record; the stopped clock keeps the value of its last tick.
-  if (clock.ElapsedSeconds < records.BestTime) UpdateRecord();
+  if (clock.ElapsedSeconds >= records.BestTime) return;
+  if (HintUsed)
+    WritePuzzleFile(AnswerFileNameOf(PuzzleName), true);
+  else
+    UpdateRecord();
 }
 
 void Engine::TraceGreenChain(int r, int c) {

@@ -9,12 +9,15 @@
 // ScrollBarTate shows round(ViewCenterY) (halves to even).
 #pragma once
 
+#include <QPoint>
 #include <QRect>
+#include <vector>
 #include <QWidget>
 
 #include "board/Board.h"
 #include "view/Palette.h"
 
+class QPainter;
 class QScrollBar;
 class QSlider;
 
@@ -44,6 +47,12 @@ class BoardPanel : public QWidget {
   // Setting another repaints the whole board (BoardPanelPalette.cpp).
   const Palette& CurrentPalette() const { return *palette_; }
   void SetPalette(const Palette& palette);
+
+  // Cells a check or a hint points at, as QPoint(column j, row i), framed on screen over the board until cleared;
+  // the board's own picture is not touched (BoardHighlight.cpp).
+  void SetHighlight(std::vector<QPoint> cells);
+  void ClearHighlight();
+  const std::vector<QPoint>& Highlight() const { return highlight_; }
 
   // View navigation.
   void FitView();
@@ -100,6 +109,8 @@ class BoardPanel : public QWidget {
   QScrollBar* scrollBarTate_ = nullptr;
   QScrollBar* scrollBarYoko_ = nullptr;
   const Palette* palette_ = &StandardPalette();
+  std::vector<QPoint> highlight_;
+  void PaintHighlight(QPainter& painter) const;
 };
 
 }  // namespace kabefuda

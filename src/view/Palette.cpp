@@ -29,6 +29,8 @@ double RelativeLuminance(TColor c) {
 Palette MakeColourVisionPalette() {
   Palette p;
   p.Kind = PaletteKind::ColourVision;
+  // Vermilion: apart from the blue-green and the yellow cells under every simulated vision.
+  p.Highlight = 0x00005ED5;
   // Yellow light, green dark and bluish; the flood's reach a light sky blue, the chain classes
   // blue (free), orange (touching the border once) and a dark red (cutting the board), all apart
   // along the blue-yellow and light-dark axes that both deficiencies keep.

@@ -34,6 +34,9 @@ struct Palette {
   // Whether a cell of each state carries the corner dots, and in which colour.
   std::array<bool, StateCount> Dotted{};
   std::array<TColor, StateCount> Dots{};
+  // The frame around cells a check or a hint points at, drawn over a white halo so that it shows
+  // on every cell colour and on the background.
+  TColor Highlight = 0x00FF00FF;  // magenta
 
   TColor CellColor(int state) const { return Cells[static_cast<size_t>(Slot(state))]; }
   TColor ClueColor(bool open, int state) const {

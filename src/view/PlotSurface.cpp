@@ -86,6 +86,12 @@ void PlotSurface::FlushUpdate() {
 void PlotSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect(), canvas_.Image(), event->rect());
+  if (overlay_) overlay_(painter);
+}
+
+void PlotSurface::SetOverlay(std::function<void(QPainter&)> paint) {
+  overlay_ = std::move(paint);
+  update();
 }
 
 void PlotSurface::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,8 @@
 //   PX = round(Scale u + OriginX),  PY = round(OriginY - Scale v)     (halves to the even integer)
 #pragma once
 
+#include <functional>
+
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -53,6 +55,10 @@ class PlotSurface : public QWidget {
   void SetFontColor(TColor color);
   // Fills the whole canvas with color; the brush keeps its colour and style.
   void ClearTo(TColor color);
+
+  // Painted over the image on screen after every paint, never into the image itself: what is
+  // pointed out stays off the canvas, its pixel reads and its pictures. Empty for none.
+  void SetOverlay(std::function<void(QPainter&)> paint);
 
   void SetOrigin(int x, int y);
   void MoveOrigin(int dx, int dy);
@@ -104,6 +110,7 @@ class PlotSurface : public QWidget {
   void FlushUpdate();
 
   Canvas canvas_;
+  std::function<void(QPainter&)> overlay_;
   QRect pendingUpdate_;
   bool updatePosted_ = false;
 };

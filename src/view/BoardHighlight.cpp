@@ -1,0 +1,46 @@
+// Cells pointed out by a check or a hint: a frame in the palette's highlight colour over a white
+// halo, painted over the board on screen only. The frame follows zoom and pan because it is drawn
+// from world coordinates at every paint.
+#include <algorithm>
+
+#include <QPainter>
+#include <QPen>
+
+#include "platform/Color.h"
+#include "view/BoardPanel.h"
+#include "view/PlotSurface.h"
+
+namespace kabefuda {
+
+void BoardPanel::SetHighlight(std::vector<QPoint> cells) {
+  highlight_ = std::move(cells);
+  if (!boardImage_) return;
+  if (highlight_.empty()) {
+    boardImage_->SetOverlay({});
+    return;
+  }
+  boardImage_->SetOverlay([this](QPainter& painter) { PaintHighlight(painter); });
+}
+
+void BoardPanel::ClearHighlight() {
+  if (highlight_.empty()) return;
+  SetHighlight({});
+}
+
+void BoardPanel::PaintHighlight(QPainter& painter) const {
+  const Board& b = board_;
+  // A cell (i, j) spans the world square from (2j-2-Cols, 2i-2-Rows) to (2j-Cols, 2i-Rows).
+  const auto frameOf = [&](const QPoint& cell) {
+    const QPoint a = boardImage_->WorldToPixel(2 * cell.x() - 2 - b.Cols, 2 * cell.y() - 2 - b.Rows);
+    const QPoint z = boardImage_->WorldToPixel(2 * cell.x() - b.Cols, 2 * cell.y() - b.Rows);
+    return QRect(a, z).normalized().adjusted(2, 2, -2, -2);
+  };
+  painter.setBrush(Qt::NoBrush);
+  const int width = std::max(2, frameOf({1, 1}).width() / 6);
+  painter.setPen(QPen(Qt::white, width + 2));
+  for (const QPoint& cell : highlight_) painter.drawRect(frameOf(cell));
+  painter.setPen(QPen(ToQColor(palette_->Highlight), width));
+  for (const QPoint& cell : highlight_) painter.drawRect(frameOf(cell));
+}
+
+}  // namespace kabefuda

@@ -1,0 +1,257 @@
+// The check, the hint and the making of a problem, driven through the real window to their
+// results: what the message says, which cells are framed, what stays unchanged, and how a game
+// helped by a hint ends.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include "app/LongWork.h"
+#include "files/PuzzleText.h"
+#include "solve/Judge.h"
+#include "support/FormFixture.h"
+#include "view/BoardPanel.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::FormTest;
+
+// 1 x 3, one room numbered 0: all yellow, the only solution.
+const std::vector<std::string> Unique1x3 = {"   1   3", "+-----+", "|0    |", "+-----+"};
+// 1 x 3, one room without a number: yellow throughout, or one green at either end.
+const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "+-----+"};
+// 1 x 2, one room numbered 2: two greens side by side, never allowed.
+const std::vector<std::string> None1x2 = {"   1   2", "+---+", "|2  |", "+---+"};
+
+// A 10 x 10 problem with one solution.
+std::vector<std::string> Unique10x10() {
+  QFile file(QStringLiteral(KABEFUDA_SOURCE_DIR "/bench/boards/10x10-unique.txt"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return SplitLines(file.readAll().toStdString());
+}
+
+class JudgeCommandsTest : public FormTest {
+ protected:
+  // Runs the window's event loop until the work under way has ended (a minute at most).
+  void WaitForWork() {
+    QElapsedTimer clock;
+    clock.start();
+    while (form->RunningWork() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(form->RunningWork(), nullptr) << "the work did not end";
+  }
+  QString LastMessage() { return dialogs->Log.isEmpty() ? QString() : dialogs->Log.back(); }
+  std::vector<QPoint> Framed() { return form->PanelImage->Highlight(); }
+  void EditProblem(const std::vector<std::string>& lines) {
+    dialogs->Log.clear();
+    form->RadioGroupMenu->Item(0)->click();
+    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), form->ButtonOpen);
+    e().Mode = ProgramMode::Editing;
+  }
+  void Check() {
+    form->ButtonCheck->click();
+    WaitForWork();
+  }
+  void Play(const std::vector<std::string>& lines) {
+    form->RadioGroupMenu->Item(1)->click();
+    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), form->ButtonOpenAll);
+    form->ButtonStart->click();
+    ASSERT_EQ(e().Mode, ProgramMode::Playing);
+  }
+  void Hint() {
+    ASSERT_TRUE(form->ButtonHint->isEnabled());
+    form->ButtonHint->click();
+    WaitForWork();
+  }
+  solve::Colour SolutionAt(const solve::Verdict& verdict, int i, int j) {
+    return verdict.Solution[static_cast<size_t>((i - 1) * e().board.Cols + (j - 1))];
+  }
+  // Colours cell (i, j) by a click: right turns white to green, left white to yellow.
+  void Colour(int i, int j, solve::Colour colour) {
+    Click(PixelOfCell(i, j), colour == solve::Colour::Green ? Qt::RightButton : Qt::LeftButton);
+  }
+};
+
+TEST_F(JudgeCommandsTest, CommandsSitInTheirPanelsWithShortcutsAndShowWithTheirMode) {
+  EXPECT_EQ(form->ButtonCheck->text(), QStringLiteral("検査"));
+  EXPECT_EQ(form->ButtonMake->text(), QStringLiteral("問題を作る"));
+  EXPECT_EQ(form->ButtonHint->text(), QStringLiteral("ヒント"));
+  EXPECT_TRUE(form->ButtonCheck->toolTip().contains(QStringLiteral("Ctrl+K")));
+  EXPECT_TRUE(form->ButtonMake->toolTip().contains(QStringLiteral("Ctrl+M")));
+  EXPECT_TRUE(form->ButtonHint->toolTip().contains(QStringLiteral("Ctrl+H")));
+
+  form->RadioGroupMenu->Item(0)->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form->PanelJudge->isVisible());
+  EXPECT_TRUE(form->PanelHint->isHidden());
+  EXPECT_GT(form->PanelJudge->geometry().top(), form->PanelMondai->geometry().bottom());
+  form->RadioGroupMenu->Item(1)->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form->PanelJudge->isHidden());
+  EXPECT_TRUE(form->PanelHint->isVisible());
+  EXPECT_EQ(form->PanelHint->geometry().top(), form->PanelRedo->geometry().bottom() + 1);
+  // A hint only while the clock runs.
+  EXPECT_FALSE(form->ButtonHint->isEnabled());
+}
+
+TEST_F(JudgeCommandsTest, CheckSaysUniqueSeveralOrNoneAndFramesTheCellsThatTellWhy) {
+  EditProblem(Unique1x3);
+  Check();
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message 解はただ一つです．\n難しさ: 推論だけで解けます"));
+  EXPECT_TRUE(Framed().empty());
+
+  EditProblem(Several1x3);
+  Check();
+  EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Message 解が複数あります．"))) << LastMessage().toStdString();
+  // Two solutions differ at an end cell at least; the middle one is yellow in every solution.
+  ASSERT_FALSE(Framed().empty());
+  for (const QPoint& cell : Framed()) {
+    EXPECT_EQ(cell.y(), 1);
+    EXPECT_NE(cell.x(), 2);
+  }
+
+  EditProblem(None1x2);
+  const bool saveOffered = form->ButtonSave->isEnabled();
+  Check();
+  EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Message 解がありません．"))) << LastMessage().toStdString();
+  // Saving stays as it was whatever the check found.
+  EXPECT_EQ(form->ButtonSave->isEnabled(), saveOffered);
+}
+
+TEST_F(JudgeCommandsTest, CheckOfABoardThatIsNoProblemFramesItsFaultyRoomsAndGoesAtTheNextEdit) {
+  NewPuzzle(0);
+  // Walls closing an L of three cells in the top-left corner.
+  Board& b = e().board;
+  b.Grid(1, 4).State = esThick;  // right of (1, 2)
+  b.Grid(2, 3).State = esThick;  // below (1, 2)
+  b.Grid(3, 2).State = esThick;  // right of (2, 1)
+  b.Grid(4, 1).State = esThick;  // below (2, 1)
+  const std::string before = ProblemTextOf(b);
+  Check();
+  EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Message 問題になっていません．"))) << LastMessage().toStdString();
+  const std::vector<QPoint> framed = Framed();
+  EXPECT_NE(std::find(framed.begin(), framed.end(), QPoint(1, 1)), framed.end());
+  EXPECT_EQ(ProblemTextOf(b), before);
+
+  // The next edit: a wall drawn by a press and a release on an edge.
+  const QPoint edge = PixelOfWorld(2 * 5 - e().board.Cols, 2 * 5 - 1 - e().board.Rows);
+  Press(edge, Qt::LeftButton);
+  Release(edge, Qt::LeftButton);
+  EXPECT_TRUE(Framed().empty());
+}
+
+TEST_F(JudgeCommandsTest, ACheckCancelledStopsAtOnceAndChangesNothing) {
+  QFile file(QStringLiteral(KABEFUDA_SOURCE_DIR "/bench/boards/50x64-row-rooms.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EditProblem(SplitLines(file.readAll().toStdString()));
+  dialogs->Log.clear();
+
+  form->ButtonCheck->click();
+  ASSERT_NE(form->RunningWork(), nullptr);
+  ASSERT_NE(form->RunningWork()->Progress(), nullptr);
+  EXPECT_TRUE(form->RunningWork()->Progress()->isVisible());
+  QCoreApplication::processEvents();
+  QElapsedTimer clock;
+  clock.start();
+  auto* cancel = form->RunningWork()->Progress()->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  WaitForWork();
+  EXPECT_LT(clock.elapsed(), 2000);  // a bound for a loaded machine; the work polls every few ms
+  EXPECT_EQ(dialogs->Log, QStringList{QStringLiteral("Message 検査を中止しました．")});
+  EXPECT_TRUE(Framed().empty());
+}
+
+TEST_F(JudgeCommandsTest, HintShowsWhatFollowsAndChangesNothing) {
+  Play(Unique10x10());
+  const std::string before = GameTextOf(e().board, e().history.Played(), 0);
+  Hint();
+  EXPECT_TRUE(LastMessage().contains(QStringLiteral("枠のマスは"))) << LastMessage().toStdString();
+  EXPECT_FALSE(Framed().empty());
+  EXPECT_EQ(GameTextOf(e().board, e().history.Played(), 0), before);
+  EXPECT_TRUE(e().HintUsed);
+  // The framed cells go with the next move.
+  Colour(1, 1, solve::Colour::Yellow);
+  EXPECT_TRUE(Framed().empty());
+}
+
+TEST_F(JudgeCommandsTest, HintNamesAWrongCellFirst) {
+  Play(Unique10x10());
+  const solve::Verdict verdict = solve::Judge(e().board);
+  ASSERT_EQ(verdict.Kind, solve::VerdictKind::Unique);
+  // The first cell whose solution is yellow, coloured green.
+  int wi = 0, wj = 0;
+  for (int i = 1; i <= 10 && !wi; ++i)
+    for (int j = 1; j <= 10 && !wi; ++j)
+      if (SolutionAt(verdict, i, j) == solve::Colour::Yellow) wi = i, wj = j;
+  ASSERT_NE(wi, 0);
+  Colour(wi, wj, solve::Colour::Green);
+  ASSERT_GE(StateAt(wi, wj), csGreen);  // green, perhaps marked by the chain warning
+  Hint();
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message 枠のマスの色が間違っています．"));
+  EXPECT_EQ(Framed(), std::vector<QPoint>{QPoint(wj, wi)});
+}
+
+TEST_F(JudgeCommandsTest, HintSaysSoWhenTheProblemHasNoSingleSolution) {
+  Play(Several1x3);
+  Hint();
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message この問題は解がただ一つに決まらないので，ヒントは出せません．"));
+  EXPECT_TRUE(Framed().empty());
+  EXPECT_FALSE(e().HintUsed);
+}
+
+TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSetsNoRecord) {
+  Play(Unique10x10());
+  const solve::Verdict verdict = solve::Judge(e().board);
+  ASSERT_EQ(verdict.Kind, solve::VerdictKind::Unique);
+  const auto records = [this] {
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("RecKabefuda.txt")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray recordsBefore = records();
+  Hint();
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j <= 10; ++j) Colour(i, j, SolutionAt(verdict, i, j));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．"));
+  EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("Kabefuda1_Kotae.txt"))));
+  EXPECT_EQ(records(), recordsBefore);
+  EXPECT_FALSE(records().contains("Kabefuda1 "));
+
+  // The same game without a hint sets its record as always.
+  form->ButtonStart->click();
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j <= 10; ++j) Colour(i, j, SolutionAt(verdict, i, j));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　"));
+  EXPECT_TRUE(records().contains("Kabefuda1 "));
+}
+
+TEST_F(JudgeCommandsTest, MakingAProblemOpensANewUnsavedProblemWithOneSolution) {
+  NewPuzzle(0);
+  form->ButtonMake->click();
+  WaitForWork();
+  for (const QString& line : dialogs->Log) EXPECT_FALSE(line.startsWith(QStringLiteral("Message"))) << line.toStdString();
+  EXPECT_EQ(e().board.Rows, 10);
+  EXPECT_EQ(e().board.Cols, 10);
+  EXPECT_EQ(e().PuzzleName, "Kabefuda");
+  EXPECT_EQ(e().Mode, ProgramMode::Editing);
+  EXPECT_TRUE(e().Modified);
+  EXPECT_TRUE(form->ButtonSave->isEnabled());
+  EXPECT_GT(e().board.RoomCount, 1);
+  EXPECT_EQ(solve::Judge(e().board).Kind, solve::VerdictKind::Unique);
+}
+
+TEST_F(JudgeCommandsTest, MakingAProblemCancelledLeavesTheBoardAsItWas) {
+  NewPuzzle(3);
+  const std::string before = ProblemTextOf(e().board);
+  form->ButtonMake->click();
+  ASSERT_NE(form->RunningWork(), nullptr);
+  form->RunningWork()->Cancel();
+  WaitForWork();
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message 問題作りを中止しました．"));
+  EXPECT_EQ(ProblemTextOf(e().board), before);
+}
+
+}  // namespace
+}  // namespace kabefuda
