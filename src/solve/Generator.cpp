@@ -382,9 +382,9 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
   SetCluesFromSolution(p, solution);
   Colouring known;
   int decided = DecidedCells(p, trialBudget, known);
-  // A walk that has not gained a cell for a long while is stuck in a layout that will not come
+  // A walk that has not gained a cell for 150 steps is stuck in a layout that will not come
   // right; a fresh attempt is cheaper than walking on.
-  constexpr int kStallSteps = 400;
+  constexpr int kStallSteps = 150;
   int lastGain = 0;
   for (int step = 0; step < options.WalkSteps && decided < p.CellCount() && step - lastGain < kStallSteps; ++step) {
     PollStop(options);

@@ -23,12 +23,20 @@ void Report(const Limits& limits, int percent) {
 
 bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), kUnknown) == colours.end(); }
 
+// Trial tries every open cell again and again; on a large board that needs search it could run
+// for minutes after the verdict itself is known, so grading has a budget of its own.
+constexpr double kGradingSeconds = 5.0;
+
 // Plain reasoning, reasoning with trial, or a search beyond both.
-void Grade(const Solver& solver, bool plainDecides, Verdict& verdict) {
+void Grade(Solver& solver, const StopTest& stop, bool plainDecides, Verdict& verdict) {
   if (plainDecides) {
     verdict.Grade = Difficulty::Plain;
     return;
   }
+  Limits budget;
+  budget.TimeLimitSeconds = kGradingSeconds;
+  const StopTest gradingStop(budget);
+  solver.SetStopTest([&] { return stop.ShouldStop() || gradingStop.ShouldStop(); });
   Colouring colours;
   int steps = 0;
   try {
@@ -96,7 +104,7 @@ Verdict Search(const Board& board, const Puzzle& puzzle, const Limits& limits, c
     for (int v = 0; v < puzzle.CellCount(); ++v)
       if (first[v] != second[v]) verdict.Differences.push_back(PositionOf(puzzle, v));
   } else {
-    Grade(solver, plainDecides, verdict);
+    Grade(solver, stop, plainDecides, verdict);
   }
   if (!ClaimsHold(board, puzzle, verdict)) {
     verdict = Verdict{};

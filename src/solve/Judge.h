@@ -36,9 +36,11 @@ struct Verdict {
   std::vector<CellPos> Differences;             // Several: cells where the two solutions differ
   std::vector<CellPos> Conflict;                // None: where reasoning met the contradiction (may be empty)
   std::vector<CellPos> FaultCells;              // BadBoard: cells of non-rectangular rooms / misplaced clues
+  // Unique: what solving takes. Trial over a large board is given a few seconds of its own; past
+  // them (or when stopped while grading) the grade is Search and Reason says so.
   Difficulty Grade = Difficulty::Search;
   int TrialSteps = 0;
-  std::string Reason;  // why Stopped or BadBoard
+  std::string Reason;  // why Stopped or BadBoard, or why grading stopped short
 };
 
 // board: walls and clues as the editor or the loader left them; rooms are read from the walls
