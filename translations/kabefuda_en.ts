@@ -166,23 +166,23 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>      (1) 太線で区切られた区画を部屋という。</source>
-        <translation>      (1) The areas bounded by thick lines are called rooms.</translation>
+        <translation>      (1) Areas bounded by thick lines are called rooms.</translation>
     </message>
     <message>
         <source>      (2) 下の条件を満たすようにいくつかのマスを緑に（残りは黄に）する。</source>
-        <translation>      (2) Colour some cells green (and the rest yellow) so that the rules below hold.</translation>
+        <translation>      (2) Colour some cells green, the rest yellow, by these rules.</translation>
     </message>
     <message>
         <source>      (3) 部屋の左上に書いてある数は，その部屋に入る緑マスの個数である。</source>
-        <translation>      (3) A number in the top-left cell of a room is how many green cells the room holds.</translation>
+        <translation>      (3) A number in a room&apos;s top-left cell counts its green cells.</translation>
     </message>
     <message>
         <source>          （数が書いてない部屋には，いくつ入れてもよい。）</source>
-        <translation>          (A room without a number may hold any number of them.)</translation>
+        <translation>          (A room without a number may hold any count.)</translation>
     </message>
     <message>
         <source>      (4) 黄マスが縦横一直線に連続して３つの部屋にまたがってはいけない。</source>
-        <translation>      (4) A straight horizontal or vertical run of yellow cells must not span three rooms.</translation>
+        <translation>      (4) No straight run of yellow cells may span three rooms.</translation>
     </message>
     <message>
         <source>      (5) 緑マスが縦横に隣り合ってはいけない。</source>
@@ -194,7 +194,7 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>          （すべての黄マスが，縦横に連結していなければならない。）</source>
-        <translation>          (All yellow cells must be connected through shared sides.)</translation>
+        <translation>          (All yellow cells must connect through their sides.)</translation>
     </message>
     <message>
         <source>    問題作成の操作</source>
@@ -210,7 +210,7 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>       ・ 始点をクリックして終点で離すことにより複数本まとめてできる</source>
-        <translation>       - press at a start point and release at an end point to change several at once</translation>
+        <translation>       - press at one end and release at the other to change many</translation>
     </message>
     <message>
         <source>      (3) 右クリック（マスの中を）</source>
@@ -218,7 +218,7 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>       ・ ラジオグループが表れるので入れる数を選択する</source>
-        <translation>       - a list of numbers appears: choose the number for the room</translation>
+        <translation>       - choose the number from the list that appears</translation>
     </message>
     <message>
         <source>    パズル実行時の操作</source>
@@ -226,11 +226,11 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>      (1) 左クリックすると，緑→白→黄&#x3000;と変化する。</source>
-        <translation>      (1) A left click turns a cell green → white → yellow.</translation>
+        <translation>      (1) Left click: green → white → yellow.</translation>
     </message>
     <message>
         <source>      (2) 右クリックすると，緑←白←黄&#x3000;と変化する。</source>
-        <translation>      (2) A right click turns a cell green ← white ← yellow.</translation>
+        <translation>      (2) Right click: green ← white ← yellow.</translation>
     </message>
     <message>
         <source>    画面の操作</source>
@@ -238,19 +238,19 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>      (1) 左端にあるトラックバーの爪を移動すると，盤が拡大縮小する。</source>
-        <translation>      (1) Move the thumb of the track bar on the left to zoom the board in and out.</translation>
+        <translation>      (1) The track bar on the left zooms the board in and out.</translation>
     </message>
     <message>
         <source>      (2) 右端にあるスクロールバーの爪を移動すると，盤が上下に移動する。</source>
-        <translation>      (2) Move the thumb of the scroll bar on the right to move the board up and down.</translation>
+        <translation>      (2) The scroll bar on the right moves the board up and down.</translation>
     </message>
     <message>
         <source>      (3) 下端にあるスクロールバーの爪を移動すると，盤が左右に移動する。</source>
-        <translation>      (3) Move the thumb of the scroll bar at the bottom to move the board left and right.</translation>
+        <translation>      (3) The scroll bar at the bottom moves it left and right.</translation>
     </message>
     <message>
         <source>      (4) 爪を端まで移動すると，盤の端が中央にくる。</source>
-        <translation>      (4) Move a thumb to its end to bring that edge of the board to the centre.</translation>
+        <translation>      (4) A thumb at its end centres that edge of the board.</translation>
     </message>
 </context>
 <context>
@@ -371,11 +371,11 @@ Restore it?</translation>
     </message>
     <message>
         <source>問題編集</source>
-        <translation>Edit problem</translation>
+        <translation>Compose</translation>
     </message>
     <message>
         <source>パズル実行</source>
-        <translation>Play puzzle</translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>サイズ</source>
@@ -383,19 +383,19 @@ Restore it?</translation>
     </message>
     <message>
         <source>小&#x3000;&#x3000;10×10</source>
-        <translation>Small  10×10</translation>
+        <translation>10×10</translation>
     </message>
     <message>
         <source>中&#x3000;&#x3000;17×17</source>
-        <translation>Medium 17×17</translation>
+        <translation>17×17</translation>
     </message>
     <message>
         <source>大    31×45</source>
-        <translation>Large  31×45</translation>
+        <translation>31×45</translation>
     </message>
     <message>
         <source>特大&#x3000;50×64</source>
-        <translation>Huge   50×64</translation>
+        <translation>50×64</translation>
     </message>
     <message>
         <source>問題</source>

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -223,7 +225,7 @@ TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Kabefuda   Kabefuda3   best      60000 min  0 s"));
   EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1m  5s"));
   EXPECT_EQ(form->ButtonPause->text(), QStringLiteral("Pause"));
-  EXPECT_EQ(form->RadioGroupMenu->Item(1)->text(), QStringLiteral("Play puzzle"));
+  EXPECT_EQ(form->RadioGroupMenu->Item(1)->text(), QStringLiteral("Play"));
 
   // Every panel: the problem's, the size selector, the clue picker and the help are made at
   // start and checked hidden or not.
@@ -261,6 +263,26 @@ TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
     if (auto* label = qobject_cast<QLabel*>(widget)) EXPECT_FALSE(HasJapanese(label->text())) << label->text().toStdString();
   }
   for (const QString& line : HelpLines()) EXPECT_FALSE(HasJapanese(line)) << line.toStdString();
+}
+
+// English words are longer than the Japanese ones the controls were sized for: every caption
+// still fits its control, and every help line the memo, without a scroll bar.
+TEST_F(EnglishJourneyTest, EveryCaptionFitsItsControl) {
+  for (QPushButton* button : form->findChildren<QPushButton*>()) {
+    const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + 4;
+    EXPECT_LE(needed, button->width()) << button->objectName().toStdString() << ": " << button->text().toStdString();
+  }
+  for (QRadioButton* item : form->findChildren<QRadioButton*>()) {
+    if (item->text().isEmpty()) continue;
+    EXPECT_LE(item->sizeHint().width(), item->width()) << item->text().toStdString();
+  }
+  for (QLabel* label : form->findChildren<QLabel*>()) {
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    EXPECT_LE(needed, label->contentsRect().width()) << label->objectName().toStdString() << ": " << label->text().toStdString();
+  }
+  const QFontMetrics memo(form->MemoSetsumei->font());
+  const int memoWidth = form->MemoSetsumei->viewport()->width() - 2 * form->MemoSetsumei->document()->documentMargin();
+  for (const QString& line : HelpLines()) EXPECT_LE(memo.horizontalAdvance(line), memoWidth) << line.toStdString();
 }
 
 }  // namespace
