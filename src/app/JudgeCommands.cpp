@@ -54,8 +54,13 @@ QFrame* MakeAddedPanel(const QString& name, QWidget* parent) {
 
 QFrame* MainWindow::BuildPanelJudge() {
   PanelJudge = MakeAddedPanel(QStringLiteral("PanelJudge"), PanelMain);
-  ButtonCheck = MakeAddedButton(QStringLiteral("ButtonCheck"), tr("検査"), {4, 4, 48, 28}, PanelJudge);
-  ButtonMake = MakeAddedButton(QStringLiteral("ButtonMake"), tr("問題を作る"), {55, 4, 76, 28}, PanelJudge);
+  // The small bold face of the view panel's buttons, so that both captions fit the column.
+  QFont font(FontGothic);
+  font.setPixelSize(13);
+  font.setBold(true);
+  PanelJudge->setFont(font);
+  ButtonCheck = MakeAddedButton(QStringLiteral("ButtonCheck"), tr("検査"), {3, 4, 44, 28}, PanelJudge);
+  ButtonMake = MakeAddedButton(QStringLiteral("ButtonMake"), tr("問題を作る"), {49, 4, 82, 28}, PanelJudge);
   return PanelJudge;
 }
 
