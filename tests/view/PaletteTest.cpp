@@ -102,6 +102,20 @@ TEST(PaletteTest, ColourVisionPaletteKeepsEveryPairApartForBothDeficiencies) {
   }
 }
 
+// The frame a check or a hint puts round cells: on every cell colour of its palette it stays a
+// frame one sees at a glance (CIEDE2000 20) under every vision; the white halo under it does the
+// rest on the background.
+TEST(PaletteTest, HighlightStandsOutOnEveryCellColourOfItsPalette) {
+  for (const Palette* p : {&StandardPalette(), &ColourVisionPalette()}) {
+    for (size_t v = 0; v < std::size(Visions); ++v) {
+      SCOPED_TRACE(VisionNames[v]);
+      for (const int state : {int(csYellow), int(csWhite), int(csGreen)})
+        EXPECT_GE(DifferenceSeen(Visions[v], p->Highlight, p->CellColor(state)), 20.0)
+            << StateName(state) << " in palette " << static_cast<int>(p->Kind);
+    }
+  }
+}
+
 TEST(PaletteTest, ColourVisionPaletteDotsEveryGreenCellAndPaintsNothingBlack) {
   const Palette& p = ColourVisionPalette();
   EXPECT_EQ(p.Kind, PaletteKind::ColourVision);
