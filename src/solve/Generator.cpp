@@ -41,13 +41,21 @@ Shape PickShape(Random& random, int maxWidth) {
   return kShapes[0];
 }
 
-// Tiles the cells of region (a union of rectangles) with random rooms, adding them to p.Rooms
-// in the order of their top-left cells. Each room starts at the first free cell in reading
-// order and is at most as wide as the free run there, and as tall as the region lets it be.
-void TileRegion(Puzzle& p, std::vector<char> region, Random& random) {
+struct Bounds {
+  int Top, Left, Bottom, Right;  // rows Top..Bottom-1, columns Left..Right-1
+};
+
+bool ComesFirst(const RoomRect& a, const RoomRect& b) { return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left; }
+
+// Tiles the cells of region (a union of rectangles lying within bounds) with random rooms,
+// adding them to p.Rooms in the order of their top-left cells. Each room starts at the first
+// free cell in reading order and is at most as wide as the free run there, and as tall as the
+// region lets it be. Only the bounds are scanned: re-laying a few rooms stays cheap on a big board.
+void TileRegion(Puzzle& p, std::vector<char> region, const Bounds& bounds, Random& random) {
+  const auto firstNew = static_cast<std::ptrdiff_t>(p.Rooms.size());
   auto isFree = [&](int r, int c) { return r < p.Rows && c < p.Cols && region[r * p.Cols + c]; };
-  for (int i = 0; i < p.Rows; ++i) {
-    for (int j = 0; j < p.Cols; ++j) {
+  for (int i = bounds.Top; i < bounds.Bottom; ++i) {
+    for (int j = bounds.Left; j < bounds.Right; ++j) {
       if (!isFree(i, j)) continue;
       int gap = 1;
       while (gap < 5 && isFree(i, j + gap)) ++gap;
@@ -64,9 +72,10 @@ void TileRegion(Puzzle& p, std::vector<char> region, Random& random) {
       p.Rooms.push_back({i, j, height, shape.Width, kNoClue});
     }
   }
-  std::sort(p.Rooms.begin(), p.Rooms.end(), [](const RoomRect& a, const RoomRect& b) {
-    return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
-  });
+  // Top-left cells are distinct, so sorting the new rooms and merging them with the (already
+  // sorted) earlier ones gives the same order as sorting everything.
+  std::sort(p.Rooms.begin() + firstNew, p.Rooms.end(), ComesFirst);
+  std::inplace_merge(p.Rooms.begin(), p.Rooms.begin() + firstNew, p.Rooms.end(), ComesFirst);
 }
 
 // Whether yellow stays connected when cell v turns green: its yellow side neighbours must still
@@ -256,23 +265,33 @@ bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random) {
   kept.Rows = p.Rows;
   kept.Cols = p.Cols;
   std::vector<char> region(p.CellCount(), 0);
+  Bounds bounds{p.Rows, p.Cols, 0, 0};
   for (size_t k = 0; k < p.Rooms.size(); ++k) {
     if (!replaced[k]) {
       kept.Rooms.push_back(p.Rooms[k]);
       continue;
     }
     const RoomRect& room = p.Rooms[k];
+    bounds = {std::min(bounds.Top, room.Top), std::min(bounds.Left, room.Left),
+              std::max(bounds.Bottom, room.Top + room.Height), std::max(bounds.Right, room.Left + room.Width)};
     for (int r = room.Top; r < room.Top + room.Height; ++r)
       for (int c = room.Left; c < room.Left + room.Width; ++c) region[p.Index(r, c)] = 1;
   }
+  // New layouts are tried on their own and joined with the kept rooms only once one suits:
+  // most layouts fail, and copying every room for each would dominate the walk on big boards.
   constexpr int kLayouts = 20;
   for (int attempt = 0; attempt < kLayouts; ++attempt) {
-    Puzzle candidate = kept;
-    TileRegion(candidate, region, random);
-    bool suits = true;
-    for (const RoomRect& room : candidate.Rooms)
-      if (region[p.Index(room.Top, room.Left)] && !RoomLinesBroken(candidate, room, solution)) suits = false;
+    Puzzle fresh;
+    fresh.Rows = p.Rows;
+    fresh.Cols = p.Cols;
+    TileRegion(fresh, region, bounds, random);
+    const bool suits = std::all_of(fresh.Rooms.begin(), fresh.Rooms.end(),
+                                   [&](const RoomRect& room) { return RoomLinesBroken(fresh, room, solution); });
     if (!suits) continue;
+    Puzzle candidate = kept;
+    const auto firstNew = static_cast<std::ptrdiff_t>(candidate.Rooms.size());
+    candidate.Rooms.insert(candidate.Rooms.end(), fresh.Rooms.begin(), fresh.Rooms.end());
+    std::inplace_merge(candidate.Rooms.begin(), candidate.Rooms.begin() + firstNew, candidate.Rooms.end(), ComesFirst);
     IndexRooms(candidate);
     SetCluesFromSolution(candidate, solution);
     p = std::move(candidate);
@@ -336,9 +355,7 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random) {
     for (int i = 0; i < static_cast<int>(p.Rooms.size()); ++i)
       if (i != k && i != j) candidate.Rooms.push_back(p.Rooms[i]);
     candidate.Rooms.push_back(joined);
-    std::sort(candidate.Rooms.begin(), candidate.Rooms.end(), [](const RoomRect& a, const RoomRect& b) {
-      return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
-    });
+    std::sort(candidate.Rooms.begin(), candidate.Rooms.end(), ComesFirst);
     IndexRooms(candidate);
     SetCluesFromSolution(candidate, solution);
     p = std::move(candidate);
@@ -436,7 +453,7 @@ Puzzle MakeRooms(int rows, int cols, Random& random) {
   Puzzle p;
   p.Rows = rows;
   p.Cols = cols;
-  TileRegion(p, std::vector<char>(rows * cols, 1), random);
+  TileRegion(p, std::vector<char>(rows * cols, 1), Bounds{0, 0, rows, cols}, random);
   IndexRooms(p);
   return p;
 }

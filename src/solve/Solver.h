@@ -7,6 +7,8 @@
 // Every conclusion is sound, so a colouring that reasoning completes is the only solution.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -104,7 +106,18 @@ class Solver {
   std::vector<std::vector<int>> linesOfCell_;
   std::vector<std::vector<int>> roomCells_;
   std::vector<std::vector<int>> roomLines_;
-  std::vector<std::vector<int>> neighbours_;
+  // Side neighbours of a cell held in place: the composer builds a solver for every change it
+  // tries, and one small allocation per cell was a large share of that.
+  struct Neighbours {
+    std::array<int, 4> Cells{};
+    size_t Count = 0;
+    void push_back(int v) { Cells[Count++] = v; }
+    size_t size() const { return Count; }
+    int operator[](size_t i) const { return Cells[i]; }
+    const int* begin() const { return Cells.data(); }
+    const int* end() const { return Cells.data() + Count; }
+  };
+  std::vector<Neighbours> neighbours_;
   std::function<bool()> stop_;
   struct ConnectivityScratch {
     struct Frame {
