@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/Benchmarks.h"
+#include "files/DecodedPuzzle.h"
 #include "files/PuzzleText.h"
 #include "solve/Judge.h"
 
@@ -20,13 +21,7 @@ std::unique_ptr<Board> BenchBoard(const std::string& name) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
-  auto board = std::make_unique<Board>();
-  const HeaderSize size = ReadHeader(lines.at(0));
-  board->Rows = static_cast<int16_t>(size.Rows);
-  board->Cols = static_cast<int16_t>(size.Cols);
-  board->ClearBoard();
-  ReadPicture(lines, *board);
-  return board;
+  return BoardOfPicture(lines);
 }
 
 void RunHint(benchmark::State& state, int percentDone) {

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QColor>
+#include <QFrame>
+#include <QPalette>
 #include <QKeySequence>
 #include <QList>
 #include <QPushButton>
@@ -17,6 +19,20 @@ namespace kabefuda {
 inline const QString FontGothic = QStringLiteral("ＭＳ ゴシック");
 // The inactive title bar colour the command panels are filled with.
 inline const QColor PanelColour(0xBF, 0xCD, 0xDB);
+
+// A framed panel of added commands in the command panels' colour, hidden until its mode shows it.
+inline QFrame* MakeAddedPanel(const QString& name, QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setFixedHeight(36);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, PanelColour);
+  panel->setPalette(palette);
+  panel->setAutoFillBackground(true);
+  panel->hide();
+  return panel;
+}
 
 inline QPushButton* MakeAddedButton(const QString& name, const QString& caption, QRect bounds, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);

@@ -23,15 +23,7 @@ namespace kabefuda {
 
 
 QFrame* MainWindow::BuildPanelRedo() {
-  PanelRedo = new QFrame(PanelMain);
-  PanelRedo->setObjectName(QStringLiteral("PanelRedo"));
-  PanelRedo->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  PanelRedo->setFixedHeight(36);
-  QPalette palette = PanelRedo->palette();
-  palette.setColor(QPalette::Window, PanelColour);
-  PanelRedo->setPalette(palette);
-  PanelRedo->setAutoFillBackground(true);
-  PanelRedo->hide();
+  PanelRedo = MakeAddedPanel(QStringLiteral("PanelRedo"), PanelMain);
   ButtonRedo = MakeAddedButton(QStringLiteral("ButtonRedo"), tr("一手進む"), {16, 4, 100, 28}, PanelRedo);
   ButtonRedo->setEnabled(false);
   return PanelRedo;

@@ -37,19 +37,6 @@ std::vector<QPoint> CellsOf(const std::vector<solve::CellPos>& cells) {
   return points;
 }
 
-QFrame* MakeAddedPanel(const QString& name, QWidget* parent) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setFixedHeight(36);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, PanelColour);
-  panel->setPalette(palette);
-  panel->setAutoFillBackground(true);
-  panel->hide();
-  return panel;
-}
-
 }  // namespace
 
 QFrame* MainWindow::BuildPanelJudge() {

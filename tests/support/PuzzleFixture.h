@@ -15,20 +15,13 @@
 
 #include "engine/Engine.h"
 #include "board/Board.h"
+#include "files/DecodedPuzzle.h"
 #include "files/PuzzleText.h"
 
 namespace kabefuda::testing {
 
 // The walls and clues of lines (header and picture), rooms not built.
-inline std::unique_ptr<Board> BoardFromPicture(const std::vector<std::string>& lines) {
-  auto board = std::make_unique<Board>();
-  const HeaderSize size = ReadHeader(lines.at(0));
-  board->Rows = static_cast<int16_t>(size.Rows);
-  board->Cols = static_cast<int16_t>(size.Cols);
-  board->ClearBoard();
-  ReadPicture(lines, *board);
-  return board;
-}
+inline std::unique_ptr<Board> BoardFromPicture(const std::vector<std::string>& lines) { return BoardOfPicture(lines); }
 
 // Whether two boards hold the same size, grid, counters and room records (field by field: a
 // room record has padding bytes).
