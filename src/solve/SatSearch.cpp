@@ -6,10 +6,6 @@
 
 namespace kabefuda::solve {
 
-namespace {
-constexpr size_t kCutsPerArea = 16;
-}  // namespace
-
 struct SatSearch::Stopper : CaDiCaL::Terminator {
   std::function<bool()> Stop;
   bool terminate() override { return Stop && Stop(); }
@@ -102,56 +98,100 @@ void SatSearch::AddCounter(const std::vector<int>& cells, int clue, int switchVa
   if (prev[top]) guarded({-prev[top]});
 }
 
-// Adds a cut for every yellow area but the largest; false when the yellows are connected.
-bool SatSearch::CutApart(const Colouring& model) {
-  const int n = puzzle_.CellCount(), cols = puzzle_.Cols;
-  std::vector<int> area(n, -1);
+namespace {
+
+// The side neighbours of cell v, -1 where the board ends.
+struct Sides {
+  int Cell[4];
+  Sides(const Puzzle& puzzle, int v) {
+    const int cols = puzzle.Cols, r = v / cols, c = v % cols;
+    Cell[0] = c > 0 ? v - 1 : -1;
+    Cell[1] = c + 1 < cols ? v + 1 : -1;
+    Cell[2] = r > 0 ? v - cols : -1;
+    Cell[3] = r + 1 < puzzle.Rows ? v + cols : -1;
+  }
+};
+
+// Labels the yellow areas of a model: area[v] is the area of yellow cell v, -1 elsewhere.
+std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring& model, std::vector<int>& area) {
+  const int n = puzzle.CellCount();
+  area.assign(n, -1);
   std::vector<std::vector<int>> areas;
   for (int start = 0; start < n; ++start) {
     if (model[start] != kYellow || area[start] >= 0) continue;
     const int label = static_cast<int>(areas.size());
     std::vector<int> cells{start};
     area[start] = label;
-    for (size_t k = 0; k < cells.size(); ++k) {
-      const int v = cells[k], r = v / cols, c = v % cols;
-      const int next[4] = {c > 0 ? v - 1 : -1, c + 1 < cols ? v + 1 : -1, r > 0 ? v - cols : -1,
-                           r + 1 < puzzle_.Rows ? v + cols : -1};
-      for (int w : next)
+    for (size_t k = 0; k < cells.size(); ++k)
+      for (int w : Sides(puzzle, cells[k]).Cell)
         if (w >= 0 && model[w] == kYellow && area[w] < 0) {
           area[w] = label;
           cells.push_back(w);
         }
-    }
     areas.push_back(std::move(cells));
   }
+  return areas;
+}
+
+}  // namespace
+
+// The green cells that part yellow area `inner` from the cell `outside`: the greens bordering
+// the area that can be reached from `outside` without entering the area or crossing another of
+// its bordering greens. Greens that only dent the area from within are left out, which keeps
+// the cut short. Every path from the area to `outside` passes one of these cells, and each of
+// them, when green, has yellow side neighbours on both sides (greens never touch by a side), so
+// "not all of them green" holds in every solution.
+std::vector<int> SatSearch::Separator(const Colouring& model, const std::vector<int>& inner, int outside,
+                                      std::vector<int>& mark, int& stamp) const {
+  const int inArea = ++stamp, border = ++stamp, reached = ++stamp;
+  for (int v : inner) mark[v] = inArea;
+  std::vector<int> bordering;
+  for (int v : inner)
+    for (int w : Sides(puzzle_, v).Cell)
+      if (w >= 0 && model[w] == kGreen && mark[w] != border) {
+        mark[w] = border;
+        bordering.push_back(w);
+      }
+  std::vector<int> queue{outside};
+  mark[outside] = reached;
+  std::vector<int> separator;
+  for (size_t k = 0; k < queue.size(); ++k)
+    for (int w : Sides(puzzle_, queue[k]).Cell) {
+      if (w < 0 || mark[w] == reached || mark[w] == inArea || mark[w] == reached + 1) continue;
+      if (mark[w] == border) {
+        mark[w] = reached + 1;  // counted once
+        separator.push_back(w);
+        continue;
+      }
+      mark[w] = reached;
+      queue.push_back(w);
+    }
+  ++stamp;
+  return separator;
+}
+
+// Adds cuts for every yellow area but the largest; false when the yellows are connected. Each
+// small area is parted from the largest twice: by the greens hugging the small area and by
+// those hugging the largest, so that neither side can simply be redrawn by one cell.
+bool SatSearch::CutApart(const Colouring& model) {
+  std::vector<int> area;
+  const std::vector<std::vector<int>> areas = YellowAreas(puzzle_, model, area);
   if (areas.size() <= 1) return false;
   size_t largest = 0;
   for (size_t k = 1; k < areas.size(); ++k)
     if (areas[k].size() > areas[largest].size()) largest = k;
-  std::vector<int> stamp(n, -1);
+  std::vector<int> mark(puzzle_.CellCount(), 0);
+  int stamp = 0;
+  auto addCut = [&](const std::vector<int>& separator) {
+    std::vector<int> clause;
+    for (int g : separator) clause.push_back(-CellVar(g));
+    AddClause(clause);
+    ++cuts_;
+  };
   for (size_t k = 0; k < areas.size(); ++k) {
     if (k == largest) continue;
-    std::vector<int> clause;
-    for (int v : areas[k]) {
-      const int r = v / cols, c = v % cols;
-      const int next[4] = {c > 0 ? v - 1 : -1, c + 1 < cols ? v + 1 : -1, r > 0 ? v - cols : -1,
-                           r + 1 < puzzle_.Rows ? v + cols : -1};
-      for (int w : next)
-        if (w >= 0 && model[w] == kGreen && stamp[w] != static_cast<int>(k)) {
-          stamp[w] = static_cast<int>(k);
-          clause.push_back(-CellVar(w));
-        }
-    }
-    // One cut per cell of the area (up to a bound): with a single cell, the search answers by
-    // turning just that cell green and leaves the rest of the area cut off for another round.
-    clause.push_back(CellVar(areas[largest].front()));
-    clause.push_back(0);
-    const size_t cells = std::min(areas[k].size(), kCutsPerArea);
-    for (size_t i = 0; i < cells; ++i) {
-      clause.back() = CellVar(areas[k][i]);
-      AddClause(clause);
-      ++cuts_;
-    }
+    addCut(Separator(model, areas[k], areas[largest].front(), mark, stamp));
+    addCut(Separator(model, areas[largest], areas[k].front(), mark, stamp));
   }
   return true;
 }

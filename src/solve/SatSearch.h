@@ -7,10 +7,11 @@
 //  - no two greens side by side: one binary clause per pair of neighbours;
 //  - no yellow run across three rooms: each span line (see SpanLinesOf) holds a green;
 //  - a room's clue: a sequential counter over its cells, "at least k" and "not at least k+1";
-//  - connectivity: for a model whose yellow cells fall into several areas, take an area A, a
-//    yellow cell a in it and a yellow cell x outside it, and the green cells B bordering A. In
-//    any colouring with B all green, the yellow cells reachable from a stay inside A, so x is
-//    cut off; hence "some cell of B yellow, or a green, or x green" holds in every solution.
+//  - connectivity: for a model whose yellow cells fall into several areas, take an area A and a
+//    yellow cell x outside it, and the green cells S bordering A that x can reach without
+//    entering A or crossing another of them. Every path from A to x passes a cell of S, and a
+//    green cell's side neighbours are yellow, so with S all green there are yellow cells on
+//    both sides and nothing joins them: "some cell of S yellow" holds in every solution.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,8 @@ class SatSearch {
   void AddClause(const std::vector<int>& literals);
   void AddCounter(const std::vector<int>& cells, int clue, int switchVar);
   bool CutApart(const Colouring& model);
+  std::vector<int> Separator(const Colouring& model, const std::vector<int>& inner, int outside,
+                             std::vector<int>& mark, int& stamp) const;
 
   const Puzzle& puzzle_;
   std::unique_ptr<CaDiCaL::Solver> sat_;
