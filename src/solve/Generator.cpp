@@ -205,8 +205,7 @@ bool IsDecided(const Colouring& colours) {
 
 // Reasoning alone decides every cell, leaving at most trialBudget cells to trial: plain
 // reasoning first, which is much faster, then trial.
-bool SolvesByReasoning(const Puzzle& p, int trialBudget) {
-  const Solver solver(p);
+bool SolvesByReasoning(const Solver& solver, int trialBudget) {
   Colouring colours;
   if (!solver.Reason(false, colours)) return false;
   if (IsDecided(colours)) return true;
@@ -221,8 +220,9 @@ int CountDecided(const Colouring& known) {
 
 // The number of cells reasoning decides, and what it decides: plain reasoning, and once only a
 // few cells are left, shallow trial within the budget (trial over many open cells is slow).
+constexpr int kFewCellsLeft = 64;
+
 int DecidedCells(const Puzzle& p, int trialBudget, Colouring& known) {
-  constexpr int kFewCellsLeft = 64;
   const Solver solver(p);
   solver.Reason(false, known);
   const int decided = CountDecided(known);
@@ -233,6 +233,71 @@ int DecidedCells(const Puzzle& p, int trialBudget, Colouring& known) {
   if (deductions > trialBudget) return decided;
   known = std::move(withTrial);
   return CountDecided(known);
+}
+
+// The cells a change touched: where the room (its extent or clue) or the solution differs.
+// False when nothing differs.
+bool ChangedBounds(const Puzzle& before, const Colouring& beforeSolution, const Puzzle& after,
+                   const Colouring& afterSolution, Bounds& changed) {
+  changed = {after.Rows, after.Cols, 0, 0};
+  auto same = [](const RoomRect& a, const RoomRect& b) {
+    return a.Top == b.Top && a.Left == b.Left && a.Height == b.Height && a.Width == b.Width && a.Clue == b.Clue;
+  };
+  for (int v = 0; v < after.CellCount(); ++v) {
+    if (beforeSolution[v] == afterSolution[v] && same(before.Rooms[before.RoomOf[v]], after.Rooms[after.RoomOf[v]]))
+      continue;
+    const int r = v / after.Cols, c = v % after.Cols;
+    changed = {std::min(changed.Top, r), std::min(changed.Left, c), std::max(changed.Bottom, r + 1),
+               std::max(changed.Right, c + 1)};
+  }
+  return changed.Top < changed.Bottom;
+}
+
+// Far enough around a change that the rooms there and their neighbours are reasoned afresh: the
+// walk only compares estimates with each other and confirms the last one.
+constexpr int kMargin = 4;
+// Far enough that cells given beyond it rarely decide anything reasoning would not decide
+// itself: joins and clue removals are kept on the estimate alone, so it should be near the truth.
+constexpr int kJudgeMargin = 16;
+
+// The cells of the box `around`, widened by kMargin on every side within the board.
+std::vector<int> CellsNear(const Puzzle& p, const Bounds& around, int margin = kMargin) {
+  std::vector<int> cells;
+  for (int r = std::max(0, around.Top - margin); r < std::min(p.Rows, around.Bottom + margin); ++r)
+    for (int c = std::max(0, around.Left - margin); c < std::min(p.Cols, around.Right + margin); ++c)
+      cells.push_back(p.Index(r, c));
+  return cells;
+}
+
+// An estimate of the cells reasoning decides after a change: only the cells near the change
+// are reasoned out again, and those further away keep what reasoning decided before (given as
+// the new solution's colours). A change rarely reaches far, and reasoning over the whole board
+// for each of thousands of tries is what made composing big boards slow. The estimate can run
+// ahead of the truth, so its callers confirm with reasoning over the whole board.
+int DecidedNearChange(const Puzzle& before, const Colouring& beforeSolution, const Colouring& beforeKnown,
+                      const Puzzle& after, const Colouring& afterSolution, Colouring& afterKnown,
+                      int margin = kMargin) {
+  Bounds changed;
+  if (!ChangedBounds(before, beforeSolution, after, afterSolution, changed)) {
+    afterKnown = beforeKnown;
+    return CountDecided(afterKnown);
+  }
+  Colouring start(after.CellCount(), kUnknown);
+  for (int v = 0; v < after.CellCount(); ++v)
+    if (beforeKnown[v] != kUnknown) start[v] = afterSolution[v];
+  const Solver solver(after);
+  if (!solver.ReasonAround(start, CellsNear(after, changed, margin), afterKnown)) return 0;  // givens are a solution's
+  return CountDecided(afterKnown);
+}
+
+// Whether reasoning, estimated near room k, still decides every cell of a solved problem.
+bool DecidedNearRoom(const Solver& solver, const Puzzle& p, const Colouring& solution, int k) {
+  const RoomRect& room = p.Rooms[k];
+  Colouring known;
+  if (!solver.ReasonAround(solution, CellsNear(p, {room.Top, room.Left, room.Top + room.Height, room.Left + room.Width}, kJudgeMargin),
+                           known))
+    return false;
+  return IsDecided(known);
 }
 
 // Whether every line of the room (a row or column with the cells just outside at both ends)
@@ -364,11 +429,11 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random) {
   return false;
 }
 
-// The walk favours small rooms, which carry more information. Joins rooms of one and two cells
-// with a neighbour wherever reasoning still decides every cell, for a livelier board.
 void PollStop(const ComposeOptions& options);
 
-void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random) {
+// Joins are judged near each one (estimated) or over the whole board (exact).
+void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random,
+                    bool estimated) {
   const int trialBudget = options.TrialBudget;
   for (int size : {1, 2}) {
     std::vector<int> corners;
@@ -382,9 +447,30 @@ void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& 
       Puzzle candidate = p;
       if (!MergeRoom(candidate, solution, k, random)) continue;
       Colouring known;
-      if (DecidedCells(candidate, trialBudget, known) == p.CellCount()) p = std::move(candidate);
+      const bool keeps = estimated ? DecidedNearChange(p, solution, solution, candidate, solution, known,
+                                                       kJudgeMargin) == p.CellCount()
+                                   : DecidedCells(candidate, trialBudget, known) == p.CellCount();
+      if (keeps) p = std::move(candidate);
     }
   }
+}
+
+// The walk favours small rooms, which carry more information. Joins rooms of one and two cells
+// with a neighbour wherever reasoning still decides every cell, for a livelier board.
+// Joins small rooms on estimates, which is fast; should the joins together leave a cell open
+// (or trial be wanted, which the estimate leaves out), they are made again with every join
+// judged over the whole board.
+void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random) {
+  const Puzzle unjoined = p;
+  Random exactRandom = random;
+  if (options.TrialBudget == 0) {
+    JoinSmallRooms(p, solution, options, random, true);
+    Colouring known;
+    if (DecidedCells(p, options.TrialBudget, known) == p.CellCount()) return;
+    p = unjoined;
+  }
+  JoinSmallRooms(p, solution, options, exactRandom, false);
+  random = exactRandom;
 }
 
 // With every room's clue given, a green cell can often move within its room unnoticed. Where
@@ -399,10 +485,11 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
   SetCluesFromSolution(p, solution);
   Colouring known;
   int decided = DecidedCells(p, trialBudget, known);
-  // A walk that has not gained a cell for 150 steps is stuck in a layout that will not come
-  // right; a fresh attempt is cheaper than walking on.
-  constexpr int kStallSteps = 150;
-  int lastGain = 0;
+  // A walk that has not gone past its best for this many steps, small losses allowed in the
+  // second half, is stuck in a layout that will not come right; a fresh attempt is cheaper.
+  constexpr int kStallSteps = 1000;
+  constexpr int kLossWhenStalled = 30;
+  int lastGain = 0, best = decided;
   for (int step = 0; step < options.WalkSteps && decided < p.CellCount() && step - lastGain < kStallSteps; ++step) {
     PollStop(options);
     std::vector<int> open;
@@ -417,9 +504,22 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
                                      : RetileAround(candidate, candidateSolution, v, random);
     if (!changed) continue;
     Colouring candidateKnown;
-    const int candidateDecided = DecidedCells(candidate, trialBudget, candidateKnown);
-    if (candidateDecided < decided) continue;
-    if (candidateDecided > decided) lastGain = step;
+    int candidateDecided = DecidedNearChange(p, solution, known, candidate, candidateSolution, candidateKnown);
+    // The estimate is confirmed over the whole board when it claims every cell, and trial, which
+    // the estimate leaves out, gets its turn when only a few cells are left.
+    if (candidateDecided == p.CellCount() || (trialBudget > 0 && p.CellCount() - candidateDecided <= kFewCellsLeft)) {
+      candidateDecided = DecidedCells(candidate, trialBudget, candidateKnown);
+      // Estimates that ran ahead of the truth are set right before the two are compared.
+      if (candidateDecided < decided) decided = DecidedCells(p, trialBudget, known);
+    }
+    // A walk that has not gained for a while takes small losses too, to leave a layout whose
+    // last open cells no single change mends.
+    const bool stalled = step - lastGain > kStallSteps / 2;
+    if (candidateDecided < decided - (stalled ? kLossWhenStalled : 0)) continue;
+    if (candidateDecided > best) {
+      best = candidateDecided;
+      lastGain = step;
+    }
     p = std::move(candidate);
     solution = std::move(candidateSolution);
     known = std::move(candidateKnown);
@@ -428,23 +528,65 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
   return decided == p.CellCount();
 }
 
-// Takes clues away in random order, each only if reasoning still finds the whole solution.
-void RemoveClues(Puzzle& p, const ComposeOptions& options, Random& random) {
+// Gives back the clues taken away near the cells reasoning leaves open (all of them when none is
+// near), until reasoning decides every cell again, as it did with every clue. Then each clue
+// given back is taken away once more if reasoning over the whole board allows it, so that the
+// estimate's few mistakes cost few clues.
+void RestoreCluesUntilDecided(Puzzle& p, const std::vector<std::pair<int, int>>& removed, const ComposeOptions& options) {
+  const int trialBudget = options.TrialBudget;
+  std::vector<std::pair<int, int>> pending = removed, restored;  // (room, clue)
+  Colouring known;
+  while (!pending.empty() && DecidedCells(p, trialBudget, known) != p.CellCount()) {
+    PollStop(options);
+    std::vector<char> near(p.CellCount(), 0);
+    for (int v = 0; v < p.CellCount(); ++v)
+      if (known[v] == kUnknown)
+        for (int w : CellsNear(p, {v / p.Cols, v % p.Cols, v / p.Cols + 1, v % p.Cols + 1})) near[w] = 1;
+    std::vector<std::pair<int, int>> kept;
+    for (const auto& entry : pending)
+      (near[p.Index(p.Rooms[entry.first].Top, p.Rooms[entry.first].Left)] ? restored : kept).push_back(entry);
+    if (kept.size() == pending.size()) {
+      restored.insert(restored.end(), kept.begin(), kept.end());
+      kept.clear();
+    }
+    for (const auto& [room, clue] : restored) p.Rooms[room].Clue = clue;
+    pending = std::move(kept);
+  }
+  const Solver solver(p);
+  for (const auto& [room, clue] : restored) {
+    PollStop(options);
+    p.Rooms[room].Clue = kNoClue;
+    if (!SolvesByReasoning(solver, trialBudget)) p.Rooms[room].Clue = clue;
+  }
+}
+
+// Takes clues away in random order, each only if reasoning still finds the whole solution. Each
+// removal is judged near its room, and the clues whose removal together left cells open are then
+// given back.
+void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random) {
   std::vector<int> order(p.Rooms.size());
   for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
   random.Shuffle(order);
   const int keepAtLeast = static_cast<int>(p.Rooms.size()) * options.KeepCluePercent / 100;
   int clues = static_cast<int>(p.Rooms.size());
+  // Only clues change here, and the solver reads them afresh on every run, so one solver built
+  // for the rooms serves every try.
+  const Solver solver(p);
+  std::vector<std::pair<int, int>> removed;
   for (int k : order) {
     PollStop(options);
     if (clues <= keepAtLeast) break;
     const int clue = p.Rooms[k].Clue;
     p.Rooms[k].Clue = kNoClue;
-    if (SolvesByReasoning(p, options.TrialBudget))
+    if (DecidedNearRoom(solver, p, solution, k) ||
+        (options.TrialBudget > 0 && SolvesByReasoning(solver, options.TrialBudget))) {
       --clues;
-    else
+      removed.push_back({k, clue});
+    } else {
       p.Rooms[k].Clue = clue;
+    }
   }
+  RestoreCluesUntilDecided(p, removed, options);
 }
 
 }  // namespace
@@ -483,7 +625,7 @@ bool Compose(const ComposeOptions& options, Composition& result, std::ostream* l
     if (options.OnProgress) options.OnProgress(50);
     JoinSmallRooms(p, solution, options, random);
     PollStop(options);
-    RemoveClues(p, options, random);
+    RemoveClues(p, solution, options, random);
     if (options.OnProgress) options.OnProgress(90);
     const Solver solver(p);
     result.Report = solver.Solve();

@@ -364,6 +364,30 @@ bool Solver::ReasonFrom(const Colouring& start, Colouring& colours, Contradictio
   return consistent;
 }
 
+// The decided cells are consistent, so a rule can only act where it touches an open cell: the
+// open cells' rooms and the rooms their lines cross, their lines, and their green neighbours.
+bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, Colouring& colours) const {
+  State s;
+  s.Cells = start;
+  for (int v : open) s.Cells[v] = kUnknown;
+  s.Unknown = static_cast<int>(std::count(s.Cells.begin(), s.Cells.end(), kUnknown));
+  s.RoomDirty.assign(puzzle_.Rooms.size(), 0);
+  bool consistent = true;
+  s.Current = Rule::YellowRunAcrossThreeRooms;
+  for (int v : open) {
+    s.MarkRoom(puzzle_.RoomOf[v]);
+    for (int line : linesOfCell_[v]) {
+      s.MarkRoom(lines_[line].Room);
+      consistent = consistent && CheckLine(s, line);
+    }
+    for (int w : neighbours_[v])
+      if (s.Cells[w] == kGreen) s.Pending.push_back(w);
+  }
+  consistent = consistent && Propagate(s);
+  colours = std::move(s.Cells);
+  return consistent;
+}
+
 Deduction Solver::CollectNew(const State& before, const State& after, Rule rule) const {
   Deduction d;
   d.By = rule;

@@ -73,6 +73,11 @@ class Solver {
   // decided colouring in colours.
   bool ReasonFrom(const Colouring& start, Colouring& colours, Contradiction* contradiction = nullptr) const;
 
+  // The same as ReasonFrom for a start that is a solution's colours with the open cells taken
+  // back: only the rules around the open cells are looked at again, so reasoning after a small
+  // change costs little more than the change. Precondition: start's decided cells break no rule.
+  bool ReasonAround(const Colouring& start, const std::vector<int>& open, Colouring& colours) const;
+
   // The next step a person would take from known (cells assumed right): the first rule, in the
   // order side by side, three rooms, room count, cut off, that decides cells at once; failing
   // those, a single cell whose other colour leads to a contradiction.
