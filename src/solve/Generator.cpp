@@ -78,6 +78,38 @@ void TileRegion(Puzzle& p, std::vector<char> region, const Bounds& bounds, Rando
   std::inplace_merge(p.Rooms.begin(), p.Rooms.begin() + firstNew, p.Rooms.end(), ComesFirst);
 }
 
+// Whether the yellow side neighbours of v are joined through the eight cells around v alone: a
+// walk around v passes from each ring cell to the next through a shared side, so neighbours
+// within one unbroken stretch of yellow ring cells reach each other. Settles most cells without
+// a search over the board.
+bool NeighboursJoinAround(const Puzzle& p, const Colouring& colours, int v) {
+  const int r = v / p.Cols, c = v % p.Cols;
+  // Clockwise from the cell above; the side neighbours are the even places.
+  constexpr int kRow[8] = {-1, -1, 0, 1, 1, 1, 0, -1}, kCol[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+  bool yellow[8];
+  for (int i = 0; i < 8; ++i) {
+    const int rr = r + kRow[i], cc = c + kCol[i];
+    yellow[i] = rr >= 0 && rr < p.Rows && cc >= 0 && cc < p.Cols && colours[p.Index(rr, cc)] == kYellow;
+  }
+  int start = 0;  // a place that is not yellow, so that stretches do not wrap past it
+  while (start < 8 && yellow[start]) ++start;
+  if (start == 8) return true;
+  int stretchesWithNeighbours = 0;
+  bool inStretch = false, stretchHasNeighbour = false;
+  for (int k = 1; k <= 8; ++k) {
+    const int i = (start + k) % 8;
+    if (yellow[i]) {
+      if (!inStretch) stretchHasNeighbour = false;
+      inStretch = true;
+      stretchHasNeighbour = stretchHasNeighbour || i % 2 == 0;
+    } else if (inStretch) {
+      inStretch = false;
+      stretchesWithNeighbours += stretchHasNeighbour ? 1 : 0;
+    }
+  }
+  return stretchesWithNeighbours <= 1;
+}
+
 // Whether yellow stays connected when cell v turns green: its yellow side neighbours must still
 // reach each other without it.
 bool KeepsYellowConnected(const Puzzle& p, const Colouring& colours, int v, std::vector<int>& mark, int& stamp) {
@@ -88,6 +120,7 @@ bool KeepsYellowConnected(const Puzzle& p, const Colouring& colours, int v, std:
   if (c > 0 && colours[v - 1] == kYellow) targets.push_back(v - 1);
   if (c + 1 < p.Cols && colours[v + 1] == kYellow) targets.push_back(v + 1);
   if (targets.size() <= 1) return true;
+  if (NeighboursJoinAround(p, colours, v)) return true;
   ++stamp;
   mark[v] = stamp;
   std::vector<int> queue{targets[0]};
@@ -318,10 +351,11 @@ bool RoomLinesBroken(const Puzzle& p, const RoomRect& room, const Colouring& col
   return true;
 }
 
-// Lays new rooms over the rooms around cell v, trying a few layouts until one suits the
-// solution (every new room's lines broken; clues, neighbours and connectivity do not change).
-bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random) {
-  const int row = v / p.Cols, col = v % p.Cols, reach = 1 + random.Below(2);
+// Lays new rooms over the rooms around cell v (up to `widest` cells away), trying a few layouts
+// until one suits the solution (every new room's lines broken; clues, neighbours and
+// connectivity do not change).
+bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, int widest = 2) {
+  const int row = v / p.Cols, col = v % p.Cols, reach = 1 + random.Below(widest);
   std::vector<char> replaced(p.Rooms.size(), 0);
   for (int r = std::max(0, row - reach); r <= std::min(p.Rows - 1, row + reach); ++r)
     for (int c = std::max(0, col - reach); c <= std::min(p.Cols - 1, col + reach); ++c)
@@ -480,6 +514,13 @@ void PollStop(const ComposeOptions& options) {
   if (options.Stop && options.Stop()) throw SolveStopped{};
 }
 
+// A cell at most two rows and two columns from v.
+int CellNear(const Puzzle& p, int v, Random& random) {
+  const int r = std::clamp(v / p.Cols + random.Below(5) - 2, 0, p.Rows - 1);
+  const int c = std::clamp(v % p.Cols + random.Below(5) - 2, 0, p.Cols - 1);
+  return p.Index(r, c);
+}
+
 bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options, Random& random) {
   const int trialBudget = options.TrialBudget;
   SetCluesFromSolution(p, solution);
@@ -495,13 +536,19 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
     std::vector<int> open;
     for (int v = 0; v < p.CellCount(); ++v)
       if (known[v] == kUnknown) open.push_back(v);
-    const int v = open[random.Below(static_cast<int>(open.size()))];
+    int v = open[random.Below(static_cast<int>(open.size()))];
+    // A walk that has not gained for a while also changes cells beside the open ones and lays
+    // rooms anew further around them, and takes small losses, to leave a layout whose last open
+    // cells no change at the cells themselves mends (often a green that may sit in either of two
+    // places of a wide room in a mostly yellow stretch, where small rooms fit nowhere).
+    const bool stalled = step - lastGain > kStallSteps / 2;
+    if (stalled) v = CellNear(p, v, random);
     Puzzle candidate = p;
     Colouring candidateSolution = solution;
     const int move = random.Below(4);
     const bool changed = move == 0   ? RecolourAround(candidate, candidateSolution, v, random)
                          : move == 1 ? MergeRoom(candidate, candidateSolution, p.RoomOf[v], random)
-                                     : RetileAround(candidate, candidateSolution, v, random);
+                                     : RetileAround(candidate, candidateSolution, v, random, stalled ? 4 : 2);
     if (!changed) continue;
     Colouring candidateKnown;
     int candidateDecided = DecidedNearChange(p, solution, known, candidate, candidateSolution, candidateKnown);
@@ -512,9 +559,6 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
       // Estimates that ran ahead of the truth are set right before the two are compared.
       if (candidateDecided < decided) decided = DecidedCells(p, trialBudget, known);
     }
-    // A walk that has not gained for a while takes small losses too, to leave a layout whose
-    // last open cells no single change mends.
-    const bool stalled = step - lastGain > kStallSteps / 2;
     if (candidateDecided < decided - (stalled ? kLossWhenStalled : 0)) continue;
     if (candidateDecided > best) {
       best = candidateDecided;
@@ -532,7 +576,8 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
 // near), until reasoning decides every cell again, as it did with every clue. Then each clue
 // given back is taken away once more if reasoning over the whole board allows it, so that the
 // estimate's few mistakes cost few clues.
-void RestoreCluesUntilDecided(Puzzle& p, const std::vector<std::pair<int, int>>& removed, const ComposeOptions& options) {
+// Returns the number of clues given back.
+int RestoreCluesUntilDecided(Puzzle& p, const std::vector<std::pair<int, int>>& removed, const ComposeOptions& options) {
   const int trialBudget = options.TrialBudget;
   std::vector<std::pair<int, int>> pending = removed, restored;  // (room, clue)
   Colouring known;
@@ -552,12 +597,18 @@ void RestoreCluesUntilDecided(Puzzle& p, const std::vector<std::pair<int, int>>&
     for (const auto& [room, clue] : restored) p.Rooms[room].Clue = clue;
     pending = std::move(kept);
   }
+  if (restored.empty()) return 0;
   const Solver solver(p);
+  int givenBack = 0;
   for (const auto& [room, clue] : restored) {
     PollStop(options);
     p.Rooms[room].Clue = kNoClue;
-    if (!SolvesByReasoning(solver, trialBudget)) p.Rooms[room].Clue = clue;
+    if (!SolvesByReasoning(solver, trialBudget)) {
+      p.Rooms[room].Clue = clue;
+      ++givenBack;
+    }
   }
+  return givenBack;
 }
 
 // Takes clues away in random order, each only if reasoning still finds the whole solution. Each
@@ -572,6 +623,9 @@ void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& opt
   // Only clues change here, and the solver reads them afresh on every run, so one solver built
   // for the rooms serves every try.
   const Solver solver(p);
+  // Removals judged apart can still leave cells open together; confirming every few dozen keeps
+  // the clues to give back few and near each other.
+  constexpr size_t kConfirmEvery = 40;
   std::vector<std::pair<int, int>> removed;
   for (int k : order) {
     PollStop(options);
@@ -584,6 +638,10 @@ void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& opt
       removed.push_back({k, clue});
     } else {
       p.Rooms[k].Clue = clue;
+    }
+    if (removed.size() == kConfirmEvery) {
+      clues += RestoreCluesUntilDecided(p, removed, options);
+      removed.clear();
     }
   }
   RestoreCluesUntilDecided(p, removed, options);

@@ -7,6 +7,11 @@
 //  3. rooms of one or two cells are joined with a neighbour wherever reasoning still succeeds;
 //  4. clues are taken away in random order while reasoning still decides every cell.
 //
+// Stages 2 to 4 try thousands of changes; reasoning over the whole board for each made a big
+// board take many minutes. Each change is judged instead by reasoning again only around it, the
+// cells further away keeping what reasoning decided before. That estimate can be too kind, so
+// every outcome it leads to is confirmed over the whole board, and what it got wrong is undone.
+//
 // Everything random comes from one seeded generator of our own, so a seed gives the same
 // problem on every machine and compiler.
 #pragma once
