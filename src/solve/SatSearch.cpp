@@ -170,9 +170,9 @@ std::vector<int> SatSearch::Separator(const Colouring& model, const std::vector<
   return separator;
 }
 
-// Adds cuts for every yellow area but the largest; false when the yellows are connected. Each
-// small area is parted from the largest twice: by the greens hugging the small area and by
-// those hugging the largest, so that neither side can simply be redrawn by one cell.
+// Adds a cut for every yellow area but the largest, made of the greens hugging that area on the
+// largest one's side; false when the yellows are connected. (Cutting along the largest area's
+// side as well doubled the clauses and made the search slower, not faster.)
 bool SatSearch::CutApart(const Colouring& model) {
   std::vector<int> area;
   const std::vector<std::vector<int>> areas = YellowAreas(puzzle_, model, area);
@@ -188,11 +188,8 @@ bool SatSearch::CutApart(const Colouring& model) {
     AddClause(clause);
     ++cuts_;
   };
-  for (size_t k = 0; k < areas.size(); ++k) {
-    if (k == largest) continue;
-    addCut(Separator(model, areas[k], areas[largest].front(), mark, stamp));
-    addCut(Separator(model, areas[largest], areas[k].front(), mark, stamp));
-  }
+  for (size_t k = 0; k < areas.size(); ++k)
+    if (k != largest) addCut(Separator(model, areas[k], areas[largest].front(), mark, stamp));
   return true;
 }
 
