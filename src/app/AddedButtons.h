@@ -14,9 +14,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/WindowFonts.h"
+
 namespace kabefuda {
 
-inline const QString FontGothic = QStringLiteral("ＭＳ ゴシック");
 // The inactive title bar colour the command panels are filled with.
 inline const QColor PanelColour(0xBF, 0xCD, 0xDB);
 

@@ -34,10 +34,7 @@ QFrame* MainWindow::BuildPanelView() {
   PanelView->setObjectName(QStringLiteral("PanelView"));
   PanelView->setFrameStyle(QFrame::NoFrame);
   PanelView->setFixedHeight(34);
-  QFont font(FontGothic);
-  font.setPixelSize(13);
-  font.setBold(true);
-  PanelView->setFont(font);
+  PanelView->setFont(FontOf(FontGothic, 13, true));
   ButtonPalette = MakeAddedButton(QStringLiteral("ButtonPalette"), tr("配色"), {4, 3, 40, 28}, PanelView);
   ButtonPalette->setCheckable(true);
   ButtonExport = MakeAddedButton(QStringLiteral("ButtonExport"), tr("画像"), {47, 3, 40, 28}, PanelView);

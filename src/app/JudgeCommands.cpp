@@ -42,10 +42,7 @@ std::vector<QPoint> CellsOf(const std::vector<solve::CellPos>& cells) {
 QFrame* MainWindow::BuildPanelJudge() {
   PanelJudge = MakeAddedPanel(QStringLiteral("PanelJudge"), PanelMain);
   // The small bold face of the view panel's buttons, so that both captions fit the column.
-  QFont font(FontGothic);
-  font.setPixelSize(13);
-  font.setBold(true);
-  PanelJudge->setFont(font);
+  PanelJudge->setFont(FontOf(FontGothic, 13, true));
   ButtonCheck = MakeAddedButton(QStringLiteral("ButtonCheck"), tr("検査"), {3, 4, 44, 28}, PanelJudge);
   ButtonMake = MakeAddedButton(QStringLiteral("ButtonMake"), tr("問題を作る"), {49, 4, 82, 28}, PanelJudge);
   return PanelJudge;

@@ -19,6 +19,7 @@
 
 #include "app/HelpText.h"
 #include "app/WindowEffects.h"
+#include "app/WindowFonts.h"
 #include "files/BuiltInPuzzle.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
@@ -31,8 +32,6 @@ namespace kabefuda {
 
 namespace {
 
-const QString FontPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString FontGothic = QStringLiteral("ＭＳ ゴシック");
 // The size selector's font is named without the blank; it is a name of its own.
 const QString FontGothicNoBlank = QStringLiteral("ＭＳゴシック");
 
@@ -44,13 +43,6 @@ constexpr int DesignWidth = 926;
 constexpr int DesignHeight = 486;
 constexpr int TimerInterval = 1000;
 
-
-QFont FontOf(const QString& family, int pixels, bool bold) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 void SetTextColor(QWidget* widget, TColor color) {
   QPalette palette = widget->palette();

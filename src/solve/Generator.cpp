@@ -255,17 +255,20 @@ int CountDecided(const Colouring& known) {
 // few cells are left, shallow trial within the budget (trial over many open cells is slow).
 constexpr int kFewCellsLeft = 64;
 
-int DecidedCells(const Puzzle& p, int trialBudget, Colouring& known) {
-  const Solver solver(p);
+int DecidedCells(const Solver& solver, int trialBudget, Colouring& known) {
   solver.Reason(false, known);
-  const int decided = CountDecided(known);
-  if (trialBudget == 0 || decided == p.CellCount() || p.CellCount() - decided > kFewCellsLeft) return decided;
+  const int cells = static_cast<int>(known.size()), decided = CountDecided(known);
+  if (trialBudget == 0 || decided == cells || cells - decided > kFewCellsLeft) return decided;
   Colouring withTrial;
   int deductions = 0;
   solver.Reason(true, withTrial, &deductions, trialBudget);
   if (deductions > trialBudget) return decided;
   known = std::move(withTrial);
   return CountDecided(known);
+}
+
+int DecidedCells(const Puzzle& p, int trialBudget, Colouring& known) {
+  return DecidedCells(Solver(p), trialBudget, known);
 }
 
 // The cells a change touched: where the room (its extent or clue) or the solution differs.
@@ -577,11 +580,13 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
 // given back is taken away once more if reasoning over the whole board allows it, so that the
 // estimate's few mistakes cost few clues.
 // Returns the number of clues given back.
-int RestoreCluesUntilDecided(Puzzle& p, const std::vector<std::pair<int, int>>& removed, const ComposeOptions& options) {
+// Precondition: solver was built for p's rooms (it reads the clues afresh on every run).
+int RestoreCluesUntilDecided(Puzzle& p, const Solver& solver, const std::vector<std::pair<int, int>>& removed,
+                             const ComposeOptions& options) {
   const int trialBudget = options.TrialBudget;
   std::vector<std::pair<int, int>> pending = removed, restored;  // (room, clue)
   Colouring known;
-  while (!pending.empty() && DecidedCells(p, trialBudget, known) != p.CellCount()) {
+  while (!pending.empty() && DecidedCells(solver, trialBudget, known) != p.CellCount()) {
     PollStop(options);
     std::vector<char> near(p.CellCount(), 0);
     for (int v = 0; v < p.CellCount(); ++v)
@@ -597,8 +602,6 @@ int RestoreCluesUntilDecided(Puzzle& p, const std::vector<std::pair<int, int>>& 
     for (const auto& [room, clue] : restored) p.Rooms[room].Clue = clue;
     pending = std::move(kept);
   }
-  if (restored.empty()) return 0;
-  const Solver solver(p);
   int givenBack = 0;
   for (const auto& [room, clue] : restored) {
     PollStop(options);
@@ -640,11 +643,11 @@ void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& opt
       p.Rooms[k].Clue = clue;
     }
     if (removed.size() == kConfirmEvery) {
-      clues += RestoreCluesUntilDecided(p, removed, options);
+      clues += RestoreCluesUntilDecided(p, solver, removed, options);
       removed.clear();
     }
   }
-  RestoreCluesUntilDecided(p, removed, options);
+  RestoreCluesUntilDecided(p, solver, removed, options);
 }
 
 }  // namespace
