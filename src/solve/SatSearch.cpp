@@ -16,6 +16,11 @@ SatSearch::SatSearch(const Puzzle& puzzle, const Colouring& known, std::function
   stopper_->Stop = std::move(stop);
   sat_->set("quiet", 1);
   sat_->set("lucky", 0);  // its forward passes cost much on long clauses and find little here
+  // Edge chains (see StateEdgeChains) are refuted cell by cell by probing a chain variable and
+  // failing at once; eliminating those variables buries that in long resolvents, and frequent
+  // probing finds the failures early. Boards without such chains run as fast either way.
+  sat_->set("elim", 0);
+  sat_->set("probeint", 100);
   sat_->connect_terminator(stopper_.get());
   const int n = puzzle.CellCount();
   vars_ = n;
@@ -100,6 +105,11 @@ void SatSearch::AddCounter(const std::vector<int>& cells, int clue, int switchVa
 
 namespace {
 
+bool IsOnEdge(const Puzzle& puzzle, int v) {
+  const int r = v / puzzle.Cols, c = v % puzzle.Cols;
+  return r == 0 || c == 0 || r == puzzle.Rows - 1 || c == puzzle.Cols - 1;
+}
+
 // The side neighbours of cell v, -1 where the board ends.
 struct Sides {
   int Cell[4];
@@ -134,6 +144,46 @@ std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring&
 }
 
 }  // namespace
+
+// Greens never touch by a side, so greens that hang together do so corner to corner, as a
+// chain. A chain that joins two different cells of the board's edge parts the yellow cells: the
+// edge cells beside either end are yellow, and they lie on different sides of the chain. Cuts
+// learn this one chain at a time, and a board can hold exponentially many; on boards of rooms
+// that run the board's width the search never ends that way. So it is stated once, with a
+// variable per cell and edge that is true when the cell is green and a chain joins it to that
+// edge; being true on another edge cell is a contradiction. Three edges suffice: any two
+// different edges include the left, the top or the bottom one. (Chains from an edge back to the
+// same edge are left to the cuts.)
+void SatSearch::StateEdgeChains() {
+  const int rows = puzzle_.Rows, cols = puzzle_.Cols;
+  if (chainsStated_ || rows < 2 || cols < 2) return;
+  chainsStated_ = true;
+  const std::function<bool(int, int)> edges[] = {
+      [](int, int c) { return c == 0; },
+      [](int r, int) { return r == 0; },
+      [rows](int r, int) { return r == rows - 1; },
+  };
+  for (const auto& fromEdge : edges) {
+    const int first = vars_ + 1;
+    vars_ += rows * cols;
+    auto joined = [&](int r, int c) { return first + r * cols + c; };
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const int v = r * cols + c;
+        AddClause({-joined(r, c), CellVar(v)});
+        if (fromEdge(r, c))
+          AddClause({-CellVar(v), joined(r, c)});
+        else if (IsOnEdge(puzzle_, v))
+          AddClause({-joined(r, c)});
+        for (int dr : {-1, 1})
+          for (int dc : {-1, 1}) {
+            const int r2 = r + dr, c2 = c + dc;
+            if (r2 >= 0 && r2 < rows && c2 >= 0 && c2 < cols)
+              AddClause({-joined(r, c), -CellVar(r2 * cols + c2), joined(r2, c2)});
+          }
+      }
+  }
+}
 
 // The green cells that part yellow area `inner` from the cell `outside`: the greens bordering
 // the area that can be reached from `outside` without entering the area or crossing another of
@@ -187,9 +237,14 @@ bool SatSearch::CutApart(const Colouring& model) {
     for (int g : separator) clause.push_back(-CellVar(g));
     AddClause(clause);
     ++cuts_;
+    const auto edgeCells = std::count_if(separator.begin(), separator.end(), [&](int g) { return IsOnEdge(puzzle_, g); });
+    if (edgeCells >= 2) ++edgeCuts_;
   };
   for (size_t k = 0; k < areas.size(); ++k)
     if (k != largest) addCut(Separator(model, areas[k], areas[largest].front(), mark, stamp));
+  // Most cuts running from edge to edge means the search is learning edge chains one by one.
+  // Stating them all costs boards that need few of them, so only then.
+  if (edgeCuts_ >= kEdgeCutsBeforeChains && 2 * edgeCuts_ >= cuts_) StateEdgeChains();
   return true;
 }
 

@@ -11,7 +11,9 @@
 //    yellow cell x outside it, and the green cells S bordering A that x can reach without
 //    entering A or crossing another of them. Every path from A to x passes a cell of S, and a
 //    green cell's side neighbours are yellow, so with S all green there are yellow cells on
-//    both sides and nothing joins them: "some cell of S yellow" holds in every solution.
+//    both sides and nothing joins them: "some cell of S yellow" holds in every solution;
+//  - once most cuts run from edge to edge, every chain of greens between two edge cells is ruled
+//    out at once, with a variable per cell and edge (see StateEdgeChains).
 #pragma once
 
 #include <cstdint>
@@ -43,6 +45,11 @@ class SatSearch {
   // From now on every colouring found differs from solution in some cell.
   void Exclude(const Colouring& solution);
 
+  // Rules out at once every chain of greens between two cells of the board's edge, each of
+  // which splits the yellow cells. Find does this by itself once most of its cuts are such
+  // chains; stating it earlier never changes an answer.
+  void StateEdgeChains();
+
   int Cuts() const { return cuts_; }
 
  private:
@@ -61,6 +68,9 @@ class SatSearch {
   std::vector<int> switches_;  // per room, 0 when the room has no clue or clues are fixed
   int vars_ = 0;
   int cuts_ = 0;
+  int edgeCuts_ = 0;  // cuts whose greens touch the board's edge in two cells or more
+  bool chainsStated_ = false;
+  static constexpr int kEdgeCutsBeforeChains = 50;
 };
 
 }  // namespace kabefuda::solve
