@@ -114,11 +114,8 @@ bool NeighboursJoinAround(const Puzzle& p, const Colouring& colours, int v) {
 // reach each other without it.
 bool KeepsYellowConnected(const Puzzle& p, const Colouring& colours, int v, std::vector<int>& mark, int& stamp) {
   std::vector<int> targets;
-  const int r = v / p.Cols, c = v % p.Cols;
-  if (r > 0 && colours[v - p.Cols] == kYellow) targets.push_back(v - p.Cols);
-  if (r + 1 < p.Rows && colours[v + p.Cols] == kYellow) targets.push_back(v + p.Cols);
-  if (c > 0 && colours[v - 1] == kYellow) targets.push_back(v - 1);
-  if (c + 1 < p.Cols && colours[v + 1] == kYellow) targets.push_back(v + 1);
+  for (int w : SideNeighbours(p, v))
+    if (w >= 0 && colours[w] == kYellow) targets.push_back(w);
   if (targets.size() <= 1) return true;
   if (NeighboursJoinAround(p, colours, v)) return true;
   ++stamp;
@@ -127,11 +124,7 @@ bool KeepsYellowConnected(const Puzzle& p, const Colouring& colours, int v, std:
   mark[targets[0]] = stamp;
   size_t found = 1;
   for (size_t head = 0; head < queue.size() && found < targets.size(); ++head) {
-    const int w = queue[head];
-    const int wr = w / p.Cols, wc = w % p.Cols;
-    const int next[4] = {wr > 0 ? w - p.Cols : -1, wr + 1 < p.Rows ? w + p.Cols : -1, wc > 0 ? w - 1 : -1,
-                         wc + 1 < p.Cols ? w + 1 : -1};
-    for (int x : next) {
+    for (int x : SideNeighbours(p, queue[head])) {
       if (x < 0 || mark[x] == stamp || colours[x] != kYellow) continue;
       mark[x] = stamp;
       queue.push_back(x);
@@ -142,9 +135,9 @@ bool KeepsYellowConnected(const Puzzle& p, const Colouring& colours, int v, std:
 }
 
 bool HasGreenNeighbour(const Puzzle& p, const Colouring& colours, int v) {
-  const int r = v / p.Cols, c = v % p.Cols;
-  return (r > 0 && colours[v - p.Cols] == kGreen) || (r + 1 < p.Rows && colours[v + p.Cols] == kGreen) ||
-         (c > 0 && colours[v - 1] == kGreen) || (c + 1 < p.Cols && colours[v + 1] == kGreen);
+  for (int w : SideNeighbours(p, v))
+    if (w >= 0 && colours[w] == kGreen) return true;
+  return false;
 }
 
 // Turns cells of a colouring green while keeping greens apart and the yellow area connected.
@@ -203,9 +196,7 @@ bool BreakEveryLine(GreenPlacer& placer, Random& random) {
       continue;
     }
     const int v = line.Cells[random.Below(static_cast<int>(line.Cells.size()))];
-    const int r = v / rooms.Cols, c = v % rooms.Cols;
-    for (int w : {r > 0 ? v - rooms.Cols : -1, r + 1 < rooms.Rows ? v + rooms.Cols : -1, c > 0 ? v - 1 : -1,
-                  c + 1 < rooms.Cols ? v + 1 : -1})
+    for (int w : SideNeighbours(rooms, v))
       if (w >= 0 && colours[w] == kGreen) colours[w] = kYellow;
     if (placer.CanTurnGreen(v)) colours[v] = kGreen;
   }
@@ -406,12 +397,9 @@ bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, i
 // and a side neighbour. Fails when the result breaks a rule.
 bool RecolourAround(Puzzle& p, Colouring& solution, int v, Random& random) {
   Colouring candidate = solution;
-  const int r = v / p.Cols, c = v % p.Cols;
   std::vector<int> neighbours;
-  if (r > 0) neighbours.push_back(v - p.Cols);
-  if (r + 1 < p.Rows) neighbours.push_back(v + p.Cols);
-  if (c > 0) neighbours.push_back(v - 1);
-  if (c + 1 < p.Cols) neighbours.push_back(v + 1);
+  for (int w : SideNeighbours(p, v))
+    if (w >= 0) neighbours.push_back(w);
   const int w = neighbours[random.Below(static_cast<int>(neighbours.size()))];
   candidate[v] = candidate[v] == kGreen ? kYellow : kGreen;
   if (random.Below(2) == 0 && candidate[v] == candidate[w]) candidate[w] = candidate[v] == kGreen ? kYellow : kGreen;

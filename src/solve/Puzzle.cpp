@@ -98,12 +98,8 @@ bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours) {
     const int v = stack.back();
     stack.pop_back();
     ++reached;
-    const int r = v / puzzle.Cols, c = v % puzzle.Cols;
-    const int next[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
-    for (const auto& p : next) {
-      if (p[0] < 0 || p[0] >= puzzle.Rows || p[1] < 0 || p[1] >= puzzle.Cols) continue;
-      const int w = puzzle.Index(p[0], p[1]);
-      if (seen[w] || colours[w] != kYellow) continue;
+    for (int w : SideNeighbours(puzzle, v)) {
+      if (w < 0 || seen[w] || colours[w] != kYellow) continue;
       seen[w] = 1;
       stack.push_back(w);
     }

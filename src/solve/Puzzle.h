@@ -41,6 +41,21 @@ struct Puzzle {
 // A colouring of every cell, kYellow or kGreen (kUnknown while undecided).
 using Colouring = std::vector<int8_t>;
 
+// The side neighbours of cell v, above, below, left and right, -1 where the board ends; the
+// order is fixed because the composer draws among them at random.
+struct SideNeighbours {
+  int Cell[4];
+  SideNeighbours(const Puzzle& puzzle, int v) {
+    const int cols = puzzle.Cols, r = v / cols, c = v % cols;
+    Cell[0] = r > 0 ? v - cols : -1;
+    Cell[1] = r + 1 < puzzle.Rows ? v + cols : -1;
+    Cell[2] = c > 0 ? v - 1 : -1;
+    Cell[3] = c + 1 < cols ? v + 1 : -1;
+  }
+  const int* begin() const { return Cell; }
+  const int* end() const { return Cell + 4; }
+};
+
 // Builds the room index from Rooms. Precondition: the rooms tile the Rows x Cols grid exactly.
 void IndexRooms(Puzzle& puzzle);
 

@@ -110,18 +110,6 @@ bool IsOnEdge(const Puzzle& puzzle, int v) {
   return r == 0 || c == 0 || r == puzzle.Rows - 1 || c == puzzle.Cols - 1;
 }
 
-// The side neighbours of cell v, -1 where the board ends.
-struct Sides {
-  int Cell[4];
-  Sides(const Puzzle& puzzle, int v) {
-    const int cols = puzzle.Cols, r = v / cols, c = v % cols;
-    Cell[0] = c > 0 ? v - 1 : -1;
-    Cell[1] = c + 1 < cols ? v + 1 : -1;
-    Cell[2] = r > 0 ? v - cols : -1;
-    Cell[3] = r + 1 < puzzle.Rows ? v + cols : -1;
-  }
-};
-
 // Labels the yellow areas of a model: area[v] is the area of yellow cell v, -1 elsewhere.
 std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring& model, std::vector<int>& area) {
   const int n = puzzle.CellCount();
@@ -133,7 +121,7 @@ std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring&
     std::vector<int> cells{start};
     area[start] = label;
     for (size_t k = 0; k < cells.size(); ++k)
-      for (int w : Sides(puzzle, cells[k]).Cell)
+      for (int w : SideNeighbours(puzzle, cells[k]))
         if (w >= 0 && model[w] == kYellow && area[w] < 0) {
           area[w] = label;
           cells.push_back(w);
@@ -197,7 +185,7 @@ std::vector<int> SatSearch::Separator(const Colouring& model, const std::vector<
   for (int v : inner) mark[v] = inArea;
   std::vector<int> bordering;
   for (int v : inner)
-    for (int w : Sides(puzzle_, v).Cell)
+    for (int w : SideNeighbours(puzzle_, v))
       if (w >= 0 && model[w] == kGreen && mark[w] != border) {
         mark[w] = border;
         bordering.push_back(w);
@@ -206,7 +194,7 @@ std::vector<int> SatSearch::Separator(const Colouring& model, const std::vector<
   mark[outside] = reached;
   std::vector<int> separator;
   for (size_t k = 0; k < queue.size(); ++k)
-    for (int w : Sides(puzzle_, queue[k]).Cell) {
+    for (int w : SideNeighbours(puzzle_, queue[k])) {
       if (w < 0 || mark[w] == reached || mark[w] == inArea || mark[w] == reached + 1) continue;
       if (mark[w] == border) {
         mark[w] = reached + 1;  // counted once

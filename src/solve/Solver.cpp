@@ -40,13 +40,9 @@ Solver::Solver(const Puzzle& puzzle) : puzzle_(puzzle), lines_(SpanLinesOf(puzzl
   for (int v = 0; v < n; ++v) roomCells_[puzzle.RoomOf[v]].push_back(v);
   for (int k = 0; k < static_cast<int>(lines_.size()); ++k) roomLines_[lines_[k].Room].push_back(k);
   neighbours_.resize(n);
-  for (int v = 0; v < n; ++v) {
-    const int r = v / puzzle.Cols, c = v % puzzle.Cols;
-    if (r > 0) neighbours_[v].push_back(v - puzzle.Cols);
-    if (r + 1 < puzzle.Rows) neighbours_[v].push_back(v + puzzle.Cols);
-    if (c > 0) neighbours_[v].push_back(v - 1);
-    if (c + 1 < puzzle.Cols) neighbours_[v].push_back(v + 1);
-  }
+  for (int v = 0; v < n; ++v)
+    for (int w : SideNeighbours(puzzle, v))
+      if (w >= 0) neighbours_[v].push_back(w);
 }
 
 Solver::State Solver::InitialState() const {
