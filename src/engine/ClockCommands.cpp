@@ -23,9 +23,7 @@ bool Engine::StartGame() {
   if (Modified && !dialogue_.AskYesCancel(StartOverQuestion)) return false;
   board.ResetPlay();
   repaints_.DrawBoard();
-  history.MoveCount = 0;
-  redo.Clear();
-  HintUsed = false;
+  ForgetMoves();
   Mode = ProgramMode::Playing;
   // A new run counts from zero, whatever a saved game or an earlier pause left in the clock.
   clock.StartTime = dialogue_.Now();

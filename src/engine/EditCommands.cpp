@@ -54,9 +54,7 @@ void Engine::ChooseBoardSize(int sizeIndex) {
   repaints_.DrawGrid();
   board.ResetPlay();
   // The old game's history belongs to another board: its undo would meet cells without rooms.
-  history.MoveCount = 0;
-  redo.Clear();
-  HintUsed = false;
+  ForgetMoves();
   SetCommandEnabled(Command::Undo, false);
   SetCommandEnabled(Command::Continue, false);
   SetPuzzleName(std::string("Kabefuda") + SizeSuffixes[sizeIndex]);

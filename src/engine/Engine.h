@@ -161,6 +161,8 @@ class Engine {
   void SetTimerEnabled(bool on);
   // Tells the window whether redo is on offer, when that has changed.
   void ShowRedoState();
+  // A new run, a new board or a load: no move to take back or make again, and no hint taken.
+  void ForgetMoves();
   // The work changed (a move, an undo, a redo, an edit): copied every RecoveryEveryChanges
   // changes while unsaved, the copy removed once nothing is unsaved.
   void NoteWorkChanged();

@@ -42,11 +42,10 @@ void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
   loading_ = true;
   replayStopRequested_ = false;
   dialogue_.ShowLoading(true);
-  // The work on show is replaced: its moves to redo and its recovery copy go with it.
-  redo.Clear();
+  // The work on show is replaced: its moves, its hint and its recovery copy go with it.
+  ForgetMoves();
   ShowRedoState();
   DiscardRecoveryCopy();
-  HintUsed = false;
   Modified = false;
   board.Rows = puzzle.Grid->Rows;
   board.Cols = puzzle.Grid->Cols;
@@ -57,7 +56,6 @@ void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
   repaints_.DrawBoard();
   dialogue_.ProcessPendingEvents();
   clock.BankedSeconds = 0;
-  history.MoveCount = 0;
   if (puzzle.HasSavedGame)
     ReplaySavedGame(puzzle);
   else

@@ -25,6 +25,12 @@ void Engine::Redo() {
   ShowRedoState();
 }
 
+void Engine::ForgetMoves() {
+  history.MoveCount = 0;
+  redo.Clear();
+  HintUsed = false;
+}
+
 void Engine::ShowRedoState() {
   const bool on = CanRedo();
   if (on == redoShown_) return;
