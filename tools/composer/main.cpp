@@ -322,9 +322,10 @@ void WriteVariants(const std::string& dir, const std::string& stem, const Puzzle
 
 // Rooms of one row spanning the board's width, each row's clue taken from a colouring that keeps
 // the other rules when one is found. On boards of more than a few rows none exists (every
-// column needs a green in every three rows, and the greens of two neighbouring columns then
-// chain from top to bottom), so the board keeps no clue and has no solution: a hard case of
-// "none" whose proof needs the whole board.
+// column needs a green in every three rows, so a green's neighbour to the side is yellow with a
+// green above or below it, and the greens chain corner to corner from one edge to another,
+// cutting the yellow cells apart), so the board keeps no clue and has no solution: a hard case
+// of "none" whose proof needs the whole board.
 Puzzle RowRooms(int rows, int cols, Random& random) {
   Puzzle p;
   p.Rows = rows;
