@@ -81,30 +81,27 @@ std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle) {
   return lines;
 }
 
-bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours) {
+std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring& colours) {
   const int n = puzzle.CellCount();
-  int first = -1, yellows = 0;
-  for (int v = 0; v < n; ++v)
-    if (colours[v] == kYellow) {
-      if (first < 0) first = v;
-      ++yellows;
-    }
-  if (yellows == 0) return true;
   std::vector<char> seen(n, 0);
-  std::vector<int> stack{first};
-  seen[first] = 1;
-  int reached = 0;
-  while (!stack.empty()) {
-    const int v = stack.back();
-    stack.pop_back();
-    ++reached;
-    for (int w : SideNeighbours(puzzle, v)) {
-      if (w < 0 || seen[w] || colours[w] != kYellow) continue;
-      seen[w] = 1;
-      stack.push_back(w);
-    }
+  std::vector<std::vector<int>> areas;
+  for (int start = 0; start < n; ++start) {
+    if (colours[start] != kYellow || seen[start]) continue;
+    std::vector<int> cells{start};
+    seen[start] = 1;
+    for (size_t k = 0; k < cells.size(); ++k)
+      for (int w : SideNeighbours(puzzle, cells[k]))
+        if (w >= 0 && colours[w] == kYellow && !seen[w]) {
+          seen[w] = 1;
+          cells.push_back(w);
+        }
+    areas.push_back(std::move(cells));
   }
-  return reached == yellows;
+  return areas;
+}
+
+bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours) {
+  return YellowAreas(puzzle, colours).size() <= 1;
 }
 
 bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why) {

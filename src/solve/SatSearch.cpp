@@ -110,27 +110,6 @@ bool IsOnEdge(const Puzzle& puzzle, int v) {
   return r == 0 || c == 0 || r == puzzle.Rows - 1 || c == puzzle.Cols - 1;
 }
 
-// Labels the yellow areas of a model: area[v] is the area of yellow cell v, -1 elsewhere.
-std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring& model, std::vector<int>& area) {
-  const int n = puzzle.CellCount();
-  area.assign(n, -1);
-  std::vector<std::vector<int>> areas;
-  for (int start = 0; start < n; ++start) {
-    if (model[start] != kYellow || area[start] >= 0) continue;
-    const int label = static_cast<int>(areas.size());
-    std::vector<int> cells{start};
-    area[start] = label;
-    for (size_t k = 0; k < cells.size(); ++k)
-      for (int w : SideNeighbours(puzzle, cells[k]))
-        if (w >= 0 && model[w] == kYellow && area[w] < 0) {
-          area[w] = label;
-          cells.push_back(w);
-        }
-    areas.push_back(std::move(cells));
-  }
-  return areas;
-}
-
 }  // namespace
 
 // Greens never touch by a side, so greens that hang together do so corner to corner, as a
@@ -212,8 +191,7 @@ std::vector<int> SatSearch::Separator(const Colouring& model, const std::vector<
 // largest one's side; false when the yellows are connected. (Cutting along the largest area's
 // side as well doubled the clauses and made the search slower, not faster.)
 bool SatSearch::CutApart(const Colouring& model) {
-  std::vector<int> area;
-  const std::vector<std::vector<int>> areas = YellowAreas(puzzle_, model, area);
+  const std::vector<std::vector<int>> areas = YellowAreas(puzzle_, model);
   if (areas.size() <= 1) return false;
   size_t largest = 0;
   for (size_t k = 1; k < areas.size(); ++k)

@@ -39,12 +39,8 @@ TEST(SatSearchTest, EnumeratesWhatBruteForceFinds) {
   int several = 0, none = 0;
   for (const auto& size : sizes)
     for (uint64_t seed = 1; seed <= 12; ++seed) {
-      solve::Random random(seed * 131 + size[0] * 7 + size[1]);
-      Puzzle puzzle = solve::MakeRooms(size[0], size[1], random);
       // Every other seed without clues: many solutions and many green chains along the edges.
-      for (solve::RoomRect& room : puzzle.Rooms)
-        room.Clue = seed % 2 && random.Below(2) ? random.Below(room.Size() / 2 + 2) : solve::kNoClue;
-      solve::IndexRooms(puzzle);
+      const Puzzle puzzle = RandomSmallPuzzle(size[0], size[1], seed * 131 + size[0] * 7 + size[1], seed % 2);
       auto board = std::make_unique<Board>();
       solve::BoardFromPuzzle(puzzle, *board);
       const auto brute = BruteForceSolutions(*board, kEnough);

@@ -16,12 +16,19 @@ namespace kabefuda::testing {
 using solve::Colour;
 
 // A random tiling of small rectangles with a clue in roughly half the rooms, from 0 up to the
-// room's size, so that problems with one, several and no solutions all come up.
-inline std::unique_ptr<Board> RandomSmallProblem(int rows, int cols, uint64_t seed) {
+// room's size, so that problems with one, several and no solutions all come up; without clues
+// when asked (many solutions).
+inline solve::Puzzle RandomSmallPuzzle(int rows, int cols, uint64_t seed, bool withClues = true) {
   solve::Random random(seed);
   solve::Puzzle puzzle = solve::MakeRooms(rows, cols, random);
   for (solve::RoomRect& room : puzzle.Rooms)
-    room.Clue = random.Below(2) ? random.Below(room.Size() / 2 + 2) : solve::kNoClue;
+    room.Clue = withClues && random.Below(2) ? random.Below(room.Size() / 2 + 2) : solve::kNoClue;
+  return puzzle;
+}
+
+// The same as a board, walls and clue characters written as the editor would.
+inline std::unique_ptr<Board> RandomSmallProblem(int rows, int cols, uint64_t seed) {
+  const solve::Puzzle puzzle = RandomSmallPuzzle(rows, cols, seed);
   auto board = std::make_unique<Board>();
   solve::BoardFromPuzzle(puzzle, *board);
   return board;
