@@ -1,8 +1,14 @@
 // Figures of judging: a hint on a 50 x 64 problem (from the empty board and from a board half
-// done), judging that problem, and making problems of 10 x 10 and 50 x 64 (a new seed each time).
+// done), judging that problem, making problems of 10 x 10 and 50 x 64 (a new seed each time), and
+// how long a cancel takes to stop the longest work there is: judging the hardest 126 x 126 board
+// and making a 126 x 126 problem, cancelled at moments spread over every stage of the work.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/Benchmarks.h"
@@ -54,6 +60,53 @@ void RunGenerate(benchmark::State& state, int rows, int cols) {
 void Generate_Board10x10(benchmark::State& state) { RunGenerate(state, 10, 10); }
 void Generate_Board50x64(benchmark::State& state) { RunGenerate(state, 50, 64); }
 
+// Long work cancelled at several moments, one after another, so that every stage of it is
+// caught; the figure is the worst time from raising the cancel flag to the work's return. The
+// work runs on a thread of its own, as in the window. Work that ends before its cancel would
+// measure nothing, so it makes the benchmark fail instead.
+template <typename Work>
+void RunCancel(benchmark::State& state, const std::vector<int>& delaysMs, Work work) {
+  for (auto _ : state) {
+    double worst = 0;
+    for (int delayMs : delaysMs) {
+      std::atomic<bool> cancel{false};
+      solve::Limits limits;
+      limits.Cancel = &cancel;
+      bool stopped = false;
+      std::thread worker([&] { stopped = work(limits); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+      const auto raised = std::chrono::steady_clock::now();
+      cancel = true;
+      worker.join();
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - raised).count();
+      if (!stopped) {
+        state.SkipWithError(("the work ended before the cancel after " + std::to_string(delayMs) + " ms").c_str());
+        return;
+      }
+      worst = std::max(worst, seconds);
+    }
+    state.SetIterationTime(worst);
+  }
+}
+
+// Judging: while reasoning (20 ms), then while searching.
+void Cancel_JudgeBoard126x126RowRooms(benchmark::State& state) {
+  const std::unique_ptr<Board> board = BenchBoard("126x126-row-rooms.txt");
+  RunCancel(state, {20, 250, 500, 750, 1000, 1250, 1500, 1750, 2000}, [&](const solve::Limits& limits) {
+    return solve::Judge(*board, limits).Kind == solve::VerdictKind::Stopped;
+  });
+}
+
+// Making a problem (seed 1 takes 36 to 50 s on the 2-core build machine): while colouring the
+// board (the first 8 s), walking toward a layout reasoning decides (to about 28 s), joining small
+// rooms and taking clues away.
+void Cancel_GenerateBoard126x126(benchmark::State& state) {
+  auto board = std::make_unique<Board>();
+  RunCancel(state, {20, 1000, 5000, 15000, 25000, 32000}, [&](const solve::Limits& limits) {
+    return !solve::Generate(126, 126, 1, *board, limits);
+  });
+}
+
 }  // namespace
 
 void RegisterSolveBenchmarks(FillRatioReporter& reporter) {
@@ -68,6 +121,19 @@ void RegisterSolveBenchmarks(FillRatioReporter& reporter) {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(5);
   reporter.SetTarget("Generate/Board50x64", Target{5.0, 0, "≤ 5 s"});
+  for (const char* name : {"Cancel/JudgeBoard126x126RowRooms", "Cancel/GenerateBoard126x126"})
+    reporter.SetTarget(name, Target{0.1, 0, "≤ 0.1 s (worst)"});
+  benchmark::RegisterBenchmark("Cancel/JudgeBoard126x126RowRooms", Cancel_JudgeBoard126x126RowRooms)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Repetitions(1)
+      ->Unit(benchmark::kMillisecond);
+  // About a minute and a half on its own, so never repeated.
+  benchmark::RegisterBenchmark("Cancel/GenerateBoard126x126", Cancel_GenerateBoard126x126)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Repetitions(1)
+      ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace kabefuda::bench

@@ -163,7 +163,7 @@ class GreenPlacer {
 // the most open lines at once (fewer greens leave more freedom). A line that no cell can break
 // has the green neighbours of one of its cells turned yellow (which never splits the yellow
 // area); lines that this reopens are broken again in later rounds.
-bool BreakEveryLine(GreenPlacer& placer, Random& random) {
+bool BreakEveryLine(GreenPlacer& placer, Random& random, const std::function<bool()>& stop) {
   const Puzzle& rooms = placer.Rooms;
   Colouring& colours = placer.Colours;
   auto isBroken = [&](const SpanLine& line) {
@@ -175,6 +175,7 @@ bool BreakEveryLine(GreenPlacer& placer, Random& random) {
     for (int v : lines[k].Cells) linesOfCell[v].push_back(k);
   const int rounds = 50 * static_cast<int>(lines.size()) + 100;
   for (int round = 0;; ++round) {
+    if (stop && stop()) throw SolveStopped{};
     std::vector<int> open;
     for (int k = 0; k < static_cast<int>(lines.size()); ++k)
       if (!isBroken(lines[k])) open.push_back(k);
@@ -203,7 +204,7 @@ bool BreakEveryLine(GreenPlacer& placer, Random& random) {
 }
 
 // Adds greens at random cells until the colouring holds target greens or no cell can take one.
-void ScatterGreens(GreenPlacer& placer, int target, Random& random) {
+void ScatterGreens(GreenPlacer& placer, int target, Random& random, const std::function<bool()>& stop) {
   Colouring& colours = placer.Colours;
   int greens = static_cast<int>(std::count(colours.begin(), colours.end(), kGreen));
   std::vector<int> cells(colours.size());
@@ -211,6 +212,7 @@ void ScatterGreens(GreenPlacer& placer, int target, Random& random) {
   random.Shuffle(cells);
   for (int v : cells) {
     if (greens >= target) return;
+    if (stop && stop()) throw SolveStopped{};
     if (!placer.CanTurnGreen(v)) continue;
     colours[v] = kGreen;
     ++greens;
@@ -258,8 +260,16 @@ int DecidedCells(const Solver& solver, int trialBudget, Colouring& known) {
   return CountDecided(known);
 }
 
-int DecidedCells(const Puzzle& p, int trialBudget, Colouring& known) {
-  return DecidedCells(Solver(p), trialBudget, known);
+// A solver that reasons over a whole large board answers the stop test, so that a cancel does
+// not wait for it.
+void LetStop(Solver& solver, const ComposeOptions& options) {
+  if (options.Stop) solver.SetStopTest(options.Stop);
+}
+
+int DecidedCells(const Puzzle& p, const ComposeOptions& options, Colouring& known) {
+  Solver solver(p);
+  LetStop(solver, options);
+  return DecidedCells(solver, options.TrialBudget, known);
 }
 
 // The cells a change touched: where the room (its extent or clue) or the solution differs.
@@ -459,7 +469,6 @@ void PollStop(const ComposeOptions& options);
 // Joins are judged near each one (estimated) or over the whole board (exact).
 void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random,
                     bool estimated) {
-  const int trialBudget = options.TrialBudget;
   for (int size : {1, 2}) {
     std::vector<int> corners;
     for (const RoomRect& room : p.Rooms)
@@ -474,7 +483,7 @@ void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& 
       Colouring known;
       const bool keeps = estimated ? DecidedNearChange(p, solution, solution, candidate, solution, known,
                                                        kJudgeMargin) == p.CellCount()
-                                   : DecidedCells(candidate, trialBudget, known) == p.CellCount();
+                                   : DecidedCells(candidate, options, known) == p.CellCount();
       if (keeps) p = std::move(candidate);
     }
   }
@@ -491,7 +500,7 @@ void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& 
   if (options.TrialBudget == 0) {
     JoinSmallRooms(p, solution, options, random, true);
     Colouring known;
-    if (DecidedCells(p, options.TrialBudget, known) == p.CellCount()) return;
+    if (DecidedCells(p, options, known) == p.CellCount()) return;
     p = unjoined;
   }
   JoinSmallRooms(p, solution, options, exactRandom, false);
@@ -516,7 +525,7 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
   const int trialBudget = options.TrialBudget;
   SetCluesFromSolution(p, solution);
   Colouring known;
-  int decided = DecidedCells(p, trialBudget, known);
+  int decided = DecidedCells(p, options, known);
   // A walk that has not gone past its best for this many steps, small losses allowed in the
   // second half, is stuck in a layout that will not come right; a fresh attempt is cheaper.
   constexpr int kStallSteps = 1000;
@@ -546,9 +555,9 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
     // The estimate is confirmed over the whole board when it claims every cell, and trial, which
     // the estimate leaves out, gets its turn when only a few cells are left.
     if (candidateDecided == p.CellCount() || (trialBudget > 0 && p.CellCount() - candidateDecided <= kFewCellsLeft)) {
-      candidateDecided = DecidedCells(candidate, trialBudget, candidateKnown);
+      candidateDecided = DecidedCells(candidate, options, candidateKnown);
       // Estimates that ran ahead of the truth are set right before the two are compared.
-      if (candidateDecided < decided) decided = DecidedCells(p, trialBudget, known);
+      if (candidateDecided < decided) decided = DecidedCells(p, options, known);
     }
     if (candidateDecided < decided - (stalled ? kLossWhenStalled : 0)) continue;
     if (candidateDecided > best) {
@@ -612,7 +621,8 @@ void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& opt
   const int keepAtLeast = static_cast<int>(p.Rooms.size()) * options.KeepCluePercent / 100;
   int clues = static_cast<int>(p.Rooms.size());
   // Only clues change here, and the solver reads them afresh on every run, so one solver built
-  // for the rooms serves every try.
+  // for the rooms serves every try. It needs no stop test of its own: the loops here poll
+  // between its runs, which are short (a few milliseconds on the largest board).
   const Solver solver(p);
   // Removals judged apart can still leave cells open together; confirming every few dozen keeps
   // the clues to give back few and near each other.
@@ -649,11 +659,12 @@ Puzzle MakeRooms(int rows, int cols, Random& random) {
   return p;
 }
 
-bool MakeColouring(const Puzzle& rooms, int greenPercent, Random& random, Colouring& colours) {
+bool MakeColouring(const Puzzle& rooms, int greenPercent, Random& random, Colouring& colours,
+                   const std::function<bool()>& stop) {
   colours.assign(rooms.CellCount(), kYellow);
   GreenPlacer placer(rooms, colours);
-  if (!BreakEveryLine(placer, random)) return false;
-  ScatterGreens(placer, rooms.CellCount() * greenPercent / 100, random);
+  if (!BreakEveryLine(placer, random, stop)) return false;
+  ScatterGreens(placer, rooms.CellCount() * greenPercent / 100, random, stop);
   return true;
 }
 
@@ -662,7 +673,7 @@ bool Compose(const ComposeOptions& options, Composition& result, std::ostream* l
   for (int attempt = 1; attempt <= options.MaxAttempts; ++attempt) {
     Puzzle p = MakeRooms(options.Rows, options.Cols, random);
     Colouring solution;
-    if (!MakeColouring(p, options.GreenPercent, random, solution)) {
+    if (!MakeColouring(p, options.GreenPercent, random, solution, options.Stop)) {
       if (log) *log << "attempt " << attempt << ": no colouring fits the rooms\n";
       continue;
     }
@@ -676,7 +687,8 @@ bool Compose(const ComposeOptions& options, Composition& result, std::ostream* l
     PollStop(options);
     RemoveClues(p, solution, options, random);
     if (options.OnProgress) options.OnProgress(90);
-    const Solver solver(p);
+    Solver solver(p);
+    LetStop(solver, options);
     result.Report = solver.Solve();
     if (result.Report.Solutions != 1 || result.Report.Solution != solution) {
       if (log) *log << "attempt " << attempt << ": the solver disagrees with the composed solution\n";

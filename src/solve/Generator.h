@@ -64,8 +64,10 @@ struct Composition {
 Puzzle MakeRooms(int rows, int cols, Random& random);
 
 // A random colouring of the rooms that obeys every rule except the clues (there are none yet).
-// Fails when the rooms leave some line that no green can break.
-bool MakeColouring(const Puzzle& rooms, int greenPercent, Random& random, Colouring& colours);
+// Fails when the rooms leave some line that no green can break. Throws SolveStopped when stop
+// (if given) returns true.
+bool MakeColouring(const Puzzle& rooms, int greenPercent, Random& random, Colouring& colours,
+                   const std::function<bool()>& stop = {});
 
 // Composes a problem with a unique solution that reasoning finds. Progress goes to log if given.
 bool Compose(const ComposeOptions& options, Composition& result, std::ostream* log = nullptr);

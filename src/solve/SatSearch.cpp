@@ -21,6 +21,13 @@ SatSearch::SatSearch(const Puzzle& puzzle, const Colouring& known, std::function
   // probing finds the failures early. Boards without such chains run as fast either way.
   sat_->set("elim", 0);
   sat_->set("probeint", 100);
+  // A cancel should stop the search within a tenth of a second. The stop test is asked at every
+  // point the solver checks, not every tenth (it costs a few nanoseconds). Compacting variables
+  // and ternary resolution each ran for over 100 ms without a check on the largest boards, once
+  // the edge chains are stated; without them no benchmark board was slower.
+  sat_->set("terminateint", 0);
+  sat_->set("compact", 0);
+  sat_->set("ternary", 0);
   sat_->connect_terminator(stopper_.get());
   const int n = puzzle.CellCount();
   vars_ = n;
@@ -134,7 +141,10 @@ void SatSearch::StateEdgeChains() {
     const int first = vars_ + 1;
     vars_ += rows * cols;
     auto joined = [&](int r, int c) { return first + r * cols + c; };
-    for (int r = 0; r < rows; ++r)
+    for (int r = 0; r < rows; ++r) {
+      // A large board takes a while (a variable and about six clauses a cell and edge), so the
+      // stop test is asked row by row. A stopped search ends, so what is left unsaid never counts.
+      if (stopper_->terminate()) return;
       for (int c = 0; c < cols; ++c) {
         const int v = r * cols + c;
         AddClause({-joined(r, c), CellVar(v)});
@@ -149,6 +159,7 @@ void SatSearch::StateEdgeChains() {
               AddClause({-joined(r, c), -CellVar(r2 * cols + c2), joined(r2, c2)});
           }
       }
+    }
   }
 }
 
@@ -206,7 +217,9 @@ bool SatSearch::CutApart(const Colouring& model) {
     const auto edgeCells = std::count_if(separator.begin(), separator.end(), [&](int g) { return IsOnEdge(puzzle_, g); });
     if (edgeCells >= 2) ++edgeCuts_;
   };
-  for (size_t k = 0; k < areas.size(); ++k)
+  // Each separator walks the board, so a model split into hundreds of areas takes a while: the
+  // stop test is asked between them (the cuts made so far are sound on their own).
+  for (size_t k = 0; k < areas.size() && !stopper_->terminate(); ++k)
     if (k != largest) addCut(Separator(model, areas[k], areas[largest].front(), mark, stamp));
   // Most cuts running from edge to edge means the search is learning edge chains one by one.
   // Stating them all costs boards that need few of them, so only then.
@@ -226,6 +239,7 @@ SatSearch::Outcome SatSearch::Find(Colouring& solution, const std::vector<int>& 
     for (int v = 0; v < n; ++v)
       if (sat_->val(CellVar(v)) > 0) solution[v] = kGreen;
     if (!CutApart(solution)) return Outcome::Found;
+    if (stopper_->terminate()) return Outcome::Stopped;
   }
 }
 

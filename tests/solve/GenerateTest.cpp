@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "board/RoomBuilder.h"
+#include "solve/Generator.h"
 #include "solve/Judge.h"
 #include "support/PuzzleFixture.h"
 
@@ -40,6 +41,17 @@ TEST(GenerateTest, StopsWhenCancelled) {
   limits.Cancel = &cancel;
   auto board = std::make_unique<Board>();
   EXPECT_FALSE(solve::Generate(50, 64, 1, *board, limits));
+}
+
+// Colouring the largest board takes seconds, so it asks the stop test as it goes, not only the
+// steps after it.
+TEST(GenerateTest, ColouringStopsWhenAsked) {
+  solve::Random random(3);
+  const solve::Puzzle rooms = solve::MakeRooms(MaxSide, MaxSide, random);
+  solve::Colouring colours;
+  int asked = 0;
+  EXPECT_THROW(solve::MakeColouring(rooms, 27, random, colours, [&] { return ++asked == 100; }), solve::SolveStopped);
+  EXPECT_EQ(asked, 100);
 }
 
 }  // namespace
