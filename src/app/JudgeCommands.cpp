@@ -37,6 +37,13 @@ std::vector<QPoint> CellsOf(const std::vector<solve::CellPos>& cells) {
   return points;
 }
 
+// What a cancelled check shows: the work may still be writing its own verdict.
+solve::Verdict StoppedVerdict() {
+  solve::Verdict verdict;
+  verdict.Kind = solve::VerdictKind::Stopped;
+  return verdict;
+}
+
 }  // namespace
 
 QFrame* MainWindow::BuildPanelJudge() {
@@ -73,7 +80,6 @@ bool MainWindow::StartLongWork(const QString& label, std::function<void(const so
                                std::function<void(bool cancelled)> done) {
   if (longWork_) return false;
   longWork_ = new LongWork(this, label, std::move(work), [this, done = std::move(done)](bool cancelled) {
-    longWork_->deleteLater();
     longWork_ = nullptr;
     done(cancelled);
   });
@@ -90,7 +96,7 @@ void MainWindow::ButtonCheckClick() {
   StartLongWork(
       tr("問題を検査しています…"),
       [problem, verdict](const solve::Limits& limits) { *verdict = solve::Judge(*problem, limits); },
-      [this, verdict](bool) { ShowCheckResult(*verdict); });
+      [this, verdict](bool cancelled) { ShowCheckResult(cancelled ? StoppedVerdict() : *verdict); });
 }
 
 void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
@@ -143,8 +149,8 @@ void MainWindow::ButtonHintClick() {
   StartLongWork(
       tr("解を調べています…"),
       [problem, verdict](const solve::Limits& limits) { *verdict = solve::Judge(*problem, limits); },
-      [this, verdict, problemText = std::move(problemText)](bool) mutable {
-        if (verdict->Kind == solve::VerdictKind::Stopped) return;
+      [this, verdict, problemText = std::move(problemText)](bool cancelled) mutable {
+        if (cancelled || verdict->Kind == solve::VerdictKind::Stopped) return;
         hintProblem_ = std::move(problemText);
         hintVerdict_ = verdict;
         ShowHint(*verdict);
@@ -200,8 +206,8 @@ void MainWindow::ButtonMakeClick() {
   StartLongWork(
       tr("%1×%2 の問題を作っています…").arg(rows).arg(cols),
       [=](const solve::Limits& limits) { *ok = solve::Generate(rows, cols, seed, *made, limits); },
-      [this, made, ok](bool) {
-        if (!*ok) {
+      [this, made, ok](bool cancelled) {
+        if (cancelled || !*ok) {
           dialogs().ShowMessage(this, tr("問題作りを中止しました．"));
           return;
         }

@@ -35,25 +35,35 @@ LongWork::LongWork(QWidget* window, const QString& label, std::function<void(con
 }
 
 LongWork::~LongWork() {
-  // A window closed mid-work: the work is told to stop and is waited for, never left running
-  // against a board that is gone.
+  // A window closed mid-work (or just after a cancel): the work is told to stop and is waited
+  // for, never left running when the program ends.
   cancel_.store(true);
   if (thread_.joinable()) thread_.join();
   delete progress_;
 }
 
-void LongWork::Cancel() { cancel_.store(true); }
+// The window does not wait for the work to notice: it gets its board back now.
+void LongWork::Cancel() {
+  cancel_.store(true);
+  HandBack(true);
+}
+
+void LongWork::HandBack(bool cancelled) {
+  if (handedBack_) return;
+  handedBack_ = true;
+  progress_->hide();
+  done_(cancelled);
+}
 
 void LongWork::Poll() {
   if (!finished_.load(std::memory_order_acquire)) {
-    progress_->setValue(std::clamp(percent_.load(std::memory_order_relaxed), 0, 99));
+    if (!handedBack_) progress_->setValue(std::clamp(percent_.load(std::memory_order_relaxed), 0, 99));
     return;
   }
   poll_->stop();
   thread_.join();
-  finishedHandled_ = true;
-  progress_->hide();
-  done_(cancel_.load());
+  HandBack(cancel_.load());
+  deleteLater();
 }
 
 }  // namespace kabefuda

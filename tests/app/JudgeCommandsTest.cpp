@@ -153,15 +153,21 @@ TEST_F(JudgeCommandsTest, ACheckCancelledStopsAtOnceAndChangesNothing) {
   ASSERT_NE(form->RunningWork()->Progress(), nullptr);
   EXPECT_TRUE(form->RunningWork()->Progress()->isVisible());
   QCoreApplication::processEvents();
-  QElapsedTimer clock;
-  clock.start();
-  auto* cancel = form->RunningWork()->Progress()->findChild<QPushButton*>();
+  QProgressDialog* progress = form->RunningWork()->Progress();
+  auto* cancel = progress->findChild<QPushButton*>();
   ASSERT_NE(cancel, nullptr);
   cancel->click();
-  WaitForWork();
-  EXPECT_LT(clock.elapsed(), 2000);  // a bound for a loaded machine; the work polls every few ms
+  // The window is handed back by the click itself, before the work has even seen the cancel.
+  EXPECT_EQ(form->RunningWork(), nullptr);
+  EXPECT_FALSE(progress->isVisible());
   EXPECT_EQ(dialogs->Log, QStringList{QStringLiteral("Message 検査を中止しました．")});
   EXPECT_TRUE(Framed().empty());
+
+  // The next check starts at once, beside the cancelled one still winding down, and is answered.
+  dialogs->Log.clear();
+  form->ButtonCheck->click();
+  WaitForWork();
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message 解がありません．"));
 }
 
 TEST_F(JudgeCommandsTest, HintShowsWhatFollowsAndChangesNothing) {
