@@ -31,7 +31,6 @@ class LongWork : public QObject {
            std::function<void(bool cancelled)> done);
   ~LongWork() override;
 
-  bool IsRunning() const { return !handedBack_; }
   // What the cancel button does.
   void Cancel();
   QProgressDialog* Progress() const { return progress_; }
