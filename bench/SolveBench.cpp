@@ -121,19 +121,21 @@ void RegisterSolveBenchmarks(FillRatioReporter& reporter) {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(5);
   reporter.SetTarget("Generate/Board50x64", Target{5.0, 0, "≤ 5 s"});
-  for (const char* name : {"Cancel/JudgeBoard126x126RowRooms", "Cancel/GenerateBoard126x126"})
-    reporter.SetTarget(name, Target{0.1, 0, "≤ 0.1 s (worst)"});
-  benchmark::RegisterBenchmark("Cancel/JudgeBoard126x126RowRooms", Cancel_JudgeBoard126x126RowRooms)
-      ->UseManualTime()
-      ->Iterations(1)
-      ->Repetitions(1)
-      ->Unit(benchmark::kMillisecond);
-  // About a minute and a half on its own, so never repeated.
-  benchmark::RegisterBenchmark("Cancel/GenerateBoard126x126", Cancel_GenerateBoard126x126)
-      ->UseManualTime()
-      ->Iterations(1)
-      ->Repetitions(1)
-      ->Unit(benchmark::kMillisecond);
+  // Each is the worst of several cancels already, and making a problem takes about a minute and
+  // a half of them, so neither is repeated.
+  struct CancelFigure {
+    const char* name;
+    void (*run)(benchmark::State&);
+  };
+  for (const CancelFigure& figure : {CancelFigure{"Cancel/JudgeBoard126x126RowRooms", Cancel_JudgeBoard126x126RowRooms},
+                                     CancelFigure{"Cancel/GenerateBoard126x126", Cancel_GenerateBoard126x126}}) {
+    benchmark::RegisterBenchmark(figure.name, figure.run)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
+    reporter.SetTarget(figure.name, Target{0.1, 0, "≤ 0.1 s (worst)"});
+  }
 }
 
 }  // namespace kabefuda::bench

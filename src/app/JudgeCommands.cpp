@@ -37,13 +37,6 @@ std::vector<QPoint> CellsOf(const std::vector<solve::CellPos>& cells) {
   return points;
 }
 
-// What a cancelled check shows: the work may still be writing its own verdict.
-solve::Verdict StoppedVerdict() {
-  solve::Verdict verdict;
-  verdict.Kind = solve::VerdictKind::Stopped;
-  return verdict;
-}
-
 }  // namespace
 
 QFrame* MainWindow::BuildPanelJudge() {
@@ -96,7 +89,8 @@ void MainWindow::ButtonCheckClick() {
   StartLongWork(
       tr("問題を検査しています…"),
       [problem, verdict](const solve::Limits& limits) { *verdict = solve::Judge(*problem, limits); },
-      [this, verdict](bool cancelled) { ShowCheckResult(cancelled ? StoppedVerdict() : *verdict); });
+      // Cancelled, the work may still be writing its verdict: a fresh one says "stopped".
+      [this, verdict](bool cancelled) { ShowCheckResult(cancelled ? solve::Verdict{} : *verdict); });
 }
 
 void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {

@@ -140,6 +140,14 @@ bool HasGreenNeighbour(const Puzzle& p, const Colouring& colours, int v) {
   return false;
 }
 
+// Throws SolveStopped when the stop test (if any) says so: composing a large board takes long
+// enough that every stage asks it as it goes.
+void PollStop(const std::function<bool()>& stop) {
+  if (stop && stop()) throw SolveStopped{};
+}
+
+void PollStop(const ComposeOptions& options) { PollStop(options.Stop); }
+
 // Turns cells of a colouring green while keeping greens apart and the yellow area connected.
 class GreenPlacer {
  public:
@@ -175,7 +183,7 @@ bool BreakEveryLine(GreenPlacer& placer, Random& random, const std::function<boo
     for (int v : lines[k].Cells) linesOfCell[v].push_back(k);
   const int rounds = 50 * static_cast<int>(lines.size()) + 100;
   for (int round = 0;; ++round) {
-    if (stop && stop()) throw SolveStopped{};
+    PollStop(stop);
     std::vector<int> open;
     for (int k = 0; k < static_cast<int>(lines.size()); ++k)
       if (!isBroken(lines[k])) open.push_back(k);
@@ -212,7 +220,7 @@ void ScatterGreens(GreenPlacer& placer, int target, Random& random, const std::f
   random.Shuffle(cells);
   for (int v : cells) {
     if (greens >= target) return;
-    if (stop && stop()) throw SolveStopped{};
+    PollStop(stop);
     if (!placer.CanTurnGreen(v)) continue;
     colours[v] = kGreen;
     ++greens;
@@ -464,8 +472,6 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random) {
   return false;
 }
 
-void PollStop(const ComposeOptions& options);
-
 // Joins are judged near each one (estimated) or over the whole board (exact).
 void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random,
                     bool estimated) {
@@ -507,13 +513,6 @@ void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& 
   random = exactRandom;
 }
 
-// With every room's clue given, a green cell can often move within its room unnoticed. Where
-// reasoning stops, the rooms are laid anew or a cell changes colour, and the change is kept
-// when reasoning then decides at least as many cells: a random walk toward a unique problem.
-void PollStop(const ComposeOptions& options) {
-  if (options.Stop && options.Stop()) throw SolveStopped{};
-}
-
 // A cell at most two rows and two columns from v.
 int CellNear(const Puzzle& p, int v, Random& random) {
   const int r = std::clamp(v / p.Cols + random.Below(5) - 2, 0, p.Rows - 1);
@@ -521,6 +520,9 @@ int CellNear(const Puzzle& p, int v, Random& random) {
   return p.Index(r, c);
 }
 
+// With every room's clue given, a green cell can often move within its room unnoticed. Where
+// reasoning stops, the rooms are laid anew or a cell changes colour, and the change is kept
+// when reasoning then decides at least as many cells: a random walk toward a unique problem.
 bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options, Random& random) {
   const int trialBudget = options.TrialBudget;
   SetCluesFromSolution(p, solution);
