@@ -86,8 +86,8 @@ BenchWindow::BenchWindow()
 }
 
 Engine& BenchWindow::Rules() { return form_->engine(); }
-BoardPanel& BenchWindow::Panel() { return *form_->PanelImage; }
-PlotSurface& BenchWindow::Image() { return *form_->PanelImage->BoardImage(); }
+BoardPanel& BenchWindow::Panel() { return *form_->boardPanel(); }
+PlotSurface& BenchWindow::Image() { return *form_->boardPanel()->BoardImage(); }
 
 void BenchWindow::Load(const std::vector<std::string>& lines, bool readMoves) {
   shown_ = std::nullopt;
@@ -111,7 +111,7 @@ void BenchWindow::Show(Scene scene) {
     case Scene::Board126Coloured:
       Load(Board126Lines(), false);
       ColourEveryCell(Rules().board);
-      form_->PanelImage->DrawBoard();
+      form_->boardPanel()->DrawBoard();
       break;
     case Scene::Checkerboard50x64: {
       Load(OpenBoardLines(50, 64), false);
@@ -171,7 +171,7 @@ const std::vector<std::string>& LongGameLines() {
     auto engine = std::make_unique<Engine>(fx);
     engine->MemoMondai = BuiltInPuzzleLines();
     if (!engine->LoadPuzzleText(false)) Fail("the built-in problem was refused");
-    const std::vector<TMove> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
+    const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
     const int last = static_cast<int>(solution.size()) - 1;
     // Every move but the last is made three times (made, taken back, made again); the first few
     // five times, so that the game holds exactly LongGameMoves moves.
@@ -182,7 +182,7 @@ const std::vector<std::string>& LongGameLines() {
       if (engine->history.MoveCount != before + 1) Fail("a move of the long game was refused");
     };
     for (int k = 0; k <= last; ++k) {
-      const TMove& m = solution[static_cast<size_t>(k)];
+      const Move& m = solution[static_cast<size_t>(k)];
       const uint8_t back = static_cast<uint8_t>(1 - m.Kind);
       play(m.Kind, m.Row, m.Col);
       if (k == last) break;
@@ -203,8 +203,8 @@ void ColourEveryCell(Board& board) {
   board.WhiteCount = board.YellowCount = board.GreenCount = 0;
   for (int i = 1; i <= board.Rows; ++i) {
     for (int j = 1; j <= board.Cols; ++j) {
-      TBoardEntry& cell = board.Cell(i, j);
-      TRoom& room = board.Rooms[cell.RoomNo];
+      GridEntry& cell = board.Cell(i, j);
+      Room& room = board.Rooms[cell.RoomNo];
       if (i % 2 == 1 && j % 3 == 1) {
         cell.State = csGreen;
         room.Greens += 1;

@@ -23,12 +23,12 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 // Moves of the stored solution, spread over the board, that the rules accept on the fresh
 // built-in board each on its own. Found by trying them; each is taken back at once.
-const std::vector<TMove>& AcceptedMoves(Engine& e) {
-  static const std::vector<TMove> moves = [&e] {
-    std::vector<TMove> found;
-    const std::vector<TMove> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
+const std::vector<Move>& AcceptedMoves(Engine& e) {
+  static const std::vector<Move> moves = [&e] {
+    std::vector<Move> found;
+    const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
     for (size_t k = 0; k < solution.size() && found.size() < 64; k += 47) {
-      const TMove& m = solution[k];
+      const Move& m = solution[k];
       const int before = e.history.MoveCount;
       e.ApplyMove(m.Kind, m.Row, m.Col);
       if (e.history.MoveCount == before + 1) {
@@ -45,10 +45,10 @@ void Move_BuiltIn50x64(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::BuiltIn);
   Engine& e = w.Rules();
-  const std::vector<TMove>& moves = AcceptedMoves(e);
+  const std::vector<Move>& moves = AcceptedMoves(e);
   size_t k = 0;
   for (auto _ : state) {
-    const TMove& m = moves[k++ % moves.size()];
+    const Move& m = moves[k++ % moves.size()];
     const Clock::time_point start = Clock::now();
     e.ApplyMove(m.Kind, m.Row, m.Col);
     state.SetIterationTime(SecondsSince(start));
@@ -62,10 +62,10 @@ void Undo_BuiltIn50x64(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::BuiltIn);
   Engine& e = w.Rules();
-  const std::vector<TMove>& moves = AcceptedMoves(e);
+  const std::vector<Move>& moves = AcceptedMoves(e);
   size_t k = 0;
   for (auto _ : state) {
-    const TMove& m = moves[k++ % moves.size()];
+    const Move& m = moves[k++ % moves.size()];
     e.ApplyMove(m.Kind, m.Row, m.Col);
     w.Settle();
     const Clock::time_point start = Clock::now();

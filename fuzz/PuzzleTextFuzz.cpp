@@ -22,12 +22,12 @@ bool SameGame(const Engine& a, const Engine& b) {
   if (a.board.Rows != b.board.Rows || a.board.Cols != b.board.Cols) return false;
   for (int r = 0; r <= 2 * a.board.Rows; ++r)
     for (int c = 0; c <= 2 * a.board.Cols; ++c) {
-      const TBoardEntry &x = a.board.Grid(r, c), &y = b.board.Grid(r, c);
+      const GridEntry &x = a.board.Grid(r, c), &y = b.board.Grid(r, c);
       if (x.State != y.State || x.Clue != y.Clue || x.RoomNo != y.RoomNo) return false;
     }
   if (a.history.MoveCount != b.history.MoveCount) return false;
   for (int k = 1; k <= a.history.MoveCount; ++k) {
-    const TMove &x = a.history.Moves[k], &y = b.history.Moves[k];
+    const Move &x = a.history.Moves[k], &y = b.history.Moves[k];
     if (x.Kind != y.Kind || x.Row != y.Row || x.Col != y.Col) return false;
   }
   return true;

@@ -311,6 +311,18 @@ Restore it?</translation>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Move the thumb to zoom in and out</translation>
     </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>縦スクロール</source>
+        <translation>Vertical scroll</translation>
+    </message>
+    <message>
+        <source>横スクロール</source>
+        <translation>Horizontal scroll</translation>
+    </message>
 </context>
 <context>
     <name>kabefuda::LongWork</name>

@@ -100,7 +100,7 @@ void MainWindow::ButtonExportClick() {
   const auto file = dialogs_->ChoosePictureFile(this, options);
   if (!file) return;
   const Board& board = engine_->board;
-  const Palette& palette = PanelImage->CurrentPalette();
+  const Palette& palette = boardPanel_->CurrentPalette();
   const int cell = std::clamp(choice->CellPixels, MinPictureCellPixels, MaxPictureCellPixels);
   const QByteArray bytes = PictureFormatOf(*file) == PictureFormat::Svg
                                ? BoardSvgBytes(board, palette, ContentOf(*choice), cell, name)
@@ -123,7 +123,7 @@ void MainWindow::ButtonPrintClick() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QFile::decodeName(engine_->PuzzleName.c_str()));
   if (!dialogs_->SetUpPrinter(this, printer)) return;
-  if (!PrintBoard(printer, engine_->board, PanelImage->CurrentPalette(), ContentOf(*choice)))
+  if (!PrintBoard(printer, engine_->board, boardPanel_->CurrentPalette(), ContentOf(*choice)))
     dialogs_->ShowError(this, tr("印刷できません"));
 }
 

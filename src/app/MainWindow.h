@@ -3,17 +3,18 @@
 // the small object through which the engine paints, asks and shows (WindowEffects). Tests give it
 // scripted Dialogs and System so that nothing waits for a person or the wall clock.
 //
-// Controls carry the object names the program knows them by (ButtonOpen, PanelMasu, ...) and are
-// reachable as members as well as through findChild. The window's code is split by job:
+// The controls are the window's own: commands reach the engine through the handlers, and tests and
+// assistive technology find a control by the object name the program knows it by (ButtonOpen,
+// PanelMasu, ...) through findChild. The window's code is split by job:
 //   MainWindowLayout.cpp    the controls, their places, fonts and colours, and their wiring
 //   MainWindowHandlers.cpp  what each control does, the clue picker's placement, closing, keys
 //   PointerDispatch.cpp     what the pointer does on the board image
 //   HelpText.cpp            the help text held up by its button
 //   WindowEffects.cpp       the engine's effects on this window
-//   AddedCommands.cpp       the panels under the existing ones: redo, palette, picture, print,
-//                           and the keyboard shortcuts of undo and these
+//   RedoAndViewPanels.cpp   the redo panel under the puzzle panel and the view panel (palette,
+//                           picture, print), and the keyboard shortcuts of undo and these
 //   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
-//   JudgeCommands.cpp       check, hint and make-a-problem, run off the window's thread (LongWork.h)
+//   JudgePanels.cpp         check, hint and make-a-problem, run off the window's thread (LongWork.h)
 #pragma once
 
 #include <QMainWindow>
@@ -57,54 +58,14 @@ class MainWindow : public QMainWindow {
 
   Engine& engine() { return *engine_; }
   const Engine& engine() const { return *engine_; }
-
-  // --- the controls ---
-  BoardPanel* PanelImage;
-  QPlainTextEdit* MemoSetsumei;
-  QFrame* PanelMain;
-  RadioGroup* RadioGroupMenu;
-  QFrame* PanelMondai;
-  QLabel* LabelMondai;
-  QPushButton* ButtonOpen;
-  QPushButton* ButtonNew;
-  QPushButton* ButtonSave;
-  RadioGroup* RadioGroupSize;
-  QFrame* PanelPuzzle;
-  QLabel* LabelPuzzle;
-  QPushButton* ButtonOpenAll;
-  QPushButton* ButtonStart;
-  QPushButton* ButtonContinue;
-  QPushButton* ButtonUndo;
-  QPushButton* ButtonPause;
-  QPushButton* ButtonSaveAll;
-  QLabel* PanelMasu;
-  QLabel* PanelWhite;
-  QLabel* PanelTime;
-  QFrame* PanelClose;
-  QPushButton* ButtonSetsumei;
-  QPushButton* ButtonClose;
-  RadioGroup* RadioGroupKazu;
-  QTimer* Timer;
-  // Indexed by the bit of the command mask (Command).
-  std::array<QPushButton*, CommandCount> CommandButtons;
-  // Added below the existing controls (AddedCommands.cpp): PanelRedo under PanelPuzzle, shown
-  // with it; PanelView above PanelClose.
-  QFrame* PanelRedo;
-  QPushButton* ButtonRedo;
-  QFrame* PanelView;
-  QPushButton* ButtonPalette;
-  QPushButton* ButtonExport;
-  QPushButton* ButtonPrint;
-  // PanelJudge under the size choice, shown with PanelMondai; PanelHint under PanelRedo, shown
-  // with PanelPuzzle (JudgeCommands.cpp).
-  QFrame* PanelJudge;
-  QPushButton* ButtonCheck;
-  QPushButton* ButtonMake;
-  QFrame* PanelHint;
-  QPushButton* ButtonHint;
+  Dialogs& dialogs() { return *dialogs_; }
+  // PanelImage: the board, its zoom slider and scroll bars.
+  BoardPanel* boardPanel() const { return boardPanel_; }
 
   // --- handlers (MainWindowHandlers.cpp) ---
   void RadioGroupMenuClick();
+  // Shows the problem's (0) or the puzzle's (1) command panel, as choosing it in the menu does.
+  void ChooseMenuItem(int index);
   // The problem's open and save buttons handle problems, the game's saved games.
   void ButtonOpenClick(FileKind kind);
   void ButtonSaveClick(FileKind kind);
@@ -114,11 +75,13 @@ class MainWindow : public QMainWindow {
   void ButtonPauseClick();
   void ButtonContinueClick();
   void ButtonUndoClick();
-  void TimerTimer();
+  // The clock timer's tick.
+  void ClockTick();
   void ButtonCloseClick();
-  void ButtonSetsumeiMouseDown();
-  void ButtonSetsumeiMouseUp();
-  void RadioGroupKazuClick();
+  // The help text is held up while its button is held down.
+  void HelpButtonDown();
+  void HelpButtonUp();
+  void CluePickerClick();
   void ButtonRedoClick();
   // Switches between the standard palette and the colour-vision one.
   void ButtonPaletteClick();
@@ -138,7 +101,6 @@ class MainWindow : public QMainWindow {
   // The palette the board is painted in; showing another repaints it and raises paletteShown.
   PaletteKind ShownPalette() const;
   void ShowPalette(PaletteKind kind);
-  Dialogs& dialogs() { return *dialogs_; }
 
   // Pointer events of the board image, in its pixels (PointerDispatch.cpp).
   void ImageMouseDown(int button, bool ctrl, int x, int y);
@@ -157,20 +119,23 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The engine's effects on this window reach its controls.
+  friend class WindowEffects;
+
   // --- layout (MainWindowLayout.cpp) ---
   void BuildLayout();
-  QWidget* BuildPanelMain();
-  QFrame* BuildPanelMondai();
-  QFrame* BuildPanelPuzzle();
-  QFrame* BuildPanelClose();
-  void BuildMemoSetsumei();
-  void BuildRadioGroupKazu();
-  QFrame* BuildPanelRedo();
-  QFrame* BuildPanelView();
-  void ConnectAddedCommands();
-  QFrame* BuildPanelJudge();
-  QFrame* BuildPanelHint();
-  void ConnectJudgeCommands();
+  QWidget* BuildCommandColumn();
+  QFrame* BuildProblemPanel();
+  QFrame* BuildPuzzlePanel();
+  QFrame* BuildClosePanel();
+  void BuildHelpText();
+  void BuildCluePicker();
+  QFrame* BuildRedoPanel();
+  QFrame* BuildViewPanel();
+  void ConnectRedoAndViewPanels();
+  QFrame* BuildJudgePanel();
+  QFrame* BuildHintPanel();
+  void ConnectJudgePanels();
   // The cells a check or a hint framed go at the next edit, move or command.
   void ClearJudgement();
   // False when other work is still under way.
@@ -188,6 +153,52 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<System> system_;
   std::unique_ptr<WindowEffects> effects_;
   std::unique_ptr<Engine> engine_;
+
+  // --- the controls; their object names are the ones the program knows them by ---
+  BoardPanel* boardPanel_;           // PanelImage
+  QPlainTextEdit* helpText_;         // MemoSetsumei
+  QFrame* commandColumn_;            // PanelMain
+  RadioGroup* modeChoice_;           // RadioGroupMenu: problem editing or puzzle play
+  QFrame* problemPanel_;             // PanelMondai
+  QLabel* problemTitle_;             // LabelMondai
+  QPushButton* openProblemButton_;   // ButtonOpen
+  QPushButton* newProblemButton_;    // ButtonNew
+  QPushButton* saveProblemButton_;   // ButtonSave
+  RadioGroup* sizeChoice_;           // RadioGroupSize
+  QFrame* puzzlePanel_;              // PanelPuzzle
+  QLabel* puzzleTitle_;              // LabelPuzzle
+  QPushButton* openGameButton_;      // ButtonOpenAll
+  QPushButton* startButton_;         // ButtonStart
+  QPushButton* continueButton_;      // ButtonContinue
+  QPushButton* undoButton_;          // ButtonUndo
+  QPushButton* pauseButton_;         // ButtonPause
+  QPushButton* saveGameButton_;      // ButtonSaveAll
+  QLabel* cellPositionLabel_;        // PanelMasu: the cell under the pointer
+  QLabel* whiteCountLabel_;          // PanelWhite: the undecided cells
+  QLabel* playTimeLabel_;            // PanelTime
+  QFrame* closePanel_;               // PanelClose
+  QPushButton* helpButton_;          // ButtonSetsumei
+  QPushButton* quitButton_;          // ButtonClose
+  RadioGroup* cluePicker_;           // RadioGroupKazu: the floating clue picker
+  QTimer* clockTimer_;               // Timer
+  // Indexed by the bit of the command mask (Command).
+  std::array<QPushButton*, CommandCount> commandButtons_;
+  // Below the described controls (RedoAndViewPanels.cpp): the redo panel under the puzzle panel,
+  // shown with it; the view panel above the close panel.
+  QFrame* redoPanel_;                // PanelRedo
+  QPushButton* redoButton_;          // ButtonRedo
+  QFrame* viewPanel_;                // PanelView
+  QPushButton* paletteButton_;       // ButtonPalette
+  QPushButton* pictureButton_;       // ButtonExport
+  QPushButton* printButton_;         // ButtonPrint
+  // The judge panel under the size choice, shown with the problem panel; the hint panel under the
+  // redo panel, shown with the puzzle panel (JudgePanels.cpp).
+  QFrame* judgePanel_;               // PanelJudge
+  QPushButton* checkButton_;         // ButtonCheck
+  QPushButton* makeButton_;          // ButtonMake
+  QFrame* hintPanel_;                // PanelHint
+  QPushButton* hintButton_;          // ButtonHint
+
   // ButtonCloseClick has had its answer: closing asks no second time.
   bool quitConfirmed_ = false;
   // The last picture choice, proposed again.

@@ -27,12 +27,12 @@ bool IsGreen(const Engine& e, const CellHit& hit) { return e.board.Cell(hit.Row,
 
 void MainWindow::ImageMouseDown(int button, bool ctrl, int x, int y) {
   if (ctrl) {
-    PanelImage->BeginPan(x, y);
+    boardPanel_->BeginPan(x, y);
     return;
   }
   ClearJudgement();
   Engine& e = engine();
-  const QPointF p = WorldPointOf(PanelImage, x, y);
+  const QPointF p = WorldPointOf(boardPanel_, x, y);
   if (e.Mode == ProgramMode::Editing && button == ButtonLeft) e.BeginEdgeDrag(p.x(), p.y());
   if (e.Mode == ProgramMode::Playing) {
     const CellHit hit = CellAtPoint(e.board, p.x(), p.y());
@@ -44,27 +44,27 @@ void MainWindow::ImageMouseDown(int button, bool ctrl, int x, int y) {
 }
 
 void MainWindow::ImageMouseMove(int x, int y) {
-  PanelImage->DragPan(x, y);
+  boardPanel_->DragPan(x, y);
   Engine& e = engine();
   // Taken after the pan step, with the view as it now is.
-  const QPointF p = WorldPointOf(PanelImage, x, y);
+  const QPointF p = WorldPointOf(boardPanel_, x, y);
   if (e.edit.Dragging) e.ContinueEdgeDrag(p.x(), p.y());
   if (e.Mode == ProgramMode::Playing) {
     e.ClearMarks();
     const CellHit hit = CellAtPoint(e.board, p.x(), p.y());
     if (hit.OnBoard) {
       if (IsGreen(e, hit)) e.TraceGreenChain(2 * hit.Row - 1, 2 * hit.Col - 1);
-      PanelMasu->setText(QString::asprintf("(%1d,%1d)", hit.Row, hit.Col));
+      cellPositionLabel_->setText(QString::asprintf("(%1d,%1d)", hit.Row, hit.Col));
     } else {
-      PanelMasu->setText(QString());
+      cellPositionLabel_->setText(QString());
     }
   }
 }
 
 void MainWindow::ImageMouseUp(int button, int x, int y) {
-  if (PanelImage->EndPan()) return;
+  if (boardPanel_->EndPan()) return;
   Engine& e = engine();
-  const QPointF p = WorldPointOf(PanelImage, x, y);
+  const QPointF p = WorldPointOf(boardPanel_, x, y);
   if (e.Mode != ProgramMode::Editing) return;
   if (button == ButtonLeft) e.EndEdgeDrag();
   if (button == ButtonRight) {

@@ -110,10 +110,10 @@ SessionRecovery::SessionRecovery(MainWindow& window, const QString& folder)
   const auto offerSoon = [this] {
     QMetaObject::invokeMethod(this, &SessionRecovery::OfferOrphanCopy, Qt::QueuedConnection);
   };
-  if (window_.PanelImage->BoardImage())
+  if (window_.boardPanel()->BoardImage())
     offerSoon();
   else
-    connect(window_.PanelImage, &BoardPanel::boardImageCreated, this, offerSoon);
+    connect(window_.boardPanel(), &BoardPanel::boardImageCreated, this, offerSoon);
 }
 
 SessionRecovery::~SessionRecovery() { window_.engine().SetRecoveryKeeper(nullptr); }
@@ -147,8 +147,7 @@ void SessionRecovery::OfferOrphanCopy() {
     const QString folder = QFile::decodeName(copy.Header.Folder.c_str());
     if (!folder.isEmpty() && QDir(folder).exists()) QDir::setCurrent(folder);
     if (!window_.engine().RestoreRecoveryCopy(copy)) return;
-    window_.RadioGroupMenu->SetItemIndex(copy.Header.Kind == RecoveryKind::Problem ? 0 : 1);
-    window_.RadioGroupMenuClick();
+    window_.ChooseMenuItem(copy.Header.Kind == RecoveryKind::Problem ? 0 : 1);
     // The restored work has its own copy now, written by this program.
     QFile::remove(path);
     return;

@@ -29,10 +29,10 @@ WindowSettings::WindowSettings(MainWindow& window, std::unique_ptr<QSettings> se
   const auto applySoon = [this] {
     QMetaObject::invokeMethod(this, &WindowSettings::ApplyRememberedZoom, Qt::QueuedConnection);
   };
-  if (window_.PanelImage->BoardImage())
+  if (window_.boardPanel()->BoardImage())
     applySoon();
   else
-    connect(window_.PanelImage, &BoardPanel::boardImageCreated, this, applySoon, Qt::SingleShotConnection);
+    connect(window_.boardPanel(), &BoardPanel::boardImageCreated, this, applySoon, Qt::SingleShotConnection);
 }
 
 WindowSettings::~WindowSettings() { Remember(); }
@@ -49,13 +49,13 @@ void WindowSettings::ShowWindow() {
 void WindowSettings::ApplyRememberedZoom() {
   bool ok = false;
   const int zoom = settings_->value(ZoomKey).toInt(&ok);
-  QSlider* trackBar = window_.PanelImage->TrackBarUnit();
+  QSlider* trackBar = window_.boardPanel()->ZoomSlider();
   if (ok && zoom >= trackBar->minimum() && zoom <= trackBar->maximum()) trackBar->setValue(zoom);
 }
 
 void WindowSettings::Remember() {
   settings_->setValue(GeometryKey, window_.saveGeometry());
-  settings_->setValue(ZoomKey, window_.PanelImage->TrackBarUnit()->value());
+  settings_->setValue(ZoomKey, window_.boardPanel()->ZoomSlider()->value());
   settings_->sync();
 }
 

@@ -41,13 +41,13 @@ constexpr int GridExtent = GridIndexMax - GridIndexMin + 1;  // 256
 constexpr int MaxSide = 126;                                // 2*126 + 1 = 253, the ring's last index
 constexpr unsigned char NoClue = ' ';
 
-struct TBoardEntry {
+struct GridEntry {
   uint16_t RoomNo;
   int8_t State;
   unsigned char Clue;  // a digit of RadixDigits, or any code <= 32 for no clue
 };
 
-struct TRoom {
+struct Room {
   int16_t Top;
   int16_t Left;
   uint16_t Size;
@@ -57,13 +57,13 @@ struct TRoom {
   int16_t Greens;
 };
 
-struct TBoardSize {
+struct BoardSize {
   int16_t Rows;
   int16_t Cols;
 };
 
 inline constexpr int BoardSizeCount = 4;
-inline constexpr TBoardSize BoardSizes[BoardSizeCount] = {{10, 10}, {17, 17}, {31, 45}, {50, 64}};
+inline constexpr BoardSize BoardSizes[BoardSizeCount] = {{10, 10}, {17, 17}, {31, 45}, {50, 64}};
 inline constexpr const char* SizeSuffixes[BoardSizeCount] = {"", "G", "H", "S"};
 
 inline bool IsClueChar(unsigned char ch) { return ch > ' '; }
@@ -75,18 +75,18 @@ struct Board {
   uint16_t WhiteCount = 0;
   uint16_t YellowCount = 0;
   uint16_t GreenCount = 0;
-  TRoom Rooms[65536] = {};  // record 0 stays all zero: the room of a cell not yet in a room
-  TBoardEntry Entries[GridExtent][GridExtent] = {};
+  Room Rooms[65536] = {};  // record 0 stays all zero: the room of a cell not yet in a room
+  GridEntry Entries[GridExtent][GridExtent] = {};
 
   // Precondition: GridIndexMin <= r, c <= GridIndexMax.
-  TBoardEntry& Grid(int r, int c) { return Entries[r - GridIndexMin][c - GridIndexMin]; }
-  const TBoardEntry& Grid(int r, int c) const { return Entries[r - GridIndexMin][c - GridIndexMin]; }
+  GridEntry& Grid(int r, int c) { return Entries[r - GridIndexMin][c - GridIndexMin]; }
+  const GridEntry& Grid(int r, int c) const { return Entries[r - GridIndexMin][c - GridIndexMin]; }
 
   // The cell (i, j), 1-based, and the room that holds it.
-  TBoardEntry& Cell(int i, int j) { return Grid(2 * i - 1, 2 * j - 1); }
-  const TBoardEntry& Cell(int i, int j) const { return Grid(2 * i - 1, 2 * j - 1); }
-  TRoom& RoomOf(int r, int c) { return Rooms[Grid(r, c).RoomNo]; }
-  const TRoom& RoomOf(int r, int c) const { return Rooms[Grid(r, c).RoomNo]; }
+  GridEntry& Cell(int i, int j) { return Grid(2 * i - 1, 2 * j - 1); }
+  const GridEntry& Cell(int i, int j) const { return Grid(2 * i - 1, 2 * j - 1); }
+  Room& RoomOf(int r, int c) { return Rooms[Grid(r, c).RoomNo]; }
+  const Room& RoomOf(int r, int c) const { return Rooms[Grid(r, c).RoomNo]; }
 
   bool IsCellOnBoard(int i, int j) const { return i >= 1 && i <= Rows && j >= 1 && j <= Cols; }
   bool IsInterior(int r, int c) const { return r >= 1 && r <= 2 * Rows - 1 && c >= 1 && c <= 2 * Cols - 1; }

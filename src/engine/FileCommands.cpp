@@ -28,7 +28,7 @@ UserText CaptionOf(const std::string& puzzleName, int32_t bestSeconds) {
   return {KABEFUDA_TRANSLATE_NOOP("Core", "トモロパズル　かべふだ　　　%1%2分%3秒"), {{puzzleName}, {minutes}, {seconds}}};
 }
 
-bool IsReplayable(const Board& board, const TMove& move) {
+bool IsReplayable(const Board& board, const Move& move) {
   return (move.Kind == mvTowardYellow || move.Kind == mvTowardGreen) && board.IsCellOnBoard(move.Row, move.Col);
 }
 
@@ -71,7 +71,7 @@ void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
   clock.ElapsedSeconds = puzzle.Seconds;
   // Equal to the stored time, so a replay that completes the board sets no record.
   records.BestTime = puzzle.Seconds;
-  for (const TMove& move : puzzle.Moves) {
+  for (const Move& move : puzzle.Moves) {
     // A move of a kind the rules do not know, or off the board, never reaches the grid.
     if (IsReplayable(board, move)) {
       ClearMarks();

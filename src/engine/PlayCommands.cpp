@@ -53,12 +53,12 @@ bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
   if (takingBack) {
     history.DropLast();
   } else {
-    history.Append(TMove{kind, static_cast<int16_t>(row), static_cast<int16_t>(col)});
+    history.Append(Move{kind, static_cast<int16_t>(row), static_cast<int16_t>(col)});
     SetCommandEnabled(Command::Undo, true);
   }
   // The clue of the room is drawn in a colour that follows the room's counts, so its top-left
   // cell is repainted too (twice when the move was on that very cell).
-  const TRoom& room = board.RoomOf(CellRow(row), CellRow(col));
+  const Room& room = board.RoomOf(CellRow(row), CellRow(col));
   repaints_.DrawCell(CellRow(row), CellRow(col));
   repaints_.DrawCell(CellRow(room.Top), CellRow(room.Left));
   Modified = true;
@@ -69,7 +69,7 @@ bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
 
 void Engine::Undo() {
   if (loading_ || history.MoveCount == 0) return;
-  const TMove last = history.Last();
+  const Move last = history.Last();
   ClearMarks();
   // A history that does not belong to the board on show can meet a refused inverse step; then
   // the entry stays, since it was not taken back.

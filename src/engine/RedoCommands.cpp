@@ -13,7 +13,7 @@ bool Engine::CanRedo() const {
 
 void Engine::Redo() {
   if (loading_ || redo.IsEmpty()) return;
-  const TMove next = redo.Next();
+  const Move next = redo.Next();
   ClearMarks();
   // After an undo the board is the one the move was first made on, so the rules accept it again;
   // should they not, the move stays on the list, as a refused undo keeps its entry.

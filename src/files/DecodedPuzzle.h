@@ -22,7 +22,7 @@ struct DecodedPuzzle {
   // board; the seconds held to the clock's range).
   bool HasSavedGame = false;
   int32_t Seconds = 0;
-  std::vector<TMove> Moves;
+  std::vector<Move> Moves;
 };
 
 struct PuzzleDecoding {

@@ -38,7 +38,7 @@ int CountRoomChanges(const Board& board, int row, int col, int dRow, int dCol) {
 }
 
 bool WhiteToYellow(Board& board, int row, int col) {
-  TRoom& room = board.RoomOf(CellRow(row), CellRow(col));
+  Room& room = board.RoomOf(CellRow(row), CellRow(col));
   // A room without a number has Clue -1, so its limit is Size + 1 and never reached.
   if (room.Size - room.Clue <= room.Yellows) return false;
   if (CountRoomChanges(board, row, col, -1, 0) + CountRoomChanges(board, row, col, +1, 0) > 1) return false;
@@ -51,7 +51,7 @@ bool WhiteToYellow(Board& board, int row, int col) {
 }
 
 bool WhiteToGreen(Board& board, int row, int col) {
-  TRoom& room = board.RoomOf(CellRow(row), CellRow(col));
+  Room& room = board.RoomOf(CellRow(row), CellRow(col));
   // A room without a number (Clue -1) never matches: it has no green limit.
   if (room.Greens == room.Clue) return false;
   const int r = CellRow(row), c = CellRow(col);

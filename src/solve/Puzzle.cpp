@@ -25,7 +25,7 @@ bool PuzzleFromBoard(Board& board, Puzzle& puzzle, std::string& why) {
   puzzle.Rows = board.Rows;
   puzzle.Cols = board.Cols;
   for (int k = 1; k <= board.RoomCount; ++k) {
-    const TRoom& record = board.Rooms[k];
+    const Room& record = board.Rooms[k];
     RoomRect room;
     room.Top = record.Top - 1;
     room.Left = record.Left - 1;

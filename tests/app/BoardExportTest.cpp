@@ -36,7 +36,7 @@ class BoardExportTest : public FormTest {
     dialogs->PictureChoices = {PictureChoice{withColours, cell}};
     dialogs->SaveChoices = {file};
     const qsizetype errors = dialogs->Log.filter(QStringLiteral("Error")).size();
-    form->ButtonExport->click();
+    Button("ButtonExport")->click();
     return dialogs->Log.filter(QStringLiteral("Error")).size() == errors;
   }
   QImage ExportedPng(bool withColours) {
@@ -187,10 +187,10 @@ TEST_F(BoardExportTest, AnUnwritablePlaceIsReportedAndChangesNothing) {
 }
 
 TEST_F(BoardExportTest, CancelledDialogsWriteNothing) {
-  form->ButtonExport->click();  // the picture dialog cancelled
+  Button("ButtonExport")->click();  // the picture dialog cancelled
   dialogs->PictureChoices = {PictureChoice{}};
-  form->ButtonExport->click();  // the file dialog cancelled
-  form->ButtonPrint->click();
+  Button("ButtonExport")->click();  // the file dialog cancelled
+  Button("ButtonPrint")->click();
   EXPECT_EQ(dialogs->Log.filter(QStringLiteral("SaveDialog")).size(), 1);
   EXPECT_TRUE(dialogs->Log.filter(QStringLiteral("PrintDialog")).isEmpty());
   EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.png"), QStringLiteral("*.svg")}), QStringList());
@@ -200,7 +200,7 @@ TEST_F(BoardExportTest, PrintWritesThePageThroughThePrintDialog) {
   const QString pdf = Path(QStringLiteral("board.pdf"));
   dialogs->PictureChoices = {PictureChoice{true, Cell}};
   dialogs->PrintFile = pdf;
-  form->ButtonPrint->click();
+  Button("ButtonPrint")->click();
   EXPECT_EQ(dialogs->Log.filter(QStringLiteral("PictureDialog for printing")).size(), 1);
   EXPECT_EQ(dialogs->Log.filter(QStringLiteral("Error")).size(), 0);
   QFile file(pdf);

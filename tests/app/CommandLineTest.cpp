@@ -139,8 +139,8 @@ TEST_F(StartFileTest, AProblemOpensAsTheProblemsOpenCommandWouldAndItsFolderBeco
   EXPECT_EQ(e().board.Rows, 3);
   EXPECT_EQ(e().PuzzleName, "Kabefuda3");
   EXPECT_EQ(e().Mode, ProgramMode::Editing);
-  EXPECT_FALSE(form->PanelMondai->isHidden());
-  EXPECT_TRUE(form->PanelPuzzle->isHidden());
+  EXPECT_FALSE(Panel("PanelMondai")->isHidden());
+  EXPECT_TRUE(Panel("PanelPuzzle")->isHidden());
   EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).filePath(QStringLiteral("problems")));
   // The records file of that folder was read (and made), as an open through the dialog does.
   EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("problems/RecKabefuda.txt"))));
@@ -154,9 +154,9 @@ TEST_F(StartFileTest, ASavedGameOpensAsAGameWithItsMovesReplayed) {
   EXPECT_EQ(e().history.MoveCount, 1);
   EXPECT_EQ(StateAt(1, 1), csGreen);
   EXPECT_EQ(e().Mode, ProgramMode::Idle);
-  EXPECT_FALSE(form->PanelPuzzle->isHidden());
-  EXPECT_TRUE(form->PanelMondai->isHidden());
-  EXPECT_TRUE(form->ButtonContinue->isEnabled());
+  EXPECT_FALSE(Panel("PanelPuzzle")->isHidden());
+  EXPECT_TRUE(Panel("PanelMondai")->isHidden());
+  EXPECT_TRUE(Button("ButtonContinue")->isEnabled());
 }
 
 TEST_F(StartFileTest, ADamagedFileShowsTheWindowWithTheRefusalAndTheBuiltInProblem) {

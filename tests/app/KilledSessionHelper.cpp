@@ -17,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSystem.h"
+#include "support/FormControls.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 void ClickCell(MainWindow& form, int i, int j, Qt::MouseButton button) {
   const Board& board = form.engine().board;
-  PlotSurface* image = form.PanelImage->BoardImage();
+  PlotSurface* image = form.boardPanel()->BoardImage();
   const QPointF at = image->WorldToPixel(2 * j - 1 - board.Cols, 2 * i - 1 - board.Rows);
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
@@ -55,14 +56,14 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> lines = SplitLines(*solution);
   const SavedGame game = ReadSavedGame(lines, 50);
   const int moves = argc > 1 ? std::atoi(argv[1]) : 7;
-  form.ButtonStart->click();
+  testing::ButtonOf(form, "ButtonStart")->click();
   for (int k = 0; k < moves; ++k) {
     clock.AdvanceSeconds(13);
-    form.TimerTimer();
-    const TMove& move = game.Moves[static_cast<size_t>(k)];
+    form.ClockTick();
+    const Move& move = game.Moves[static_cast<size_t>(k)];
     ClickCell(form, move.Row, move.Col, move.Kind == mvTowardGreen ? Qt::RightButton : Qt::LeftButton);
   }
-  form.ButtonPause->click();
+  testing::ButtonOf(form, "ButtonPause")->click();
 
   const Engine& e = form.engine();
   std::printf("%s", GameTextOf(e.board, e.history.Played(), e.clock.ElapsedSeconds).c_str());

@@ -14,9 +14,9 @@ const QString AskNew = QStringLiteral("Ask 保存してませんが，新しい�
 TEST_F(FormTest, NewWithCancelLeavesEverythingAndShowsNoSizes) {
   e().Modified = true;
   dialogs->Answers = {false};
-  form->ButtonNew->click();
+  Button("ButtonNew")->click();
   EXPECT_EQ(dialogs->Log, QStringList{AskNew});
-  EXPECT_TRUE(form->RadioGroupSize->isHidden());
+  EXPECT_TRUE(Choice("RadioGroupSize")->isHidden());
   EXPECT_EQ(e().board.Rows, 50);
   EXPECT_EQ(e().Mode, ProgramMode::Idle);
   EXPECT_TRUE(e().Modified);
@@ -24,11 +24,11 @@ TEST_F(FormTest, NewWithCancelLeavesEverythingAndShowsNoSizes) {
 
 TEST_F(FormTest, NewWithoutUnsavedWorkOffersTheSizesWithNoneSelected) {
   NewPuzzle(2);
-  ASSERT_EQ(form->RadioGroupSize->ItemIndex(), 2);
-  form->ButtonNew->click();
+  ASSERT_EQ(Choice("RadioGroupSize")->ItemIndex(), 2);
+  Button("ButtonNew")->click();
   EXPECT_TRUE(dialogs->Log.isEmpty());
-  EXPECT_FALSE(form->RadioGroupSize->isHidden());
-  EXPECT_EQ(form->RadioGroupSize->ItemIndex(), -1);
+  EXPECT_FALSE(Choice("RadioGroupSize")->isHidden());
+  EXPECT_EQ(Choice("RadioGroupSize")->ItemIndex(), -1);
 }
 
 TEST_F(FormTest, EachSizeGivesItsBoardNameAndSaveFilter) {
@@ -40,7 +40,7 @@ TEST_F(FormTest, EachSizeGivesItsBoardNameAndSaveFilter) {
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.name);
     NewPuzzle(size.k);
-    EXPECT_TRUE(form->RadioGroupSize->isHidden());
+    EXPECT_TRUE(Choice("RadioGroupSize")->isHidden());
     EXPECT_EQ(e().board.Rows, size.rows);
     EXPECT_EQ(e().board.Cols, size.cols);
     EXPECT_EQ(e().board.WhiteCount, size.rows * size.cols);
@@ -49,7 +49,7 @@ TEST_F(FormTest, EachSizeGivesItsBoardNameAndSaveFilter) {
     EXPECT_EQ(e().Mode, ProgramMode::Editing);
     EXPECT_EQ(form->windowTitle(),
               QStringLiteral("トモロパズル　かべふだ　　　") + QString::fromStdString(size.name) + QStringLiteral("     60000分 0秒"));
-    EXPECT_EQ(form->PanelWhite->text(), QString::asprintf("%5d", size.rows * size.cols));
+    EXPECT_EQ(Label("PanelWhite")->text(), QString::asprintf("%5d", size.rows * size.cols));
     // The command state stays as it was.
     EXPECT_EQ(e().EnabledCommands, MaskIdle);
 

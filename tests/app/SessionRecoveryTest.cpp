@@ -67,11 +67,11 @@ class SessionRecoveryTest : public FormTest {
 TEST_F(SessionRecoveryTest, AGameLeftWithoutClosingComesBackWithItsBoardHistoryAndTime) {
   PlayProblem3x3();
   system->AdvanceSeconds(95);
-  form->TimerTimer();
+  form->ClockTick();
   Move(1, 1, Qt::RightButton);
   Move(1, 2, Qt::LeftButton);
   Move(2, 1, Qt::LeftButton);
-  form->ButtonPause->click();
+  Button("ButtonPause")->click();
   ASSERT_EQ(Copies().size(), 1);
   const std::string game = GameTextOf(e().board, e().history.Played(), e().clock.ElapsedSeconds);
   auto board = std::make_unique<Board>(e().board);
@@ -86,20 +86,20 @@ TEST_F(SessionRecoveryTest, AGameLeftWithoutClosingComesBackWithItsBoardHistoryA
   EXPECT_TRUE(testing::SameBoard(e().board, *board));
   EXPECT_EQ(GameTextOf(e().board, e().history.Played(), e().clock.ElapsedSeconds), game);
   EXPECT_EQ(e().PuzzleName, "Kabefuda3");
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分35秒"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分35秒"));
   EXPECT_EQ(e().EnabledCommands, MaskPaused);
   EXPECT_TRUE(e().Modified);
-  EXPECT_TRUE(form->PanelPuzzle->isVisible());
+  EXPECT_TRUE(Panel("PanelPuzzle")->isVisible());
   EXPECT_EQ(QDir::currentPath(), folder.path());
   // The restored work is this program's now: one copy, its own.
   EXPECT_EQ(Copies().size(), 1);
   EXPECT_EQ(QDir(data).filePath(Copies().value(0)), recovery->Keeper().CopyPath());
 
   // Continued, it runs on from the time it had.
-  form->ButtonContinue->click();
+  Button("ButtonContinue")->click();
   system->AdvanceSeconds(5);
-  form->TimerTimer();
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分40秒"));
+  form->ClockTick();
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分40秒"));
 }
 
 TEST_F(SessionRecoveryTest, ADamagedCopyIsRefusedSetAsideAndTheStartGoesOn) {
@@ -127,7 +127,7 @@ TEST_F(SessionRecoveryTest, ADamagedCopyIsRefusedSetAsideAndTheStartGoesOn) {
 TEST_F(SessionRecoveryTest, ACopyNotRestoredIsKeptForLaterOrThrownAway) {
   PlayProblem3x3();
   Move(2, 2, Qt::LeftButton);
-  form->ButtonPause->click();
+  Button("ButtonPause")->click();
   Crash();
 
   Start({false, false});  // not now, and not thrown away either
@@ -149,7 +149,7 @@ TEST_F(SessionRecoveryTest, ACopyNotRestoredIsKeptForLaterOrThrownAway) {
 TEST_F(SessionRecoveryTest, ARunningProgramsCopyIsNotOfferedToAnother) {
   PlayProblem3x3();
   Move(2, 2, Qt::LeftButton);
-  form->ButtonPause->click();
+  Button("ButtonPause")->click();
   ASSERT_EQ(Copies().size(), 1);
   // A second program beside the first.
   auto first = std::move(form);
@@ -166,10 +166,10 @@ TEST_F(SessionRecoveryTest, ARunningProgramsCopyIsNotOfferedToAnother) {
 TEST_F(SessionRecoveryTest, ClosingProperlyLeavesNoCopy) {
   PlayProblem3x3();
   Move(2, 2, Qt::LeftButton);
-  form->ButtonPause->click();
+  Button("ButtonPause")->click();
   ASSERT_EQ(Copies().size(), 1);
   dialogs->Answers = {true};
-  form->ButtonClose->click();
+  Button("ButtonClose")->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(Copies().isEmpty());
 }

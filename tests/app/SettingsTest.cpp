@@ -28,7 +28,7 @@ class SettingsTest : public testing::FormTest {
     QCoreApplication::processEvents();
     return settings;
   }
-  QSlider* Zoom() { return form->PanelImage->TrackBarUnit(); }
+  QSlider* Zoom() { return form->boardPanel()->ZoomSlider(); }
 };
 
 TEST_F(SettingsTest, TheFirstStartIsMaximisedAsBefore) {

@@ -34,7 +34,7 @@ std::string GameOf(const Engine& e) {
     text += line + "\n";
   }
   for (int k = 1; k <= e.history.MoveCount; ++k) {
-    const TMove& m = e.history.Moves[k];
+    const Move& m = e.history.Moves[k];
     text += std::to_string(m.Kind) + "," + std::to_string(m.Row) + "," + std::to_string(m.Col) + " ";
   }
   return text;

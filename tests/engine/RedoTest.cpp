@@ -56,7 +56,7 @@ TEST_F(Redo, WalksAGameForwardAgainAfterItWasWalkedBack) {
     e.ApplyMove(kind, cell.first, cell.second);
     boards.push_back(Cells());
   }
-  const std::vector<TMove> played(e.history.Played().begin(), e.history.Played().end());
+  const std::vector<Move> played(e.history.Played().begin(), e.history.Played().end());
   while (e.history.MoveCount > 0) e.Undo();
   ASSERT_EQ(e.redo.Moves.size(), 9u);
 

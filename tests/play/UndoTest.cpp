@@ -124,7 +124,7 @@ TEST_F(Undo, WorksWithAFullHistory) {
   Build({"AA"});
   Paint({"y."});
   e.history.MoveCount = MoveHistory::Capacity;
-  e.history.Moves[MoveHistory::Capacity] = TMove{mvTowardYellow, 1, 1};
+  e.history.Moves[MoveHistory::Capacity] = Move{mvTowardYellow, 1, 1};
   e.SetCommandEnabled(Command::Undo, true);
 
   e.Undo();
@@ -140,8 +140,8 @@ TEST_F(Undo, HistoryOfAnotherBoardRemovesNothing) {
   Build({"AAA"});
   Paint({"g.."});
   e.history.MoveCount = 2;
-  e.history.Moves[1] = TMove{mvTowardGreen, 1, 3};
-  e.history.Moves[2] = TMove{mvTowardYellow, 1, 1};
+  e.history.Moves[1] = Move{mvTowardGreen, 1, 3};
+  e.history.Moves[2] = Move{mvTowardYellow, 1, 1};
   fx.Log.clear();
 
   e.Undo();

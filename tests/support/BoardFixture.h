@@ -61,8 +61,8 @@ inline void PaintCells(Board& b, const Picture& colours) {
   for (int i = 1; i <= b.Rows; ++i) {
     for (int j = 1; j <= b.Cols; ++j) {
       const char ch = colours[i - 1][j - 1];
-      TBoardEntry& cell = b.Cell(i, j);
-      TRoom& room = b.Rooms[cell.RoomNo];
+      GridEntry& cell = b.Cell(i, j);
+      Room& room = b.Rooms[cell.RoomNo];
       if (ch == 'y') {
         cell.State = csYellow;
         room.Yellows += 1;

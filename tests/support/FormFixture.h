@@ -23,6 +23,7 @@
 #include "app/MainWindow.h"
 #include "platform/RadioGroup.h"
 #include "support/FakeDialogs.h"
+#include "support/FormControls.h"
 #include "support/FakeSystem.h"
 #include "support/WindowTestApp.h"
 #include "view/BoardPanel.h"
@@ -74,9 +75,18 @@ class FormTest : public ::testing::Test {
   }
 
   Engine& e() { return form->engine(); }
-  BoardPanel* panel() { return form->PanelImage; }
-  PlotSurface* image() { return form->PanelImage->BoardImage(); }
+  BoardPanel* panel() { return form->boardPanel(); }
+  PlotSurface* image() { return form->boardPanel()->BoardImage(); }
   int8_t StateAt(int i, int j) { return e().board.Cell(i, j).State; }
+
+  // --- the window's controls, by their object names (FormControls.h) ---
+  QPushButton* Button(const char* name) { return ButtonOf(*form, name); }
+  RadioGroup* Choice(const char* name) { return ChoiceOf(*form, name); }
+  QFrame* Panel(const char* name) { return PanelOf(*form, name); }
+  QLabel* Label(const char* name) { return LabelOf(*form, name); }
+  QTimer* ClockTimer() { return ClockTimerOf(*form); }
+  QPlainTextEdit* HelpText() { return HelpTextOf(*form); }
+  std::array<QPushButton*, CommandCount> CommandButtons() { return CommandButtonsOf(*form); }
 
   // --- pointer input on the board image ---
   QPoint PixelOfWorld(double x, double y) { return image()->WorldToPixel(x, y); }
@@ -110,8 +120,8 @@ class FormTest : public ::testing::Test {
   }
   // The 3 x 3 problem opened for play and started.
   void PlayProblem3x3() {
-    OpenFile(Problem3x3, QStringLiteral("Kabefuda3.txt"), form->ButtonOpenAll);
-    form->ButtonStart->click();
+    OpenFile(Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
+    Button("ButtonStart")->click();
     ASSERT_EQ(e().Mode, ProgramMode::Playing);
   }
   // Checks a radio item the way an assistive technology does: by its toggle action, which raises
@@ -126,9 +136,9 @@ class FormTest : public ::testing::Test {
   }
   // ButtonNew, then size k in the size selector.
   void NewPuzzle(int k) {
-    form->ButtonNew->click();
-    ASSERT_FALSE(form->RadioGroupSize->isHidden());
-    form->RadioGroupSize->Item(k)->click();
+    Button("ButtonNew")->click();
+    ASSERT_FALSE(Choice("RadioGroupSize")->isHidden());
+    Choice("RadioGroupSize")->Item(k)->click();
   }
 
  private:

@@ -47,7 +47,7 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
                                          << "/" << b.GreenCount << ", recount " << whites << "/" << yellows << "/"
                                          << greens;
   for (int k = 1; k <= b.RoomCount; ++k) {
-    const TRoom& room = b.Rooms[k];
+    const Room& room = b.Rooms[k];
     if (room.Yellows != roomYellows[k] || room.Greens != roomGreens[k])
       return ::testing::AssertionFailure() << "room " << k << " counts yellow/green " << room.Yellows << "/"
                                            << room.Greens << ", recount " << roomYellows[k] << "/" << roomGreens[k];
@@ -72,7 +72,7 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
       std::set<uint16_t> rooms;
       for (int k = 1; k <= length + 1; ++k) {
         const bool inside = k <= length;
-        const TBoardEntry* cell = inside ? (pass == 0 ? &b.Cell(a, k) : &b.Cell(k, a)) : nullptr;
+        const GridEntry* cell = inside ? (pass == 0 ? &b.Cell(a, k) : &b.Cell(k, a)) : nullptr;
         if (inside && ColourOf(cell->State) == Colour::Yellow) {
           rooms.insert(cell->RoomNo);
           continue;

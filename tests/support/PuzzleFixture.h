@@ -31,9 +31,9 @@ inline bool SameBoard(const Board& a, const Board& b) {
     return false;
   // Entries out to the sentinel ring: what lies beyond is left over from larger boards and never read.
   for (int r = -1; r <= 2 * a.Rows + 1; ++r)
-    if (std::memcmp(&a.Grid(r, -1), &b.Grid(r, -1), (2 * a.Cols + 3) * sizeof(TBoardEntry)) != 0) return false;
+    if (std::memcmp(&a.Grid(r, -1), &b.Grid(r, -1), (2 * a.Cols + 3) * sizeof(GridEntry)) != 0) return false;
   for (int k = 0; k <= a.RoomCount; ++k) {
-    const TRoom &x = a.Rooms[k], &y = b.Rooms[k];
+    const Room &x = a.Rooms[k], &y = b.Rooms[k];
     if (x.Top != y.Top || x.Left != y.Left || x.Size != y.Size || x.Clue != y.Clue || x.Yellows != y.Yellows ||
         x.Greens != y.Greens)
       return false;

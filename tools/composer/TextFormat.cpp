@@ -30,7 +30,7 @@ bool ParsePuzzleText(std::string_view text, PuzzleTextContent& content, std::str
 
 std::vector<std::string> PuzzleLines(const Board& board) { return SplitLines(PuzzleText(board)); }
 
-std::string PuzzleText(const Board& board, const std::vector<TMove>* moves, int seconds) {
+std::string PuzzleText(const Board& board, const std::vector<Move>* moves, int seconds) {
   return moves ? GameTextOf(board, *moves, seconds) : ProblemTextOf(board);
 }
 

@@ -79,7 +79,7 @@ bool LoadPuzzle(const std::string& name, PuzzleTextContent& content, Puzzle& puz
   return true;
 }
 
-std::string ProblemText(const Puzzle& puzzle, const std::vector<TMove>* moves = nullptr, int seconds = 0) {
+std::string ProblemText(const Puzzle& puzzle, const std::vector<Move>* moves = nullptr, int seconds = 0) {
   auto board = std::make_unique<Board>();
   BoardFromPuzzle(puzzle, *board);
   return PuzzleText(*board, moves, seconds);
@@ -135,7 +135,7 @@ int Compose(int argc, char** argv) {
   PrintReport(problemName, result.Problem, result.Report);
   if (!WriteFile(problemName, ProblemText(result.Problem))) return 1;
   if (!solutionName.empty()) {
-    const std::vector<TMove> moves = MovesInReadingOrder(result.Problem, result.Solution);
+    const std::vector<Move> moves = MovesInReadingOrder(result.Problem, result.Solution);
     if (!WriteFile(solutionName, ProblemText(result.Problem, &moves, kSolutionSeconds))) return 1;
   }
   return 0;
@@ -235,7 +235,7 @@ int WriteSolution(int argc, char** argv) {
     return 1;
   }
   const int seconds = argc > 4 ? std::atoi(argv[4]) : kSolutionSeconds;
-  const std::vector<TMove> moves = MovesInReadingOrder(puzzle, report.Solution);
+  const std::vector<Move> moves = MovesInReadingOrder(puzzle, report.Solution);
   return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, seconds)) ? 0 : 1;
 }
 
@@ -252,7 +252,7 @@ int WriteProgress(int argc, char** argv) {
   const size_t count = puzzle.CellCount() * static_cast<size_t>(std::atoi(argv[4])) / 100;
   const std::vector<int> cells(report.DeductionOrder.begin(),
                                report.DeductionOrder.begin() + std::min(count, report.DeductionOrder.size()));
-  const std::vector<TMove> moves = MovesForCells(puzzle, report.Solution, cells);
+  const std::vector<Move> moves = MovesForCells(puzzle, report.Solution, cells);
   return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, std::atoi(argv[5]))) ? 0 : 1;
 }
 

@@ -1,7 +1,7 @@
 // The commands that judge a board, added below the existing controls:
 //
-//   PanelJudge   (editing, under the size choice)  検査: is the problem sound? | 問題を作る: a new one
-//   PanelHint    (play, under PanelRedo)           ヒント: what follows next on the board as it stands
+//   judgePanel_   (editing, under the size choice)  検査: is the problem sound? | 問題を作る: a new one
+//   hintPanel_    (play, under redoPanel_)           ヒント: what follows next on the board as it stands
 //
 // Judging and making run on a thread of their own (LongWork.h) on a copy of the board; the answer
 // is shown in a message and, where it concerns cells, by framing them on the board until the
@@ -12,7 +12,7 @@
 #include <QRandomGenerator>
 #include <memory>
 
-#include "app/AddedButtons.h"
+#include "app/CommandPanels.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
 #include "files/PuzzleText.h"
@@ -39,35 +39,35 @@ std::vector<QPoint> CellsOf(const std::vector<solve::CellPos>& cells) {
 
 }  // namespace
 
-QFrame* MainWindow::BuildPanelJudge() {
-  PanelJudge = MakeAddedPanel(QStringLiteral("PanelJudge"), PanelMain);
+QFrame* MainWindow::BuildJudgePanel() {
+  judgePanel_ = MakeAddedPanel(QStringLiteral("PanelJudge"), commandColumn_);
   // The small bold face of the view panel's buttons, so that both captions fit the column.
-  PanelJudge->setFont(FontOf(FontGothic, 13, true));
-  ButtonCheck = MakeAddedButton(QStringLiteral("ButtonCheck"), tr("検査"), {3, 4, 44, 28}, PanelJudge);
-  ButtonMake = MakeAddedButton(QStringLiteral("ButtonMake"), tr("問題を作る"), {49, 4, 82, 28}, PanelJudge);
-  return PanelJudge;
+  judgePanel_->setFont(FontOf(FontGothic, 13, true));
+  checkButton_ = MakeAddedButton(QStringLiteral("ButtonCheck"), tr("検査"), {3, 4, 44, 28}, judgePanel_);
+  makeButton_ = MakeAddedButton(QStringLiteral("ButtonMake"), tr("問題を作る"), {49, 4, 82, 28}, judgePanel_);
+  return judgePanel_;
 }
 
-QFrame* MainWindow::BuildPanelHint() {
-  PanelHint = MakeAddedPanel(QStringLiteral("PanelHint"), PanelMain);
-  ButtonHint = MakeAddedButton(QStringLiteral("ButtonHint"), tr("ヒント"), {16, 4, 100, 28}, PanelHint);
-  ButtonHint->setEnabled(false);
-  return PanelHint;
+QFrame* MainWindow::BuildHintPanel() {
+  hintPanel_ = MakeAddedPanel(QStringLiteral("PanelHint"), commandColumn_);
+  hintButton_ = MakeAddedButton(QStringLiteral("ButtonHint"), tr("ヒント"), {16, 4, 100, 28}, hintPanel_);
+  hintButton_->setEnabled(false);
+  return hintPanel_;
 }
 
-void MainWindow::ConnectJudgeCommands() {
-  connect(ButtonCheck, &QPushButton::clicked, this, [this] { ButtonCheckClick(); });
-  connect(ButtonMake, &QPushButton::clicked, this, [this] { ButtonMakeClick(); });
-  connect(ButtonHint, &QPushButton::clicked, this, [this] { ButtonHintClick(); });
-  AddShortcut(this, ButtonCheck, {QKeySequence(Qt::CTRL | Qt::Key_K)},
+void MainWindow::ConnectJudgePanels() {
+  connect(checkButton_, &QPushButton::clicked, this, [this] { ButtonCheckClick(); });
+  connect(makeButton_, &QPushButton::clicked, this, [this] { ButtonMakeClick(); });
+  connect(hintButton_, &QPushButton::clicked, this, [this] { ButtonHintClick(); });
+  AddShortcut(this, checkButton_, {QKeySequence(Qt::CTRL | Qt::Key_K)},
               tr("問題の解がただ一つかを調べ，違うところを盤に示します"));
-  AddShortcut(this, ButtonMake, {QKeySequence(Qt::CTRL | Qt::Key_M)},
+  AddShortcut(this, makeButton_, {QKeySequence(Qt::CTRL | Qt::Key_M)},
               tr("今の盤の大きさで，解がただ一つの新しい問題を作ります"));
-  AddShortcut(this, ButtonHint, {QKeySequence(Qt::CTRL | Qt::Key_H)},
+  AddShortcut(this, hintButton_, {QKeySequence(Qt::CTRL | Qt::Key_H)},
               tr("今の盤面から次に決まるマスを示します（盤は変えません）．ヒントを使うと記録は残りません"));
 }
 
-void MainWindow::ClearJudgement() { PanelImage->ClearHighlight(); }
+void MainWindow::ClearJudgement() { boardPanel_->ClearHighlight(); }
 
 bool MainWindow::StartLongWork(const QString& label, std::function<void(const solve::Limits&)> work,
                                std::function<void(bool cancelled)> done) {
@@ -107,18 +107,18 @@ void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
       return;
     }
     case solve::VerdictKind::Several:
-      PanelImage->SetHighlight(CellsOf(verdict.Differences));
+      boardPanel_->SetHighlight(CellsOf(verdict.Differences));
       dialogs().ShowMessage(this, tr("解が複数あります．\n二つの解で色の違うマス（%1 マス）を枠で示します．")
                                       .arg(verdict.Differences.size()));
       return;
     case solve::VerdictKind::None:
-      PanelImage->SetHighlight(CellsOf(verdict.Conflict));
+      boardPanel_->SetHighlight(CellsOf(verdict.Conflict));
       dialogs().ShowMessage(this, verdict.Conflict.empty()
                                       ? tr("解がありません．")
                                       : tr("解がありません．\n推論が行き詰まったマスを枠で示します．"));
       return;
     case solve::VerdictKind::BadBoard:
-      PanelImage->SetHighlight(CellsOf(verdict.FaultCells));
+      boardPanel_->SetHighlight(CellsOf(verdict.FaultCells));
       dialogs().ShowMessage(this, tr("問題になっていません．\n長方形でない部屋，または部屋の左上にない数のマスを枠で示します．"));
       return;
     case solve::VerdictKind::Stopped:
@@ -156,12 +156,12 @@ void MainWindow::ShowHint(const solve::Verdict& verdict) {
   switch (hint.Kind) {
     case solve::HintKind::WrongCell:
       engine_->NoteHintShown();
-      PanelImage->SetHighlight(CellsOf(hint.Cells));
+      boardPanel_->SetHighlight(CellsOf(hint.Cells));
       dialogs().ShowMessage(this, tr("枠のマスの色が間違っています．"));
       return;
     case solve::HintKind::Follows: {
       engine_->NoteHintShown();
-      PanelImage->SetHighlight(CellsOf(hint.Cells));
+      boardPanel_->SetHighlight(CellsOf(hint.Cells));
       const QString colour = hint.Colour == solve::Colour::Green ? tr("緑") : tr("黄");
       QString reason;
       switch (hint.Reason) {
@@ -205,7 +205,7 @@ void MainWindow::ButtonMakeClick() {
           dialogs().ShowMessage(this, tr("問題作りを中止しました．"));
           return;
         }
-        RadioGroupSize->hide();
+        sizeChoice_->hide();
         engine_->InstallMadeProblem(*made);
       });
 }

@@ -43,26 +43,26 @@ class JudgeCommandsTest : public FormTest {
     ASSERT_EQ(form->RunningWork(), nullptr) << "the work did not end";
   }
   QString LastMessage() { return dialogs->Log.isEmpty() ? QString() : dialogs->Log.back(); }
-  std::vector<QPoint> Framed() { return form->PanelImage->Highlight(); }
+  std::vector<QPoint> Framed() { return form->boardPanel()->Highlight(); }
   void EditProblem(const std::vector<std::string>& lines) {
     dialogs->Log.clear();
-    form->RadioGroupMenu->Item(0)->click();
-    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), form->ButtonOpen);
+    Choice("RadioGroupMenu")->Item(0)->click();
+    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
     e().Mode = ProgramMode::Editing;
   }
   void Check() {
-    form->ButtonCheck->click();
+    Button("ButtonCheck")->click();
     WaitForWork();
   }
   void Play(const std::vector<std::string>& lines) {
-    form->RadioGroupMenu->Item(1)->click();
-    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), form->ButtonOpenAll);
-    form->ButtonStart->click();
+    Choice("RadioGroupMenu")->Item(1)->click();
+    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpenAll"));
+    Button("ButtonStart")->click();
     ASSERT_EQ(e().Mode, ProgramMode::Playing);
   }
   void Hint() {
-    ASSERT_TRUE(form->ButtonHint->isEnabled());
-    form->ButtonHint->click();
+    ASSERT_TRUE(Button("ButtonHint")->isEnabled());
+    Button("ButtonHint")->click();
     WaitForWork();
   }
   solve::Colour SolutionAt(const solve::Verdict& verdict, int i, int j) {
@@ -75,25 +75,25 @@ class JudgeCommandsTest : public FormTest {
 };
 
 TEST_F(JudgeCommandsTest, CommandsSitInTheirPanelsWithShortcutsAndShowWithTheirMode) {
-  EXPECT_EQ(form->ButtonCheck->text(), QStringLiteral("検査"));
-  EXPECT_EQ(form->ButtonMake->text(), QStringLiteral("問題を作る"));
-  EXPECT_EQ(form->ButtonHint->text(), QStringLiteral("ヒント"));
-  EXPECT_TRUE(form->ButtonCheck->toolTip().contains(QStringLiteral("Ctrl+K")));
-  EXPECT_TRUE(form->ButtonMake->toolTip().contains(QStringLiteral("Ctrl+M")));
-  EXPECT_TRUE(form->ButtonHint->toolTip().contains(QStringLiteral("Ctrl+H")));
+  EXPECT_EQ(Button("ButtonCheck")->text(), QStringLiteral("検査"));
+  EXPECT_EQ(Button("ButtonMake")->text(), QStringLiteral("問題を作る"));
+  EXPECT_EQ(Button("ButtonHint")->text(), QStringLiteral("ヒント"));
+  EXPECT_TRUE(Button("ButtonCheck")->toolTip().contains(QStringLiteral("Ctrl+K")));
+  EXPECT_TRUE(Button("ButtonMake")->toolTip().contains(QStringLiteral("Ctrl+M")));
+  EXPECT_TRUE(Button("ButtonHint")->toolTip().contains(QStringLiteral("Ctrl+H")));
 
-  form->RadioGroupMenu->Item(0)->click();
+  Choice("RadioGroupMenu")->Item(0)->click();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(form->PanelJudge->isVisible());
-  EXPECT_TRUE(form->PanelHint->isHidden());
-  EXPECT_GT(form->PanelJudge->geometry().top(), form->PanelMondai->geometry().bottom());
-  form->RadioGroupMenu->Item(1)->click();
+  EXPECT_TRUE(Panel("PanelJudge")->isVisible());
+  EXPECT_TRUE(Panel("PanelHint")->isHidden());
+  EXPECT_GT(Panel("PanelJudge")->geometry().top(), Panel("PanelMondai")->geometry().bottom());
+  Choice("RadioGroupMenu")->Item(1)->click();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(form->PanelJudge->isHidden());
-  EXPECT_TRUE(form->PanelHint->isVisible());
-  EXPECT_EQ(form->PanelHint->geometry().top(), form->PanelRedo->geometry().bottom() + 1);
+  EXPECT_TRUE(Panel("PanelJudge")->isHidden());
+  EXPECT_TRUE(Panel("PanelHint")->isVisible());
+  EXPECT_EQ(Panel("PanelHint")->geometry().top(), Panel("PanelRedo")->geometry().bottom() + 1);
   // A hint only while the clock runs.
-  EXPECT_FALSE(form->ButtonHint->isEnabled());
+  EXPECT_FALSE(Button("ButtonHint")->isEnabled());
 }
 
 TEST_F(JudgeCommandsTest, CheckSaysUniqueSeveralOrNoneAndFramesTheCellsThatTellWhy) {
@@ -113,11 +113,11 @@ TEST_F(JudgeCommandsTest, CheckSaysUniqueSeveralOrNoneAndFramesTheCellsThatTellW
   }
 
   EditProblem(None1x2);
-  const bool saveOffered = form->ButtonSave->isEnabled();
+  const bool saveOffered = Button("ButtonSave")->isEnabled();
   Check();
   EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Message 解がありません．"))) << LastMessage().toStdString();
   // Saving stays as it was whatever the check found.
-  EXPECT_EQ(form->ButtonSave->isEnabled(), saveOffered);
+  EXPECT_EQ(Button("ButtonSave")->isEnabled(), saveOffered);
 }
 
 TEST_F(JudgeCommandsTest, CheckOfABoardThatIsNoProblemFramesItsFaultyRoomsAndGoesAtTheNextEdit) {
@@ -148,7 +148,7 @@ TEST_F(JudgeCommandsTest, ACheckCancelledStopsAtOnceAndChangesNothing) {
   EditProblem(SplitLines(file.readAll().toStdString()));
   dialogs->Log.clear();
 
-  form->ButtonCheck->click();
+  Button("ButtonCheck")->click();
   ASSERT_NE(form->RunningWork(), nullptr);
   ASSERT_NE(form->RunningWork()->Progress(), nullptr);
   EXPECT_TRUE(form->RunningWork()->Progress()->isVisible());
@@ -165,7 +165,7 @@ TEST_F(JudgeCommandsTest, ACheckCancelledStopsAtOnceAndChangesNothing) {
 
   // The next check starts at once, beside the cancelled one still winding down, and is answered.
   dialogs->Log.clear();
-  form->ButtonCheck->click();
+  Button("ButtonCheck")->click();
   WaitForWork();
   EXPECT_EQ(LastMessage(), QStringLiteral("Message 解がありません．"));
 }
@@ -226,7 +226,7 @@ TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSets
   EXPECT_FALSE(records().contains("Kabefuda1 "));
 
   // The same game without a hint sets its record as always.
-  form->ButtonStart->click();
+  Button("ButtonStart")->click();
   for (int i = 1; i <= 10; ++i)
     for (int j = 1; j <= 10; ++j) Colour(i, j, SolutionAt(verdict, i, j));
   EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　"));
@@ -235,7 +235,7 @@ TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSets
 
 TEST_F(JudgeCommandsTest, MakingAProblemOpensANewUnsavedProblemWithOneSolution) {
   NewPuzzle(0);
-  form->ButtonMake->click();
+  Button("ButtonMake")->click();
   WaitForWork();
   for (const QString& line : dialogs->Log) EXPECT_FALSE(line.startsWith(QStringLiteral("Message"))) << line.toStdString();
   EXPECT_EQ(e().board.Rows, 10);
@@ -243,7 +243,7 @@ TEST_F(JudgeCommandsTest, MakingAProblemOpensANewUnsavedProblemWithOneSolution) 
   EXPECT_EQ(e().PuzzleName, "Kabefuda");
   EXPECT_EQ(e().Mode, ProgramMode::Editing);
   EXPECT_TRUE(e().Modified);
-  EXPECT_TRUE(form->ButtonSave->isEnabled());
+  EXPECT_TRUE(Button("ButtonSave")->isEnabled());
   EXPECT_GT(e().board.RoomCount, 1);
   EXPECT_EQ(solve::Judge(e().board).Kind, solve::VerdictKind::Unique);
 }
@@ -251,7 +251,7 @@ TEST_F(JudgeCommandsTest, MakingAProblemOpensANewUnsavedProblemWithOneSolution) 
 TEST_F(JudgeCommandsTest, MakingAProblemCancelledLeavesTheBoardAsItWas) {
   NewPuzzle(3);
   const std::string before = ProblemTextOf(e().board);
-  form->ButtonMake->click();
+  Button("ButtonMake")->click();
   ASSERT_NE(form->RunningWork(), nullptr);
   form->RunningWork()->Cancel();
   WaitForWork();
