@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "files/BuiltInPuzzle.h"
+#include "files/DecodedPuzzle.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 #include "platform/Dialogs.h"
@@ -86,14 +87,33 @@ BenchWindow::BenchWindow()
 }
 
 Engine& BenchWindow::Rules() { return form_->engine(); }
-BoardPanel& BenchWindow::Panel() { return *form_->boardPanel(); }
-PlotSurface& BenchWindow::Image() { return *form_->boardPanel()->BoardImage(); }
+BoardPanel& BenchWindow::Panel() { return shown_ == Scene::Board126Coloured ? *colouredPanel_ : *form_->boardPanel(); }
+PlotSurface& BenchWindow::Image() { return *Panel().BoardImage(); }
 
 void BenchWindow::Load(const std::vector<std::string>& lines, bool readMoves) {
   shown_ = std::nullopt;
-  Rules().MemoMondai = lines;
-  if (!Rules().LoadPuzzleText(readMoves)) Fail("a benchmark's puzzle text was refused");
+  if (!Rules().LoadPuzzleText(lines, readMoves)) Fail("a benchmark's puzzle text was refused");
   Settle();
+}
+
+// A colouring no game reaches (yellow runs across many rooms) is painted by a board panel of its
+// own over a board of the benchmark's, its image the same size as the window's.
+void BenchWindow::ShowColouredBoard126() {
+  if (!colouredPanel_) {
+    colouredBoard_ = std::make_unique<Board>();
+    const auto decoded = DecodePuzzleText(Board126Lines(), false);
+    if (!decoded.Puzzle) Fail("the 126 x 126 board was refused");
+    colouredBoard_->CopyInUseFrom(*decoded.Puzzle->Grid);
+    ColourEveryCell(*colouredBoard_);
+    colouredPanel_ = std::make_unique<BoardPanel>(*colouredBoard_);
+    const QSize bars = form_->boardPanel()->size() - form_->boardPanel()->BoardImage()->size();
+    colouredPanel_->resize(QSize(SurfaceWidth, SurfaceHeight) + bars);
+    colouredPanel_->show();
+    Settle();
+    if (colouredPanel_->BoardImage()->size() != QSize(SurfaceWidth, SurfaceHeight))
+      Fail("the coloured board's image is not 1920 x 1080");
+  }
+  colouredPanel_->FitView();
 }
 
 void BenchWindow::Show(Scene scene) {
@@ -109,16 +129,14 @@ void BenchWindow::Show(Scene scene) {
       Load(Board126Lines(), false);
       break;
     case Scene::Board126Coloured:
-      Load(Board126Lines(), false);
-      ColourEveryCell(Rules().board);
-      form_->boardPanel()->DrawBoard();
+      ShowColouredBoard126();
       break;
     case Scene::Checkerboard50x64: {
       Load(OpenBoardLines(50, 64), false);
       Engine& e = Rules();
       for (int i = 1; i <= 50; ++i)
         for (int j = 2 - i % 2; j <= 64; j += 2) e.ApplyMove(mvTowardGreen, i, j);
-      if (e.board.GreenCount != 50 * 64 / 2) Fail("the checkerboard of green cells was refused");
+      if (e.View().board.GreenCount != 50 * 64 / 2) Fail("the checkerboard of green cells was refused");
       break;
     }
   }
@@ -169,17 +187,16 @@ const std::vector<std::string>& LongGameLines() {
   static const std::vector<std::string> lines = [] {
     NullEffects fx;
     auto engine = std::make_unique<Engine>(fx);
-    engine->MemoMondai = BuiltInPuzzleLines();
-    if (!engine->LoadPuzzleText(false)) Fail("the built-in problem was refused");
+    if (!engine->LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
     const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
     const int last = static_cast<int>(solution.size()) - 1;
     // Every move but the last is made three times (made, taken back, made again); the first few
     // five times, so that the game holds exactly LongGameMoves moves.
     const int fiveTimes = (LongGameMoves - 1 - 3 * last) / 2;
     auto play = [&](uint8_t kind, int row, int col) {
-      const int before = engine->history.MoveCount;
+      const int before = engine->View().history.MoveCount;
       engine->ApplyMove(kind, row, col);
-      if (engine->history.MoveCount != before + 1) Fail("a move of the long game was refused");
+      if (engine->View().history.MoveCount != before + 1) Fail("a move of the long game was refused");
     };
     for (int k = 0; k <= last; ++k) {
       const Move& m = solution[static_cast<size_t>(k)];
@@ -191,9 +208,9 @@ const std::vector<std::string>& LongGameLines() {
         play(m.Kind, m.Row, m.Col);
       }
     }
-    if (engine->history.MoveCount != LongGameMoves || engine->board.WhiteCount != 0)
+    if (engine->View().history.MoveCount != LongGameMoves || engine->View().board.WhiteCount != 0)
       Fail("the long game does not hold 10,000 moves that solve the board");
-    return TextLinesOf(engine->board, true, engine->history);
+    return TextLinesOf(engine->View().board, true, engine->View().history);
   }();
   return lines;
 }

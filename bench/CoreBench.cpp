@@ -42,11 +42,10 @@ void BuildRooms_Board126_EveryWall(benchmark::State& state) { RunBuildRooms(stat
 void RunRulesLoad(benchmark::State& state, const std::vector<std::string>& lines, bool readMoves) {
   NullEffects fx;
   auto engine = std::make_unique<Engine>(fx);
-  engine->MemoMondai = lines;
   for (auto _ : state) {
-    if (!engine->LoadPuzzleText(readMoves)) state.SkipWithError("the text was refused");
+    if (!engine->LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
   }
-  state.counters["moves"] = engine->history.MoveCount;
+  state.counters["moves"] = engine->View().history.MoveCount;
 }
 
 void RunWindowLoad(benchmark::State& state, const std::vector<std::string>& lines, bool readMoves) {
@@ -55,14 +54,13 @@ void RunWindowLoad(benchmark::State& state, const std::vector<std::string>& line
   for (auto _ : state) {
     state.PauseTiming();
     w.Forget();
-    e.MemoMondai = lines;
     w.Settle();
     state.ResumeTiming();
-    if (!e.LoadPuzzleText(readMoves)) state.SkipWithError("the text was refused");
+    if (!e.LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
     // What the load left to paint is part of it.
     w.Settle();
   }
-  state.counters["moves"] = e.history.MoveCount;
+  state.counters["moves"] = e.View().history.MoveCount;
 }
 
 void Load_BuiltIn_Rules(benchmark::State& state) { RunRulesLoad(state, BuiltInPuzzleLines(), false); }

@@ -38,7 +38,7 @@ using Scene = BenchWindow::Scene;
 void RunDrawBoard(benchmark::State& state, Scene scene) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(scene);
-  for (auto _ : state) w.Form().boardPanel()->DrawBoard();
+  for (auto _ : state) w.Panel().DrawBoard();
   w.Settle();
   state.counters["zoom"] = w.Image().Scale;
 }
@@ -76,7 +76,7 @@ void PanStep_BuiltIn50x64(benchmark::State& state) {
 void DrawCell_BuiltIn50x64_Solved(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::BuiltInSolved);
-  const Board& board = w.Rules().board;
+  const Board& board = w.Rules().View().board;
   int i = 1, j = 1;
   for (auto _ : state) {
     w.Form().boardPanel()->DrawCell(2 * i - 1, 2 * j - 1);

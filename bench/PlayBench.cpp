@@ -29,9 +29,9 @@ const std::vector<Move>& AcceptedMoves(Engine& e) {
     const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
     for (size_t k = 0; k < solution.size() && found.size() < 64; k += 47) {
       const Move& m = solution[k];
-      const int before = e.history.MoveCount;
+      const int before = e.View().history.MoveCount;
       e.ApplyMove(m.Kind, m.Row, m.Col);
-      if (e.history.MoveCount == before + 1) {
+      if (e.View().history.MoveCount == before + 1) {
         found.push_back(m);
         e.Undo();
       }
@@ -87,7 +87,7 @@ void RunTrace(benchmark::State& state, Engine& e, int r, int c, bool clearFirst)
     e.TraceGreenChain(r, c);
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["cells"] = e.queue.QueueLength;
+  state.counters["cells"] = e.View().queue.QueueLength;
   e.ClearMarks();
   w.Settle();
 }
@@ -139,7 +139,7 @@ std::pair<int, int> LargestChainCell(const Board& board) {
 void TraceGreenChain_BuiltInSolved_Longest(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::BuiltInSolved);
-  const auto [r, c] = LargestChainCell(w.Rules().board);
+  const auto [r, c] = LargestChainCell(w.Rules().View().board);
   RunTrace(state, w.Rules(), r, c, false);
 }
 
@@ -153,7 +153,7 @@ void CheckSolved_BuiltIn50x64(benchmark::State& state) {
     e.CheckSolved();
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["reached"] = e.queue.ReachedCount;
+  state.counters["reached"] = e.View().queue.ReachedCount;
   w.Settle();
 }
 

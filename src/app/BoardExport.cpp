@@ -94,12 +94,12 @@ void MainWindow::ButtonExportClick() {
   const auto choice = dialogs_->ChoosePicture(this, pictureChoice_, false);
   if (!choice) return;
   pictureChoice_ = *choice;
-  const QString name = QFile::decodeName(engine_->PuzzleName.c_str());
+  const QString name = QFile::decodeName(engine_->View().PuzzleName.c_str());
   const FileDialogOptions options{tr("PNG 画像|*.png|SVG 画像|*.svg"), 1, QStringLiteral("png"),
                                   name + QStringLiteral(".png"), QStringLiteral(".")};
   const auto file = dialogs_->ChoosePictureFile(this, options);
   if (!file) return;
-  const Board& board = engine_->board;
+  const Board& board = engine_->View().board;
   const Palette& palette = boardPanel_->CurrentPalette();
   const int cell = std::clamp(choice->CellPixels, MinPictureCellPixels, MaxPictureCellPixels);
   const QByteArray bytes = PictureFormatOf(*file) == PictureFormat::Svg
@@ -121,9 +121,9 @@ void MainWindow::ButtonPrintClick() {
   if (!choice) return;
   pictureChoice_.WithColours = choice->WithColours;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QFile::decodeName(engine_->PuzzleName.c_str()));
+  printer.setDocName(QFile::decodeName(engine_->View().PuzzleName.c_str()));
   if (!dialogs_->SetUpPrinter(this, printer)) return;
-  if (!PrintBoard(printer, engine_->board, boardPanel_->CurrentPalette(), ContentOf(*choice)))
+  if (!PrintBoard(printer, engine_->View().board, boardPanel_->CurrentPalette(), ContentOf(*choice)))
     dialogs_->ShowError(this, tr("印刷できません"));
 }
 

@@ -84,7 +84,7 @@ bool MainWindow::StartLongWork(const QString& label, std::function<void(const so
 void MainWindow::ButtonCheckClick() {
   if (longWork_) return;
   ClearJudgement();
-  const std::shared_ptr<const Board> problem = CopyOf(engine_->board);
+  const std::shared_ptr<const Board> problem = CopyOf(engine_->View().board);
   auto verdict = std::make_shared<solve::Verdict>();
   StartLongWork(
       tr("問題を検査しています…"),
@@ -130,15 +130,15 @@ void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
 // --- the hint ---
 
 void MainWindow::ButtonHintClick() {
-  if (longWork_ || engine_->Mode != ProgramMode::Playing) return;
+  if (longWork_ || engine_->View().Mode != ProgramMode::Playing) return;
   ClearJudgement();
   // One judgement serves every hint of the same problem.
-  std::string problemText = ProblemTextOf(engine_->board);
+  std::string problemText = ProblemTextOf(engine_->View().board);
   if (hintVerdict_ && hintProblem_ == problemText) {
     ShowHint(*hintVerdict_);
     return;
   }
-  const std::shared_ptr<const Board> problem = CopyOf(engine_->board);
+  const std::shared_ptr<const Board> problem = CopyOf(engine_->View().board);
   auto verdict = std::make_shared<solve::Verdict>();
   StartLongWork(
       tr("解を調べています…"),
@@ -152,7 +152,7 @@ void MainWindow::ButtonHintClick() {
 }
 
 void MainWindow::ShowHint(const solve::Verdict& verdict) {
-  const solve::Hint hint = solve::FindHint(engine_->board, verdict);
+  const solve::Hint hint = solve::FindHint(engine_->View().board, verdict);
   switch (hint.Kind) {
     case solve::HintKind::WrongCell:
       engine_->NoteHintShown();
@@ -193,7 +193,7 @@ void MainWindow::ShowHint(const solve::Verdict& verdict) {
 void MainWindow::ButtonMakeClick() {
   if (longWork_ || !engine_->BeginNewPuzzle()) return;
   ClearJudgement();
-  const int rows = engine_->board.Rows, cols = engine_->board.Cols;
+  const int rows = engine_->View().board.Rows, cols = engine_->View().board.Cols;
   const uint64_t seed = QRandomGenerator::global()->generate64();
   auto made = std::make_shared<Board>();
   auto ok = std::make_shared<bool>(false);

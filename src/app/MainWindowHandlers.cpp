@@ -123,9 +123,9 @@ void MainWindow::CluePickerClick() {
   engine_->ChooseClue(cluePicker_->ItemIndex());
   cluePicker_->hide();
   // On to the centre of the next cell to the right, ready for its clue.
-  const Engine& e = *engine_;
+  const GameState& game = engine_->View();
   PlotSurface* image = boardPanel_->BoardImage();
-  const QPoint pixel = image->WorldToPixel(e.edit.PickCol + 2 - e.board.Cols, e.edit.PickRow - e.board.Rows);
+  const QPoint pixel = image->WorldToPixel(game.edit.PickCol + 2 - game.board.Cols, game.edit.PickRow - game.board.Rows);
   system_->SetPointerPos(image, pixel);
 }
 

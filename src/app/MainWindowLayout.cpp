@@ -119,12 +119,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System>
   SetTextColor(this, clYellow);
   resize(DesignWidth, DesignHeight);
 
-  // The board starts 10 x 10 and empty; the first resize loads the built-in problem into it.
-  engine_->board.Rows = 10;
-  engine_->board.Cols = 10;
-  engine_->board.ClearBoard();
-  engine_->MemoMondai = BuiltInPuzzleLines();
-
+  // The engine starts with an empty 10 x 10 board; the first resize loads the built-in problem.
   BuildLayout();
   InitCommandButtons();
   ConnectHandlers();
@@ -147,7 +142,7 @@ void MainWindow::BuildLayout() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
 
-  boardPanel_ = new BoardPanel(engine_->board, client);
+  boardPanel_ = new BoardPanel(engine_->View().board, client);
   boardPanel_->setObjectName(QStringLiteral("PanelImage"));
   row->addWidget(boardPanel_, 1);
   row->addWidget(BuildCommandColumn());
@@ -315,9 +310,6 @@ void MainWindow::ConnectHandlers() {
   ConnectJudgePanels();
 }
 
-void MainWindow::BoardImageCreated() {
-  engine_->SetCommandState(MaskIdle);
-  engine_->LoadBuiltInPuzzle();
-}
+void MainWindow::BoardImageCreated() { engine_->LoadBuiltInPuzzle(BuiltInPuzzleLines()); }
 
 }  // namespace kabefuda

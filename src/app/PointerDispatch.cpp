@@ -21,7 +21,7 @@ namespace {
 
 QPointF WorldPointOf(BoardPanel* panel, int x, int y) { return panel->BoardImage()->PixelToWorld(x, y); }
 
-bool IsGreen(const Engine& e, const CellHit& hit) { return e.board.Cell(hit.Row, hit.Col).State == csGreen; }
+bool IsGreen(const Engine& e, const CellHit& hit) { return e.View().board.Cell(hit.Row, hit.Col).State == csGreen; }
 
 }  // namespace
 
@@ -33,9 +33,9 @@ void MainWindow::ImageMouseDown(int button, bool ctrl, int x, int y) {
   ClearJudgement();
   Engine& e = engine();
   const QPointF p = WorldPointOf(boardPanel_, x, y);
-  if (e.Mode == ProgramMode::Editing && button == ButtonLeft) e.BeginEdgeDrag(p.x(), p.y());
-  if (e.Mode == ProgramMode::Playing) {
-    const CellHit hit = CellAtPoint(e.board, p.x(), p.y());
+  if (e.View().Mode == ProgramMode::Editing && button == ButtonLeft) e.BeginEdgeDrag(p.x(), p.y());
+  if (e.View().Mode == ProgramMode::Playing) {
+    const CellHit hit = CellAtPoint(e.View().board, p.x(), p.y());
     if (!hit.OnBoard) return;
     e.ApplyMove(static_cast<uint8_t>(button), hit.Row, hit.Col);
     // Also after a refused move: the warning belongs to whatever green cell was pressed.
@@ -48,10 +48,10 @@ void MainWindow::ImageMouseMove(int x, int y) {
   Engine& e = engine();
   // Taken after the pan step, with the view as it now is.
   const QPointF p = WorldPointOf(boardPanel_, x, y);
-  if (e.edit.Dragging) e.ContinueEdgeDrag(p.x(), p.y());
-  if (e.Mode == ProgramMode::Playing) {
+  if (e.View().edit.Dragging) e.ContinueEdgeDrag(p.x(), p.y());
+  if (e.View().Mode == ProgramMode::Playing) {
     e.ClearMarks();
-    const CellHit hit = CellAtPoint(e.board, p.x(), p.y());
+    const CellHit hit = CellAtPoint(e.View().board, p.x(), p.y());
     if (hit.OnBoard) {
       if (IsGreen(e, hit)) e.TraceGreenChain(2 * hit.Row - 1, 2 * hit.Col - 1);
       cellPositionLabel_->setText(QString::asprintf("(%1d,%1d)", hit.Row, hit.Col));
@@ -65,10 +65,10 @@ void MainWindow::ImageMouseUp(int button, int x, int y) {
   if (boardPanel_->EndPan()) return;
   Engine& e = engine();
   const QPointF p = WorldPointOf(boardPanel_, x, y);
-  if (e.Mode != ProgramMode::Editing) return;
+  if (e.View().Mode != ProgramMode::Editing) return;
   if (button == ButtonLeft) e.EndEdgeDrag();
   if (button == ButtonRight) {
-    const CellHit hit = CellAtPoint(e.board, p.x(), p.y());
+    const CellHit hit = CellAtPoint(e.View().board, p.x(), p.y());
     if (hit.OnBoard) ShowCluePicker(x, y, hit.Row, hit.Col);
   }
 }

@@ -3,8 +3,10 @@
 // and runs the rules (board/, play/, edit/, files/) in the order the program's behaviour depends
 // on: repaints, beeps, messages, questions, command masks, the clock.
 //
-// The main window owns one Engine and implements its Effects; tests drive one with a recording
-// fake, tools with SilentEffects. The operations live in the files named for what they do:
+// The engine owns its state (GameState.h): the window and the painter read it through View(), and
+// only the commands below change it. The main window owns one Engine and implements its Effects;
+// tests drive one with a recording fake, tools with SilentEffects. The operations live in the
+// files named for what they do:
 //   Engine.cpp          the command state, the quit question, clearing for a new size
 //   PlayCommands.cpp    moves, undo, the completion check and the chain warning
 //   ClockCommands.cpp   start, pause, continue and the clock tick
@@ -20,15 +22,10 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "edit/EdgeEditing.h"
 #include "engine/Commands.h"
 #include "engine/Effects.h"
+#include "engine/GameState.h"
 #include "engine/RecoveryKeeper.h"
-#include "files/Records.h"
-#include "play/CellQueue.h"
-#include "play/MoveHistory.h"
-#include "play/PlayClock.h"
-#include "play/RedoList.h"
 
 namespace kabefuda {
 
@@ -37,31 +34,22 @@ struct RecoveryCopy;
 
 class Engine {
  public:
+  // An empty 10 x 10 board, idle, every command off: what the window shows before the first
+  // board is loaded.
   explicit Engine(Effects& effects);
+  // Takes over start as it is: a position set up by a test or a benchmark, one no command reaches
+  // (a drawn colouring, a full history). Precondition: start is a state the rules could hold.
+  Engine(Effects& effects, std::unique_ptr<GameState> start);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
+  ~Engine();
 
-  Board board;
-  MoveHistory history;
-  RedoList redo;
-  CellQueue queue;
-  ClockState clock;
-  RecordBook records;
-  EditState edit;
-  // The puzzle text last loaded, one byte string per line (MemoMondai). The window fills it with
-  // the built-in problem (files/BuiltInPuzzle.h) before the first resize loads it.
-  std::vector<std::string> MemoMondai;
-  std::string PuzzleName;
-  ProgramMode Mode = ProgramMode::Idle;
-  // Unsaved changes: set by accepted moves and edits, cleared by every load and file write.
-  bool Modified = false;
-  uint16_t EnabledCommands = 0;
-  int SaveFilterIndex = 1;
+  // The read-only view of the game: what the window, the painter, tools and tests read.
+  const GameState& View() const { return state_; }
 
   // --- command state (Engine.cpp) ---
+  // Applies a command mask (Commands.h); bits above the nine commands are dropped.
   void SetCommandState(uint16_t mask);
-  void SetCommandEnabled(Command c, bool on);
-  bool IsCommandEnabled(Command c) const { return (EnabledCommands & CommandBit(c)) != 0; }
   // The quit question; true when the program may close. A replay under way is stopped when it may.
   bool ConfirmQuit();
   // A text is being loaded (a saved game's moves are replayed one by one, the window handling its
@@ -70,12 +58,6 @@ class Engine {
   bool IsLoading() const { return loading_; }
   // Ends a replay under way after its current move (the program is closing).
   void StopReplay() { replayStopRequested_ = true; }
-
-  // --- the board ---
-  // Builds the rooms from the walls, showing the refusal when they are not all rectangles.
-  bool BuildRooms();
-  // ClearBoard, and the mark queue with it: its positions belong to the old board.
-  void ClearBoardForNewSize();
 
   // --- play (PlayCommands.cpp) ---
   void ApplyMove(uint8_t kind, int row, int col);
@@ -94,9 +76,10 @@ class Engine {
   // Writes the board (and the game) to fileName, atomically. On failure shows the error and
   // returns false, leaving any earlier file whole and Modified as it was.
   bool WritePuzzleFile(const std::string& fileName, bool withMoves);
-  // Rebuilds the board from MemoMondai. A damaged text is refused with a message before the
-  // board is touched; returns whether the text was loaded.
-  bool LoadPuzzleText(bool readMoves);
+  // Rebuilds the board from lines, a puzzle text line by line, which become the problem text. A
+  // damaged text is refused with a message before the board is touched; returns whether the text
+  // was loaded.
+  bool LoadPuzzleText(const std::vector<std::string>& lines, bool readMoves);
   void OpenPuzzle(FileKind kind);
   // The open command with its file chosen already (a file named on the command line): the same
   // checks, messages and result, without the question about unsaved work.
@@ -106,7 +89,9 @@ class Engine {
   static FileKind OpenKindOf(const std::string& fileName);
   void SavePuzzle(FileKind kind);
   void SetPuzzleName(const std::string& fileName);
-  void LoadBuiltInPuzzle();
+  // The program's first board: the idle command state, then lines (the built-in problem,
+  // files/BuiltInPuzzle.h) loaded as the problem named Kabefuda000, with no record looked up.
+  void LoadBuiltInPuzzle(const std::vector<std::string>& lines);
   void LoadRecords();
   void LookUpRecord();
   void UpdateRecord();
@@ -128,10 +113,7 @@ class Engine {
   bool CanRedo() const;
 
   // --- judging and making problems (JudgeCommands.cpp) ---
-  // A hint was shown during the game on show: its solve is congratulated and its answer file
-  // written as usual, but it sets no record. Cleared by a new run, a load and a new board; not
-  // kept in a saved game, whose format stays as it is.
-  bool HintUsed = false;
+  // A hint was shown: the game on show sets no record (GameState::HintUsed).
   void NoteHintShown();
   // Opens a problem the program made (walls and clues on made, cells ignored) as new, unsaved
   // work in editing, named as a new board of its size. False while a text loads.
@@ -149,6 +131,9 @@ class Engine {
   bool RestoreRecoveryCopy(const RecoveryCopy& copy);
 
  private:
+  void SetCommandEnabled(Command c, bool on);
+  // ClearBoard, and the mark queue with it: its positions belong to the old board.
+  void ClearBoardForNewSize();
   // The step of ApplyMove without its beep; takingBack removes the last history entry instead of
   // adding one. True when the rules accepted it.
   bool PerformMove(uint8_t kind, int row, int col, bool takingBack);
@@ -172,6 +157,8 @@ class Engine {
   void DiscardRecoveryCopy();
   void WriteRecoveryCopy();
 
+  std::unique_ptr<GameState> owned_;
+  GameState& state_;
   Repaints& repaints_;
   Dialogue& dialogue_;
   // The board the last text was decoded into, kept for the next one.

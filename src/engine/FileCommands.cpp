@@ -46,16 +46,16 @@ void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
   ForgetMoves();
   ShowRedoState();
   DiscardRecoveryCopy();
-  Modified = false;
-  board.Rows = puzzle.Grid->Rows;
-  board.Cols = puzzle.Grid->Cols;
+  state_.Modified = false;
+  state_.board.Rows = puzzle.Grid->Rows;
+  state_.board.Cols = puzzle.Grid->Cols;
   ClearBoardForNewSize();
   // The view fits the new size, showing its empty grid, before the board is painted whole.
   repaints_.FitView();
-  board.CopyInUseFrom(*puzzle.Grid);
+  state_.board.CopyInUseFrom(*puzzle.Grid);
   repaints_.DrawBoard();
   dialogue_.ProcessPendingEvents();
-  clock.BankedSeconds = 0;
+  state_.clock.BankedSeconds = 0;
   if (puzzle.HasSavedGame)
     ReplaySavedGame(puzzle);
   else
@@ -67,13 +67,13 @@ void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
 
 void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
   SetCommandState(MaskSavedGame);
-  clock.BankedSeconds = puzzle.Seconds;
-  clock.ElapsedSeconds = puzzle.Seconds;
+  state_.clock.BankedSeconds = puzzle.Seconds;
+  state_.clock.ElapsedSeconds = puzzle.Seconds;
   // Equal to the stored time, so a replay that completes the board sets no record.
-  records.BestTime = puzzle.Seconds;
+  state_.records.BestTime = puzzle.Seconds;
   for (const Move& move : puzzle.Moves) {
     // A move of a kind the rules do not know, or off the board, never reaches the grid.
-    if (IsReplayable(board, move)) {
+    if (IsReplayable(state_.board, move)) {
       ClearMarks();
       if (!PerformMove(move.Kind, move.Row, move.Col, false)) dialogue_.Beep();
     } else {
@@ -83,15 +83,16 @@ void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
     if (replayStopRequested_) break;
   }
   ClearMarks();
-  ShowPlayTime(clock.BankedSeconds);
+  ShowPlayTime(state_.clock.BankedSeconds);
 }
 
-bool Engine::LoadPuzzleText(bool readMoves) {
-  PuzzleDecoding decoded = DecodePuzzleText(MemoMondai, readMoves, std::move(spareBoard_));
+bool Engine::LoadPuzzleText(const std::vector<std::string>& lines, bool readMoves) {
+  PuzzleDecoding decoded = DecodePuzzleText(lines, readMoves, std::move(spareBoard_));
   if (!decoded.Puzzle) {
     dialogue_.ShowMessage(decoded.Refusal);
     return false;
   }
+  state_.ProblemText = decoded.Puzzle->Lines;
   InstallPuzzle(*decoded.Puzzle);
   spareBoard_ = std::move(decoded.Puzzle->Grid);
   return true;
@@ -101,30 +102,30 @@ bool Engine::LoadPuzzleText(bool readMoves) {
 
 bool Engine::WritePuzzleFile(const std::string& fileName, bool withMoves) {
   const std::string text =
-      withMoves ? GameTextOf(board, history.Played(), clock.ElapsedSeconds) : ProblemTextOf(board);
+      withMoves ? GameTextOf(state_.board, state_.history.Played(), state_.clock.ElapsedSeconds) : ProblemTextOf(state_.board);
   std::string error;
   if (!WriteFileAtomically(fileName, text, error)) {
     dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}});
     return false;
   }
-  Modified = false;
+  state_.Modified = false;
   DiscardRecoveryCopy();
   return true;
 }
 
 void Engine::OpenPuzzle(FileKind kind) {
   if (loading_) return;
-  if (Modified && !dialogue_.AskYesCancel(MsgOpenWithoutSaving)) return;
+  if (state_.Modified && !dialogue_.AskYesCancel(MsgOpenWithoutSaving)) return;
   if (const auto fileName = dialogue_.ChooseFileToOpen()) {
     // A refused file leaves the mode as it was, too.
     if (!ReadPuzzleFile(kind, *fileName)) return;
   }
-  Mode = kind == FileKind::Problem ? ProgramMode::Editing : ProgramMode::Idle;
+  state_.Mode = kind == FileKind::Problem ? ProgramMode::Editing : ProgramMode::Idle;
 }
 
 void Engine::OpenPuzzleFile(FileKind kind, const std::string& fileName) {
   if (loading_ || !ReadPuzzleFile(kind, fileName)) return;
-  Mode = kind == FileKind::Problem ? ProgramMode::Editing : ProgramMode::Idle;
+  state_.Mode = kind == FileKind::Problem ? ProgramMode::Editing : ProgramMode::Idle;
 }
 
 FileKind Engine::OpenKindOf(const std::string& fileName) {
@@ -150,19 +151,19 @@ bool Engine::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
     dialogue_.ShowMessage(decoded.Refusal);
     return false;
   }
-  MemoMondai = decoded.Puzzle->Lines;
+  state_.ProblemText = decoded.Puzzle->Lines;
   LoadRecords();
   InstallPuzzle(*decoded.Puzzle);
   spareBoard_ = std::move(decoded.Puzzle->Grid);
   SetPuzzleName(fileName);
-  Modified = false;
+  state_.Modified = false;
   return true;
 }
 
 void Engine::SavePuzzle(FileKind kind) {
   if (loading_) return;
-  const std::string proposed = kind == FileKind::Game ? SavedGameNameOf(PuzzleName) : PuzzleName;
-  const auto fileName = dialogue_.ChooseFileToSave(proposed, SaveFilterIndex);
+  const std::string proposed = kind == FileKind::Game ? SavedGameNameOf(state_.PuzzleName) : state_.PuzzleName;
+  const auto fileName = dialogue_.ChooseFileToSave(proposed, state_.SaveFilterIndex);
   if (!fileName) return;
   if (kind == FileKind::Game) {
     WritePuzzleFile(*fileName, true);
@@ -172,57 +173,58 @@ void Engine::SavePuzzle(FileKind kind) {
 }
 
 void Engine::SetPuzzleName(const std::string& fileName) {
-  PuzzleName = PuzzleNameOf(fileName);
-  records.BestTime = NoRecord;
+  state_.PuzzleName = PuzzleNameOf(fileName);
+  state_.records.BestTime = NoRecord;
   LookUpRecord();
-  dialogue_.ShowCaptionText(CaptionOf(PuzzleName, records.BestTime));
+  dialogue_.ShowCaptionText(CaptionOf(state_.PuzzleName, state_.records.BestTime));
 }
 
-void Engine::LoadBuiltInPuzzle() {
-  PuzzleName = "Kabefuda000";
-  LoadPuzzleText(true);
-  Modified = false;
+void Engine::LoadBuiltInPuzzle(const std::vector<std::string>& lines) {
+  SetCommandState(MaskIdle);
+  state_.PuzzleName = "Kabefuda000";
+  LoadPuzzleText(lines, true);
+  state_.Modified = false;
 }
 
 // --- records ---
 
 void Engine::LoadRecords() {
-  records.FilePath = AbsolutePath(RecordsFileName);
-  if (FileExists(records.FilePath)) {
+  state_.records.FilePath = AbsolutePath(RecordsFileName);
+  if (FileExists(state_.records.FilePath)) {
     std::string why;
-    if (auto bytes = ReadFileBytes(records.FilePath, why)) {
-      records.MemoRecord = SplitLines(*bytes);
+    if (auto bytes = ReadFileBytes(state_.records.FilePath, why)) {
+      state_.records.MemoRecord = SplitLines(*bytes);
       return;
     }
     dialogue_.ShowErrorText(
-        {KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルを読めません: %1: %2"), {{records.FilePath}, {why, true}}});
+        {KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルを読めません: %1: %2"), {{state_.records.FilePath}, {why, true}}});
     return;
   }
   std::string error;
-  if (!WriteFileAtomically(records.FilePath, RecordsText(records.MemoRecord), error))
+  if (!WriteFileAtomically(state_.records.FilePath, RecordsText(state_.records.MemoRecord), error))
     dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルを作れません: %1"), {{error}}});
 }
 
-void Engine::LookUpRecord() { kabefuda::LookUpRecord(records, PuzzleName); }
+void Engine::LookUpRecord() { kabefuda::LookUpRecord(state_.records, state_.PuzzleName); }
 
 void Engine::UpdateRecord() {
-  const int32_t time = clock.ElapsedSeconds;
-  if (time >= records.BestTime) return;
-  if (records.FilePath.empty()) {
+  const int32_t time = state_.clock.ElapsedSeconds;
+  if (time >= state_.records.BestTime) return;
+  if (state_.records.FilePath.empty()) {
     // No records file has been read yet: take the current folder's, so that none of its lines is
     // lost, and let its time for this puzzle stand if it is as good.
     LoadRecords();
-    records.BestTime = NoRecord;
+    state_.records.BestTime = NoRecord;
     LookUpRecord();
-    if (time >= records.BestTime) return;
+    if (time >= state_.records.BestTime) return;
   }
-  SetRecord(records, PuzzleName, time, dialogue_.ShortDateText());
+  SetRecord(state_.records, state_.PuzzleName, time, dialogue_.ShortDateText());
   std::string error;
-  if (!WriteFileAtomically(records.FilePath, RecordsText(records.MemoRecord), error)) {
+  if (!WriteFileAtomically(state_.records.FilePath, RecordsText(state_.records.MemoRecord), error)) {
     dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルに書き込めません: %1"), {{error}}});
     return;
   }
-  WritePuzzleFile(AnswerFileNameOf(PuzzleName), true);
+  WritePuzzleFile(AnswerFileNameOf(state_.PuzzleName), true);
 }
 
 }  // namespace kabefuda

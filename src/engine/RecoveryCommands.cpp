@@ -15,21 +15,21 @@ namespace kabefuda {
 
 std::string Engine::RecoveryCopyOfWork() {
   RecoveryHeader header;
-  header.Kind = Mode == ProgramMode::Editing ? RecoveryKind::Problem : RecoveryKind::Game;
-  header.Name = PuzzleName;
+  header.Kind = state_.Mode == ProgramMode::Editing ? RecoveryKind::Problem : RecoveryKind::Game;
+  header.Name = state_.PuzzleName;
   std::error_code error;
   header.Folder = std::filesystem::current_path(error).string();
-  header.RecordsFile = records.FilePath;
-  header.FilterIndex = SaveFilterIndex;
-  if (header.Kind == RecoveryKind::Problem) return RecoveryCopyText(header, ProblemTextOf(board));
+  header.RecordsFile = state_.records.FilePath;
+  header.FilterIndex = state_.SaveFilterIndex;
+  if (header.Kind == RecoveryKind::Problem) return RecoveryCopyText(header, ProblemTextOf(state_.board));
   // A running clock is read now; a stopped one shows what it banked.
-  const int32_t seconds = clock.TimerEnabled ? ElapsedSecondsAt(clock, dialogue_.Now()) : clock.ElapsedSeconds;
-  return RecoveryCopyText(header, GameTextOf(board, history.Played(), seconds));
+  const int32_t seconds = state_.clock.TimerEnabled ? ElapsedSecondsAt(state_.clock, dialogue_.Now()) : state_.clock.ElapsedSeconds;
+  return RecoveryCopyText(header, GameTextOf(state_.board, state_.history.Played(), seconds));
 }
 
 void Engine::NoteWorkChanged() {
   if (!recoveryKeeper_ || loading_) return;
-  if (!Modified) {
+  if (!state_.Modified) {
     DiscardRecoveryCopy();
     return;
   }
@@ -38,7 +38,7 @@ void Engine::NoteWorkChanged() {
 
 void Engine::NoteRecoveryCheckpoint() {
   if (!recoveryKeeper_ || loading_) return;
-  if (Modified)
+  if (state_.Modified)
     WriteRecoveryCopy();
   else
     DiscardRecoveryCopy();
@@ -64,26 +64,26 @@ void Engine::WriteRecoveryCopy() {
 bool Engine::RestoreRecoveryCopy(const RecoveryCopy& copy) {
   if (loading_) return false;
   const RecoveryHeader& header = copy.Header;
-  MemoMondai = copy.Puzzle->Lines;
+  state_.ProblemText = copy.Puzzle->Lines;
   // The records file the session had read, read again where it was; without one the book stays
   // unread, as it was, and a record would read the current folder's first.
-  records = RecordBook{};
+  state_.records = RecordBook{};
   if (!header.RecordsFile.empty()) {
     if (auto bytes = ReadFileBytes(header.RecordsFile)) {
-      records.MemoRecord = SplitLines(*bytes);
-      records.FilePath = header.RecordsFile;
+      state_.records.MemoRecord = SplitLines(*bytes);
+      state_.records.FilePath = header.RecordsFile;
     }
   }
   InstallPuzzle(*copy.Puzzle);
   SetPuzzleName(header.Name);
-  SaveFilterIndex = header.FilterIndex;
-  Modified = true;
+  state_.SaveFilterIndex = header.FilterIndex;
+  state_.Modified = true;
   if (header.Kind == RecoveryKind::Game) {
     // Paused where it stood: continued, saved, or given up like any paused game.
-    Mode = ProgramMode::Idle;
+    state_.Mode = ProgramMode::Idle;
     SetCommandState(MaskPaused);
   } else {
-    Mode = ProgramMode::Editing;
+    state_.Mode = ProgramMode::Editing;
     SetCommandState(MaskIdle);
     SetCommandEnabled(Command::Save, true);
   }

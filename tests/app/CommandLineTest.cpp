@@ -136,9 +136,9 @@ class StartFileTest : public testing::FormTest {
 
 TEST_F(StartFileTest, AProblemOpensAsTheProblemsOpenCommandWouldAndItsFolderBecomesCurrent) {
   OpenAtStart(Write(QStringLiteral("problems"), QStringLiteral("Kabefuda3.txt"), testing::Problem3x3));
-  EXPECT_EQ(e().board.Rows, 3);
-  EXPECT_EQ(e().PuzzleName, "Kabefuda3");
-  EXPECT_EQ(e().Mode, ProgramMode::Editing);
+  EXPECT_EQ(e().View().board.Rows, 3);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda3");
+  EXPECT_EQ(e().View().Mode, ProgramMode::Editing);
   EXPECT_FALSE(Panel("PanelMondai")->isHidden());
   EXPECT_TRUE(Panel("PanelPuzzle")->isHidden());
   EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).filePath(QStringLiteral("problems")));
@@ -151,9 +151,9 @@ TEST_F(StartFileTest, ASavedGameOpensAsAGameWithItsMovesReplayed) {
   std::vector<std::string> game = testing::Problem3x3;
   game.insert(game.end(), {"   1     75", "1   1   1"});
   OpenAtStart(Write(QStringLiteral("games"), QStringLiteral("Kabefuda3_.txt"), game));
-  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
   EXPECT_EQ(StateAt(1, 1), csGreen);
-  EXPECT_EQ(e().Mode, ProgramMode::Idle);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
   EXPECT_FALSE(Panel("PanelPuzzle")->isHidden());
   EXPECT_TRUE(Panel("PanelMondai")->isHidden());
   EXPECT_TRUE(Button("ButtonContinue")->isEnabled());
@@ -170,8 +170,8 @@ TEST_F(StartFileTest, ADamagedFileShowsTheWindowWithTheRefusalAndTheBuiltInProbl
     dialogs->Log.clear();
     OpenAtStart(Write(QStringLiteral("damaged"), QStringLiteral("Kabefuda9.txt"), lines));
     EXPECT_EQ(dialogs->Log, QStringList{message});
-    EXPECT_EQ(e().board.Rows, 50);
-    EXPECT_EQ(e().PuzzleName, "Kabefuda000");
+    EXPECT_EQ(e().View().board.Rows, 50);
+    EXPECT_EQ(e().View().PuzzleName, "Kabefuda000");
   }
 }
 

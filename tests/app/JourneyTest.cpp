@@ -25,7 +25,7 @@ std::string SourceFile(const std::string& relativePath) {
 class JourneyTest : public FormTest {
  protected:
   QString Path(const char* name) { return QDir(folder.path()).filePath(QString::fromUtf8(name)); }
-  QPoint PixelOfEntry(int r, int c) { return PixelOfWorld(c - e().board.Cols, r - e().board.Rows); }
+  QPoint PixelOfEntry(int r, int c) { return PixelOfWorld(c - e().View().board.Cols, r - e().View().board.Rows); }
 
   // Every maximal run of walls along one grid line, drawn with one drag from its first edge to its last.
   void DrawWalls(const Board& target) {
@@ -97,8 +97,8 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
   dialogs->SaveChoices.push_back(Path("Kabefuda010.txt"));
   Button("ButtonSave")->click();
   EXPECT_EQ(ReadFileBytes(Path("Kabefuda010.txt").toStdString()), problemText) << "the drawn problem as the sample";
-  EXPECT_EQ(e().PuzzleName, "Kabefuda010");
-  EXPECT_FALSE(e().Modified);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda010");
+  EXPECT_FALSE(e().View().Modified);
 
   // The player: open for play, start, half the moves, pause, save the game.
   Choice("RadioGroupMenu")->Item(1)->click();
@@ -111,7 +111,7 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
   Play(firstHalf);
   Wait(65);
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 5秒"));
-  EXPECT_EQ(e().history.MoveCount, 50);
+  EXPECT_EQ(e().View().history.MoveCount, 50);
   Button("ButtonPause")->click();
   dialogs->SaveChoices.push_back(Path("Kabefuda010_.txt"));
   Button("ButtonSaveAll")->click();
@@ -121,7 +121,7 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
   Button("ButtonContinue")->click();
   Play(secondHalf);
   EXPECT_EQ(Congratulations(), 1);
-  EXPECT_EQ(e().board.WhiteCount, 0);
+  EXPECT_EQ(e().View().board.WhiteCount, 0);
   EXPECT_FALSE(Button("ButtonPause")->isEnabled());
   const std::vector<std::string> records = SplitLines(ReadFileBytes(Path("RecKabefuda.txt").toStdString()).value_or(""));
   // The new board's name was looked up too, and its line comes along.
@@ -135,7 +135,7 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
   dialogs->OpenChoices.push_back(Path("Kabefuda010_.txt"));
   Button("ButtonOpenAll")->click();
   EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda010         1分 5秒"));
-  EXPECT_EQ(e().history.MoveCount, 50);
+  EXPECT_EQ(e().View().history.MoveCount, 50);
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 5秒"));
   ASSERT_TRUE(Button("ButtonContinue")->isEnabled());
   Button("ButtonContinue")->click();
@@ -143,7 +143,7 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分15秒"));
   Play(secondHalf);
   EXPECT_EQ(Congratulations(), 2);
-  EXPECT_EQ(e().records.BestTime, 65) << "slower than the record: nothing written";
+  EXPECT_EQ(e().View().records.BestTime, 65) << "slower than the record: nothing written";
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class JudgeCommandsTest : public FormTest {
     dialogs->Log.clear();
     Choice("RadioGroupMenu")->Item(0)->click();
     OpenFile(lines, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
-    e().Mode = ProgramMode::Editing;
+    ASSERT_EQ(e().View().Mode, ProgramMode::Editing);
   }
   void Check() {
     Button("ButtonCheck")->click();
@@ -58,7 +58,7 @@ class JudgeCommandsTest : public FormTest {
     Choice("RadioGroupMenu")->Item(1)->click();
     OpenFile(lines, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpenAll"));
     Button("ButtonStart")->click();
-    ASSERT_EQ(e().Mode, ProgramMode::Playing);
+    ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
   }
   void Hint() {
     ASSERT_TRUE(Button("ButtonHint")->isEnabled());
@@ -66,7 +66,7 @@ class JudgeCommandsTest : public FormTest {
     WaitForWork();
   }
   solve::Colour SolutionAt(const solve::Verdict& verdict, int i, int j) {
-    return verdict.Solution[static_cast<size_t>((i - 1) * e().board.Cols + (j - 1))];
+    return verdict.Solution[static_cast<size_t>((i - 1) * e().View().board.Cols + (j - 1))];
   }
   // Colours cell (i, j) by a click: right turns white to green, left white to yellow.
   void Colour(int i, int j, solve::Colour colour) {
@@ -122,12 +122,13 @@ TEST_F(JudgeCommandsTest, CheckSaysUniqueSeveralOrNoneAndFramesTheCellsThatTellW
 
 TEST_F(JudgeCommandsTest, CheckOfABoardThatIsNoProblemFramesItsFaultyRoomsAndGoesAtTheNextEdit) {
   NewPuzzle(0);
-  // Walls closing an L of three cells in the top-left corner.
-  Board& b = e().board;
-  b.Grid(1, 4).State = esThick;  // right of (1, 2)
-  b.Grid(2, 3).State = esThick;  // below (1, 2)
-  b.Grid(3, 2).State = esThick;  // right of (2, 1)
-  b.Grid(4, 1).State = esThick;  // below (2, 1)
+  // Walls closing an L of three cells in the top-left corner, each drawn by a click on its edge.
+  const Board& b = e().View().board;
+  for (const auto [r, c] : {std::pair{1, 4} /* right of (1, 2) */, {2, 3} /* below (1, 2) */,
+                            {3, 2} /* right of (2, 1) */, {4, 1} /* below (2, 1) */}) {
+    Click(PixelOfWorld(c - b.Cols, r - b.Rows), Qt::LeftButton);
+    ASSERT_EQ(b.Grid(r, c).State, esThick);
+  }
   const std::string before = ProblemTextOf(b);
   Check();
   EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Message 問題になっていません．"))) << LastMessage().toStdString();
@@ -136,7 +137,7 @@ TEST_F(JudgeCommandsTest, CheckOfABoardThatIsNoProblemFramesItsFaultyRoomsAndGoe
   EXPECT_EQ(ProblemTextOf(b), before);
 
   // The next edit: a wall drawn by a press and a release on an edge.
-  const QPoint edge = PixelOfWorld(2 * 5 - e().board.Cols, 2 * 5 - 1 - e().board.Rows);
+  const QPoint edge = PixelOfWorld(2 * 5 - e().View().board.Cols, 2 * 5 - 1 - e().View().board.Rows);
   Press(edge, Qt::LeftButton);
   Release(edge, Qt::LeftButton);
   EXPECT_TRUE(Framed().empty());
@@ -172,12 +173,12 @@ TEST_F(JudgeCommandsTest, ACheckCancelledStopsAtOnceAndChangesNothing) {
 
 TEST_F(JudgeCommandsTest, HintShowsWhatFollowsAndChangesNothing) {
   Play(Unique10x10());
-  const std::string before = GameTextOf(e().board, e().history.Played(), 0);
+  const std::string before = GameTextOf(e().View().board, e().View().history.Played(), 0);
   Hint();
   EXPECT_TRUE(LastMessage().contains(QStringLiteral("枠のマスは"))) << LastMessage().toStdString();
   EXPECT_FALSE(Framed().empty());
-  EXPECT_EQ(GameTextOf(e().board, e().history.Played(), 0), before);
-  EXPECT_TRUE(e().HintUsed);
+  EXPECT_EQ(GameTextOf(e().View().board, e().View().history.Played(), 0), before);
+  EXPECT_TRUE(e().View().HintUsed);
   // The framed cells go with the next move.
   Colour(1, 1, solve::Colour::Yellow);
   EXPECT_TRUE(Framed().empty());
@@ -185,7 +186,7 @@ TEST_F(JudgeCommandsTest, HintShowsWhatFollowsAndChangesNothing) {
 
 TEST_F(JudgeCommandsTest, HintNamesAWrongCellFirst) {
   Play(Unique10x10());
-  const solve::Verdict verdict = solve::Judge(e().board);
+  const solve::Verdict verdict = solve::Judge(e().View().board);
   ASSERT_EQ(verdict.Kind, solve::VerdictKind::Unique);
   // The first cell whose solution is yellow, coloured green.
   int wi = 0, wj = 0;
@@ -205,12 +206,12 @@ TEST_F(JudgeCommandsTest, HintSaysSoWhenTheProblemHasNoSingleSolution) {
   Hint();
   EXPECT_EQ(LastMessage(), QStringLiteral("Message この問題は解がただ一つに決まらないので，ヒントは出せません．"));
   EXPECT_TRUE(Framed().empty());
-  EXPECT_FALSE(e().HintUsed);
+  EXPECT_FALSE(e().View().HintUsed);
 }
 
 TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSetsNoRecord) {
   Play(Unique10x10());
-  const solve::Verdict verdict = solve::Judge(e().board);
+  const solve::Verdict verdict = solve::Judge(e().View().board);
   ASSERT_EQ(verdict.Kind, solve::VerdictKind::Unique);
   const auto records = [this] {
     QFile file(QDir(folder.path()).filePath(QStringLiteral("RecKabefuda.txt")));
@@ -238,25 +239,25 @@ TEST_F(JudgeCommandsTest, MakingAProblemOpensANewUnsavedProblemWithOneSolution) 
   Button("ButtonMake")->click();
   WaitForWork();
   for (const QString& line : dialogs->Log) EXPECT_FALSE(line.startsWith(QStringLiteral("Message"))) << line.toStdString();
-  EXPECT_EQ(e().board.Rows, 10);
-  EXPECT_EQ(e().board.Cols, 10);
-  EXPECT_EQ(e().PuzzleName, "Kabefuda");
-  EXPECT_EQ(e().Mode, ProgramMode::Editing);
-  EXPECT_TRUE(e().Modified);
+  EXPECT_EQ(e().View().board.Rows, 10);
+  EXPECT_EQ(e().View().board.Cols, 10);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda");
+  EXPECT_EQ(e().View().Mode, ProgramMode::Editing);
+  EXPECT_TRUE(e().View().Modified);
   EXPECT_TRUE(Button("ButtonSave")->isEnabled());
-  EXPECT_GT(e().board.RoomCount, 1);
-  EXPECT_EQ(solve::Judge(e().board).Kind, solve::VerdictKind::Unique);
+  EXPECT_GT(e().View().board.RoomCount, 1);
+  EXPECT_EQ(solve::Judge(e().View().board).Kind, solve::VerdictKind::Unique);
 }
 
 TEST_F(JudgeCommandsTest, MakingAProblemCancelledLeavesTheBoardAsItWas) {
   NewPuzzle(3);
-  const std::string before = ProblemTextOf(e().board);
+  const std::string before = ProblemTextOf(e().View().board);
   Button("ButtonMake")->click();
   ASSERT_NE(form->RunningWork(), nullptr);
   form->RunningWork()->Cancel();
   WaitForWork();
   EXPECT_EQ(LastMessage(), QStringLiteral("Message 問題作りを中止しました．"));
-  EXPECT_EQ(ProblemTextOf(e().board), before);
+  EXPECT_EQ(ProblemTextOf(e().View().board), before);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using namespace kabefuda;
 namespace {
 
 void ClickCell(MainWindow& form, int i, int j, Qt::MouseButton button) {
-  const Board& board = form.engine().board;
+  const Board& board = form.engine().View().board;
   PlotSurface* image = form.boardPanel()->BoardImage();
   const QPointF at = image->WorldToPixel(2 * j - 1 - board.Cols, 2 * i - 1 - board.Rows);
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
   testing::ButtonOf(form, "ButtonPause")->click();
 
   const Engine& e = form.engine();
-  std::printf("%s", GameTextOf(e.board, e.history.Played(), e.clock.ElapsedSeconds).c_str());
+  std::printf("%s", GameTextOf(e.View().board, e.View().history.Played(), e.View().clock.ElapsedSeconds).c_str());
   std::printf("ready\n");
   std::fflush(stdout);
   return app.exec();

@@ -34,31 +34,31 @@ TEST(MainWindowCreationTest, StartsWithEveryCommandDisabledAndEverySelectorHidde
   EXPECT_FALSE(testing::ClockTimerOf(form)->isActive());
   EXPECT_EQ(testing::ClockTimerOf(form)->interval(), 1000);
   EXPECT_EQ(testing::LabelOf(form, "PanelTime")->text(), QStringLiteral("  00分00秒"));
-  EXPECT_EQ(form.engine().Mode, ProgramMode::Idle);
-  EXPECT_FALSE(form.engine().Modified);
+  EXPECT_EQ(form.engine().View().Mode, ProgramMode::Idle);
+  EXPECT_FALSE(form.engine().View().Modified);
   // Nothing is loaded before the board image exists.
   EXPECT_EQ(form.boardPanel()->BoardImage(), nullptr);
-  EXPECT_EQ(form.engine().board.Rows, 10);
-  EXPECT_EQ(form.engine().board.Cols, 10);
+  EXPECT_EQ(form.engine().View().board.Rows, 10);
+  EXPECT_EQ(form.engine().View().board.Cols, 10);
 }
 
 TEST_F(FormTest, FirstResizeLoadsTheBuiltInProblem) {
-  EXPECT_EQ(e().board.Rows, 50);
-  EXPECT_EQ(e().board.Cols, 64);
-  EXPECT_GT(e().board.RoomCount, 0);
-  EXPECT_EQ(e().PuzzleName, "Kabefuda000");
-  EXPECT_EQ(e().EnabledCommands, MaskIdle);
+  EXPECT_EQ(e().View().board.Rows, 50);
+  EXPECT_EQ(e().View().board.Cols, 64);
+  EXPECT_GT(e().View().board.RoomCount, 0);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda000");
+  EXPECT_EQ(e().View().EnabledCommands, MaskIdle);
   EXPECT_EQ(form->windowTitle(), FormCaption);  // the built-in problem reads no record
   EXPECT_EQ(Label("PanelWhite")->text(), QStringLiteral(" 3200"));
-  EXPECT_FALSE(e().Modified);
+  EXPECT_FALSE(e().View().Modified);
   EXPECT_TRUE(dialogs->Log.isEmpty()) << dialogs->Log.join(QLatin1Char('\n')).toStdString();
 
   // Later resizes only follow the window; they load nothing again.
   NewPuzzle(0);
   form->resize(DesignWidth + 100, DesignHeight + 50);
   QCoreApplication::processEvents();
-  EXPECT_EQ(e().board.Rows, 10);
-  EXPECT_EQ(e().PuzzleName, "Kabefuda");
+  EXPECT_EQ(e().View().board.Rows, 10);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda");
 }
 
 TEST_F(FormTest, RightColumnStacksFromTheTopWithTheQuitPanelAtTheBottom) {
@@ -266,7 +266,7 @@ TEST_F(FormTest, CommandMaskEnablesTheNineButtonsAndShowsTheCellPanelWithPause) 
 
 TEST_F(FormTest, MenuSwitchesPanelsAndLeavesModeAndClockAlone) {
   Button("ButtonStart")->click();
-  ASSERT_EQ(e().Mode, ProgramMode::Playing);
+  ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
   ASSERT_TRUE(ClockTimer()->isActive());
 
   Choice("RadioGroupMenu")->Item(0)->click();
@@ -278,9 +278,9 @@ TEST_F(FormTest, MenuSwitchesPanelsAndLeavesModeAndClockAlone) {
   // The cell panel shows while the clock runs.
   EXPECT_TRUE(Label("PanelMasu")->isVisible());
 
-  EXPECT_EQ(e().Mode, ProgramMode::Playing);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Playing);
   EXPECT_TRUE(ClockTimer()->isActive());
-  EXPECT_EQ(e().EnabledCommands, MaskRunning);
+  EXPECT_EQ(e().View().EnabledCommands, MaskRunning);
 }
 
 TEST_F(FormTest, MenuAndSizeItemsChosenThroughAccessibilityActAsClicks) {
@@ -293,8 +293,8 @@ TEST_F(FormTest, MenuAndSizeItemsChosenThroughAccessibilityActAsClicks) {
   Button("ButtonNew")->click();
   ASSERT_FALSE(Choice("RadioGroupSize")->isHidden());
   ChooseByAccessibility(Choice("RadioGroupSize")->Item(1));
-  EXPECT_EQ(e().board.Rows, 17);
-  EXPECT_EQ(e().Mode, ProgramMode::Editing);
+  EXPECT_EQ(e().View().board.Rows, 17);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Editing);
   EXPECT_TRUE(Choice("RadioGroupSize")->isHidden());
 }
 
@@ -305,7 +305,7 @@ TEST_F(FormTest, ClockTicksIntoPanelTimeAndStopsWithPause) {
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分15秒"));
   Button("ButtonPause")->click();
   EXPECT_FALSE(ClockTimer()->isActive());
-  EXPECT_EQ(e().EnabledCommands, MaskPaused);
+  EXPECT_EQ(e().View().EnabledCommands, MaskPaused);
   Button("ButtonContinue")->click();
   EXPECT_TRUE(ClockTimer()->isActive());
   system->AdvanceSeconds(10);
@@ -343,12 +343,13 @@ TEST_F(FormTest, FormPreviewsEveryKey) {
 }
 
 TEST_F(FormTest, QuitAsksOnlyWithUnsavedWorkAndCancelKeepsTheWindow) {
-  e().Modified = true;
+  MakeUnsavedWork();
+  dialogs->Log.clear();
   dialogs->Answers = {false};
   Button("ButtonClose")->click();
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(dialogs->Log, QStringList{QStringLiteral("Ask 終了していいですか")});
-  EXPECT_TRUE(e().Modified);
+  EXPECT_TRUE(e().View().Modified);
 
   dialogs->Answers = {true};
   Button("ButtonClose")->click();
@@ -365,7 +366,8 @@ TEST_F(FormTest, QuitWithoutUnsavedWorkClosesAtOnce) {
 
 TEST_F(FormTest, WindowsOwnCloseButtonAsksTheSameQuestion) {
   Button("ButtonStart")->click();
-  e().Modified = true;
+  Click(PixelOfCell(1, 1), Qt::LeftButton);  // a move: unsaved work
+  ASSERT_TRUE(e().View().Modified);
   dialogs->Answers = {false, true};
   EXPECT_FALSE(form->close());
   EXPECT_TRUE(form->isVisible());
@@ -407,13 +409,13 @@ TEST_F(LoadingFormTest, NoCommandIsOfferedWhileASavedGameLoads) {
   OpenFile(SolvedGame(), QStringLiteral("Kabefuda001_.txt"), Button("ButtonOpenAll"));
   system->OnPendingEvents = nullptr;
   EXPECT_EQ(checks, 1 + 99) << "the board shown, then each move";
-  EXPECT_EQ(e().history.MoveCount, 99);
-  EXPECT_EQ(e().board.Rows, 10);
-  EXPECT_EQ(e().Mode, ProgramMode::Idle);
+  EXPECT_EQ(e().View().history.MoveCount, 99);
+  EXPECT_EQ(e().View().board.Rows, 10);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
   EXPECT_FALSE(ClockTimer()->isActive());
   // The saved game's buttons are back.
   for (int n = 0; n < CommandCount; ++n)
-    EXPECT_EQ(CommandButtons()[n]->isEnabled(), (e().EnabledCommands & (1u << n)) != 0) << n;
+    EXPECT_EQ(CommandButtons()[n]->isEnabled(), (e().View().EnabledCommands & (1u << n)) != 0) << n;
   EXPECT_TRUE(Button("ButtonOpenAll")->isEnabled());
   EXPECT_TRUE(Choice("RadioGroupSize")->isEnabled());
 }
@@ -428,7 +430,7 @@ TEST_F(LoadingFormTest, ClosingDuringAReplayAsksAndCloses) {
   system->OnPendingEvents = nullptr;
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(dialogs->Log.contains(QStringLiteral("Ask 終了していいですか")));
-  EXPECT_LT(e().history.MoveCount, 99) << "the replay stopped with the window";
+  EXPECT_LT(e().View().history.MoveCount, 99) << "the replay stopped with the window";
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ class PointerTest : public FormTest {
   // An empty 10 x 10 problem in editing mode.
   void EditNewProblem() {
     NewPuzzle(0);
-    ASSERT_EQ(e().Mode, ProgramMode::Editing);
+    ASSERT_EQ(e().View().Mode, ProgramMode::Editing);
   }
-  int8_t EdgeAt(int r, int c) { return e().board.Grid(r, c).State; }
+  int8_t EdgeAt(int r, int c) { return e().View().board.Grid(r, c).State; }
   bool PickerShown() { return !Choice("RadioGroupKazu")->isHidden(); }
 };
 
@@ -37,11 +37,11 @@ TEST_F(PointerTest, CtrlWithTheRightButtonWhileEditingPansAndOpensNoPicker) {
   Release(start + QPoint(-3 * image()->Scale, 0), Qt::RightButton);
   EXPECT_FALSE(panel()->Panning());
   EXPECT_FALSE(PickerShown());
-  EXPECT_FALSE(e().Modified);
+  EXPECT_FALSE(e().View().Modified);
 }
 
 TEST_F(PointerTest, CtrlPansWhenIdleAndWithTheLeftButtonWhileEditing) {
-  ASSERT_EQ(e().Mode, ProgramMode::Idle);
+  ASSERT_EQ(e().View().Mode, ProgramMode::Idle);
   Press(PixelOfCell(10, 10), Qt::LeftButton, Qt::ControlModifier);
   EXPECT_TRUE(panel()->Panning());
   Release(PixelOfCell(10, 10), Qt::LeftButton);
@@ -52,11 +52,11 @@ TEST_F(PointerTest, CtrlPansWhenIdleAndWithTheLeftButtonWhileEditing) {
   const QPoint edge = PixelOfWorld(-3, -4);
   Press(edge, Qt::LeftButton, Qt::ControlModifier);
   EXPECT_TRUE(panel()->Panning());
-  EXPECT_FALSE(e().edit.Dragging);
+  EXPECT_FALSE(e().View().edit.Dragging);
   Release(edge, Qt::LeftButton);
   EXPECT_EQ(EdgeAt(6, 7), esThin);
   // The release ended the pan and nothing else: an edit release would have set Modified.
-  EXPECT_FALSE(e().Modified);
+  EXPECT_FALSE(e().View().Modified);
 }
 
 TEST_F(PointerTest, EdgeDragFollowsThePointerAndEndsAtTheLeftRelease) {
@@ -68,25 +68,25 @@ TEST_F(PointerTest, EdgeDragFollowsThePointerAndEndsAtTheLeftRelease) {
   EXPECT_EQ(EdgeAt(6, 9), esThick);
   EXPECT_EQ(EdgeAt(6, 11), esThick);
   Release(PixelOfWorld(1, -4), Qt::LeftButton);
-  EXPECT_FALSE(e().edit.Dragging);
-  EXPECT_TRUE(e().Modified);
+  EXPECT_FALSE(e().View().edit.Dragging);
+  EXPECT_TRUE(e().View().Modified);
 }
 
 TEST_F(PointerTest, RightClickDuringAnEdgeDragOpensThePickerAndTheDragGoesOn) {
   EditNewProblem();
   Press(PixelOfWorld(-3, -4), Qt::LeftButton);
-  ASSERT_TRUE(e().edit.Dragging);
+  ASSERT_TRUE(e().View().edit.Dragging);
   Press(PixelOfCell(2, 2), Qt::RightButton);
   Release(PixelOfCell(2, 2), Qt::RightButton);
   EXPECT_TRUE(PickerShown());
   EXPECT_EQ(Choice("RadioGroupKazu")->ItemIndex(), -1);
-  EXPECT_EQ(e().edit.PickRow, 3);
-  EXPECT_EQ(e().edit.PickCol, 3);
-  EXPECT_TRUE(e().edit.Dragging);
+  EXPECT_EQ(e().View().edit.PickRow, 3);
+  EXPECT_EQ(e().View().edit.PickCol, 3);
+  EXPECT_TRUE(e().View().edit.Dragging);
   MoveTo(PixelOfWorld(1, -4));
   EXPECT_EQ(EdgeAt(6, 11), esThick);
   Release(PixelOfWorld(1, -4), Qt::LeftButton);
-  EXPECT_FALSE(e().edit.Dragging);
+  EXPECT_FALSE(e().View().edit.Dragging);
 }
 
 TEST_F(PointerTest, RightReleaseOffTheBoardShowsNoPicker) {
@@ -101,7 +101,7 @@ TEST_F(PointerTest, RightReleaseOffTheBoardShowsNoPicker) {
 TEST_F(PointerTest, PlayPressesMoveAndAGreenCellHasItsChainTraced) {
   PlayProblem3x3();
   Click(PixelOfCell(1, 1), Qt::RightButton);  // white -> green
-  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
   // The trace leaves its marks on the green cell (classes 5 and above).
   EXPECT_GE(StateAt(1, 1), csChainFree);
   EXPECT_TRUE(Button("ButtonUndo")->isEnabled());
@@ -109,7 +109,7 @@ TEST_F(PointerTest, PlayPressesMoveAndAGreenCellHasItsChainTraced) {
   // The middle button is no move: it beeps, changes nothing, and still traces the green cell.
   Click(PixelOfCell(1, 1), Qt::MiddleButton);
   EXPECT_EQ(system->Beeps, 1);
-  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
   EXPECT_GE(StateAt(1, 1), csChainFree);
 
   // Right on green is the end of its cycle: refused, traced all the same.
@@ -119,7 +119,7 @@ TEST_F(PointerTest, PlayPressesMoveAndAGreenCellHasItsChainTraced) {
 
   Click(PixelOfCell(3, 3), Qt::LeftButton);  // white -> yellow, no trace
   EXPECT_EQ(StateAt(3, 3), csYellow);
-  EXPECT_EQ(e().history.MoveCount, 2);
+  EXPECT_EQ(e().View().history.MoveCount, 2);
 }
 
 TEST_F(PointerTest, MovementClearsMarksTracesAndNamesTheCell) {
@@ -159,11 +159,11 @@ TEST_F(PointerTest, PausedGameTakesNoMoveAndNamesNoCell) {
   PlayProblem3x3();
   MoveTo(PixelOfCell(2, 2));
   Button("ButtonPause")->click();
-  ASSERT_EQ(e().Mode, ProgramMode::Idle);
+  ASSERT_EQ(e().View().Mode, ProgramMode::Idle);
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) Click(PixelOfCell(1, 1), button);
   MoveTo(PixelOfCell(3, 3));
   EXPECT_EQ(StateAt(1, 1), csWhite);
-  EXPECT_EQ(e().history.MoveCount, 0);
+  EXPECT_EQ(e().View().history.MoveCount, 0);
   EXPECT_EQ(system->Beeps, 0);
   EXPECT_EQ(Label("PanelMasu")->text(), QStringLiteral("(2,2)"));
   EXPECT_FALSE(PickerShown());
@@ -232,9 +232,9 @@ TEST_F(CluePickerTest, ChoiceWritesTheClueAndMovesThePointerToTheNextCell) {
   const QPoint cell = PixelOfCell(4, 6);
   PickerAfterRightClickAt(cell);
   Choice("RadioGroupKazu")->Item(10)->click();
-  EXPECT_EQ(e().board.Cell(4, 6).Clue, 'A');
+  EXPECT_EQ(e().View().board.Cell(4, 6).Clue, 'A');
   EXPECT_TRUE(Choice("RadioGroupKazu")->isHidden());
-  EXPECT_TRUE(e().Modified);
+  EXPECT_TRUE(e().View().Modified);
   EXPECT_TRUE(Button("ButtonSave")->isEnabled());
   ASSERT_EQ(system->PointerMoves.size(), 1u);
   EXPECT_EQ(system->PointerMoves[0].Widget, image());
@@ -244,7 +244,7 @@ TEST_F(CluePickerTest, ChoiceWritesTheClueAndMovesThePointerToTheNextCell) {
 TEST_F(CluePickerTest, ChoiceThroughAccessibilityActsAsAClick) {
   PickerAfterRightClickAt(PixelOfCell(2, 3));
   ChooseByAccessibility(Choice("RadioGroupKazu")->Item(7));
-  EXPECT_EQ(e().board.Cell(2, 3).Clue, '7');
+  EXPECT_EQ(e().View().board.Cell(2, 3).Clue, '7');
   EXPECT_TRUE(Choice("RadioGroupKazu")->isHidden());
   EXPECT_EQ(system->PointerMoves.size(), 1u);
 }
@@ -254,7 +254,7 @@ TEST_F(CluePickerTest, ChoiceInTheLastColumnMovesThePointerHalfACellPastTheBoard
   panel()->PanTo(10, 0);  // the right border in the middle of the view
   PickerAfterRightClickAt(PixelOfCell(5, 10));
   Choice("RadioGroupKazu")->Item(36)->click();  // なし
-  EXPECT_EQ(e().board.Cell(5, 10).Clue, NoClue);
+  EXPECT_EQ(e().View().board.Cell(5, 10).Clue, NoClue);
   ASSERT_EQ(system->PointerMoves.size(), 1u);
   const QPointF world = image()->PixelToWorld(system->PointerMoves[0].At.x(), system->PointerMoves[0].At.y());
   EXPECT_DOUBLE_EQ(world.x(), 11);
@@ -264,12 +264,12 @@ TEST_F(CluePickerTest, ChoiceInTheLastColumnMovesThePointerHalfACellPastTheBoard
 TEST_F(CluePickerTest, SecondRightClickRetargetsThePicker) {
   PickerAfterRightClickAt(PixelOfCell(2, 2));
   Choice("RadioGroupKazu")->Item(3)->click();
-  EXPECT_EQ(e().board.Cell(2, 2).Clue, '3');
+  EXPECT_EQ(e().View().board.Cell(2, 2).Clue, '3');
   // Choosing the same item again is a change: the picker was reset to no item.
   PickerAfterRightClickAt(PixelOfCell(3, 4));
   EXPECT_EQ(Choice("RadioGroupKazu")->ItemIndex(), -1);
   Choice("RadioGroupKazu")->Item(3)->click();
-  EXPECT_EQ(e().board.Cell(3, 4).Clue, '3');
+  EXPECT_EQ(e().View().board.Cell(3, 4).Clue, '3');
 }
 
 }  // namespace

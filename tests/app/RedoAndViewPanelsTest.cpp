@@ -91,7 +91,7 @@ TEST_F(AddedCommandsTest, RedoAfterUndoMakesTheMoveAgainAndANewMoveClearsIt) {
 
   Button("ButtonRedo")->click();
   EXPECT_EQ(StateAt(1, 2), csYellow);
-  EXPECT_EQ(e().history.MoveCount, 2);
+  EXPECT_EQ(e().View().history.MoveCount, 2);
   EXPECT_EQ(Label("PanelWhite")->text(), QStringLiteral("    7"));
   EXPECT_FALSE(Button("ButtonRedo")->isEnabled());
 
@@ -100,10 +100,10 @@ TEST_F(AddedCommandsTest, RedoAfterUndoMakesTheMoveAgainAndANewMoveClearsIt) {
   EXPECT_TRUE(Button("ButtonRedo")->isEnabled());
   Move(3, 3, Qt::LeftButton);  // a new move: nothing taken back can be made again
   EXPECT_FALSE(Button("ButtonRedo")->isEnabled());
-  EXPECT_TRUE(e().redo.IsEmpty());
+  EXPECT_TRUE(e().View().redo.IsEmpty());
   Button("ButtonRedo")->click();
   EXPECT_EQ(StateAt(1, 1), csWhite);
-  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
 }
 
 TEST_F(AddedCommandsTest, RedoWaitsWhilePausedAndWhileATextLoads) {
@@ -142,7 +142,7 @@ TEST_F(AddedCommandsTest, ShortcutsFireThroughTheKeyPreviewAndOnlyWhenTheirButto
   EXPECT_EQ(StateAt(3, 3), csWhite);
   Key(form->boardPanel()->BoardImage(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(StateAt(1, 2), csWhite);
-  EXPECT_EQ(e().history.MoveCount, 0);
+  EXPECT_EQ(e().View().history.MoveCount, 0);
 
   Key(Button("ButtonClose"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(StateAt(1, 2), csYellow);
@@ -152,7 +152,7 @@ TEST_F(AddedCommandsTest, ShortcutsFireThroughTheKeyPreviewAndOnlyWhenTheirButto
   // Paused, undo is not offered, and neither is its key.
   Button("ButtonPause")->click();
   Key(Button("ButtonClose"), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(e().history.MoveCount, 2);
+  EXPECT_EQ(e().View().history.MoveCount, 2);
 
   // The palette's key, and the arrows still pan the board.
   Key(Button("ButtonClose"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -196,7 +196,7 @@ TEST_F(AddedCommandsTest, PaletteButtonSwitchesColoursBothWays) {
   EXPECT_FALSE(Button("ButtonPalette")->isChecked());
   EXPECT_EQ(image()->Surface().Image(), standard);
   // The game is untouched by either switch.
-  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
   EXPECT_EQ(StateAt(1, 1), csGreen);
 }
 

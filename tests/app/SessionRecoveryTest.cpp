@@ -73,8 +73,8 @@ TEST_F(SessionRecoveryTest, AGameLeftWithoutClosingComesBackWithItsBoardHistoryA
   Move(2, 1, Qt::LeftButton);
   Button("ButtonPause")->click();
   ASSERT_EQ(Copies().size(), 1);
-  const std::string game = GameTextOf(e().board, e().history.Played(), e().clock.ElapsedSeconds);
-  auto board = std::make_unique<Board>(e().board);
+  const std::string game = GameTextOf(e().View().board, e().View().history.Played(), e().View().clock.ElapsedSeconds);
+  auto board = std::make_unique<Board>(e().View().board);
   Crash();
 
   Start({true});
@@ -83,12 +83,12 @@ TEST_F(SessionRecoveryTest, AGameLeftWithoutClosingComesBackWithItsBoardHistoryA
   EXPECT_TRUE(dialogs->Log[0].startsWith(QStringLiteral("Ask 保存しないまま終わった作業が残っています\n"
                                                         "パズル Kabefuda3（3手，1分35秒）\n")))
       << dialogs->Log[0].toStdString();
-  EXPECT_TRUE(testing::SameBoard(e().board, *board));
-  EXPECT_EQ(GameTextOf(e().board, e().history.Played(), e().clock.ElapsedSeconds), game);
-  EXPECT_EQ(e().PuzzleName, "Kabefuda3");
+  EXPECT_TRUE(testing::SameBoard(e().View().board, *board));
+  EXPECT_EQ(GameTextOf(e().View().board, e().View().history.Played(), e().View().clock.ElapsedSeconds), game);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda3");
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分35秒"));
-  EXPECT_EQ(e().EnabledCommands, MaskPaused);
-  EXPECT_TRUE(e().Modified);
+  EXPECT_EQ(e().View().EnabledCommands, MaskPaused);
+  EXPECT_TRUE(e().View().Modified);
   EXPECT_TRUE(Panel("PanelPuzzle")->isVisible());
   EXPECT_EQ(QDir::currentPath(), folder.path());
   // The restored work is this program's now: one copy, its own.
@@ -113,8 +113,8 @@ TEST_F(SessionRecoveryTest, ADamagedCopyIsRefusedSetAsideAndTheStartGoesOn) {
 
   EXPECT_EQ(dialogs->Log, QStringList{QStringLiteral("Message 保存しないまま終わった作業の控えは，壊れていて復元できません\n"
                                                      "盤面の行が足りません")});
-  EXPECT_EQ(e().board.Rows, 50) << "the built-in problem stays on show";
-  EXPECT_FALSE(e().Modified);
+  EXPECT_EQ(e().View().board.Rows, 50) << "the built-in problem stays on show";
+  EXPECT_FALSE(e().View().Modified);
   EXPECT_TRUE(Copies().isEmpty());
   EXPECT_TRUE(QFile::exists(QDir(data).filePath(QStringLiteral("copy-1-1.txt.damaged"))));
 
@@ -133,13 +133,13 @@ TEST_F(SessionRecoveryTest, ACopyNotRestoredIsKeptForLaterOrThrownAway) {
   Start({false, false});  // not now, and not thrown away either
   EXPECT_EQ(dialogs->Log.size(), 2);
   EXPECT_EQ(dialogs->Log.value(1), QStringLiteral("Ask 残っている作業を捨てますか ? "));
-  EXPECT_EQ(e().board.Rows, 50);
+  EXPECT_EQ(e().View().board.Rows, 50);
   EXPECT_EQ(Copies().size(), 1);
 
   Crash();
   Start({false, true});
   EXPECT_TRUE(Copies().isEmpty());
-  EXPECT_EQ(e().board.Rows, 50);
+  EXPECT_EQ(e().View().board.Rows, 50);
 
   Crash();
   Start({});
@@ -210,11 +210,11 @@ TEST_F(SessionRecoveryTest, AGameOfAKilledProgramComesBack) {
 
   ASSERT_EQ(dialogs->Log.size(), 1);
   EXPECT_TRUE(dialogs->Log[0].contains(QStringLiteral("パズル Kabefuda000（7手，1分31秒）"))) << dialogs->Log[0].toStdString();
-  EXPECT_EQ(GameTextOf(e().board, e().history.Played(), e().clock.ElapsedSeconds), game);
-  EXPECT_EQ(e().history.MoveCount, 7);
-  EXPECT_EQ(e().clock.ElapsedSeconds, 91);
-  EXPECT_EQ(e().PuzzleName, "Kabefuda000");
-  EXPECT_EQ(e().EnabledCommands, MaskPaused);
+  EXPECT_EQ(GameTextOf(e().View().board, e().View().history.Played(), e().View().clock.ElapsedSeconds), game);
+  EXPECT_EQ(e().View().history.MoveCount, 7);
+  EXPECT_EQ(e().View().clock.ElapsedSeconds, 91);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda000");
+  EXPECT_EQ(e().View().EnabledCommands, MaskPaused);
   Crash();  // while its data folder is still there
 }
 

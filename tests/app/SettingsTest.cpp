@@ -83,7 +83,7 @@ TEST_F(SettingsTest, ADamagedSettingsFileIsIgnored) {
     EXPECT_EQ(form->ShownPalette(), PaletteKind::Standard);
     EXPECT_GE(Zoom()->value(), Zoom()->minimum());
     EXPECT_LE(Zoom()->value(), Zoom()->maximum());
-    EXPECT_EQ(e().PuzzleName, "Kabefuda000");
+    EXPECT_EQ(e().View().PuzzleName, "Kabefuda000");
   }
 }
 

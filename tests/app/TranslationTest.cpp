@@ -169,7 +169,7 @@ class LanguageJourneyTest : public testing::FormTest {
     Choice("RadioGroupMenu")->Item(1)->click();
     Button("ButtonStart")->click();
     Click(PixelOfCell(1, 1), Qt::RightButton);
-    ASSERT_EQ(e().history.MoveCount, 1);
+    ASSERT_EQ(e().View().history.MoveCount, 1);
     system->AdvanceSeconds(65);
     form->ClockTick();
     Button("ButtonPause")->click();

@@ -14,13 +14,8 @@ using testing::FakeEffects;
 class EdgeEditingTest : public ::testing::Test {
  protected:
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
-  void SetUp() override {
-    engine->board.Rows = 10;
-    engine->board.Cols = 10;
-    engine->ClearBoardForNewSize();
-  }
-  int8_t State(int r, int c) const { return engine->board.Grid(r, c).State; }
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);  // an empty 10 x 10 board
+  int8_t State(int r, int c) const { return engine->View().board.Grid(r, c).State; }
   // The world point of grid entry (r, c) on the 10 x 10 board.
   static double X(int c) { return c - 10.0; }
   static double Y(int r) { return r - 10.0; }
@@ -45,7 +40,7 @@ TEST_F(EdgeEditingTest, NearestEdgeTable) {
       {1e12, -1e12, -999990, 1000011},  // far away: held, never overflowing
   };
   for (const Case& c : cases) {
-    const auto [r, col] = NearestEdge(engine->board, c.x, c.y);
+    const auto [r, col] = NearestEdge(engine->View().board, c.x, c.y);
     EXPECT_EQ(r, c.r) << c.x << "," << c.y;
     EXPECT_EQ(col, c.c) << c.x << "," << c.y;
   }
@@ -53,10 +48,10 @@ TEST_F(EdgeEditingTest, NearestEdgeTable) {
 
 TEST_F(EdgeEditingTest, DragRunFollowsThePointerAlongTheAnchorLine) {
   engine->BeginEdgeDrag(-3, -4);
-  EXPECT_TRUE(engine->edit.Dragging);
+  EXPECT_TRUE(engine->View().edit.Dragging);
   EXPECT_EQ(ThickColumnsOfRow(6), (std::vector<int>{7}));
-  EXPECT_TRUE(engine->Modified);
-  EXPECT_TRUE(engine->IsCommandEnabled(Command::Save));
+  EXPECT_TRUE(engine->View().Modified);
+  EXPECT_TRUE(engine->View().IsCommandEnabled(Command::Save));
 
   engine->ContinueEdgeDrag(X(11), Y(6));
   EXPECT_EQ(ThickColumnsOfRow(6), (std::vector<int>{7, 9, 11}));
@@ -73,7 +68,7 @@ TEST_F(EdgeEditingTest, DragRunFollowsThePointerAlongTheAnchorLine) {
   EXPECT_EQ(ThickColumnsOfRow(6), (std::vector<int>{7}));
 
   engine->EndEdgeDrag();
-  EXPECT_FALSE(engine->edit.Dragging);
+  EXPECT_FALSE(engine->View().edit.Dragging);
   EXPECT_EQ(ThickColumnsOfRow(6), (std::vector<int>{7}));
 }
 
@@ -85,18 +80,18 @@ TEST_F(EdgeEditingTest, PressAtACellCentreTogglesTheEdgeOnItsRightAndRepaintsIt)
   engine->BeginEdgeDrag(X(3), Y(3));
   engine->EndEdgeDrag();
   EXPECT_EQ(State(3, 4), esThin) << "two clicks leave it as it was";
-  EXPECT_TRUE(engine->Modified);
+  EXPECT_TRUE(engine->View().Modified);
 }
 
 TEST_F(EdgeEditingTest, FrameAndMarginStartNothingButTheReleaseStillSetsModified) {
   for (auto [x, y] : {std::pair{X(19), Y(3)}, std::pair{X(30), Y(30)}, std::pair{-1e9, 5.0}}) {
     engine->BeginEdgeDrag(x, y);
-    EXPECT_FALSE(engine->edit.Dragging);
+    EXPECT_FALSE(engine->View().edit.Dragging);
   }
   EXPECT_TRUE(fx.Log.empty());
-  EXPECT_FALSE(engine->Modified);
+  EXPECT_FALSE(engine->View().Modified);
   engine->EndEdgeDrag();
-  EXPECT_TRUE(engine->Modified);
+  EXPECT_TRUE(engine->View().Modified);
   EXPECT_EQ(State(3, 20), esThick);
 }
 

@@ -78,18 +78,18 @@ TEST(LoadLock, CommandsDuringALoadChangeNothing) {
   EXPECT_FALSE(busy.engine->IsLoading());
   EXPECT_EQ(busy.fx.Loading, (std::vector<bool>{true, false}));
   const Engine &a = *quiet.engine, &b = *busy.engine;
-  EXPECT_TRUE(testing::SameBoard(a.board, b.board));
-  ASSERT_EQ(b.history.MoveCount, 100);
+  EXPECT_TRUE(testing::SameBoard(a.View().board, b.View().board));
+  ASSERT_EQ(b.View().history.MoveCount, 100);
   for (int k = 1; k <= 100; ++k) {
-    EXPECT_EQ(b.history.Moves[k].Row, a.history.Moves[k].Row) << k;
-    EXPECT_EQ(b.history.Moves[k].Col, a.history.Moves[k].Col) << k;
+    EXPECT_EQ(b.View().history.Moves[k].Row, a.View().history.Moves[k].Row) << k;
+    EXPECT_EQ(b.View().history.Moves[k].Col, a.View().history.Moves[k].Col) << k;
   }
-  EXPECT_EQ(b.Mode, a.Mode);
-  EXPECT_EQ(b.Modified, a.Modified);
-  EXPECT_EQ(b.EnabledCommands, a.EnabledCommands);
-  EXPECT_EQ(b.clock.TimerEnabled, false);
-  EXPECT_EQ(b.clock.ElapsedSeconds, a.clock.ElapsedSeconds);
-  EXPECT_EQ(b.clock.BankedSeconds, a.clock.BankedSeconds);
+  EXPECT_EQ(b.View().Mode, a.View().Mode);
+  EXPECT_EQ(b.View().Modified, a.View().Modified);
+  EXPECT_EQ(b.View().EnabledCommands, a.View().EnabledCommands);
+  EXPECT_EQ(b.View().clock.TimerEnabled, false);
+  EXPECT_EQ(b.View().clock.ElapsedSeconds, a.View().clock.ElapsedSeconds);
+  EXPECT_EQ(b.View().clock.BankedSeconds, a.View().clock.BankedSeconds);
   EXPECT_FALSE(busy.fx.Has("Timer on"));
   EXPECT_FALSE(busy.fx.HasPrefix("Ask ")) << "no question is asked for a refused command";
   EXPECT_FALSE(busy.fx.HasPrefix("OpenDialog"));
@@ -98,7 +98,7 @@ TEST(LoadLock, CommandsDuringALoadChangeNothing) {
 
   // Afterwards the commands work again.
   busy.engine->Undo();
-  EXPECT_EQ(busy.engine->history.MoveCount, 99);
+  EXPECT_EQ(busy.engine->View().history.MoveCount, 99);
 }
 
 TEST(LoadLock, QuitDuringAReplayAsksAndStopsItThere) {
@@ -110,7 +110,7 @@ TEST(LoadLock, QuitDuringAReplayAsksAndStopsItThere) {
   };
   ASSERT_TRUE(testing::LoadLines(*t.engine, SolvedGame()));
   EXPECT_TRUE(t.fx.Has("Ask 終了していいですか")) << "moves replayed so far count as unsaved, as they do";
-  EXPECT_EQ(t.engine->history.MoveCount, 10) << "the replay ends after the move under way";
+  EXPECT_EQ(t.engine->View().history.MoveCount, 10) << "the replay ends after the move under way";
   EXPECT_FALSE(t.engine->IsLoading());
   EXPECT_EQ(t.fx.Loading, (std::vector<bool>{true, false}));
 }
@@ -123,7 +123,7 @@ TEST(LoadLock, QuitCancelledDuringAReplayLetsItFinish) {
     if (++calls == 11) EXPECT_FALSE(t.engine->ConfirmQuit());
   };
   ASSERT_TRUE(testing::LoadLines(*t.engine, SolvedGame()));
-  EXPECT_EQ(t.engine->history.MoveCount, 100);
+  EXPECT_EQ(t.engine->View().history.MoveCount, 100);
 }
 
 }  // namespace

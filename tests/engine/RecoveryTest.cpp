@@ -213,38 +213,37 @@ TEST_F(RestoreTest, AGameComesBackPausedWithItsBoardMovesTimeAndName) {
 
   ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
 
-  EXPECT_TRUE(SameBoard(e2.board, e.board));
-  ASSERT_EQ(e2.history.MoveCount, 3);
+  EXPECT_TRUE(SameBoard(e2.View().board, e.View().board));
+  ASSERT_EQ(e2.View().history.MoveCount, 3);
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(e2.history.Moves[k].Kind, e.history.Moves[k].Kind);
-    EXPECT_EQ(e2.history.Moves[k].Row, e.history.Moves[k].Row);
-    EXPECT_EQ(e2.history.Moves[k].Col, e.history.Moves[k].Col);
+    EXPECT_EQ(e2.View().history.Moves[k].Kind, e.View().history.Moves[k].Kind);
+    EXPECT_EQ(e2.View().history.Moves[k].Row, e.View().history.Moves[k].Row);
+    EXPECT_EQ(e2.View().history.Moves[k].Col, e.View().history.Moves[k].Col);
   }
-  EXPECT_EQ(e2.clock.ElapsedSeconds, 95);
-  EXPECT_EQ(e2.clock.BankedSeconds, 95);
+  EXPECT_EQ(e2.View().clock.ElapsedSeconds, 95);
+  EXPECT_EQ(e2.View().clock.BankedSeconds, 95);
   EXPECT_TRUE(fx2.Has("Time    1分35秒"));
-  EXPECT_EQ(e2.PuzzleName, "Kabefuda3");
-  EXPECT_EQ(e2.records.FilePath, e.records.FilePath);
-  EXPECT_EQ(e2.Mode, ProgramMode::Idle);
-  EXPECT_EQ(e2.EnabledCommands, MaskPaused);
-  EXPECT_TRUE(e2.Modified);
+  EXPECT_EQ(e2.View().PuzzleName, "Kabefuda3");
+  EXPECT_EQ(e2.View().records.FilePath, e.View().records.FilePath);
+  EXPECT_EQ(e2.View().Mode, ProgramMode::Idle);
+  EXPECT_EQ(e2.View().EnabledCommands, MaskPaused);
+  EXPECT_TRUE(e2.View().Modified);
   // Still unsaved, so the restored work has a copy of its own at once.
   EXPECT_EQ(keeper2.Copy, keeper.Copy);
 
   e2.ContinueGame();
   fx2.AdvanceSeconds(5);
   e2.TickClock();
-  EXPECT_EQ(e2.clock.ElapsedSeconds, 100);
+  EXPECT_EQ(e2.View().clock.ElapsedSeconds, 100);
 }
 
 TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms) {
   e.ChooseBoardSize(0);
   // One wall alone: the room around it is no rectangle yet, which a problem being drawn may be.
-  e.board.Grid(1, 2).State = esThick;
+  e.BeginEdgeDrag(-8, -9);  // the midpoint of the vertical edge (1, 2)
   e.EndEdgeDrag();
   e.BeginCluePick(5, 5);
   e.ChooseClue(3);
-  e.Modified = true;
   for (int k = 0; k < RecoveryEveryChanges; ++k) e.EndEdgeDrag();
   const RecoveryDecoding copy = Decoded();
   ASSERT_TRUE(copy.Copy) << copy.Refusal;
@@ -252,15 +251,15 @@ TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms)
 
   ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
 
-  EXPECT_EQ(e2.board.Rows, 10);
-  EXPECT_EQ(e2.board.Grid(1, 2).State, esThick);
-  EXPECT_EQ(e2.board.Cell(5, 5).Clue, '3');
-  EXPECT_EQ(e2.board.RoomCount, 0);
-  EXPECT_EQ(e2.PuzzleName, "Kabefuda");
-  EXPECT_EQ(e2.SaveFilterIndex, 1);
-  EXPECT_EQ(e2.Mode, ProgramMode::Editing);
-  EXPECT_TRUE(e2.Modified);
-  EXPECT_EQ(e2.EnabledCommands, MaskIdle | CommandBit(Command::Save));
+  EXPECT_EQ(e2.View().board.Rows, 10);
+  EXPECT_EQ(e2.View().board.Grid(1, 2).State, esThick);
+  EXPECT_EQ(e2.View().board.Cell(5, 5).Clue, '3');
+  EXPECT_EQ(e2.View().board.RoomCount, 0);
+  EXPECT_EQ(e2.View().PuzzleName, "Kabefuda");
+  EXPECT_EQ(e2.View().SaveFilterIndex, 1);
+  EXPECT_EQ(e2.View().Mode, ProgramMode::Editing);
+  EXPECT_TRUE(e2.View().Modified);
+  EXPECT_EQ(e2.View().EnabledCommands, MaskIdle | CommandBit(Command::Save));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ class FormTest : public ::testing::Test {
   Engine& e() { return form->engine(); }
   BoardPanel* panel() { return form->boardPanel(); }
   PlotSurface* image() { return form->boardPanel()->BoardImage(); }
-  int8_t StateAt(int i, int j) { return e().board.Cell(i, j).State; }
+  int8_t StateAt(int i, int j) { return e().View().board.Cell(i, j).State; }
 
   // --- the window's controls, by their object names (FormControls.h) ---
   QPushButton* Button(const char* name) { return ButtonOf(*form, name); }
@@ -91,7 +91,7 @@ class FormTest : public ::testing::Test {
   // --- pointer input on the board image ---
   QPoint PixelOfWorld(double x, double y) { return image()->WorldToPixel(x, y); }
   // The centre of cell (i, j).
-  QPoint PixelOfCell(int i, int j) { return PixelOfWorld(2 * j - 1 - e().board.Cols, 2 * i - 1 - e().board.Rows); }
+  QPoint PixelOfCell(int i, int j) { return PixelOfWorld(2 * j - 1 - e().View().board.Cols, 2 * i - 1 - e().View().board.Rows); }
 
   void Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     held_ |= button;
@@ -122,7 +122,7 @@ class FormTest : public ::testing::Test {
   void PlayProblem3x3() {
     OpenFile(Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
     Button("ButtonStart")->click();
-    ASSERT_EQ(e().Mode, ProgramMode::Playing);
+    ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
   }
   // Checks a radio item the way an assistive technology does: by its toggle action, which raises
   // no click.
@@ -133,6 +133,15 @@ class FormTest : public ::testing::Test {
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     actions->doAction(QAccessibleActionInterface::toggleAction());
+  }
+  // Unsaved work while idle: a game of the problem on show started, cell (1, 1) coloured yellow
+  // and the game paused.
+  void MakeUnsavedWork() {
+    Button("ButtonStart")->click();
+    Click(PixelOfCell(1, 1), Qt::LeftButton);
+    Button("ButtonPause")->click();
+    ASSERT_TRUE(e().View().Modified);
+    ASSERT_EQ(e().View().Mode, ProgramMode::Idle);
   }
   // ButtonNew, then size k in the size selector.
   void NewPuzzle(int k) {

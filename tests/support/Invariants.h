@@ -10,7 +10,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/GameState.h"
 
 namespace kabefuda::testing {
 
@@ -89,7 +89,7 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
 
 // Every marked cell is listed in the queue, once. A listed cell may also be white: a new start
 // wipes the marks of the cells still listed.
-inline ::testing::AssertionResult MarksMatchQueue(const Engine& e) {
+inline ::testing::AssertionResult MarksMatchQueue(const GameState& e) {
   std::set<std::pair<int, int>> listed;
   for (int k = 1; k <= e.queue.QueueLength; ++k) {
     const auto p = e.queue.Entries[k];

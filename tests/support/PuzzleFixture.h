@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,9 +51,20 @@ inline std::string CrLfText(const std::vector<std::string>& lines) {
 
 // Loads lines into the engine as the open command would, without a dialog.
 inline bool LoadLines(Engine& engine, const std::vector<std::string>& lines, bool readMoves = true) {
-  engine.MemoMondai = lines;
-  return engine.LoadPuzzleText(readMoves);
+  return engine.LoadPuzzleText(lines, readMoves);
 }
+
+// A position no command reaches (a save filter that does not follow the board's size, a clock
+// set to a chosen time): engine is replaced by a new one on a copy of its state with change made
+// to it. The new engine keeps nothing else of the old one (no recovery keeper, no load under way).
+inline void Reseat(std::unique_ptr<Engine>& engine, Effects& effects, const std::function<void(GameState&)>& change) {
+  auto state = std::make_unique<GameState>(engine->View());
+  change(*state);
+  engine = std::make_unique<Engine>(effects, std::move(state));
+}
+
+// Leaves unsaved work, as the release that ends an edge drag does wherever it ends.
+inline void MakeUnsaved(Engine& engine) { engine.EndEdgeDrag(); }
 
 // The 3 x 3 example: three rooms, clue 1 each, and a saved game of two moves after 75 seconds.
 inline const std::vector<std::string>& Example3x3() {
