@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,15 +40,17 @@ class BenchDialogs : public Dialogs {
   std::optional<QString> RunSaveDialog(QWidget*, const FileDialogOptions&) override { return std::nullopt; }
 };
 
-// The real handling of pending events, as the program has it (a long load lets the window paint
-// its progress); silence, a fixed clock and no pointer moves for the rest.
+// The real queued steps of a load, as the program has them (the window paints between them);
+// silence, a fixed clock and no pointer moves for the rest.
 class BenchSystem : public System {
  public:
   void Beep() override {}
   double Now() override { return 45000.0; }
   QString ShortDateText() override { return QStringLiteral("2026/12/15"); }
   void SetPointerPos(QWidget*, QPoint) override {}
-  void ProcessPendingEvents() override { QCoreApplication::processEvents(); }
+  void RunAfterPendingEvents(QObject* context, std::function<void()> work) override {
+    QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
+  }
 };
 
 std::vector<std::string> TextLinesOf(const Board& board, bool withMoves, const MoveHistory& history) {
@@ -93,6 +96,7 @@ PlotSurface& BenchWindow::Image() { return *Panel().BoardImage(); }
 void BenchWindow::Load(const std::vector<std::string>& lines, bool readMoves) {
   shown_ = std::nullopt;
   if (!Rules().LoadPuzzleText(lines, readMoves)) Fail("a benchmark's puzzle text was refused");
+  while (Rules().IsLoading()) Settle();
   Settle();
 }
 
@@ -188,6 +192,7 @@ const std::vector<std::string>& LongGameLines() {
     NullEffects fx;
     auto engine = std::make_unique<Engine>(fx);
     if (!engine->LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
+    engine->FinishLoad();
     const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
     const int last = static_cast<int>(solution.size()) - 1;
     // Every move but the last is made three times (made, taken back, made again); the first few

@@ -3,6 +3,7 @@
 // moves with its replay. Loads are measured in the window (fitted, painted, pending events
 // handled after every replayed move, as the program does) and, for the rules' own share, with
 // effects that do nothing.
+#include <QCoreApplication>
 #include <memory>
 
 #include "app/MainWindow.h"
@@ -44,6 +45,7 @@ void RunRulesLoad(benchmark::State& state, const std::vector<std::string>& lines
   auto engine = std::make_unique<Engine>(fx);
   for (auto _ : state) {
     if (!engine->LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
+    engine->FinishLoad();
   }
   state.counters["moves"] = engine->View().history.MoveCount;
 }
@@ -57,6 +59,8 @@ void RunWindowLoad(benchmark::State& state, const std::vector<std::string>& line
     w.Settle();
     state.ResumeTiming();
     if (!e.LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
+    // The steps of the load, run by the window's event loop.
+    while (e.IsLoading()) QCoreApplication::processEvents();
     // What the load left to paint is part of it.
     w.Settle();
   }

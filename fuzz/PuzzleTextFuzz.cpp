@@ -41,9 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto again = std::make_unique<Engine>(fx);
 
   if (!engine->LoadPuzzleText(SplitLines(std::string_view(reinterpret_cast<const char*>(data), size)), true)) return 0;
+  engine->FinishLoad();
 
   const std::string text = GameTextOf(engine->View().board, engine->View().history.Played(), engine->View().clock.ElapsedSeconds);
   Require(again->LoadPuzzleText(SplitLines(text), true));
+  again->FinishLoad();
   Require(SameGame(*engine, *again));
 
   while (engine->View().history.MoveCount > 0) {

@@ -119,7 +119,12 @@ void WindowEffects::SetTimerEnabled(bool on) {
   }
 }
 
-void WindowEffects::ProcessPendingEvents() { system_.ProcessPendingEvents(); }
+// The replay's driver: each step of a load runs from the event loop once the window has painted
+// and answered what came before it, and none after the window has gone.
+void WindowEffects::RequestLoadStep() {
+  MainWindow& window = window_;
+  system_.RunAfterPendingEvents(&window, [&window] { window.engine().StepLoad(); });
+}
 
 std::optional<std::string> WindowEffects::ChooseFileToOpen() {
   const FileDialogOptions options{FilterText(OpenFilter), 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"),

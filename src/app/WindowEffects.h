@@ -41,7 +41,7 @@ class WindowEffects : public Effects {
   void ShowTimeText(const UserText& caption) override;
   void ShowCaptionText(const UserText& caption) override;
   void SetTimerEnabled(bool on) override;
-  void ProcessPendingEvents() override;
+  void RequestLoadStep() override;
   void ShowLoading(bool underWay) override;
   std::optional<std::string> ChooseFileToOpen() override;
   std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override;

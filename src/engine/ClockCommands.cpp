@@ -18,8 +18,7 @@ void Engine::SetTimerEnabled(bool on) {
   ShowRedoState();
 }
 
-bool Engine::StartGame() {
-  if (loading_) return false;
+bool Engine::RunStartGame() {
   if (state_.Modified && !dialogue_.AskYesCancel(StartOverQuestion)) return false;
   state_.board.ResetPlay();
   repaints_.DrawBoard();
@@ -36,8 +35,7 @@ bool Engine::StartGame() {
   return true;
 }
 
-void Engine::PauseGame() {
-  if (loading_) return;
+void Engine::RunPauseGame() {
   state_.Mode = ProgramMode::Idle;
   SetTimerEnabled(false);
   // The fraction since the last tick is dropped: the pause banks what the display shows.
@@ -46,8 +44,7 @@ void Engine::PauseGame() {
   NoteRecoveryCheckpoint();
 }
 
-void Engine::ContinueGame() {
-  if (loading_) return;
+void Engine::RunContinueGame() {
   state_.Mode = ProgramMode::Playing;
   state_.clock.StartTime = dialogue_.Now();
   SetTimerEnabled(true);

@@ -11,20 +11,17 @@ namespace {
 constexpr const char* MsgNewWithoutSaving = KABEFUDA_TRANSLATE_NOOP("Core", "保存してませんが，新しい問題を作りますか ? ");
 }  // namespace
 
-void Engine::BeginEdgeDrag(double x, double y) {
-  if (loading_) return;
+void Engine::RunBeginEdgeDrag(double x, double y) {
   if (!kabefuda::BeginEdgeDrag(state_.board, state_.edit, repaints_, x, y)) return;
   state_.Modified = true;
   SetCommandEnabled(Command::Save, true);
 }
 
-void Engine::ContinueEdgeDrag(double x, double y) {
-  if (loading_) return;
+void Engine::RunContinueEdgeDrag(double x, double y) {
   kabefuda::ContinueEdgeDrag(state_.board, state_.edit, repaints_, x, y);
 }
 
-void Engine::EndEdgeDrag() {
-  if (loading_) return;
+void Engine::RunEndEdgeDrag() {
   kabefuda::EndEdgeDrag(state_.edit);
   state_.Modified = true;
   NoteWorkChanged();
@@ -32,21 +29,19 @@ void Engine::EndEdgeDrag() {
 
 void Engine::BeginCluePick(int i, int j) { kabefuda::BeginCluePick(state_.edit, i, j); }
 
-void Engine::ChooseClue(int itemIndex) {
-  if (loading_) return;
+void Engine::RunChooseClue(int itemIndex) {
   if (!SetPickedClue(state_.board, state_.edit, repaints_, itemIndex)) return;
   state_.Modified = true;
   SetCommandEnabled(Command::Save, true);
   NoteWorkChanged();
 }
 
-bool Engine::BeginNewPuzzle() {
-  if (loading_) return false;
+bool Engine::RunBeginNewPuzzle() {
   return !state_.Modified || dialogue_.AskYesCancel(MsgNewWithoutSaving);
 }
 
-void Engine::ChooseBoardSize(int sizeIndex) {
-  if (loading_ || sizeIndex < 0 || sizeIndex >= BoardSizeCount) return;
+void Engine::RunChooseBoardSize(int sizeIndex) {
+  if (sizeIndex < 0 || sizeIndex >= BoardSizeCount) return;
   state_.board.Rows = BoardSizes[sizeIndex].Rows;
   state_.board.Cols = BoardSizes[sizeIndex].Cols;
   ClearBoardForNewSize();

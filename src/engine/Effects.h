@@ -1,7 +1,8 @@
 // What the engine asks of its surroundings, in two parts: Repaints (board/Repaints.h), which the
 // rules report through as well, and Dialogue, everything that talks to the user: the beep, boxes
 // and questions, file dialogs, the command buttons, the clock display, the caption, the timer and
-// the wall clock. The main window implements both with one small object; tests record them.
+// the wall clock, the steps of a load. The main window implements both with one small object;
+// tests record them.
 //
 // The engine calls these in a documented order and the order is behaviour: a cell is repainted at
 // each step of a flood, the congratulation comes before the records are written.
@@ -43,8 +44,10 @@ class Dialogue {
   virtual void ShowTimeText(const UserText& caption) { ShowTime(SourceTextOf(caption)); }
   virtual void ShowCaptionText(const UserText& caption) { ShowCaption(SourceTextOf(caption)); }
   virtual void SetTimerEnabled(bool on) = 0;
-  // Lets the window handle what is pending, so that a long load shows its progress.
-  virtual void ProcessPendingEvents() = 0;
+  // The load under way has another step: Engine::StepLoad is to run once, after the window has
+  // handled what is pending (so that the board shows and each replayed move appears), and never
+  // from within this call.
+  virtual void RequestLoadStep() = 0;
   // Loading a text, with the replay of a saved game, begins (true) or ends (false). Meanwhile the
   // window handles its events but offers no command; the engine refuses them as well.
   virtual void ShowLoading(bool underWay) = 0;

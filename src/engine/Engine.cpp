@@ -35,7 +35,7 @@ void Engine::SetCommandEnabled(Command c, bool on) {
 bool Engine::ConfirmQuit() {
   if (state_.Modified && !dialogue_.AskYesCancel(MsgQuit)) return false;
   // The program closes: a replay under way has nothing left to show.
-  if (loading_) StopReplay();
+  StopReplay();
   // Whatever was unsaved has been given up.
   DiscardRecoveryCopy();
   return true;

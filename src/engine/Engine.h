@@ -4,19 +4,22 @@
 // on: repaints, beeps, messages, questions, command masks, the clock.
 //
 // The engine owns its state (GameState.h): the window and the painter read it through View(), and
-// only the commands below change it. The main window owns one Engine and implements its Effects;
+// only the commands below change it; while a text loads, one gate (Obey) refuses those that could
+// change what is being loaded. The main window owns one Engine and implements its Effects;
 // tests drive one with a recording fake, tools with SilentEffects. The operations live in the
 // files named for what they do:
 //   Engine.cpp          the command state, the quit question, clearing for a new size
 //   PlayCommands.cpp    moves, undo, the completion check and the chain warning
 //   ClockCommands.cpp   start, pause, continue and the clock tick
-//   FileCommands.cpp    loading a text with the replay of its game, open and save, names, records
+//   LoadSteps.cpp       loading a text in steps, with the replay of its saved game
+//   FileCommands.cpp    open and save, names, records, the built-in problem
 //   EditCommands.cpp    walls, clues, and a new problem of one of the four sizes
 //   RedoCommands.cpp    redo: a move taken back made again
 //   RecoveryCommands.cpp  the recovery copy of unsaved work, and restoring it
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "engine/Effects.h"
 #include "engine/GameState.h"
 #include "engine/RecoveryKeeper.h"
+#include "play/MoveHistory.h"
 
 namespace kabefuda {
 
@@ -52,96 +56,159 @@ class Engine {
   void SetCommandState(uint16_t mask);
   // The quit question; true when the program may close. A replay under way is stopped when it may.
   bool ConfirmQuit();
-  // A text is being loaded (a saved game's moves are replayed one by one, the window handling its
-  // events between them): every command that could change the board, the history, the mode or
-  // the clock is refused until the load ends.
-  bool IsLoading() const { return loading_; }
-  // Ends a replay under way after its current move (the program is closing).
-  void StopReplay() { replayStopRequested_ = true; }
 
-  // --- play (PlayCommands.cpp) ---
-  void ApplyMove(uint8_t kind, int row, int col);
-  void Undo();
+  // --- loading (FileCommands.cpp) ---
+  // A text is being loaded. Its board is shown at once; the rest comes in steps that the
+  // surroundings run when the engine asks for one (Dialogue::RequestLoadStep), each after they
+  // have handled their events: a saved game's moves one per step, then the end of the load.
+  // Meanwhile the gate refuses every command that could change the board, the history, the mode
+  // or the clock.
+  bool IsLoading() const { return load_ != nullptr; }
+  // The next step of the load under way: one saved move, or the end of the load. Nothing when no
+  // load is under way.
+  void StepLoad();
+  // Every step left, at once: for surroundings without an event loop (tools, benchmarks).
+  void FinishLoad();
+  // Ends a replay under way at its next step (the program is closing).
+  void StopReplay();
+
+  // --- commands that wait for a load: each goes through the gate (Obey) ---
+  // Play (PlayCommands.cpp).
+  void ApplyMove(uint8_t kind, int row, int col) { Obey(&Engine::RunApplyMove, kind, row, col); }
+  void Undo() { Obey(&Engine::RunUndo); }
+  void TraceGreenChain(int r, int c) { Obey(&Engine::RunTraceGreenChain, r, c); }
+  // Makes the move last taken back again, through the same rules, repaints and completion check as
+  // any move. Nothing when nothing was taken back (RedoCommands.cpp).
+  void Redo() { Obey(&Engine::RunRedo); }
+  // The clock (ClockCommands.cpp). StartGame is false when the question was cancelled.
+  bool StartGame() { return Obey(&Engine::RunStartGame); }
+  void PauseGame() { Obey(&Engine::RunPauseGame); }
+  void ContinueGame() { Obey(&Engine::RunContinueGame); }
+  // Files (FileCommands.cpp).
+  // Rebuilds the board from lines, a puzzle text line by line, which become the problem text. A
+  // damaged text is refused with a message before the board is touched; returns whether the text
+  // was taken (its load then goes on in steps).
+  bool LoadPuzzleText(const std::vector<std::string>& lines, bool readMoves) {
+    return Obey(&Engine::RunLoadPuzzleText, lines, readMoves, std::function<void()>());
+  }
+  void OpenPuzzle(FileKind kind) { Obey(&Engine::RunOpenPuzzle, kind); }
+  // The open command with its file chosen already (a file named on the command line): the same
+  // checks, messages and result, without the question about unsaved work.
+  void OpenPuzzleFile(FileKind kind, const std::string& fileName) { Obey(&Engine::RunOpenPuzzleFile, kind, fileName); }
+  void SavePuzzle(FileKind kind) { Obey(&Engine::RunSavePuzzle, kind); }
+  // The program's first board: the idle command state, then lines (the built-in problem,
+  // files/BuiltInPuzzle.h) loaded as the problem named Kabefuda000, with no record looked up.
+  void LoadBuiltInPuzzle(const std::vector<std::string>& lines) { Obey(&Engine::RunLoadBuiltInPuzzle, lines); }
+  // Editing (EditCommands.cpp). BeginNewPuzzle is false when the question was cancelled.
+  void BeginEdgeDrag(double x, double y) { Obey(&Engine::RunBeginEdgeDrag, x, y); }
+  void ContinueEdgeDrag(double x, double y) { Obey(&Engine::RunContinueEdgeDrag, x, y); }
+  void EndEdgeDrag() { Obey(&Engine::RunEndEdgeDrag); }
+  void ChooseClue(int itemIndex) { Obey(&Engine::RunChooseClue, itemIndex); }
+  bool BeginNewPuzzle() { return Obey(&Engine::RunBeginNewPuzzle); }
+  void ChooseBoardSize(int sizeIndex) { Obey(&Engine::RunChooseBoardSize, sizeIndex); }
+  // Judging (JudgeCommands.cpp). A hint was shown: the game on show sets no record
+  // (GameState::HintUsed).
+  void NoteHintShown() { Obey(&Engine::RunNoteHintShown); }
+  // Opens a problem the program made (walls and clues on made, cells ignored) as new, unsaved
+  // work in editing, named as a new board of its size. False while a text loads.
+  bool InstallMadeProblem(const Board& made) { return Obey(&Engine::RunInstallMadeProblem, made); }
+  // The recovery copy (RecoveryCommands.cpp). Installs a decoded copy as the work on show, still
+  // unsaved: a game paused where it stood, with its name, moves and time, or a problem in editing.
+  // The current folder is the copy's folder when it still exists (the window moves it there
+  // first). False while a text loads.
+  bool RestoreRecoveryCopy(const RecoveryCopy& copy) { return Obey(&Engine::RunRestoreRecoveryCopy, copy); }
+
+  // --- commands that never change what a load is building ---
+  // Play (PlayCommands.cpp).
   void ClearMarks();
   void CheckSolved();
-  void TraceGreenChain(int r, int c);
-
-  // --- the clock (ClockCommands.cpp) ---
-  bool StartGame();  // false when the question was cancelled
-  void PauseGame();
-  void ContinueGame();
+  // The clock (ClockCommands.cpp).
   void TickClock();
-
-  // --- files (FileCommands.cpp) ---
+  // Redo is offered while the clock runs and a move taken back waits (RedoCommands.cpp).
+  bool CanRedo() const;
+  // Files (FileCommands.cpp).
   // Writes the board (and the game) to fileName, atomically. On failure shows the error and
   // returns false, leaving any earlier file whole and Modified as it was.
   bool WritePuzzleFile(const std::string& fileName, bool withMoves);
-  // Rebuilds the board from lines, a puzzle text line by line, which become the problem text. A
-  // damaged text is refused with a message before the board is touched; returns whether the text
-  // was loaded.
-  bool LoadPuzzleText(const std::vector<std::string>& lines, bool readMoves);
-  void OpenPuzzle(FileKind kind);
-  // The open command with its file chosen already (a file named on the command line): the same
-  // checks, messages and result, without the question about unsaved work.
-  void OpenPuzzleFile(FileKind kind, const std::string& fileName);
   // The open command for a file named at start: the game's when the file holds a saved-game
   // section after a sound picture, else the problem's. Either says why a damaged file is refused.
   static FileKind OpenKindOf(const std::string& fileName);
-  void SavePuzzle(FileKind kind);
   void SetPuzzleName(const std::string& fileName);
-  // The program's first board: the idle command state, then lines (the built-in problem,
-  // files/BuiltInPuzzle.h) loaded as the problem named Kabefuda000, with no record looked up.
-  void LoadBuiltInPuzzle(const std::vector<std::string>& lines);
   void LoadRecords();
   void LookUpRecord();
   void UpdateRecord();
-
-  // --- editing (EditCommands.cpp) ---
-  void BeginEdgeDrag(double x, double y);
-  void ContinueEdgeDrag(double x, double y);
-  void EndEdgeDrag();
+  // Editing (EditCommands.cpp): the cell (i, j) whose clue the picker sets next.
   void BeginCluePick(int i, int j);
-  void ChooseClue(int itemIndex);
-  bool BeginNewPuzzle();  // false when the question was cancelled
-  void ChooseBoardSize(int sizeIndex);
-
-  // --- redo (RedoCommands.cpp) ---
-  // Makes the move last taken back again, through the same rules, repaints and completion check as
-  // any move. Nothing while a text loads or when nothing was taken back.
-  void Redo();
-  // Redo is offered while the clock runs and a move taken back waits (never while a text loads).
-  bool CanRedo() const;
-
-  // --- judging and making problems (JudgeCommands.cpp) ---
-  // A hint was shown: the game on show sets no record (GameState::HintUsed).
-  void NoteHintShown();
-  // Opens a problem the program made (walls and clues on made, cells ignored) as new, unsaved
-  // work in editing, named as a new board of its size. False while a text loads.
-  bool InstallMadeProblem(const Board& made);
-
-  // --- the recovery copy (RecoveryCommands.cpp) ---
+  // The recovery copy (RecoveryCommands.cpp).
   // From now on unsaved work is copied to keeper (null: no copies). The keeper outlives the engine.
   void SetRecoveryKeeper(RecoveryKeeper* keeper) { recoveryKeeper_ = keeper; }
   // The recovery copy of the work on show (files/RecoveryCopy.h): a problem while editing, else
   // the game with its moves and the clock's seconds.
   std::string RecoveryCopyOfWork();
-  // Installs a decoded copy as the work on show, still unsaved: a game paused where it stood, with
-  // its name, moves and time, or a problem in editing. The current folder is the copy's folder
-  // when it still exists (the window moves it there first). False while a text loads.
-  bool RestoreRecoveryCopy(const RecoveryCopy& copy);
 
  private:
+  // A load under way (LoadSteps.cpp).
+  struct Load {
+    bool HasSavedGame = false;
+    int32_t Seconds = 0;
+    std::vector<Move> Moves;
+    size_t NextMove = 0;
+    bool Begun = false;          // the first step has run
+    bool StopRequested = false;  // the program is closing: the replay ends at its next step
+    std::function<void()> Then;  // the load's own ending, once it has ended
+  };
+
+  // The gate: while a text loads, a command that could change the board, the history, the mode or
+  // the clock is refused here, and only here. A refused command that answers gives its default:
+  // false for a question not asked or a load not begun.
+  template <typename Result, typename... Params, typename... Args>
+  Result Obey(Result (Engine::*command)(Params...), Args&&... args) {
+    if (IsLoading()) return Result();
+    return (this->*command)(std::forward<Args>(args)...);
+  }
+
+  // The commands behind the gate, named after their public doors.
+  void RunApplyMove(uint8_t kind, int row, int col);
+  void RunUndo();
+  void RunTraceGreenChain(int r, int c);
+  void RunRedo();
+  bool RunStartGame();
+  void RunPauseGame();
+  void RunContinueGame();
+  // then runs once the load has ended (its last step).
+  bool RunLoadPuzzleText(const std::vector<std::string>& lines, bool readMoves, std::function<void()> then);
+  void RunOpenPuzzle(FileKind kind);
+  void RunOpenPuzzleFile(FileKind kind, const std::string& fileName);
+  void RunSavePuzzle(FileKind kind);
+  void RunLoadBuiltInPuzzle(const std::vector<std::string>& lines);
+  void RunBeginEdgeDrag(double x, double y);
+  void RunContinueEdgeDrag(double x, double y);
+  void RunEndEdgeDrag();
+  void RunChooseClue(int itemIndex);
+  bool RunBeginNewPuzzle();
+  void RunChooseBoardSize(int sizeIndex);
+  void RunNoteHintShown();
+  bool RunInstallMadeProblem(const Board& made);
+  bool RunRestoreRecoveryCopy(const RecoveryCopy& copy);
+
   void SetCommandEnabled(Command c, bool on);
   // ClearBoard, and the mark queue with it: its positions belong to the old board.
   void ClearBoardForNewSize();
   // The step of ApplyMove without its beep; takingBack removes the last history entry instead of
   // adding one. True when the rules accepted it.
   bool PerformMove(uint8_t kind, int row, int col, bool takingBack);
-  void InstallPuzzle(const DecodedPuzzle& puzzle);
-  // Reads, checks and installs a file for the open commands; a refusal is said, changes nothing
-  // and gives false.
+  // PerformMove but for the recovery copy: a saved game's move replayed is no change of its own.
+  bool PlayMove(uint8_t kind, int row, int col, bool takingBack);
+  // Shows the decoded puzzle's board and begins its load; then runs at the load's end.
+  void InstallPuzzle(const DecodedPuzzle& puzzle, std::function<void()> then);
+  // The first step of a load: the clock and commands of what was loaded, and its first saved move.
+  void BeginReplay();
+  // The last step: the marks gone, the clock shown, the commands offered again, then the load's
+  // own ending.
+  void EndLoad();
+  // Reads, checks and installs a file for the open commands, which shows kind's mode once loaded;
+  // a refusal is said, changes nothing and gives false.
   bool ReadPuzzleFile(FileKind kind, const std::string& fileName);
-  void ReplaySavedGame(const DecodedPuzzle& puzzle);
   void ShowPlayTime(int32_t seconds);
   void SetTimerEnabled(bool on);
   // Tells the window whether redo is on offer, when that has changed.
@@ -163,8 +230,8 @@ class Engine {
   Dialogue& dialogue_;
   // The board the last text was decoded into, kept for the next one.
   std::unique_ptr<Board> spareBoard_;
-  bool loading_ = false;
-  bool replayStopRequested_ = false;
+  // The load under way, null when none.
+  std::unique_ptr<Load> load_;
   bool redoShown_ = false;
   RecoveryKeeper* recoveryKeeper_ = nullptr;
   int changesSinceCopy_ = 0;

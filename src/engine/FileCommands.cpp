@@ -1,6 +1,6 @@
-// Loading a puzzle text, with the visible replay of a saved game; the open and save commands,
-// shared by the problem's buttons and the game's; naming a puzzle from its file name; the records
-// file; and the built-in problem loaded at start.
+// The open and save commands, shared by the problem's buttons and the game's; naming a puzzle from
+// its file name; the records file; and the built-in problem loaded at start. Loading itself, with
+// the visible replay of a saved game, is in LoadSteps.cpp.
 //
 // A text is decoded whole before anything changes (files/DecodedPuzzle.h), so a damaged file is
 // refused with its message while the board, the name, the clock and the buttons stay as they were.
@@ -19,6 +19,9 @@ namespace {
 
 constexpr const char* MsgOpenWithoutSaving = KABEFUDA_TRANSLATE_NOOP("Core", "保存してませんが，終了していいですか");
 
+// The mode the open command of kind leaves.
+ProgramMode ModeOf(FileKind kind) { return kind == FileKind::Problem ? ProgramMode::Editing : ProgramMode::Idle; }
+
 // The puzzle's name and its best time, minutes right-aligned in ten places and seconds in two.
 UserText CaptionOf(const std::string& puzzleName, int32_t bestSeconds) {
   char minutes[16];
@@ -28,75 +31,7 @@ UserText CaptionOf(const std::string& puzzleName, int32_t bestSeconds) {
   return {KABEFUDA_TRANSLATE_NOOP("Core", "トモロパズル　かべふだ　　　%1%2分%3秒"), {{puzzleName}, {minutes}, {seconds}}};
 }
 
-bool IsReplayable(const Board& board, const Move& move) {
-  return (move.Kind == mvTowardYellow || move.Kind == mvTowardGreen) && board.IsCellOnBoard(move.Row, move.Col);
-}
-
 }  // namespace
-
-// --- loading ---
-
-void Engine::InstallPuzzle(const DecodedPuzzle& puzzle) {
-  // The window handles its events while the board is shown and a saved game's moves unfold one
-  // by one; meanwhile nothing the user does may change what is being loaded.
-  loading_ = true;
-  replayStopRequested_ = false;
-  dialogue_.ShowLoading(true);
-  // The work on show is replaced: its moves, its hint and its recovery copy go with it.
-  ForgetMoves();
-  ShowRedoState();
-  DiscardRecoveryCopy();
-  state_.Modified = false;
-  state_.board.Rows = puzzle.Grid->Rows;
-  state_.board.Cols = puzzle.Grid->Cols;
-  ClearBoardForNewSize();
-  // The view fits the new size, showing its empty grid, before the board is painted whole.
-  repaints_.FitView();
-  state_.board.CopyInUseFrom(*puzzle.Grid);
-  repaints_.DrawBoard();
-  dialogue_.ProcessPendingEvents();
-  state_.clock.BankedSeconds = 0;
-  if (puzzle.HasSavedGame)
-    ReplaySavedGame(puzzle);
-  else
-    SetCommandState(MaskIdle);
-  loading_ = false;
-  dialogue_.ShowLoading(false);
-  ShowRedoState();
-}
-
-void Engine::ReplaySavedGame(const DecodedPuzzle& puzzle) {
-  SetCommandState(MaskSavedGame);
-  state_.clock.BankedSeconds = puzzle.Seconds;
-  state_.clock.ElapsedSeconds = puzzle.Seconds;
-  // Equal to the stored time, so a replay that completes the board sets no record.
-  state_.records.BestTime = puzzle.Seconds;
-  for (const Move& move : puzzle.Moves) {
-    // A move of a kind the rules do not know, or off the board, never reaches the grid.
-    if (IsReplayable(state_.board, move)) {
-      ClearMarks();
-      if (!PerformMove(move.Kind, move.Row, move.Col, false)) dialogue_.Beep();
-    } else {
-      dialogue_.Beep();
-    }
-    dialogue_.ProcessPendingEvents();
-    if (replayStopRequested_) break;
-  }
-  ClearMarks();
-  ShowPlayTime(state_.clock.BankedSeconds);
-}
-
-bool Engine::LoadPuzzleText(const std::vector<std::string>& lines, bool readMoves) {
-  PuzzleDecoding decoded = DecodePuzzleText(lines, readMoves, std::move(spareBoard_));
-  if (!decoded.Puzzle) {
-    dialogue_.ShowMessage(decoded.Refusal);
-    return false;
-  }
-  state_.ProblemText = decoded.Puzzle->Lines;
-  InstallPuzzle(*decoded.Puzzle);
-  spareBoard_ = std::move(decoded.Puzzle->Grid);
-  return true;
-}
 
 // --- open and save ---
 
@@ -113,20 +48,17 @@ bool Engine::WritePuzzleFile(const std::string& fileName, bool withMoves) {
   return true;
 }
 
-void Engine::OpenPuzzle(FileKind kind) {
-  if (loading_) return;
+void Engine::RunOpenPuzzle(FileKind kind) {
   if (state_.Modified && !dialogue_.AskYesCancel(MsgOpenWithoutSaving)) return;
   if (const auto fileName = dialogue_.ChooseFileToOpen()) {
-    // A refused file leaves the mode as it was, too.
-    if (!ReadPuzzleFile(kind, *fileName)) return;
+    // A refused file leaves the mode as it was, too; a file taken shows the mode once loaded.
+    ReadPuzzleFile(kind, *fileName);
+    return;
   }
-  state_.Mode = kind == FileKind::Problem ? ProgramMode::Editing : ProgramMode::Idle;
+  state_.Mode = ModeOf(kind);
 }
 
-void Engine::OpenPuzzleFile(FileKind kind, const std::string& fileName) {
-  if (loading_ || !ReadPuzzleFile(kind, fileName)) return;
-  state_.Mode = kind == FileKind::Problem ? ProgramMode::Editing : ProgramMode::Idle;
-}
+void Engine::RunOpenPuzzleFile(FileKind kind, const std::string& fileName) { ReadPuzzleFile(kind, fileName); }
 
 FileKind Engine::OpenKindOf(const std::string& fileName) {
   std::string why;
@@ -153,15 +85,16 @@ bool Engine::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
   }
   state_.ProblemText = decoded.Puzzle->Lines;
   LoadRecords();
-  InstallPuzzle(*decoded.Puzzle);
+  InstallPuzzle(*decoded.Puzzle, [this, kind, fileName] {
+    SetPuzzleName(fileName);
+    state_.Modified = false;
+    state_.Mode = ModeOf(kind);
+  });
   spareBoard_ = std::move(decoded.Puzzle->Grid);
-  SetPuzzleName(fileName);
-  state_.Modified = false;
   return true;
 }
 
-void Engine::SavePuzzle(FileKind kind) {
-  if (loading_) return;
+void Engine::RunSavePuzzle(FileKind kind) {
   const std::string proposed = kind == FileKind::Game ? SavedGameNameOf(state_.PuzzleName) : state_.PuzzleName;
   const auto fileName = dialogue_.ChooseFileToSave(proposed, state_.SaveFilterIndex);
   if (!fileName) return;
@@ -179,11 +112,10 @@ void Engine::SetPuzzleName(const std::string& fileName) {
   dialogue_.ShowCaptionText(CaptionOf(state_.PuzzleName, state_.records.BestTime));
 }
 
-void Engine::LoadBuiltInPuzzle(const std::vector<std::string>& lines) {
+void Engine::RunLoadBuiltInPuzzle(const std::vector<std::string>& lines) {
   SetCommandState(MaskIdle);
   state_.PuzzleName = "Kabefuda000";
-  LoadPuzzleText(lines, true);
-  state_.Modified = false;
+  RunLoadPuzzleText(lines, true, [this] { state_.Modified = false; });
 }
 
 // --- records ---

@@ -6,28 +6,24 @@
 
 namespace kabefuda {
 
-void Engine::NoteHintShown() {
-  if (loading_) return;
-  state_.HintUsed = true;
-}
+void Engine::RunNoteHintShown() { state_.HintUsed = true; }
 
-bool Engine::InstallMadeProblem(const Board& made) {
-  if (loading_) return false;
+bool Engine::RunInstallMadeProblem(const Board& made) {
   // Through the text, as a saved problem is opened: the rooms are built and checked, the view
   // fitted and the board painted exactly as for a file.
-  if (!LoadPuzzleText(SplitLines(ProblemTextOf(made)), false)) return false;
   int sizeIndex = -1;
   for (int k = 0; k < BoardSizeCount; ++k)
     if (BoardSizes[k].Rows == made.Rows && BoardSizes[k].Cols == made.Cols) sizeIndex = k;
-  SetPuzzleName(std::string("Kabefuda") + (sizeIndex >= 0 ? SizeSuffixes[sizeIndex] : ""));
-  state_.SaveFilterIndex = sizeIndex >= 0 ? sizeIndex + 1 : 1;
-  state_.Mode = ProgramMode::Editing;
-  // New work that exists nowhere else: saving is offered and leaving it asks first.
-  state_.Modified = true;
-  SetCommandState(MaskIdle);
-  SetCommandEnabled(Command::Save, true);
-  NoteRecoveryCheckpoint();
-  return true;
+  return RunLoadPuzzleText(SplitLines(ProblemTextOf(made)), false, [this, sizeIndex] {
+    SetPuzzleName(std::string("Kabefuda") + (sizeIndex >= 0 ? SizeSuffixes[sizeIndex] : ""));
+    state_.SaveFilterIndex = sizeIndex >= 0 ? sizeIndex + 1 : 1;
+    state_.Mode = ProgramMode::Editing;
+    // New work that exists nowhere else: saving is offered and leaving it asks first.
+    state_.Modified = true;
+    SetCommandState(MaskIdle);
+    SetCommandEnabled(Command::Save, true);
+    NoteRecoveryCheckpoint();
+  });
 }
 
 }  // namespace kabefuda

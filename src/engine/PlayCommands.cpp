@@ -32,8 +32,7 @@ int CellRow(int row) { return 2 * row - 1; }
 
 }  // namespace
 
-void Engine::ApplyMove(uint8_t kind, int row, int col) {
-  if (loading_) return;
+void Engine::RunApplyMove(uint8_t kind, int row, int col) {
   // Marks go first, so a refused move also takes down the chain colouring on show, and the rules
   // see only the three real colours.
   ClearMarks();
@@ -47,6 +46,12 @@ void Engine::ApplyMove(uint8_t kind, int row, int col) {
 }
 
 bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
+  if (!PlayMove(kind, row, col, takingBack)) return false;
+  NoteWorkChanged();
+  return true;
+}
+
+bool Engine::PlayMove(uint8_t kind, int row, int col, bool takingBack) {
   if (!takingBack && state_.history.IsFull()) return false;
   if (!ApplyMoveStep(state_.board, kind, row, col)) return false;
 
@@ -63,12 +68,11 @@ bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
   repaints_.DrawCell(CellRow(room.Top), CellRow(room.Left));
   state_.Modified = true;
   CheckSolved();
-  NoteWorkChanged();
   return true;
 }
 
-void Engine::Undo() {
-  if (loading_ || state_.history.MoveCount == 0) return;
+void Engine::RunUndo() {
+  if (state_.history.MoveCount == 0) return;
   const Move last = state_.history.Last();
   ClearMarks();
   // A history that does not belong to the board on show can meet a refused inverse step; then
@@ -103,8 +107,7 @@ void Engine::CheckSolved() {
     UpdateRecord();
 }
 
-void Engine::TraceGreenChain(int r, int c) {
-  if (loading_) return;
+void Engine::RunTraceGreenChain(int r, int c) {
   kabefuda::TraceGreenChain(state_.queue, state_.board, repaints_, r, c);
 }
 

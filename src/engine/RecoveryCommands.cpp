@@ -28,7 +28,7 @@ std::string Engine::RecoveryCopyOfWork() {
 }
 
 void Engine::NoteWorkChanged() {
-  if (!recoveryKeeper_ || loading_) return;
+  if (!recoveryKeeper_) return;
   if (!state_.Modified) {
     DiscardRecoveryCopy();
     return;
@@ -37,7 +37,7 @@ void Engine::NoteWorkChanged() {
 }
 
 void Engine::NoteRecoveryCheckpoint() {
-  if (!recoveryKeeper_ || loading_) return;
+  if (!recoveryKeeper_) return;
   if (state_.Modified)
     WriteRecoveryCopy();
   else
@@ -61,9 +61,8 @@ void Engine::WriteRecoveryCopy() {
   copyFailureShown_ = true;
 }
 
-bool Engine::RestoreRecoveryCopy(const RecoveryCopy& copy) {
-  if (loading_) return false;
-  const RecoveryHeader& header = copy.Header;
+bool Engine::RunRestoreRecoveryCopy(const RecoveryCopy& copy) {
+  const RecoveryHeader header = copy.Header;
   state_.ProblemText = copy.Puzzle->Lines;
   // The records file the session had read, read again where it was; without one the book stays
   // unread, as it was, and a record would read the current folder's first.
@@ -74,20 +73,21 @@ bool Engine::RestoreRecoveryCopy(const RecoveryCopy& copy) {
       state_.records.FilePath = header.RecordsFile;
     }
   }
-  InstallPuzzle(*copy.Puzzle);
-  SetPuzzleName(header.Name);
-  state_.SaveFilterIndex = header.FilterIndex;
-  state_.Modified = true;
-  if (header.Kind == RecoveryKind::Game) {
-    // Paused where it stood: continued, saved, or given up like any paused game.
-    state_.Mode = ProgramMode::Idle;
-    SetCommandState(MaskPaused);
-  } else {
-    state_.Mode = ProgramMode::Editing;
-    SetCommandState(MaskIdle);
-    SetCommandEnabled(Command::Save, true);
-  }
-  NoteRecoveryCheckpoint();
+  InstallPuzzle(*copy.Puzzle, [this, header] {
+    SetPuzzleName(header.Name);
+    state_.SaveFilterIndex = header.FilterIndex;
+    state_.Modified = true;
+    if (header.Kind == RecoveryKind::Game) {
+      // Paused where it stood: continued, saved, or given up like any paused game.
+      state_.Mode = ProgramMode::Idle;
+      SetCommandState(MaskPaused);
+    } else {
+      state_.Mode = ProgramMode::Editing;
+      SetCommandState(MaskIdle);
+      SetCommandEnabled(Command::Save, true);
+    }
+    NoteRecoveryCheckpoint();
+  });
   return true;
 }
 

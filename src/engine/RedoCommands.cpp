@@ -8,11 +8,11 @@
 namespace kabefuda {
 
 bool Engine::CanRedo() const {
-  return !loading_ && state_.Mode == ProgramMode::Playing && state_.clock.TimerEnabled && !state_.redo.IsEmpty();
+  return state_.Mode == ProgramMode::Playing && state_.clock.TimerEnabled && !state_.redo.IsEmpty();
 }
 
-void Engine::Redo() {
-  if (loading_ || state_.redo.IsEmpty()) return;
+void Engine::RunRedo() {
+  if (state_.redo.IsEmpty()) return;
   const Move next = state_.redo.Next();
   ClearMarks();
   // After an undo the board is the one the move was first made on, so the rules accept it again;

@@ -21,7 +21,8 @@ class SilentEffects : public Effects {
   void ShowTime(const std::string&) override {}
   void ShowCaption(const std::string&) override {}
   void SetTimerEnabled(bool) override {}
-  void ProcessPendingEvents() override {}
+  // Tools run a load to its end themselves (Engine::FinishLoad).
+  void RequestLoadStep() override {}
   void ShowLoading(bool) override {}
   std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
   std::optional<std::string> ChooseFileToSave(const std::string&, int) override { return std::nullopt; }

@@ -131,6 +131,7 @@ class StartFileTest : public testing::FormTest {
   void OpenAtStart(const QString& path) {
     form->OpenFileAtStart(path);
     QCoreApplication::processEvents();
+    FinishLoading();
   }
 };
 

@@ -105,6 +105,7 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
   ASSERT_TRUE(Panel("PanelPuzzle")->isVisible());
   dialogs->OpenChoices.push_back(Path("Kabefuda010.txt"));
   Button("ButtonOpenAll")->click();
+  FinishLoading();
   ASSERT_TRUE(Button("ButtonStart")->isEnabled());
   Button("ButtonStart")->click();
   const std::vector<Move> firstHalf(moves.begin(), moves.begin() + 50), secondHalf(moves.begin() + 50, moves.end());
@@ -134,6 +135,7 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
   // The saved game opened again: its moves replayed, its time shown, continued to the end.
   dialogs->OpenChoices.push_back(Path("Kabefuda010_.txt"));
   Button("ButtonOpenAll")->click();
+  FinishLoading();
   EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda010         1分 5秒"));
   EXPECT_EQ(e().View().history.MoveCount, 50);
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 5秒"));

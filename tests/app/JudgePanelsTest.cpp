@@ -41,6 +41,7 @@ class JudgeCommandsTest : public FormTest {
     clock.start();
     while (form->RunningWork() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(form->RunningWork(), nullptr) << "the work did not end";
+    FinishLoading();  // a problem made is loaded as a saved one is
   }
   QString LastMessage() { return dialogs->Log.isEmpty() ? QString() : dialogs->Log.back(); }
   std::vector<QPoint> Framed() { return form->boardPanel()->Highlight(); }

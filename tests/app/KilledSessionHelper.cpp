@@ -50,6 +50,8 @@ int main(int argc, char* argv[]) {
   form.resize(926, 486);
   form.show();
   QCoreApplication::processEvents();
+  // The built-in problem's load ends in steps the event loop runs.
+  while (form.engine().IsLoading()) QCoreApplication::processEvents();
 
   const auto solution = ReadFileBytes(KABEFUDA_SOURCE_DIR "/tests/files/data/BuiltInSolution.txt");
   if (!solution) return 2;

@@ -39,6 +39,7 @@ class SessionRecoveryTest : public FormTest {
   void Keep() {
     recovery = std::make_unique<SessionRecovery>(*form, data);
     QCoreApplication::processEvents();
+    FinishLoading();  // a copy restored is loaded as a saved game is
   }
   // The program ends without closing: nothing is asked, nothing is cleaned up but the lock.
   void Crash() {

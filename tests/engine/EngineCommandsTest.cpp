@@ -68,7 +68,7 @@ TEST_F(EngineCommandsTest, EachSizeGivesItsBoardNameAndSaveFilter) {
 }
 
 TEST_F(EngineCommandsTest, ChoosingASizeEmptiesTheBoardAndTheOldGameButKeepsModifiedAndTheOtherButtons) {
-  ASSERT_TRUE(testing::LoadLines(*engine, testing::Example3x3()));
+  ASSERT_TRUE(testing::LoadLines(*engine, fx, testing::Example3x3()));
   ASSERT_EQ(engine->View().history.MoveCount, 2);
   testing::MakeUnsaved(*engine);
   fx.Log.clear();

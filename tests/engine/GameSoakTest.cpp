@@ -55,7 +55,7 @@ class GameSoak : public ::testing::TestWithParam<unsigned> {
 
   ::testing::AssertionResult WrittenGameReadsBack() {
     const GameState& game = engine->View();
-    if (!testing::LoadLines(*copy, SplitLines(GameTextOf(game.board, game.history.Played(), game.clock.ElapsedSeconds))))
+    if (!testing::LoadLines(*copy, fxCopy, SplitLines(GameTextOf(game.board, game.history.Played(), game.clock.ElapsedSeconds))))
       return ::testing::AssertionFailure() << "the written game was refused";
     if (GameOf(*copy) != GameOf(*engine))
       return ::testing::AssertionFailure() << "read back:\n" << GameOf(*copy) << "\nplayed:\n" << GameOf(*engine);
@@ -79,7 +79,7 @@ class GameSoak : public ::testing::TestWithParam<unsigned> {
     }
     std::vector<std::string> edited = SplitLines(ProblemTextOf(engine->View().board));
     if (DecodePuzzleText(edited, false).Puzzle) problem = edited;
-    ASSERT_TRUE(testing::LoadLines(*engine, problem, false));
+    ASSERT_TRUE(testing::LoadLines(*engine, fx, problem, false));
   }
 
   void SaveAndReopenGame() {
@@ -88,6 +88,7 @@ class GameSoak : public ::testing::TestWithParam<unsigned> {
     fx.OpenChoices = {folder.File("Soak_.txt")};
     const std::string before = GameOf(*engine);
     engine->OpenPuzzle(FileKind::Game);
+    testing::FinishLoading(*engine, fx);
     ASSERT_EQ(GameOf(*engine), before);
     engine->ContinueGame();
   }
@@ -97,7 +98,7 @@ TEST_P(GameSoak, HundredThousandStepsKeepTheRulesAndTheSavedGame) {
   auto rooms = std::make_unique<Board>();
   ASSERT_TRUE(BuildRoomsFromPicture(*rooms, Rooms, Clues));
   problem = SplitLines(ProblemTextOf(*rooms));
-  ASSERT_TRUE(testing::LoadLines(*engine, problem, false));
+  ASSERT_TRUE(testing::LoadLines(*engine, fx, problem, false));
   fx.LogPainting = false;
   engine->StartGame();
 

@@ -62,7 +62,7 @@ TEST(LoadLock, CommandsDuringALoadChangeNothing) {
   const std::vector<std::string> game = SolvedGame();
 
   Loaded quiet;
-  ASSERT_TRUE(testing::LoadLines(*quiet.engine, game));
+  ASSERT_TRUE(testing::LoadLines(*quiet.engine, quiet.fx, game));
 
   Loaded busy;
   int calls = 0;
@@ -71,7 +71,7 @@ TEST(LoadLock, CommandsDuringALoadChangeNothing) {
     EXPECT_TRUE(busy.engine->IsLoading());
     TryEveryCommand(*busy.engine, busy.fx, other);
   };
-  ASSERT_TRUE(testing::LoadLines(*busy.engine, game));
+  ASSERT_TRUE(testing::LoadLines(*busy.engine, busy.fx, game));
   busy.fx.OnPendingEvents = nullptr;
 
   EXPECT_EQ(calls, 1 + 100) << "the board shown, then each move";
@@ -108,7 +108,7 @@ TEST(LoadLock, QuitDuringAReplayAsksAndStopsItThere) {
   t.fx.OnPendingEvents = [&] {
     if (++calls == 11) EXPECT_TRUE(t.engine->ConfirmQuit());
   };
-  ASSERT_TRUE(testing::LoadLines(*t.engine, SolvedGame()));
+  ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, SolvedGame()));
   EXPECT_TRUE(t.fx.Has("Ask 終了していいですか")) << "moves replayed so far count as unsaved, as they do";
   EXPECT_EQ(t.engine->View().history.MoveCount, 10) << "the replay ends after the move under way";
   EXPECT_FALSE(t.engine->IsLoading());
@@ -122,7 +122,7 @@ TEST(LoadLock, QuitCancelledDuringAReplayLetsItFinish) {
   t.fx.OnPendingEvents = [&] {
     if (++calls == 11) EXPECT_FALSE(t.engine->ConfirmQuit());
   };
-  ASSERT_TRUE(testing::LoadLines(*t.engine, SolvedGame()));
+  ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, SolvedGame()));
   EXPECT_EQ(t.engine->View().history.MoveCount, 100);
 }
 

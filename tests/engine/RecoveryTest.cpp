@@ -57,6 +57,7 @@ class RecoveryTest : public ::testing::Test {
     ASSERT_TRUE(WriteFileAtomically(file, CrLfText(Problem3x3), error));
     fx.OpenChoices = {file};
     e.OpenPuzzle(FileKind::Game);
+    testing::FinishLoading(e, fx);
     ASSERT_TRUE(e.StartGame());
   }
   // n accepted moves: cell (1, 1) to yellow and back to white, again and again.
@@ -135,6 +136,7 @@ const EndCase endCases[] = {
      [](RecoveryTest& t) {
        t.fx.OpenChoices = {t.folder.File("Kabefuda3.txt")};
        t.e.OpenPuzzle(FileKind::Problem);
+       testing::FinishLoading(t.e, t.fx);
      }},
     {"QuitConfirmed", [](RecoveryTest& t) { ASSERT_TRUE(t.e.ConfirmQuit()); }},
     {"NewBoardChosen", [](RecoveryTest& t) { t.e.ChooseBoardSize(1); }},
@@ -150,6 +152,7 @@ TEST_F(RecoveryTest, WorkGivenUpOnlyByYesKeepsItsCopyOtherwise) {
   EXPECT_FALSE(e.ConfirmQuit());
   fx.OpenChoices = {folder.File("Kabefuda3.txt")};
   e.OpenPuzzle(FileKind::Game);
+  testing::FinishLoading(e, fx);
   EXPECT_TRUE(keeper.Copy);
   // A failed save keeps the work unsaved, and its copy with it.
   fx.SaveChoices = {folder.File("missing/Kabefuda3_.txt")};
@@ -166,6 +169,7 @@ TEST_F(RecoveryTest, NothingIsCopiedWhileNothingIsUnsaved) {
   ASSERT_TRUE(WriteFileAtomically(game, CrLfText(Example3x3()), error));
   fx.OpenChoices = {game};
   e.OpenPuzzle(FileKind::Game);
+  testing::FinishLoading(e, fx);
   e.ContinueGame();
   e.PauseGame();
   EXPECT_EQ(keeper.Writes, 0);
@@ -212,6 +216,7 @@ TEST_F(RestoreTest, AGameComesBackPausedWithItsBoardMovesTimeAndName) {
   ASSERT_TRUE(copy.Copy) << copy.Refusal;
 
   ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  testing::FinishLoading(e2, fx2);
 
   EXPECT_TRUE(SameBoard(e2.View().board, e.View().board));
   ASSERT_EQ(e2.View().history.MoveCount, 3);
@@ -250,6 +255,7 @@ TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms)
   ASSERT_EQ(copy.Copy->Header.Kind, RecoveryKind::Problem);
 
   ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  testing::FinishLoading(e2, fx2);
 
   EXPECT_EQ(e2.View().board.Rows, 10);
   EXPECT_EQ(e2.View().board.Grid(1, 2).State, esThick);

@@ -118,7 +118,7 @@ TEST_F(Redo, IsOfferedOnlyWhileTheClockRunsAndAMoveWaits) {
 // Everything else that changes the game empties the moves to redo.
 struct ClearingCase {
   const char* name;
-  std::function<void(Engine&)> change;
+  std::function<void(Engine&, FakeEffects&)> change;
 };
 void PrintTo(const ClearingCase& c, std::ostream* os) { *os << c.name; }
 
@@ -135,7 +135,7 @@ TEST_P(RedoClearedBy, Change) {
   e().Undo();
   ASSERT_TRUE(e().CanRedo());
 
-  GetParam().change(e());
+  GetParam().change(e(), fx);
 
   EXPECT_TRUE(e().View().redo.IsEmpty());
   EXPECT_FALSE(e().CanRedo());
@@ -146,11 +146,11 @@ TEST_P(RedoClearedBy, Change) {
 }
 
 const ClearingCase clearingCases[] = {
-    {"NewMove", [](Engine& e) { e.ApplyMove(mvTowardYellow, 1, 2); }},
-    {"NewMoveOnTheSameCell", [](Engine& e) { e.ApplyMove(mvTowardGreen, 2, 3); }},
-    {"Start", [](Engine& e) { e.StartGame(); }},
-    {"Load", [](Engine& e) { ASSERT_TRUE(LoadLines(e, Example3x3())); }},
-    {"NewSize", [](Engine& e) { e.ChooseBoardSize(0); }},
+    {"NewMove", [](Engine& e, FakeEffects&) { e.ApplyMove(mvTowardYellow, 1, 2); }},
+    {"NewMoveOnTheSameCell", [](Engine& e, FakeEffects&) { e.ApplyMove(mvTowardGreen, 2, 3); }},
+    {"Start", [](Engine& e, FakeEffects&) { e.StartGame(); }},
+    {"Load", [](Engine& e, FakeEffects& fx) { ASSERT_TRUE(LoadLines(e, fx, Example3x3())); }},
+    {"NewSize", [](Engine& e, FakeEffects&) { e.ChooseBoardSize(0); }},
 };
 INSTANTIATE_TEST_SUITE_P(Changes, RedoClearedBy, ::testing::ValuesIn(clearingCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -37,6 +37,7 @@ class OpenSaveTest : public ::testing::Test {
   void Open(FileKind kind, const std::string& name) {
     fx.OpenChoices.push_back(folder.File(name));
     engine->OpenPuzzle(kind);
+    testing::FinishLoading(*engine, fx);
   }
 };
 
@@ -227,6 +228,7 @@ TEST_F(OpenSaveTest, CancelledSaveWritesNothing) {
 
 TEST_F(OpenSaveTest, BuiltInPuzzleIsNamedButLooksUpNoRecord) {
   engine->LoadBuiltInPuzzle(Example3x3());
+  testing::FinishLoading(*engine, fx);
   EXPECT_EQ(engine->View().PuzzleName, "Kabefuda000");
   EXPECT_EQ(engine->View().history.MoveCount, 2);
   EXPECT_FALSE(engine->View().Modified);

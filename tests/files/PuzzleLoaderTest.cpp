@@ -33,7 +33,7 @@ class LoaderTest : public ::testing::Test {
 };
 
 TEST_F(LoaderTest, ProblemLoadedForPlayIsNotReplayedAndKeepsTheClockDisplay) {
-  ASSERT_TRUE(LoadLines(*engine, ExampleProblem(), true));
+  ASSERT_TRUE(LoadLines(*engine, fx, ExampleProblem(), true));
   EXPECT_EQ(engine->View().EnabledCommands, MaskIdle);
   EXPECT_EQ(engine->View().history.MoveCount, 0);
   EXPECT_EQ(engine->View().board.RoomCount, 3);
@@ -46,7 +46,7 @@ TEST_F(LoaderTest, ProblemLoadedForPlayIsNotReplayedAndKeepsTheClockDisplay) {
 }
 
 TEST_F(LoaderTest, ProblemOpenIgnoresTheSavedGame) {
-  ASSERT_TRUE(LoadLines(*engine, Example3x3(), false));
+  ASSERT_TRUE(LoadLines(*engine, fx, Example3x3(), false));
   EXPECT_EQ(engine->View().history.MoveCount, 0);
   EXPECT_EQ(engine->View().board.WhiteCount, 9);
   EXPECT_EQ(engine->View().EnabledCommands, MaskIdle);
@@ -54,7 +54,7 @@ TEST_F(LoaderTest, ProblemOpenIgnoresTheSavedGame) {
 
 TEST_F(LoaderTest, SavedGameIsReplayedWithItsTime) {
   testing::Reseat(engine, fx, [](GameState& s) { s.clock.BankedSeconds = 999; });
-  ASSERT_TRUE(LoadLines(*engine, Example3x3(), true));
+  ASSERT_TRUE(LoadLines(*engine, fx, Example3x3(), true));
   EXPECT_EQ(engine->View().history.MoveCount, 2);
   EXPECT_EQ(engine->View().board.Cell(1, 2).State, csGreen);
   EXPECT_EQ(engine->View().board.Cell(2, 2).State, csYellow);
@@ -69,13 +69,13 @@ TEST_F(LoaderTest, SavedGameIsReplayedWithItsTime) {
 }
 
 TEST_F(LoaderTest, ASavedTimeBeyondTheClocksCeilingIsHeldThere) {
-  ASSERT_TRUE(LoadLines(*engine, WithSection({"   0 2147483647"}), true));
+  ASSERT_TRUE(LoadLines(*engine, fx, WithSection({"   0 2147483647"}), true));
   EXPECT_EQ(engine->View().clock.BankedSeconds, MaxPlaySeconds);
   EXPECT_EQ(engine->View().clock.ElapsedSeconds, MaxPlaySeconds);
 }
 
 TEST_F(LoaderTest, OneEmptyLineAfterThePictureIsAGameOfNoMovesAtZero) {
-  ASSERT_TRUE(LoadLines(*engine, WithSection({""}), true));
+  ASSERT_TRUE(LoadLines(*engine, fx, WithSection({""}), true));
   EXPECT_EQ(engine->View().EnabledCommands, MaskSavedGame);
   EXPECT_EQ(fx.Log.back(), "Time    0分 0秒");
 }
@@ -83,7 +83,7 @@ TEST_F(LoaderTest, OneEmptyLineAfterThePictureIsAGameOfNoMovesAtZero) {
 TEST_F(LoaderTest, RefusedAndUnreadableMovesBeepAndTheOthersAreKept) {
   // (1,2) green, (2,1) green: fine (diagonal); (2,2) green next to (1,2): refused by the rules;
   // kind 2, row 0, row 4 and column 9 never reach the grid.
-  ASSERT_TRUE(LoadLines(*engine, WithSection({"   7     10", "1   1   2", "1   2   2", "2   3   3", "0   0   1",
+  ASSERT_TRUE(LoadLines(*engine, fx, WithSection({"   7     10", "1   1   2", "1   2   2", "2   3   3", "0   0   1",
                                                "0   4   1", "0   1   9", "1   3   1"}),
                         true));
   EXPECT_EQ(fx.Count("Beep"), 5);
@@ -101,7 +101,7 @@ TEST_F(LoaderTest, SolvedSavedGameIsCongratulatedButSetsNoRecord) {
   const char* cells[9] = {"1   1   1", "1   1   3", "1   3   2", "0   1   2", "0   2   1",
                           "0   2   2", "0   2   3", "0   3   1", "0   3   3"};
   moves.insert(moves.end(), cells, cells + 9);
-  ASSERT_TRUE(LoadLines(*engine, WithSection(moves), true));
+  ASSERT_TRUE(LoadLines(*engine, fx, WithSection(moves), true));
   EXPECT_EQ(fx.Count("Message 　　お　め　で　と　う　　"), 1);
   EXPECT_EQ(engine->View().EnabledCommands & ~CommandBit(Command::Undo), MaskSolved);
   EXPECT_EQ(engine->View().records.BestTime, 300);
@@ -126,7 +126,7 @@ class LoaderRefuses : public ::testing::TestWithParam<Damaged> {};
 TEST_P(LoaderRefuses, WithItsMessageAndLeavesEverythingAsItWas) {
   FakeEffects fx;
   auto engine = std::make_unique<Engine>(fx);
-  ASSERT_TRUE(LoadLines(*engine, Example3x3(), true));
+  ASSERT_TRUE(LoadLines(*engine, fx, Example3x3(), true));
   engine->ContinueGame();
   testing::MakeUnsaved(*engine);
   const auto before = std::make_unique<Board>(engine->View().board);
@@ -134,7 +134,7 @@ TEST_P(LoaderRefuses, WithItsMessageAndLeavesEverythingAsItWas) {
   const int32_t banked = engine->View().clock.BankedSeconds;
   fx.Log.clear();
 
-  EXPECT_FALSE(LoadLines(*engine, GetParam().lines, true));
+  EXPECT_FALSE(LoadLines(*engine, fx, GetParam().lines, true));
 
   EXPECT_EQ(fx.Log, std::vector<std::string>{std::string("Message ") + GetParam().message});
   EXPECT_TRUE(testing::SameBoard(*before, engine->View().board)) << "the board is untouched";

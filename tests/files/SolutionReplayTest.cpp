@@ -30,7 +30,7 @@ struct Replay {
 
   void Run(const std::vector<std::string>& solution) {
     fx.LogPainting = false;
-    ASSERT_TRUE(testing::LoadLines(*engine, solution));
+    ASSERT_TRUE(testing::LoadLines(*engine, fx, solution));
   }
   void ExpectSolvedByEveryMove(size_t moveLines) {
     EXPECT_EQ(fx.Count("Beep"), 0);

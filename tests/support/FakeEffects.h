@@ -26,8 +26,11 @@ class FakeEffects : public Effects {
   std::vector<bool> Loading;
   // Every change of whether redo is offered, in order; kept out of Log.
   std::vector<bool> RedoShown;
-  // Called at every pending-events call, as the window would handle a click during a long load.
+  // Called each time the window would handle its events between two steps of a load (see
+  // FinishLoading): what a user does meanwhile.
   std::function<void()> OnPendingEvents;
+  // Steps of a load the engine has asked for and FinishLoading has not run yet.
+  int LoadStepsAsked = 0;
 
   void DrawCell(int r, int c) override { Paint("DrawCell " + std::to_string(r) + " " + std::to_string(c)); }
   void DrawEdge(int r, int c) override { Paint("DrawEdge " + std::to_string(r) + " " + std::to_string(c)); }
@@ -48,7 +51,9 @@ class FakeEffects : public Effects {
   void ShowTime(const std::string& caption) override { Log.push_back("Time " + caption); }
   void ShowCaption(const std::string& caption) override { Log.push_back("Caption " + caption); }
   void SetTimerEnabled(bool on) override { Log.push_back(on ? "Timer on" : "Timer off"); }
-  void ProcessPendingEvents() override {
+  void RequestLoadStep() override { ++LoadStepsAsked; }
+  // The window handling its events: logged as "Events", then OnPendingEvents.
+  void HandleEvents() {
     Log.push_back("Events");
     if (OnPendingEvents) OnPendingEvents();
   }

@@ -58,6 +58,7 @@ class FormTest : public ::testing::Test {
     form->show();
     QCoreApplication::processEvents();
     ASSERT_NE(image(), nullptr) << "the first resize made no board image";
+    FinishLoading();
   }
 
   void TearDown() override {
@@ -107,6 +108,12 @@ class FormTest : public ::testing::Test {
   }
   void MoveTo(QPoint at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoModifier); }
 
+  // Lets the event loop run the steps of the load under way to its end, as it does for the window.
+  void FinishLoading() {
+    for (int turns = 0; e().IsLoading() && turns < 1000000; ++turns) QCoreApplication::processEvents();
+    ASSERT_FALSE(e().IsLoading()) << "the load did not end";
+  }
+
   // --- commands ---
   // Opens lines as a file through the open button's dialog (ButtonOpen or ButtonOpenAll).
   void OpenFile(const std::vector<std::string>& lines, const QString& name, QPushButton* button) {
@@ -116,6 +123,7 @@ class FormTest : public ::testing::Test {
     file.close();
     dialogs->OpenChoices.push_back(file.fileName());
     form->ButtonOpenClick(static_cast<FileKind>(button->property("Tag").toInt()));
+    FinishLoading();
     for (const QString& line : dialogs->Log) ASSERT_FALSE(line.startsWith(QStringLiteral("Message"))) << "refused: " << line.toStdString();
   }
   // The 3 x 3 problem opened for play and started.

@@ -18,6 +18,7 @@
 #include "board/Board.h"
 #include "files/DecodedPuzzle.h"
 #include "files/PuzzleText.h"
+#include "support/FakeEffects.h"
 
 namespace kabefuda::testing {
 
@@ -49,9 +50,21 @@ inline std::string CrLfText(const std::vector<std::string>& lines) {
   return text;
 }
 
-// Loads lines into the engine as the open command would, without a dialog.
-inline bool LoadLines(Engine& engine, const std::vector<std::string>& lines, bool readMoves = true) {
-  return engine.LoadPuzzleText(lines, readMoves);
+// Runs the load under way to its end as the window does: before each step the engine asks for,
+// the window handles its events (fx.HandleEvents).
+inline void FinishLoading(Engine& engine, FakeEffects& fx) {
+  while (fx.LoadStepsAsked > 0) {
+    --fx.LoadStepsAsked;
+    fx.HandleEvents();
+    engine.StepLoad();
+  }
+}
+
+// Loads lines into the engine as the open command would, without a dialog, to the load's end.
+inline bool LoadLines(Engine& engine, FakeEffects& fx, const std::vector<std::string>& lines, bool readMoves = true) {
+  if (!engine.LoadPuzzleText(lines, readMoves)) return false;
+  FinishLoading(engine, fx);
+  return true;
 }
 
 // A position no command reaches (a save filter that does not follow the board's size, a clock
