@@ -139,7 +139,7 @@ void BenchWindow::Show(Scene scene) {
       Load(OpenBoardLines(50, 64), false);
       Engine& e = Rules();
       for (int i = 1; i <= 50; ++i)
-        for (int j = 2 - i % 2; j <= 64; j += 2) e.ApplyMove(mvTowardGreen, i, j);
+        for (int j = 2 - i % 2; j <= 64; j += 2) e.ApplyMove(mvTowardGreen, {i, j});
       if (e.View().board.GreenCount != 50 * 64 / 2) Fail("the checkerboard of green cells was refused");
       break;
     }
@@ -200,7 +200,7 @@ const std::vector<std::string>& LongGameLines() {
     const int fiveTimes = (LongGameMoves - 1 - 3 * last) / 2;
     auto play = [&](uint8_t kind, int row, int col) {
       const int before = engine->View().history.MoveCount;
-      engine->ApplyMove(kind, row, col);
+      engine->ApplyMove(kind, {row, col});
       if (engine->View().history.MoveCount != before + 1) Fail("a move of the long game was refused");
     };
     for (int k = 0; k <= last; ++k) {

@@ -8,7 +8,7 @@
 // PanelMasu, ...) through findChild. The window's code is split by job:
 //   MainWindowLayout.cpp    the controls, their places, fonts and colours, and their wiring
 //   MainWindowHandlers.cpp  what each control does, the clue picker's placement, closing, keys
-//   PointerDispatch.cpp     what the pointer does on the board image
+//   InputConversion.cpp     the pointer's and the keys' events, converted for the engine
 //   HelpText.cpp            the help text held up by its button
 //   WindowEffects.cpp       the engine's effects on this window
 //   RedoAndViewPanels.cpp   the redo panel under the puzzle panel and the view panel (palette,
@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <array>
 #include <functional>
 #include <memory>
@@ -42,9 +43,6 @@ class BoardPanel;
 class RadioGroup;
 class LongWork;
 class WindowEffects;
-
-// Buttons of the board image's pointer events.
-enum : int { ButtonLeft = 0, ButtonRight = 1, ButtonMiddle = 2 };
 
 // TFormMain.
 class MainWindow : public QMainWindow {
@@ -102,14 +100,6 @@ class MainWindow : public QMainWindow {
   PaletteKind ShownPalette() const;
   void ShowPalette(PaletteKind kind);
 
-  // Pointer events of the board image, in its pixels (PointerDispatch.cpp).
-  void ImageMouseDown(int button, bool ctrl, int x, int y);
-  void ImageMouseMove(int x, int y);
-  void ImageMouseUp(int button, int x, int y);
-  // Centres the picker on the image pixel (x, y), kept over the image, for the clue of cell (i, j).
-  // Precondition: the board image exists and (i, j) is on the board.
-  void ShowCluePicker(int x, int y, int i, int j);
-
  signals:
   void paletteShown(PaletteKind kind);
 
@@ -147,7 +137,17 @@ class MainWindow : public QMainWindow {
   void InitCommandButtons();
   // The first resize has created the board image: first command state, then the built-in problem.
   void BoardImageCreated();
+  // --- input, converted for the engine (InputConversion.cpp) ---
+  // Pointer events of the board image, in its pixels.
+  void ImageMouseDown(int button, bool ctrl, int x, int y);
+  void ImageMouseMove(int x, int y);
+  void ImageMouseUp(int button, int x, int y);
   bool HandleKey(QObject* watched, QEvent* event);
+  // The board point under pixel (x, y) of the board image. Precondition: the image exists.
+  BoardPoint BoardPointAt(int x, int y) const;
+  // Centres the clue picker on the last pointer pixel, kept over the image, with no item chosen
+  // (MainWindowHandlers.cpp). Precondition: the board image exists.
+  void PlaceCluePicker();
 
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<System> system_;
@@ -199,6 +199,8 @@ class MainWindow : public QMainWindow {
   QFrame* hintPanel_;                // PanelHint
   QPushButton* hintButton_;          // ButtonHint
 
+  // The board image's pixel of the last pointer event.
+  QPoint lastPointerPixel_;
   // ButtonCloseClick has had its answer: closing asks no second time.
   bool quitConfirmed_ = false;
   // The last picture choice, proposed again.

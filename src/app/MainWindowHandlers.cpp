@@ -99,7 +99,8 @@ void MainWindow::HelpButtonDown() {
 
 void MainWindow::HelpButtonUp() { helpText_->hide(); }
 
-void MainWindow::ShowCluePicker(int x, int y, int i, int j) {
+void MainWindow::PlaceCluePicker() {
+  const int x = lastPointerPixel_.x(), y = lastPointerPixel_.y();
   RadioGroup* K = cluePicker_;
   const PlotSurface* image = boardPanel_->BoardImage();
   // The picker is placed in the form's coordinates; the image begins right of the zoom slider.
@@ -112,7 +113,6 @@ void MainWindow::ShowCluePicker(int x, int y, int i, int j) {
   if (top < 0) top = 0;
   if (top > image->height() - K->height()) top = image->height() - K->height();
   K->move(left, top);
-  engine_->BeginCluePick(i, j);
   K->SetItemIndex(-1);
   K->show();
   K->raise();
@@ -152,19 +152,5 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// The form sees every key first: arrows pan the board, and no control receives a key at all.
-// Keys meant for a dialog over the form are left alone.
-bool MainWindow::HandleKey(QObject* watched, QEvent* event) {
-  const auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (event->type() == QEvent::KeyPress) {
-    boardPanel_->FormKeyDown(key->key(), (key->modifiers() & Qt::ShiftModifier) != 0);
-  } else if (!key->isAutoRepeat()) {
-    // A held key repeats its press; only the real release ends a key pan.
-    boardPanel_->FormKeyUp();
-  }
-  return true;
-}
 
 }  // namespace kabefuda

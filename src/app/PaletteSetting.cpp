@@ -6,7 +6,7 @@
 namespace kabefuda {
 
 namespace {
-const QString Key = QStringLiteral("view/palette");
+const QString PaletteKey = QStringLiteral("view/palette");
 const QString StandardName = QStringLiteral("standard");
 const QString ColourVisionName = QStringLiteral("colour-vision");
 }  // namespace
@@ -18,11 +18,11 @@ PaletteSetting::PaletteSetting(MainWindow& window, std::unique_ptr<QSettings> se
 }
 
 PaletteKind PaletteSetting::Remembered(QSettings& settings) {
-  return settings.value(Key).toString() == ColourVisionName ? PaletteKind::ColourVision : PaletteKind::Standard;
+  return settings.value(PaletteKey).toString() == ColourVisionName ? PaletteKind::ColourVision : PaletteKind::Standard;
 }
 
 void PaletteSetting::Remember(QSettings& settings, PaletteKind kind) {
-  settings.setValue(Key, kind == PaletteKind::ColourVision ? ColourVisionName : StandardName);
+  settings.setValue(PaletteKey, kind == PaletteKind::ColourVision ? ColourVisionName : StandardName);
   settings.sync();
 }
 

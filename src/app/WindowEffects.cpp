@@ -126,6 +126,20 @@ void WindowEffects::RequestLoadStep() {
   system_.RunAfterPendingEvents(&window, [&window] { window.engine().StepLoad(); });
 }
 
+void WindowEffects::BeginDragPan() {
+  window_.boardPanel_->BeginPan(window_.lastPointerPixel_.x(), window_.lastPointerPixel_.y());
+}
+void WindowEffects::EndDragPan() { window_.boardPanel_->EndPan(); }
+void WindowEffects::PanByCells(int cols, int rows) { window_.boardPanel_->PanByCells(cols, rows); }
+void WindowEffects::EndKeyPan() { window_.boardPanel_->EndKeyPan(); }
+
+void WindowEffects::ShowCellPosition(std::optional<Cell> cell) {
+  window_.cellPositionLabel_->setText(cell ? QString::asprintf("(%1d,%1d)", cell->Row, cell->Col) : QString());
+}
+
+void WindowEffects::OfferCluePicker(Cell) { window_.PlaceCluePicker(); }
+void WindowEffects::ClearJudgement() { window_.ClearJudgement(); }
+
 std::optional<std::string> WindowEffects::ChooseFileToOpen() {
   const FileDialogOptions options{FilterText(OpenFilter), 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"),
                                   QStringLiteral(".")};

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "board/Positions.h"
+
 namespace kabefuda {
 
 // Cell states. 3 and above are temporary marks of the flood and the chain trace.
@@ -82,9 +84,11 @@ struct Board {
   GridEntry& Grid(int r, int c) { return Entries[r - GridIndexMin][c - GridIndexMin]; }
   const GridEntry& Grid(int r, int c) const { return Entries[r - GridIndexMin][c - GridIndexMin]; }
 
-  // The cell (i, j), 1-based, and the room that holds it.
+  // The cell (i, j), 1-based (a kabefuda::Cell), and the room that holds it.
   GridEntry& Cell(int i, int j) { return Grid(2 * i - 1, 2 * j - 1); }
   const GridEntry& Cell(int i, int j) const { return Grid(2 * i - 1, 2 * j - 1); }
+  Room& RoomOfCell(int i, int j) { return Rooms[Cell(i, j).RoomNo]; }
+  // The room that holds grid position (r, c).
   Room& RoomOf(int r, int c) { return Rooms[Grid(r, c).RoomNo]; }
   const Room& RoomOf(int r, int c) const { return Rooms[Grid(r, c).RoomNo]; }
 

@@ -11,14 +11,14 @@ namespace {
 constexpr const char* MsgNewWithoutSaving = KABEFUDA_TRANSLATE_NOOP("Core", "保存してませんが，新しい問題を作りますか ? ");
 }  // namespace
 
-void Engine::RunBeginEdgeDrag(double x, double y) {
-  if (!kabefuda::BeginEdgeDrag(state_.board, state_.edit, repaints_, x, y)) return;
+void Engine::RunBeginEdgeDrag(BoardPoint at) {
+  if (!kabefuda::BeginEdgeDrag(state_.board, state_.edit, repaints_, at.X, at.Y)) return;
   state_.Modified = true;
   SetCommandEnabled(Command::Save, true);
 }
 
-void Engine::RunContinueEdgeDrag(double x, double y) {
-  kabefuda::ContinueEdgeDrag(state_.board, state_.edit, repaints_, x, y);
+void Engine::RunContinueEdgeDrag(BoardPoint at) {
+  kabefuda::ContinueEdgeDrag(state_.board, state_.edit, repaints_, at.X, at.Y);
 }
 
 void Engine::RunEndEdgeDrag() {
@@ -27,7 +27,7 @@ void Engine::RunEndEdgeDrag() {
   NoteWorkChanged();
 }
 
-void Engine::BeginCluePick(int i, int j) { kabefuda::BeginCluePick(state_.edit, i, j); }
+void Engine::BeginCluePick(Cell cell) { kabefuda::BeginCluePick(state_.edit, cell.Row, cell.Col); }
 
 void Engine::RunChooseClue(int itemIndex) {
   if (!SetPickedClue(state_.board, state_.edit, repaints_, itemIndex)) return;

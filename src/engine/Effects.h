@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "board/Positions.h"
 #include "board/Repaints.h"
 #include "board/UserText.h"
 
@@ -51,6 +52,22 @@ class Dialogue {
   // Loading a text, with the replay of a saved game, begins (true) or ends (false). Meanwhile the
   // window handles its events but offers no command; the engine refuses them as well.
   virtual void ShowLoading(bool underWay) = 0;
+
+  // --- what the pointer and the keys ask of the board's view (Engine::HandlePointer, HandleKey) ---
+  // A Ctrl press begins a drag pan: the view follows the pointer (from where it was pressed) until
+  // EndDragPan; the window pans the view before it reads the point of each movement.
+  virtual void BeginDragPan() = 0;
+  virtual void EndDragPan() = 0;
+  // An arrow key: the view's centre moves by whole cells (left and up are negative); only the grid
+  // is repainted until EndKeyPan repaints the whole board, and only after such a pan.
+  virtual void PanByCells(int cols, int rows) = 0;
+  virtual void EndKeyPan() = 0;
+  // The cell under the pointer while playing, or none when the pointer is off the board.
+  virtual void ShowCellPosition(std::optional<Cell> cell) = 0;
+  // The floating clue picker offered for cell, over the pointer, with no item chosen.
+  virtual void OfferCluePicker(Cell cell) = 0;
+  // A press on the board: the cells a check or a hint framed are framed no longer.
+  virtual void ClearJudgement() = 0;
 
   // File dialogs. A chosen file also moves the current folder to the file's folder, since the
   // records file and the answer file are named relative to it. Empty when cancelled.

@@ -9,6 +9,7 @@
 // tests drive one with a recording fake, tools with SilentEffects. The operations live in the
 // files named for what they do:
 //   Engine.cpp          the command state, the quit question, clearing for a new size
+//   InputReader.cpp     what the pointer and the keys mean, mode by mode
 //   PlayCommands.cpp    moves, undo, the completion check and the chain warning
 //   ClockCommands.cpp   start, pause, continue and the clock tick
 //   LoadSteps.cpp       loading a text in steps, with the replay of its saved game
@@ -28,6 +29,7 @@
 #include "engine/Commands.h"
 #include "engine/Effects.h"
 #include "engine/GameState.h"
+#include "engine/Input.h"
 #include "engine/RecoveryKeeper.h"
 #include "play/MoveHistory.h"
 
@@ -72,11 +74,19 @@ class Engine {
   // Ends a replay under way at its next step (the program is closing).
   void StopReplay();
 
+  // --- input (InputReader.cpp) ---
+  // What the pointer and the keys mean in the mode on show, decided here and nowhere else: a
+  // press, a movement or a release on the board; a key pressed or let go anywhere in the window.
+  // Each reaches the game through the commands below and the view through the Dialogue.
+  void HandlePointer(const PointerEvent& event);
+  void HandleKey(const KeyEvent& event);
+
   // --- commands that wait for a load: each goes through the gate (Obey) ---
-  // Play (PlayCommands.cpp).
-  void ApplyMove(uint8_t kind, int row, int col) { Obey(&Engine::RunApplyMove, kind, row, col); }
+  // Play (PlayCommands.cpp). A move of kind (a MoveKind; any other value is refused) on cell.
+  void ApplyMove(uint8_t kind, Cell cell) { Obey(&Engine::RunApplyMove, kind, cell); }
   void Undo() { Obey(&Engine::RunUndo); }
-  void TraceGreenChain(int r, int c) { Obey(&Engine::RunTraceGreenChain, r, c); }
+  // The chain warning for cell: its green chain marked with the chain's class (play/ChainTrace.h).
+  void TraceGreenChain(Cell cell) { Obey(&Engine::RunTraceGreenChain, cell); }
   // Makes the move last taken back again, through the same rules, repaints and completion check as
   // any move. Nothing when nothing was taken back (RedoCommands.cpp).
   void Redo() { Obey(&Engine::RunRedo); }
@@ -100,8 +110,9 @@ class Engine {
   // files/BuiltInPuzzle.h) loaded as the problem named Kabefuda000, with no record looked up.
   void LoadBuiltInPuzzle(const std::vector<std::string>& lines) { Obey(&Engine::RunLoadBuiltInPuzzle, lines); }
   // Editing (EditCommands.cpp). BeginNewPuzzle is false when the question was cancelled.
-  void BeginEdgeDrag(double x, double y) { Obey(&Engine::RunBeginEdgeDrag, x, y); }
-  void ContinueEdgeDrag(double x, double y) { Obey(&Engine::RunContinueEdgeDrag, x, y); }
+  // A drag along a grid line from the edge nearest at (edit/EdgeEditing.h).
+  void BeginEdgeDrag(BoardPoint at) { Obey(&Engine::RunBeginEdgeDrag, at); }
+  void ContinueEdgeDrag(BoardPoint at) { Obey(&Engine::RunContinueEdgeDrag, at); }
   void EndEdgeDrag() { Obey(&Engine::RunEndEdgeDrag); }
   void ChooseClue(int itemIndex) { Obey(&Engine::RunChooseClue, itemIndex); }
   bool BeginNewPuzzle() { return Obey(&Engine::RunBeginNewPuzzle); }
@@ -137,8 +148,8 @@ class Engine {
   void LoadRecords();
   void LookUpRecord();
   void UpdateRecord();
-  // Editing (EditCommands.cpp): the cell (i, j) whose clue the picker sets next.
-  void BeginCluePick(int i, int j);
+  // Editing (EditCommands.cpp): the cell whose clue the picker sets next.
+  void BeginCluePick(Cell cell);
   // The recovery copy (RecoveryCommands.cpp).
   // From now on unsaved work is copied to keeper (null: no copies). The keeper outlives the engine.
   void SetRecoveryKeeper(RecoveryKeeper* keeper) { recoveryKeeper_ = keeper; }
@@ -168,9 +179,11 @@ class Engine {
   }
 
   // The commands behind the gate, named after their public doors.
-  void RunApplyMove(uint8_t kind, int row, int col);
+  void RunApplyMove(uint8_t kind, Cell cell);
+  // A press that is no move (the middle button): the marks go and the beep says no.
+  void RunRefuseMove();
   void RunUndo();
-  void RunTraceGreenChain(int r, int c);
+  void RunTraceGreenChain(Cell cell);
   void RunRedo();
   bool RunStartGame();
   void RunPauseGame();
@@ -181,8 +194,8 @@ class Engine {
   void RunOpenPuzzleFile(FileKind kind, const std::string& fileName);
   void RunSavePuzzle(FileKind kind);
   void RunLoadBuiltInPuzzle(const std::vector<std::string>& lines);
-  void RunBeginEdgeDrag(double x, double y);
-  void RunContinueEdgeDrag(double x, double y);
+  void RunBeginEdgeDrag(BoardPoint at);
+  void RunContinueEdgeDrag(BoardPoint at);
   void RunEndEdgeDrag();
   void RunChooseClue(int itemIndex);
   bool RunBeginNewPuzzle();
@@ -190,6 +203,12 @@ class Engine {
   void RunNoteHintShown();
   bool RunInstallMadeProblem(const Board& made);
   bool RunRestoreRecoveryCopy(const RecoveryCopy& copy);
+
+  // The input reader's parts (InputReader.cpp).
+  void ReadPress(const PointerEvent& event);
+  void ReadMovement(const PointerEvent& event);
+  void ReadRelease(const PointerEvent& event);
+  bool IsGreen(Cell cell) const;
 
   void SetCommandEnabled(Command c, bool on);
   // ClearBoard, and the mark queue with it: its positions belong to the old board.
@@ -232,6 +251,8 @@ class Engine {
   std::unique_ptr<Board> spareBoard_;
   // The load under way, null when none.
   std::unique_ptr<Load> load_;
+  // A Ctrl press began a drag pan, which the next release ends.
+  bool pointerPanning_ = false;
   bool redoShown_ = false;
   RecoveryKeeper* recoveryKeeper_ = nullptr;
   int changesSinceCopy_ = 0;

@@ -28,21 +28,24 @@ constexpr const char* Congratulation = KABEFUDA_TRANSLATE_NOOP("Core", "　　�
 constexpr const char* CongratulationAfterHint =
     KABEFUDA_TRANSLATE_NOOP("Core", "　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．");
 
-int CellRow(int row) { return 2 * row - 1; }
-
 }  // namespace
 
-void Engine::RunApplyMove(uint8_t kind, int row, int col) {
+void Engine::RunApplyMove(uint8_t kind, Cell cell) {
   // Marks go first, so a refused move also takes down the chain colouring on show, and the rules
   // see only the three real colours.
   ClearMarks();
-  if (!PerformMove(kind, row, col, false)) {
+  if (!PerformMove(kind, cell.Row, cell.Col, false)) {
     dialogue_.Beep();
     return;
   }
   // A new move: what was taken back can no longer be made again.
   state_.redo.Clear();
   ShowRedoState();
+}
+
+void Engine::RunRefuseMove() {
+  ClearMarks();
+  dialogue_.Beep();
 }
 
 bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
@@ -63,9 +66,11 @@ bool Engine::PlayMove(uint8_t kind, int row, int col, bool takingBack) {
   }
   // The clue of the room is drawn in a colour that follows the room's counts, so its top-left
   // cell is repainted too (twice when the move was on that very cell).
-  const Room& room = state_.board.RoomOf(CellRow(row), CellRow(col));
-  repaints_.DrawCell(CellRow(row), CellRow(col));
-  repaints_.DrawCell(CellRow(room.Top), CellRow(room.Left));
+  const GridPos at = GridPosOf({row, col});
+  const Room& room = state_.board.RoomOf(at.R, at.C);
+  const GridPos clueAt = GridPosOf({room.Top, room.Left});
+  repaints_.DrawCell(at.R, at.C);
+  repaints_.DrawCell(clueAt.R, clueAt.C);
   state_.Modified = true;
   CheckSolved();
   return true;
@@ -107,8 +112,9 @@ void Engine::CheckSolved() {
     UpdateRecord();
 }
 
-void Engine::RunTraceGreenChain(int r, int c) {
-  kabefuda::TraceGreenChain(state_.queue, state_.board, repaints_, r, c);
+void Engine::RunTraceGreenChain(Cell cell) {
+  const GridPos at = GridPosOf(cell);
+  kabefuda::TraceGreenChain(state_.queue, state_.board, repaints_, at.R, at.C);
 }
 
 }  // namespace kabefuda

@@ -24,6 +24,13 @@ class SilentEffects : public Effects {
   // Tools run a load to its end themselves (Engine::FinishLoad).
   void RequestLoadStep() override {}
   void ShowLoading(bool) override {}
+  void BeginDragPan() override {}
+  void EndDragPan() override {}
+  void PanByCells(int, int) override {}
+  void EndKeyPan() override {}
+  void ShowCellPosition(std::optional<Cell>) override {}
+  void OfferCluePicker(Cell) override {}
+  void ClearJudgement() override {}
   std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
   std::optional<std::string> ChooseFileToSave(const std::string&, int) override { return std::nullopt; }
   double Now() override { return 0; }

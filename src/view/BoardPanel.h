@@ -62,9 +62,10 @@ class BoardPanel : public QWidget {
   void PanTo(double x, double y);
   // Either scroll bar moved: the view centre goes to the cell the two bars name.
   void ScrollBarsScroll();
-  // Arrow keys pan one cell (ten with Shift). Every key is consumed by the caller.
-  void FormKeyDown(int qtKey, bool shift);
-  void FormKeyUp();
+  // A key pan: the view's centre moves by whole cells (left and up negative), repainting the grid
+  // only; EndKeyPan then repaints the whole board, if a key pan came before it.
+  void PanByCells(int cols, int rows);
+  void EndKeyPan();
   void BeginPan(int x, int y);
   void DragPan(int x, int y);
   bool EndPan();  // true when a drag pan was under way

@@ -76,33 +76,13 @@ void BoardPanel::ScrollBarsScroll() {
   DrawBoard();
 }
 
-void BoardPanel::FormKeyDown(int qtKey, bool shift) {
-  int dx = 0, dy = 0;
-  switch (qtKey) {
-    case Qt::Key_Left:
-      dx = 2;
-      break;
-    case Qt::Key_Up:
-      dy = 2;
-      break;
-    case Qt::Key_Right:
-      dx = -2;
-      break;
-    case Qt::Key_Down:
-      dy = -2;
-      break;
-    default:
-      return;
-  }
-  if (shift) {
-    dx *= 10;
-    dy *= 10;
-  }
-  PanTo(viewCenterX_ - dx, viewCenterY_ - dy);
+void BoardPanel::PanByCells(int cols, int rows) {
+  // A cell is two world units.
+  PanTo(viewCenterX_ + 2 * cols, viewCenterY_ + 2 * rows);
   keyPanPending_ = true;
 }
 
-void BoardPanel::FormKeyUp() {
+void BoardPanel::EndKeyPan() {
   if (keyPanPending_) DrawBoard();
   keyPanPending_ = false;
 }

@@ -23,7 +23,7 @@ TEST(ClueForItem, DigitsOfTheItemIndexAndBlankAbove35) {
 TEST(ChooseClue, WritesTheClueRepaintsAndMarksTheProblemModified) {
   FakeEffects fx;
   auto engine = std::make_unique<Engine>(fx);  // an empty 10 x 10 board
-  engine->BeginCluePick(2, 3);
+  engine->BeginCluePick({2, 3});
   engine->ChooseClue(10);
   EXPECT_EQ(engine->View().board.Cell(2, 3).Clue, 'A');
   EXPECT_EQ(fx.Log.front(), "DrawCell 3 5");

@@ -103,11 +103,11 @@ TEST_F(EngineCommandsTest, CellAtPointSendsLinePointsToTheEvenCell) {
       {0, -11, false, 0, 0},
   };
   for (const Case& c : cases) {
-    const CellHit hit = CellAtPoint(engine->View().board, c.x, c.y);
-    EXPECT_EQ(hit.OnBoard, c.onBoard) << c.x << "," << c.y;
-    if (c.onBoard) {
-      EXPECT_EQ(hit.Row, c.row) << c.x << "," << c.y;
-      EXPECT_EQ(hit.Col, c.col) << c.x << "," << c.y;
+    const std::optional<Cell> hit = CellAtPoint(engine->View().board, {c.x, c.y});
+    EXPECT_EQ(hit.has_value(), c.onBoard) << c.x << "," << c.y;
+    if (c.onBoard && hit) {
+      EXPECT_EQ(hit->Row, c.row) << c.x << "," << c.y;
+      EXPECT_EQ(hit->Col, c.col) << c.x << "," << c.y;
     }
   }
 }

@@ -69,11 +69,11 @@ class GameSoak : public ::testing::TestWithParam<unsigned> {
     for (int k = 0; k < edits; ++k) {
       if (Pick(0, 2) == 0) {
         const int i = Pick(1, 10), j = Pick(1, 10);
-        engine->BeginCluePick(i, j);
+        engine->BeginCluePick({i, j});
         engine->ChooseClue(Pick(0, 39));
       } else {
-        engine->BeginEdgeDrag(Pick(-10, 10) + 0.25, Pick(-10, 10) + 0.5);
-        engine->ContinueEdgeDrag(Pick(-10, 10), Pick(-10, 10));
+        engine->BeginEdgeDrag({Pick(-10, 10) + 0.25, Pick(-10, 10) + 0.5});
+        engine->ContinueEdgeDrag({Pick(-10, 10), Pick(-10, 10)});
         engine->EndEdgeDrag();
       }
     }
@@ -107,10 +107,10 @@ TEST_P(GameSoak, HundredThousandStepsKeepTheRulesAndTheSavedGame) {
     const int action = Pick(0, 999);
     const uint16_t moves = engine->View().history.MoveCount;
     if (action < 600) {
-      engine->ApplyMove(static_cast<uint8_t>(Pick(0, 1)), Pick(1, 10), Pick(1, 10));
+      engine->ApplyMove(static_cast<uint8_t>(Pick(0, 1)), {Pick(1, 10), Pick(1, 10)});
       accepted += engine->View().history.MoveCount > moves;
     } else if (action < 610) {
-      engine->ApplyMove(static_cast<uint8_t>(Pick(2, 255)), Pick(1, 10), Pick(1, 10));
+      engine->ApplyMove(static_cast<uint8_t>(Pick(2, 255)), {Pick(1, 10), Pick(1, 10)});
       ASSERT_EQ(engine->View().history.MoveCount, moves);
     } else if (action < 780) {
       engine->Undo();
@@ -119,7 +119,7 @@ TEST_P(GameSoak, HundredThousandStepsKeepTheRulesAndTheSavedGame) {
       // A pointer movement in play: marks cleared, the chain under the pointer traced.
       engine->ClearMarks();
       const int i = Pick(1, 10), j = Pick(1, 10);
-      if (engine->View().board.Cell(i, j).State == csGreen) engine->TraceGreenChain(2 * i - 1, 2 * j - 1);
+      if (engine->View().board.Cell(i, j).State == csGreen) engine->TraceGreenChain({i, j});
     } else if (action < 940) {
       fx.AdvanceSeconds(Pick(0, 5));
       if (engine->View().clock.TimerEnabled) engine->TickClock();

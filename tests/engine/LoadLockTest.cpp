@@ -34,18 +34,18 @@ void TryEveryCommand(Engine& e, FakeEffects& fx, const std::string& otherProblem
   e.StartGame();
   e.PauseGame();
   e.ContinueGame();
-  e.ApplyMove(mvTowardGreen, 3, 3);
-  e.TraceGreenChain(1, 1);
+  e.ApplyMove(mvTowardGreen, {3, 3});
+  e.TraceGreenChain({1, 1});
   e.OpenPuzzle(FileKind::Problem);
   e.OpenPuzzle(FileKind::Game);
   e.SavePuzzle(FileKind::Game);
   e.SavePuzzle(FileKind::Problem);
   if (e.BeginNewPuzzle()) e.ChooseBoardSize(0);
   e.ChooseBoardSize(1);
-  e.BeginEdgeDrag(0.0, 1.0);
-  e.ContinueEdgeDrag(2.0, 1.0);
+  e.BeginEdgeDrag({0.0, 1.0});
+  e.ContinueEdgeDrag({2.0, 1.0});
   e.EndEdgeDrag();
-  e.BeginCluePick(1, 1);
+  e.BeginCluePick({1, 1});
   e.ChooseClue(5);
 }
 

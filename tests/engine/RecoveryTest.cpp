@@ -62,7 +62,7 @@ class RecoveryTest : public ::testing::Test {
   }
   // n accepted moves: cell (1, 1) to yellow and back to white, again and again.
   void MoveTimes(int n) {
-    for (int k = 0; k < n; ++k) e.ApplyMove(k % 2 == 0 ? mvTowardYellow : mvTowardGreen, 1, 1);
+    for (int k = 0; k < n; ++k) e.ApplyMove(k % 2 == 0 ? mvTowardYellow : mvTowardGreen, {1, 1});
     ASSERT_FALSE(fx.Has("Beep"));
   }
   RecoveryDecoding Decoded() {
@@ -89,7 +89,7 @@ TEST_F(RecoveryTest, AGameIsCopiedEveryFewChangesAndAtEveryPause) {
   EXPECT_EQ(copy.Copy->Puzzle->Moves.size(), static_cast<size_t>(RecoveryEveryChanges - 2));
   EXPECT_EQ(copy.Copy->Puzzle->Seconds, 75);
 
-  e.ApplyMove(mvTowardYellow, 3, 3);
+  e.ApplyMove(mvTowardYellow, {3, 3});
   fx.AdvanceSeconds(10);
   e.PauseGame();  // the clock banks what the display showed: 75 seconds
   EXPECT_EQ(keeper.Writes, 2);
@@ -206,9 +206,9 @@ class RestoreTest : public RecoveryTest {
 
 TEST_F(RestoreTest, AGameComesBackPausedWithItsBoardMovesTimeAndName) {
   StartProblem3x3();
-  e.ApplyMove(mvTowardGreen, 1, 1);
-  e.ApplyMove(mvTowardYellow, 1, 2);
-  e.ApplyMove(mvTowardYellow, 2, 3);
+  e.ApplyMove(mvTowardGreen, {1, 1});
+  e.ApplyMove(mvTowardYellow, {1, 2});
+  e.ApplyMove(mvTowardYellow, {2, 3});
   fx.AdvanceSeconds(95);
   e.TickClock();
   e.PauseGame();
@@ -245,9 +245,9 @@ TEST_F(RestoreTest, AGameComesBackPausedWithItsBoardMovesTimeAndName) {
 TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms) {
   e.ChooseBoardSize(0);
   // One wall alone: the room around it is no rectangle yet, which a problem being drawn may be.
-  e.BeginEdgeDrag(-8, -9);  // the midpoint of the vertical edge (1, 2)
+  e.BeginEdgeDrag({-8, -9});  // the midpoint of the vertical edge (1, 2)
   e.EndEdgeDrag();
-  e.BeginCluePick(5, 5);
+  e.BeginCluePick({5, 5});
   e.ChooseClue(3);
   for (int k = 0; k < RecoveryEveryChanges; ++k) e.EndEdgeDrag();
   const RecoveryDecoding copy = Decoded();

@@ -21,9 +21,9 @@ using Redo = PlayTest;
 
 TEST_F(Redo, MakesTheMoveAgainWithTheEffectsOfTheMoveItself) {
   Build({"AAB", "CCB"}, {{'A', 1}});
-  e().ApplyMove(mvTowardGreen, 1, 1);
+  e().ApplyMove(mvTowardGreen, {1, 1});
   fx.Log.clear();
-  e().ApplyMove(mvTowardYellow, 1, 2);
+  e().ApplyMove(mvTowardYellow, {1, 2});
   const std::vector<std::string> moveLog = fx.Log;
   const Picture after = Cells();
   e().Undo();
@@ -54,7 +54,7 @@ TEST_F(Redo, WalksAGameForwardAgainAfterItWasWalkedBack) {
       {mvTowardGreen, {2, 2}}, {mvTowardGreen, {3, 3}}, {mvTowardYellow, {2, 3}}};
   std::vector<Picture> boards;
   for (const auto& [kind, cell] : moves) {
-    e().ApplyMove(kind, cell.first, cell.second);
+    e().ApplyMove(kind, {cell.first, cell.second});
     boards.push_back(Cells());
   }
   const std::vector<Move> played(e().View().history.Played().begin(), e().View().history.Played().end());
@@ -76,10 +76,10 @@ TEST_F(Redo, WalksAGameForwardAgainAfterItWasWalkedBack) {
 
 TEST_F(Redo, RedoingTheSolvingMoveIsCongratulatedAgain) {
   Build({"AA", "AA"}, {{'A', 1}});
-  e().ApplyMove(mvTowardGreen, 1, 1);
-  e().ApplyMove(mvTowardYellow, 1, 2);
-  e().ApplyMove(mvTowardYellow, 2, 1);
-  e().ApplyMove(mvTowardYellow, 2, 2);  // solved
+  e().ApplyMove(mvTowardGreen, {1, 1});
+  e().ApplyMove(mvTowardYellow, {1, 2});
+  e().ApplyMove(mvTowardYellow, {2, 1});
+  e().ApplyMove(mvTowardYellow, {2, 2});  // solved
   ASSERT_EQ(fx.Count(Congratulation), 1);
   e().Undo();
   ASSERT_EQ(Cells(), (Picture{"gy", "y."}));
@@ -98,8 +98,8 @@ TEST_F(Redo, RedoingTheSolvingMoveIsCongratulatedAgain) {
 TEST_F(Redo, IsOfferedOnlyWhileTheClockRunsAndAMoveWaits) {
   Build({"AAA", "BBB"});
   e().StartGame();
-  e().ApplyMove(mvTowardYellow, 1, 1);
-  e().ApplyMove(mvTowardYellow, 1, 2);
+  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().ApplyMove(mvTowardYellow, {1, 2});
   EXPECT_TRUE(fx.RedoShown.empty());
   e().Undo();
   EXPECT_EQ(fx.RedoShown, (std::vector<bool>{true}));
@@ -130,8 +130,8 @@ class RedoClearedBy : public PlayTest, public ::testing::WithParamInterface<Clea
 TEST_P(RedoClearedBy, Change) {
   Build({"AAA", "BBB"});
   e().StartGame();
-  e().ApplyMove(mvTowardYellow, 1, 1);
-  e().ApplyMove(mvTowardGreen, 2, 3);
+  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().ApplyMove(mvTowardGreen, {2, 3});
   e().Undo();
   ASSERT_TRUE(e().CanRedo());
 
@@ -146,8 +146,8 @@ TEST_P(RedoClearedBy, Change) {
 }
 
 const ClearingCase clearingCases[] = {
-    {"NewMove", [](Engine& e, FakeEffects&) { e.ApplyMove(mvTowardYellow, 1, 2); }},
-    {"NewMoveOnTheSameCell", [](Engine& e, FakeEffects&) { e.ApplyMove(mvTowardGreen, 2, 3); }},
+    {"NewMove", [](Engine& e, FakeEffects&) { e.ApplyMove(mvTowardYellow, {1, 2}); }},
+    {"NewMoveOnTheSameCell", [](Engine& e, FakeEffects&) { e.ApplyMove(mvTowardGreen, {2, 3}); }},
     {"Start", [](Engine& e, FakeEffects&) { e.StartGame(); }},
     {"Load", [](Engine& e, FakeEffects& fx) { ASSERT_TRUE(LoadLines(e, fx, Example3x3())); }},
     {"NewSize", [](Engine& e, FakeEffects&) { e.ChooseBoardSize(0); }},
@@ -158,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Changes, RedoClearedBy, ::testing::ValuesIn(clearingCas
 TEST_F(Redo, ARefusedMoveKeepsWhatCanBeRedone) {
   Build({"AAA"});
   e().StartGame();
-  e().ApplyMove(mvTowardGreen, 1, 1);
-  e().ApplyMove(mvTowardYellow, 1, 3);
+  e().ApplyMove(mvTowardGreen, {1, 1});
+  e().ApplyMove(mvTowardYellow, {1, 3});
   e().Undo();
-  e().ApplyMove(mvTowardGreen, 1, 2);  // beside a green cell: refused
+  e().ApplyMove(mvTowardGreen, {1, 2});  // beside a green cell: refused
   ASSERT_TRUE(fx.Has("Beep"));
   EXPECT_TRUE(e().CanRedo());
   e().Redo();

@@ -21,7 +21,7 @@ using CompletionCheck = PlayTest;
 TEST_F(CompletionCheck, BoardWithWhiteCellsIsNotLookedAt) {
   Build({"AAA", "AAA"});
   Paint({"yyy", "y.."});
-  e().ApplyMove(mvTowardYellow, 2, 2);
+  e().ApplyMove(mvTowardYellow, {2, 2});
   EXPECT_EQ(Cells(), (Picture{"yyy", "yy."}));
   EXPECT_EQ(e().View().queue.QueueLength, 0);
   EXPECT_FALSE(fx.HasPrefix("Message"));
@@ -30,7 +30,7 @@ TEST_F(CompletionCheck, BoardWithWhiteCellsIsNotLookedAt) {
 TEST_F(CompletionCheck, UnsolvedBoardKeepsTheReachedAreaMarkedUntilTheNextClear) {
   Build({"AAA", "AAA", "AAA"});
   Paint({".yy", "yyg", "ygy"});  // (3, 3) is cut off by the two greens
-  e().ApplyMove(mvTowardYellow, 1, 1);
+  e().ApplyMove(mvTowardYellow, {1, 1});
 
   EXPECT_EQ(Cells(), (Picture{"YYY", "YYg", "Ygy"}));
   EXPECT_EQ(e().View().queue.ReachedCount, 6);
@@ -56,7 +56,7 @@ TEST_F(CompletionCheck, SolvedBoardStopsTheClockThenCongratulatesThenSetsTheComm
   Position().records.BestTime = 50;
   Position().clock.ElapsedSeconds = 50;
 
-  e().ApplyMove(mvTowardYellow, 1, 2);  // the flood starts at (1, 2): (1, 1) is green
+  e().ApplyMove(mvTowardYellow, {1, 2});  // the flood starts at (1, 2): (1, 1) is green
 
   EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
   EXPECT_EQ(e().View().queue.QueueLength, 0);
@@ -73,7 +73,7 @@ TEST_F(CompletionCheck, SolvedBoardStopsTheClockThenCongratulatesThenSetsTheComm
 TEST_F(CompletionCheck, SolvedBoardIsFloodedBreadthFirstAndRestoredLastFirst) {
   Build({"AAA", "AAA"});
   Paint({"gyg", "yy."});
-  e().ApplyMove(mvTowardYellow, 2, 3);
+  e().ApplyMove(mvTowardYellow, {2, 3});
 
   const int move = fx.IndexOf(Drawn(2, 3)), timer = fx.IndexOf("Timer off");
   ASSERT_GE(move, 0);
@@ -88,7 +88,7 @@ TEST_F(CompletionCheck, SolvedBoardIsFloodedBreadthFirstAndRestoredLastFirst) {
 TEST_F(CompletionCheck, OneColumnBoardWithGreenTopCellIsSolved) {
   Build({"A", "A", "A"});
   Paint({"g", "y", "."});
-  e().ApplyMove(mvTowardYellow, 3, 1);
+  e().ApplyMove(mvTowardYellow, {3, 1});
   EXPECT_TRUE(fx.Has(Congratulation));
   EXPECT_EQ(Cells(), (Picture{"g", "y", "y"}));
   EXPECT_EQ(e().View().board.Grid(1, 3).State, esOutside);
@@ -96,7 +96,7 @@ TEST_F(CompletionCheck, OneColumnBoardWithGreenTopCellIsSolved) {
 
 TEST_F(CompletionCheck, BoardWithoutYellowCellsIsConnected) {
   Build({"A"}, {{'A', 1}});
-  e().ApplyMove(mvTowardGreen, 1, 1);
+  e().ApplyMove(mvTowardGreen, {1, 1});
   EXPECT_TRUE(fx.Has(Congratulation));
 }
 
@@ -120,7 +120,7 @@ class CompletionRecord : public PlayTest {
 
 TEST_F(CompletionRecord, EqualTimeIsNoRecord) {
   Position().clock.ElapsedSeconds = 100;
-  e().ApplyMove(mvTowardYellow, 1, 2);
+  e().ApplyMove(mvTowardYellow, {1, 2});
   ASSERT_TRUE(fx.Has(Congratulation));
   EXPECT_EQ(e().View().records.BestTime, 100);
   EXPECT_FALSE(fs::exists(folder / "Kabefuda001_Kotae.txt"));
@@ -128,7 +128,7 @@ TEST_F(CompletionRecord, EqualTimeIsNoRecord) {
 
 TEST_F(CompletionRecord, OneSecondFasterIsRecordedAfterTheCongratulation) {
   Position().clock.ElapsedSeconds = 99;
-  e().ApplyMove(mvTowardYellow, 1, 2);
+  e().ApplyMove(mvTowardYellow, {1, 2});
   ASSERT_TRUE(fx.Has(Congratulation));
   EXPECT_EQ(e().View().records.BestTime, 99);
   EXPECT_TRUE(fs::exists(folder / "Kabefuda001_Kotae.txt"));
@@ -159,11 +159,11 @@ TEST_F(MarkQueue, PushMarksAndPaintsAndPopReadsInOrder) {
 TEST_F(MarkQueue, CellsMadeWhiteByANewStartStayWhite) {
   Build({"AAA", "AAA"});
   Paint({".g.", "g.y"});
-  e().TraceGreenChain(1, 3);
+  e().TraceGreenChain({1, 2});
   ASSERT_EQ(e().View().queue.QueueLength, 2);
   ASSERT_TRUE(e().StartGame());
 
-  e().ApplyMove(mvTowardYellow, 2, 3);  // its ClearMarks meets the two listed cells, now white
+  e().ApplyMove(mvTowardYellow, {2, 3});  // its ClearMarks meets the two listed cells, now white
 
   EXPECT_EQ(Cells(), (Picture{"...", "..y"}));
   EXPECT_TRUE(BoardKeepsRules(e().View().board));

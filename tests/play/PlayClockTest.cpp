@@ -182,14 +182,14 @@ TEST_F(PlayClock, AGameAtTheCeilingSolvedLaterRecordsNoNegativeTime) {
   Position().clock.BankedSeconds = Position().clock.ElapsedSeconds = MaxPlaySeconds;
   e().LoadRecords();
   e().SetPuzzleName("Kabefuda001");
-  e().ApplyMove(mvTowardYellow, 1, 1);
+  e().ApplyMove(mvTowardYellow, {1, 1});
   e().ContinueGame();
   fx.AdvanceSeconds(1);
   e().TickClock();
   EXPECT_EQ(e().View().clock.ElapsedSeconds, MaxPlaySeconds);
   EXPECT_EQ(fx.Log.back(), "Time " + FormatPlayTime(MaxPlaySeconds));
   // Solve: A A B / A A B with no clues: all yellow.
-  for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}) e().ApplyMove(mvTowardYellow, i, j);
+  for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}) e().ApplyMove(mvTowardYellow, {i, j});
   ASSERT_TRUE(fx.HasPrefix("Message "));
   EXPECT_EQ(e().View().records.BestTime, MaxPlaySeconds);
   const std::string records = ReadFileBytes(RecordsFileName).value_or("");

@@ -81,7 +81,7 @@ TEST_P(PlaySoak, RandomMovesAndUndosKeepTheRules) {
       }
     } else if (action < 30) {
       const int i = pickRow(rng), j = pickCol(rng);
-      e().TraceGreenChain(2 * i - 1, 2 * j - 1);
+      e().TraceGreenChain({i, j});
       ASSERT_EQ(Colours(e().View().board), board) << "step " << step;
     } else if (action < 33) {
       e().ClearMarks();
@@ -89,7 +89,7 @@ TEST_P(PlaySoak, RandomMovesAndUndosKeepTheRules) {
     } else {
       const uint8_t kind = action < 98 ? static_cast<uint8_t>(action % 2) : 2;
       const uint16_t count = e().View().history.MoveCount;
-      e().ApplyMove(kind, pickRow(rng), pickCol(rng));
+      e().ApplyMove(kind, {pickRow(rng), pickCol(rng)});
       if (e().View().history.MoveCount != count) {
         ASSERT_EQ(e().View().history.MoveCount, count + 1) << "step " << step;
         before.push_back(board);

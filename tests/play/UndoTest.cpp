@@ -39,7 +39,7 @@ TEST_P(UndoStep, RestoresTheBoardBeforeTheMove) {
   const StepCase& c = GetParam();
   Build({"AAA", "BBB"}, {{'A', 1}});
   Paint(c.before);
-  e().ApplyMove(c.kind, 1, 2);
+  e().ApplyMove(c.kind, {1, 2});
   ASSERT_EQ(Cells()[0][1], c.after);
   ASSERT_TRUE(e().WritePuzzleFile(folder.File("Kabefuda_.txt"), true));  // saved: nothing unsaved
   fx.Log.clear();
@@ -70,7 +70,7 @@ TEST_F(Undo, WalksAGameBackMoveByMoveToTheWhiteBoard) {
   std::vector<Picture> boards;
   for (const auto& [kind, cell] : moves) {
     boards.push_back(Cells());
-    e().ApplyMove(kind, cell.first, cell.second);
+    e().ApplyMove(kind, {cell.first, cell.second});
   }
   ASSERT_FALSE(fx.Has("Beep"));
   ASSERT_EQ(e().View().history.MoveCount, 9);
@@ -94,10 +94,10 @@ TEST_F(Undo, WalksAGameBackMoveByMoveToTheWhiteBoard) {
 
 TEST_F(Undo, LeavesNoTraceInTheHistory) {
   Build({"AAA"});
-  e().ApplyMove(mvTowardYellow, 1, 1);
-  e().ApplyMove(mvTowardGreen, 1, 2);
+  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().ApplyMove(mvTowardGreen, {1, 2});
   e().Undo();
-  e().ApplyMove(mvTowardYellow, 1, 3);
+  e().ApplyMove(mvTowardYellow, {1, 3});
   ASSERT_EQ(e().View().history.MoveCount, 2);
   EXPECT_EQ(e().View().history.Moves[1].Col, 1);
   EXPECT_EQ(e().View().history.Moves[2].Kind, mvTowardYellow);
@@ -106,12 +106,12 @@ TEST_F(Undo, LeavesNoTraceInTheHistory) {
 
 TEST_F(Undo, FinishingTheBoardAgainIsCongratulatedAgain) {
   Build({"AA", "AA"}, {{'A', 1}});
-  e().ApplyMove(mvTowardGreen, 1, 1);
-  e().ApplyMove(mvTowardYellow, 1, 2);
-  e().ApplyMove(mvTowardYellow, 2, 1);
-  e().ApplyMove(mvTowardYellow, 2, 2);
+  e().ApplyMove(mvTowardGreen, {1, 1});
+  e().ApplyMove(mvTowardYellow, {1, 2});
+  e().ApplyMove(mvTowardYellow, {2, 1});
+  e().ApplyMove(mvTowardYellow, {2, 2});
   ASSERT_EQ(fx.Count(Congratulation), 1);
-  e().ApplyMove(mvTowardYellow, 1, 1);  // green back to white: unfinished
+  e().ApplyMove(mvTowardYellow, {1, 1});  // green back to white: unfinished
   ASSERT_EQ(fx.Count(Congratulation), 1);
   fx.Log.clear();
 

@@ -59,6 +59,19 @@ class FakeEffects : public Effects {
   }
   void ShowLoading(bool underWay) override { Loading.push_back(underWay); }
   void ShowRedoAvailable(bool on) override { RedoShown.push_back(on); }
+  void BeginDragPan() override { Log.push_back("DragPan begins"); }
+  void EndDragPan() override { Log.push_back("DragPan ends"); }
+  void PanByCells(int cols, int rows) override {
+    Log.push_back("PanByCells " + std::to_string(cols) + " " + std::to_string(rows));
+  }
+  void EndKeyPan() override { Log.push_back("KeyPan ends"); }
+  void ShowCellPosition(std::optional<Cell> cell) override {
+    Log.push_back(cell ? "CellPosition " + std::to_string(cell->Row) + " " + std::to_string(cell->Col) : "CellPosition none");
+  }
+  void OfferCluePicker(Cell cell) override {
+    Log.push_back("CluePicker " + std::to_string(cell.Row) + " " + std::to_string(cell.Col));
+  }
+  void ClearJudgement() override { Log.push_back("ClearJudgement"); }
   std::optional<std::string> ChooseFileToOpen() override {
     Log.push_back("OpenDialog");
     return Next(OpenChoices);

@@ -89,27 +89,27 @@ TEST_F(ViewNavigationTest, FitViewAtTheZoomAlreadyShownStillCentresAndRepaints) 
   EXPECT_EQ(Pixel(350 - 200 - 3, 250), clMaroon);
 }
 
-TEST_F(ViewNavigationTest, ArrowKeysPanACellOrTenAndClampToTheBoard) {
+// The key pans the engine asks for (engine/InputReader.cpp: an arrow is one cell, ten with Shift).
+TEST_F(ViewNavigationTest, KeyPansMoveByCellsAndClampToTheBoard) {
   struct Case {
-    int key;
-    bool shift;
+    int cols, rows;
     double fromX, fromY;
     double toX, toY;
   };
   const Case cases[] = {
-      {Qt::Key_Left, false, 0, 0, -2, 0},    {Qt::Key_Up, false, 0, 0, 0, -2},
-      {Qt::Key_Right, false, 0, 0, 2, 0},    {Qt::Key_Down, false, 0, 0, 0, 2},
-      {Qt::Key_Left, true, -2, 0, -10, 0},   // -22 held at the board's left edge
-      {Qt::Key_Down, true, 0, -3, 0, 10},    // 17 held at the bottom edge
-      {Qt::Key_Right, true, 1, 4, 10, 4},
-      {Qt::Key_Up, false, 7, -9, 7, -10},
+      {-1, 0, 0, 0, -2, 0},    {0, -1, 0, 0, 0, -2},
+      {1, 0, 0, 0, 2, 0},      {0, 1, 0, 0, 0, 2},
+      {-10, 0, -2, 0, -10, 0},  // -22 held at the board's left edge
+      {0, 10, 0, -3, 0, 10},    // 17 held at the bottom edge
+      {10, 0, 1, 4, 10, 4},
+      {0, -1, 7, -9, 7, -10},
   };
   OpenSmall();
   for (const Case& c : cases) {
     panel->PanTo(c.fromX, c.fromY);
-    panel->FormKeyUp();
+    panel->EndKeyPan();
     const int grids = panel->GridRepaintCount(), boards = panel->BoardRepaintCount();
-    panel->FormKeyDown(c.key, c.shift);
+    panel->PanByCells(c.cols, c.rows);
     ExpectCentre(c.toX, c.toY);
     EXPECT_EQ(HorizontalBar(), c.toX);
     EXPECT_EQ(VerticalBar(), c.toY);
@@ -119,25 +119,24 @@ TEST_F(ViewNavigationTest, ArrowKeysPanACellOrTenAndClampToTheBoard) {
   }
 }
 
-TEST_F(ViewNavigationTest, KeyReleaseRepaintsOnlyAfterAnArrowPan) {
+TEST_F(ViewNavigationTest, KeyPanEndRepaintsOnlyAfterAKeyPan) {
   OpenSmall();
   const int boards = panel->BoardRepaintCount();
-  panel->FormKeyDown(Qt::Key_Left, false);
-  panel->FormKeyDown(Qt::Key_Left, false);  // a held key repeats
+  panel->PanByCells(-1, 0);
+  panel->PanByCells(-1, 0);  // a held key repeats
   EXPECT_EQ(panel->BoardRepaintCount(), boards);
-  panel->FormKeyUp();
+  panel->EndKeyPan();
   EXPECT_EQ(panel->BoardRepaintCount(), boards + 1);
   EXPECT_FALSE(panel->KeyPanPending());
-  panel->FormKeyUp();
+  panel->EndKeyPan();
   EXPECT_EQ(panel->BoardRepaintCount(), boards + 1);
 
+  // Other keys pan nothing (the engine asks for no pan), so their release repaints nothing.
   const int grids = panel->GridRepaintCount();
-  panel->FormKeyDown(Qt::Key_A, true);
-  panel->FormKeyDown(Qt::Key_Home, false);
   EXPECT_FALSE(panel->KeyPanPending());
   ExpectCentre(-4, 0);
   EXPECT_EQ(panel->GridRepaintCount(), grids);
-  panel->FormKeyUp();
+  panel->EndKeyPan();
   EXPECT_EQ(panel->BoardRepaintCount(), boards + 1);
 }
 
