@@ -132,7 +132,7 @@ class MainWindow : public QMainWindow {
   bool StartLongWork(const QString& label, std::function<void(const solve::Limits&)> work,
                      std::function<void(bool cancelled)> done);
   void ShowCheckResult(const solve::Verdict& verdict);
-  void ShowHint(const solve::Verdict& verdict);
+  void ShowHint(const HintShown& shown);
   void ConnectHandlers();
   void InitCommandButtons();
   // The first resize has created the board image: first command state, then the built-in problem.
@@ -206,9 +206,6 @@ class MainWindow : public QMainWindow {
   // The last picture choice, proposed again.
   PictureChoice pictureChoice_;
   LongWork* longWork_ = nullptr;
-  // The judgement hints are drawn from, and the problem it is of.
-  std::shared_ptr<const solve::Verdict> hintVerdict_;
-  std::string hintProblem_;
 };
 
 }  // namespace kabefuda

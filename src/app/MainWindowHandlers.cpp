@@ -132,7 +132,7 @@ void MainWindow::CluePickerClick() {
 // --- closing and keys ---
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // The window's own close button asks the same question as quitButton_.
+  // The window's own close button asks the same question as ButtonClose.
   if (!quitConfirmed_ && !engine_->ConfirmQuit()) {
     event->ignore();
     return;

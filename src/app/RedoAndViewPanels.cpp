@@ -1,11 +1,11 @@
 // The redo panel and the view panel, below the described controls, which keep their places,
 // captions and fonts:
 //
-//   puzzlePanel_   (existing)
-//   redoPanel_     一手進む: redo; shown and hidden with puzzlePanel_
+//   PanelPuzzle   (existing)
+//   PanelRedo     一手進む: redo; shown and hidden with PanelPuzzle
 //   (stretch)
-//   viewPanel_     配色: the colour-vision palette on or off | 画像: picture file | 印刷: print
-//   closePanel_    (existing)
+//   PanelView     配色: the colour-vision palette on or off | 画像: picture file | 印刷: print
+//   PanelClose    (existing)
 //
 // Every command has a keyboard shortcut, named in its tooltip, and so has the undo button.
 // The form previews every KeyPress to pan the board, but a shortcut is matched before any

@@ -138,7 +138,12 @@ void WindowEffects::ShowCellPosition(std::optional<Cell> cell) {
 }
 
 void WindowEffects::OfferCluePicker(Cell) { window_.PlaceCluePicker(); }
-void WindowEffects::ClearJudgement() { window_.ClearJudgement(); }
+void WindowEffects::ShowFramedCells(const std::vector<Cell>& cells) {
+  std::vector<QPoint> points;
+  points.reserve(cells.size());
+  for (const Cell& cell : cells) points.emplace_back(cell.Col, cell.Row);
+  window_.boardPanel_->SetHighlight(std::move(points));
+}
 
 std::optional<std::string> WindowEffects::ChooseFileToOpen() {
   const FileDialogOptions options{FilterText(OpenFilter), 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"),

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/Positions.h"
 #include "board/Repaints.h"
@@ -66,8 +67,8 @@ class Dialogue {
   virtual void ShowCellPosition(std::optional<Cell> cell) = 0;
   // The floating clue picker offered for cell, over the pointer, with no item chosen.
   virtual void OfferCluePicker(Cell cell) = 0;
-  // A press on the board: the cells a check or a hint framed are framed no longer.
-  virtual void ClearJudgement() = 0;
+  // The cells a check or a hint frames on the board (Judging.h), none when cells is empty.
+  virtual void ShowFramedCells(const std::vector<Cell>& cells) = 0;
 
   // File dialogs. A chosen file also moves the current folder to the file's folder, since the
   // records file and the answer file are named relative to it. Empty when cancelled.

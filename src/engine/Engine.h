@@ -16,12 +16,14 @@
 //   FileCommands.cpp    open and save, names, records, the built-in problem
 //   EditCommands.cpp    walls, clues, and a new problem of one of the four sizes
 //   RedoCommands.cpp    redo: a move taken back made again
+//   JudgeCommands.cpp   the check, hints and a made problem, through the judging service (Judging.h)
 //   RecoveryCommands.cpp  the recovery copy of unsaved work, and restoring it
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "engine/Effects.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
+#include "engine/Judging.h"
 #include "engine/RecoveryKeeper.h"
 #include "play/MoveHistory.h"
 
@@ -117,9 +120,15 @@ class Engine {
   void ChooseClue(int itemIndex) { Obey(&Engine::RunChooseClue, itemIndex); }
   bool BeginNewPuzzle() { return Obey(&Engine::RunBeginNewPuzzle); }
   void ChooseBoardSize(int sizeIndex) { Obey(&Engine::RunChooseBoardSize, sizeIndex); }
-  // Judging (JudgeCommands.cpp). A hint was shown: the game on show sets no record
-  // (GameState::HintUsed).
-  void NoteHintShown() { Obey(&Engine::RunNoteHintShown); }
+  // Judging (JudgeCommands.cpp; the service is Judging.h). While the game runs: the next hint from
+  // the verdict kept for the problem on show, its cells framed; none when no verdict is kept
+  // (then HintJob is to run and its verdict to go to HintFrom).
+  std::optional<HintShown> KeptHint() { return Obey(&Engine::RunKeptHint); }
+  // The next hint from job's verdict, which is kept for the hints that follow; none when the
+  // judgement was stopped or no game runs.
+  std::optional<HintShown> HintFrom(const JudgeJob& job, const solve::Verdict& verdict) {
+    return Obey(&Engine::RunHintFrom, job, verdict);
+  }
   // Opens a problem the program made (walls and clues on made, cells ignored) as new, unsaved
   // work in editing, named as a new board of its size. False while a text loads.
   bool InstallMadeProblem(const Board& made) { return Obey(&Engine::RunInstallMadeProblem, made); }
@@ -150,6 +159,20 @@ class Engine {
   void UpdateRecord();
   // Editing (EditCommands.cpp): the cell whose clue the picker sets next.
   void BeginCluePick(Cell cell);
+  // Judging (JudgeCommands.cpp). The service's state: the verdict kept, the hint taken, the
+  // cells framed.
+  const Judging& Judgement() const { return judging_; }
+  // The check of the problem on show: the job to run off the window's thread, whose verdict then
+  // goes to FrameCheck to frame the cells it concerns.
+  JudgeJob CheckJob() const { return Judging::JobFor(state_.board); }
+  void FrameCheck(const solve::Verdict& verdict);
+  // A hint is offered while the game runs and no text loads.
+  bool CanHint() const;
+  JudgeJob HintJob() const { return Judging::JobFor(state_.board); }
+  // Making a problem of the size on show, seeded by seed; its board goes to InstallMadeProblem.
+  MakeJob MakeProblemJob(uint64_t seed) const { return Judging::MakeJobFor(state_.board, seed); }
+  // The cells a check or a hint framed go: at a press on the board, and at the window's commands.
+  void ClearFrames();
   // The recovery copy (RecoveryCommands.cpp).
   // From now on unsaved work is copied to keeper (null: no copies). The keeper outlives the engine.
   void SetRecoveryKeeper(RecoveryKeeper* keeper) { recoveryKeeper_ = keeper; }
@@ -200,7 +223,11 @@ class Engine {
   void RunChooseClue(int itemIndex);
   bool RunBeginNewPuzzle();
   void RunChooseBoardSize(int sizeIndex);
-  void RunNoteHintShown();
+  std::optional<HintShown> RunKeptHint();
+  std::optional<HintShown> RunHintFrom(const JudgeJob& job, const solve::Verdict& verdict);
+  // The hint from verdict for the board on show, its cells framed when it points at any.
+  HintShown ShowHint(const solve::Verdict& verdict);
+  void FrameCells(std::vector<Cell> cells);
   bool RunInstallMadeProblem(const Board& made);
   bool RunRestoreRecoveryCopy(const RecoveryCopy& copy);
 
@@ -251,6 +278,7 @@ class Engine {
   std::unique_ptr<Board> spareBoard_;
   // The load under way, null when none.
   std::unique_ptr<Load> load_;
+  Judging judging_;
   // A Ctrl press began a drag pan, which the next release ends.
   bool pointerPanning_ = false;
   bool redoShown_ = false;

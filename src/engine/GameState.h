@@ -41,10 +41,6 @@ struct GameState {
   uint16_t EnabledCommands = 0;
   // The save dialog's filter, 1 to 4 by board size.
   int SaveFilterIndex = 1;
-  // A hint was shown during the game on show: its solve is congratulated and its answer file
-  // written as usual, but it sets no record. Cleared by a new run, a load and a new board; not
-  // kept in a saved game, whose format stays as it is.
-  bool HintUsed = false;
 
   bool IsCommandEnabled(Command c) const { return (EnabledCommands & CommandBit(c)) != 0; }
 };

@@ -73,7 +73,7 @@ void Engine::ReadPress(const PointerEvent& event) {
     dialogue_.BeginDragPan();
     return;
   }
-  dialogue_.ClearJudgement();
+  ClearFrames();
   if (state_.Mode == ProgramMode::Editing && event.Button == PointerButton::Left) BeginEdgeDrag(event.At);
   if (state_.Mode != ProgramMode::Playing) return;
   const std::optional<Cell> cell = CellAtPoint(state_.board, event.At);

@@ -102,11 +102,11 @@ void Engine::CheckSolved() {
 
   ClearMarks();
   SetTimerEnabled(false);
-  dialogue_.ShowMessage(state_.HintUsed ? CongratulationAfterHint : Congratulation);
+  dialogue_.ShowMessage(judging_.HintUsed() ? CongratulationAfterHint : Congratulation);
   SetCommandState(MaskSolved);
   // An equal time is no record; the stopped clock keeps the value of its last tick.
   if (state_.clock.ElapsedSeconds >= state_.records.BestTime) return;
-  if (state_.HintUsed)
+  if (judging_.HintUsed())
     WritePuzzleFile(AnswerFileNameOf(state_.PuzzleName), true);
   else
     UpdateRecord();

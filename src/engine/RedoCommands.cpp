@@ -28,7 +28,7 @@ void Engine::RunRedo() {
 void Engine::ForgetMoves() {
   state_.history.MoveCount = 0;
   state_.redo.Clear();
-  state_.HintUsed = false;
+  judging_.ForgetHintUsed();
 }
 
 void Engine::ShowRedoState() {

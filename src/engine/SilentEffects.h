@@ -30,7 +30,7 @@ class SilentEffects : public Effects {
   void EndKeyPan() override {}
   void ShowCellPosition(std::optional<Cell>) override {}
   void OfferCluePicker(Cell) override {}
-  void ClearJudgement() override {}
+  void ShowFramedCells(const std::vector<Cell>&) override {}
   std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
   std::optional<std::string> ChooseFileToSave(const std::string&, int) override { return std::nullopt; }
   double Now() override { return 0; }

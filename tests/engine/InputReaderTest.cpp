@@ -61,12 +61,11 @@ TEST_F(InputReaderTest, PressesWhilePlayingAreMovesOfTheirButtonsAndTheMiddleOne
   ASSERT_EQ(engine->View().history.MoveCount, 2);
   EXPECT_EQ(engine->View().history.Moves[1].Kind, mvTowardYellow);
   EXPECT_EQ(engine->View().history.Moves[2].Kind, mvTowardGreen);
-  EXPECT_EQ(fx.Count("ClearJudgement"), 2);
   EXPECT_FALSE(fx.Has("Beep"));
 
   fx.Log.clear();
   Click(PointerButton::Middle, CentreOf(2, 2));
-  EXPECT_EQ(fx.Log, (std::vector<std::string>{"ClearJudgement", "DrawCell 1 5", "Beep"}))
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"DrawCell 1 5", "Beep"}))
       << "the marks go, then the beep";
   EXPECT_EQ(engine->View().history.MoveCount, 2);
 }
@@ -87,7 +86,7 @@ TEST_F(InputReaderTest, MovementsWhilePlayingNameTheCellAndTraceOnlyGreenCells) 
 TEST_F(InputReaderTest, EditingDrawsWallsWithTheLeftButtonAndOffersCluesOnTheRight) {
   Edit10x10();
   engine->HandlePointer(Press(PointerButton::Left, {-3, -4}));  // the midpoint of the edge (6, 7)
-  EXPECT_EQ(fx.Log, (std::vector<std::string>{"ClearJudgement", "DrawEdge 6 7", "Commands 4"}));
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"DrawEdge 6 7", "Commands 4"}));
   engine->HandlePointer(Movement({1, -4}));  // on to (6, 11)
   EXPECT_EQ(engine->View().board.Grid(6, 11).State, esThick);
   engine->HandlePointer(Release(PointerButton::Left, {1, -4}));
@@ -96,13 +95,13 @@ TEST_F(InputReaderTest, EditingDrawsWallsWithTheLeftButtonAndOffersCluesOnTheRig
 
   fx.Log.clear();
   Click(PointerButton::Right, CentreOf(4, 6));
-  EXPECT_EQ(fx.Log, (std::vector<std::string>{"ClearJudgement", "CluePicker 4 6"}));
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"CluePicker 4 6"}));
   EXPECT_EQ(engine->View().edit.PickRow, 7);
   EXPECT_EQ(engine->View().edit.PickCol, 11);
   fx.Log.clear();
   Click(PointerButton::Right, {-10.5, 0});  // off the board
   Click(PointerButton::Middle, CentreOf(4, 6));
-  EXPECT_EQ(fx.Log, (std::vector<std::string>{"ClearJudgement", "ClearJudgement"}));
+  EXPECT_TRUE(fx.Log.empty());
 }
 
 TEST_F(InputReaderTest, IdleTakesNoMoveAndNamesNoCell) {
@@ -112,7 +111,7 @@ TEST_F(InputReaderTest, IdleTakesNoMoveAndNamesNoCell) {
   for (PointerButton button : {PointerButton::Left, PointerButton::Right, PointerButton::Middle})
     Click(button, CentreOf(1, 1));
   engine->HandlePointer(Movement(CentreOf(3, 3)));
-  EXPECT_EQ(fx.Log, (std::vector<std::string>(3, "ClearJudgement")));
+  EXPECT_TRUE(fx.Log.empty());
 }
 
 TEST_F(InputReaderTest, CtrlAtAPressPansInEveryModeAndItsReleaseDoesNothingElse) {
@@ -132,6 +131,22 @@ TEST_F(InputReaderTest, CtrlAtAPressPansInEveryModeAndItsReleaseDoesNothingElse)
     EXPECT_EQ(engine->View().history.MoveCount, 0);
     EXPECT_FALSE(engine->View().Modified);
   }
+}
+
+TEST_F(InputReaderTest, APressWithoutCtrlTakesTheFramesOfACheckAway) {
+  Edit10x10();
+  solve::Verdict several;
+  several.Kind = solve::VerdictKind::Several;
+  several.Differences = {{1, 1}, {2, 2}};
+  engine->FrameCheck(several);
+  ASSERT_EQ(engine->Judgement().Framed(), (std::vector<Cell>{{1, 1}, {2, 2}}));
+  engine->HandlePointer(Press(PointerButton::Left, CentreOf(5, 5), true));  // a pan keeps them
+  EXPECT_EQ(engine->Judgement().Framed().size(), 2u);
+  engine->HandlePointer(Release(PointerButton::Left, CentreOf(5, 5)));
+  fx.Log.clear();
+  Click(PointerButton::Middle, CentreOf(5, 5));
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"Framed"}));
+  EXPECT_TRUE(engine->Judgement().Framed().empty());
 }
 
 TEST_F(InputReaderTest, ArrowKeysPanACellOrTenAndOnlyTheRealReleaseEndsAKeyPan) {
@@ -166,7 +181,7 @@ TEST_F(InputReaderTest, WhileALoadGoesOnThePointerPansButChangesNothing) {
   engine->HandlePointer(Press(PointerButton::Left, CentreOf(3, 3), true));
   engine->HandlePointer(Release(PointerButton::Left, CentreOf(3, 3)));
   Click(PointerButton::Right, CentreOf(3, 3));
-  EXPECT_EQ(fx.Log, (std::vector<std::string>{"DragPan begins", "DragPan ends", "ClearJudgement"}));
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"DragPan begins", "DragPan ends"}));
   testing::FinishLoading(*engine, fx);
   EXPECT_EQ(engine->View().history.MoveCount, 2) << "the saved game's moves alone";
 }

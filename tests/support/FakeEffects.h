@@ -71,7 +71,11 @@ class FakeEffects : public Effects {
   void OfferCluePicker(Cell cell) override {
     Log.push_back("CluePicker " + std::to_string(cell.Row) + " " + std::to_string(cell.Col));
   }
-  void ClearJudgement() override { Log.push_back("ClearJudgement"); }
+  void ShowFramedCells(const std::vector<Cell>& cells) override {
+    std::string line = "Framed";
+    for (const Cell& cell : cells) line += " " + std::to_string(cell.Row) + "," + std::to_string(cell.Col);
+    Log.push_back(line);
+  }
   std::optional<std::string> ChooseFileToOpen() override {
     Log.push_back("OpenDialog");
     return Next(OpenChoices);
