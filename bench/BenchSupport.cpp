@@ -189,8 +189,9 @@ const std::vector<std::string>& Board126Lines() {
 
 const std::vector<std::string>& LongGameLines() {
   static const std::vector<std::string> lines = [] {
-    NullEffects fx;
-    auto engine = std::make_unique<Engine>(fx);
+    CountedRepaints repaints;
+    SilentDialogue dialogue;
+    auto engine = std::make_unique<Engine>(repaints, dialogue);
     if (!engine->LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
     engine->FinishLoad();
     const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;

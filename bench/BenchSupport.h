@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Effects.h"
-#include "engine/SilentEffects.h"
+#include "engine/SilentDialogue.h"
 #include "engine/Engine.h"
 #include "board/Board.h"
 
@@ -71,14 +71,16 @@ class BenchWindow {
   std::unique_ptr<BoardPanel> colouredPanel_;
 };
 
-// An Effects that only counts the repaints: for the rules measured without a window.
-class NullEffects : public SilentEffects {
+// Repaints that only count themselves: for the rules measured without a window, with a
+// SilentDialogue.
+class CountedRepaints : public Repaints {
  public:
   long Paints = 0;
   void DrawCell(int, int) override { ++Paints; }
   void DrawEdge(int, int) override { ++Paints; }
   void DrawGrid() override { ++Paints; }
   void DrawBoard() override { ++Paints; }
+  void FitView() override {}
 };
 
 // --- puzzle texts ---

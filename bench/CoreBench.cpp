@@ -41,8 +41,9 @@ void BuildRooms_Board126_NoWalls(benchmark::State& state) { RunBuildRooms(state,
 void BuildRooms_Board126_EveryWall(benchmark::State& state) { RunBuildRooms(state, true); }
 
 void RunRulesLoad(benchmark::State& state, const std::vector<std::string>& lines, bool readMoves) {
-  NullEffects fx;
-  auto engine = std::make_unique<Engine>(fx);
+  CountedRepaints repaints;
+  SilentDialogue dialogue;
+  auto engine = std::make_unique<Engine>(repaints, dialogue);
   for (auto _ : state) {
     if (!engine->LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
     engine->FinishLoad();

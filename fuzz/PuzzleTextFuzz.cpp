@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "files/PuzzleText.h"
-#include "engine/SilentEffects.h"
+#include "engine/SilentDialogue.h"
 
 using namespace kabefuda;
 
@@ -36,9 +36,10 @@ bool SameGame(const Engine& a, const Engine& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static SilentEffects fx;
-  static auto engine = std::make_unique<Engine>(fx);
-  static auto again = std::make_unique<Engine>(fx);
+  static NoRepaints repaints;
+  static SilentDialogue dialogue;
+  static auto engine = std::make_unique<Engine>(repaints, dialogue);
+  static auto again = std::make_unique<Engine>(repaints, dialogue);
 
   if (!engine->LoadPuzzleText(SplitLines(std::string_view(reinterpret_cast<const char*>(data), size)), true)) return 0;
   engine->FinishLoad();

@@ -29,7 +29,6 @@ QString LockPathOf(const QString& copyPath) {
 }
 
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString FromBytes(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A lock that counts as taken only by a program still running: its age alone never makes it stale.
 std::unique_ptr<QLockFile> TryLock(const QString& lockPath) {
@@ -50,7 +49,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("SessionRecove
 
 // What the copy holds, for the question: the name, and the moves and time of a game.
 QString WorkOf(const RecoveryCopy& copy, const QString& path) {
-  const QString name = FromBytes(copy.Header.Name);
+  const QString name = FromUtf8Bytes(copy.Header.Name);
   QString work;
   if (copy.Header.Kind == RecoveryKind::Game) {
     work = Tr(QT_TRANSLATE_NOOP("SessionRecovery", "パズル %1（%2手，%3）"))

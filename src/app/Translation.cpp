@@ -9,9 +9,9 @@
 
 namespace kabefuda {
 
-namespace {
-QString FromBytes(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-}  // namespace
+QString FromUtf8Bytes(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 Language LanguageOfLocale(const QString& localeName) {
   return localeName == QStringLiteral("en") || localeName.startsWith(QStringLiteral("en_")) ? Language::English
@@ -61,7 +61,7 @@ QString TranslatedCoreText(const UserText& text) {
   args.reserve(text.Args.size());
   for (const UserText::Arg& arg : text.Args)
     args.push_back(arg.MayBeSourceText ? TranslatedCoreText(arg.Text).toStdString() : arg.Text);
-  return FromBytes(SubstituteArgs(QCoreApplication::translate(CoreTextContext, text.Source).toStdString(), args));
+  return FromUtf8Bytes(SubstituteArgs(QCoreApplication::translate(CoreTextContext, text.Source).toStdString(), args));
 }
 
 }  // namespace kabefuda

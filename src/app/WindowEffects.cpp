@@ -47,8 +47,6 @@ QString FilterText(const FilterEntry (&entries)[N]) {
   return parts.join(QLatin1Char('|'));
 }
 
-QString FromBytes(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // File names go to the engine as the bytes the file system knows them by.
 std::string FileNameBytes(const QString& file) { return QFile::encodeName(file).toStdString(); }
 
@@ -106,8 +104,8 @@ void WindowEffects::ShowLoading(bool underWay) {
   ApplyCommands();
 }
 
-void WindowEffects::ShowTime(const std::string& caption) { window_.playTimeLabel_->setText(FromBytes(caption)); }
-void WindowEffects::ShowCaption(const std::string& caption) { window_.setWindowTitle(FromBytes(caption)); }
+void WindowEffects::ShowTime(const std::string& caption) { window_.playTimeLabel_->setText(FromUtf8Bytes(caption)); }
+void WindowEffects::ShowCaption(const std::string& caption) { window_.setWindowTitle(FromUtf8Bytes(caption)); }
 void WindowEffects::ShowTimeText(const UserText& caption) { window_.playTimeLabel_->setText(TranslatedCoreText(caption)); }
 void WindowEffects::ShowCaptionText(const UserText& caption) { window_.setWindowTitle(TranslatedCoreText(caption)); }
 

@@ -7,17 +7,22 @@
 namespace kabefuda {
 
 namespace {
-constexpr const char* MsgQuit = KABEFUDA_TRANSLATE_NOOP("Core", "終了していいですか");
-}  // namespace
 
-Engine::Engine(Effects& effects) : Engine(effects, std::make_unique<GameState>()) {
-  state_.board.Rows = 10;
-  state_.board.Cols = 10;
-  ClearBoardForNewSize();
+constexpr const char* MsgQuit = KABEFUDA_TRANSLATE_NOOP("Core", "終了していいですか");
+
+// The board before the first one is loaded: 10 x 10 and empty.
+std::unique_ptr<GameState> FirstState() {
+  auto state = std::make_unique<GameState>();
+  state->board.Rows = 10;
+  state->board.Cols = 10;
+  state->board.ClearBoard();
+  return state;
 }
 
-Engine::Engine(Effects& effects, std::unique_ptr<GameState> start)
-    : owned_(std::move(start)), state_(*owned_), repaints_(effects), dialogue_(effects) {}
+}  // namespace
+
+Engine::Engine(Repaints& repaints, Dialogue& dialogue, std::unique_ptr<GameState> start)
+    : owned_(start ? std::move(start) : FirstState()), state_(*owned_), repaints_(repaints), dialogue_(dialogue) {}
 
 Engine::~Engine() = default;
 

@@ -6,7 +6,7 @@
 // The engine owns its state (GameState.h): the window and the painter read it through View(), and
 // only the commands below change it; while a text loads, one gate (Obey) refuses those that could
 // change what is being loaded. The main window owns one Engine and implements its Effects;
-// tests drive one with a recording fake, tools with SilentEffects. The operations live in the
+// tests drive one with a recording fake, tools with NoRepaints and SilentDialogue. The operations live in the
 // files named for what they do:
 //   Engine.cpp          the command state, the quit question, clearing for a new size
 //   InputReader.cpp     what the pointer and the keys mean, mode by mode
@@ -43,12 +43,13 @@ struct RecoveryCopy;
 
 class Engine {
  public:
-  // An empty 10 x 10 board, idle, every command off: what the window shows before the first
-  // board is loaded.
-  explicit Engine(Effects& effects);
-  // Takes over start as it is: a position set up by a test or a benchmark, one no command reaches
-  // (a drawn colouring, a full history). Precondition: start is a state the rules could hold.
-  Engine(Effects& effects, std::unique_ptr<GameState> start);
+  // Without start: an empty 10 x 10 board, idle, every command off, as the window shows before the
+  // first board is loaded. With start: takes it over as it is, a position set up by a test or a
+  // benchmark that no command reaches (a drawn colouring, a full history). Precondition: start is
+  // a state the rules could hold.
+  Engine(Repaints& repaints, Dialogue& dialogue, std::unique_ptr<GameState> start = nullptr);
+  explicit Engine(Effects& effects, std::unique_ptr<GameState> start = nullptr)
+      : Engine(effects, effects, std::move(start)) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();

@@ -37,6 +37,11 @@ struct PuzzleDecoding {
 // often hands back the last one); a new one otherwise.
 PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves, std::unique_ptr<Board> grid = nullptr);
 
+// DecodePuzzleText without building the rooms: the board's walls and clue characters as drawn,
+// for a tool that judges a picture whose rooms may not all be rectangles (the judge names the
+// cells of those that are not). The same refusals otherwise.
+PuzzleDecoding DecodePuzzlePicture(std::vector<std::string> lines, bool readMoves, std::unique_ptr<Board> grid = nullptr);
+
 // The size, walls and clue characters of a text's picture on a board of their own, every cell
 // white, rooms not built; on grid when given. Precondition: CheckPuzzleText found nothing to
 // refuse in lines.

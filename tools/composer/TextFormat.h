@@ -19,8 +19,10 @@ struct PuzzleTextContent {
   std::vector<Move> Moves;
 };
 
-// Reads a puzzle text by the program's reading rules. Fails with the program's refusal message
-// when the size is outside 1..126, the picture is short, or the announced moves are missing.
+// Reads a puzzle text by the program's reading rules (files' DecodePuzzlePicture: rooms not
+// built, so that a judge can name the ones that are not rectangles). Fails with the program's
+// refusal message when the size is outside 1..126, the picture is short, or the announced moves
+// are missing. A saved time beyond the clock's ceiling is read as the ceiling.
 bool ParsePuzzleText(std::string_view text, PuzzleTextContent& content, std::string& why);
 
 // The header and picture lines of a board, without line ends.
