@@ -134,14 +134,14 @@ void MainWindow::ShowHint(const HintShown& shown) {
       dialogs().ShowMessage(this, tr("枠のマスの色が間違っています．"));
       return;
     case solve::HintKind::Follows: {
-      const QString colour = hint.Colour == solve::Colour::Green ? tr("緑") : tr("黄");
+      const QString colour = hint.Colour == csGreen ? tr("緑") : tr("黄");
       QString reason;
       switch (hint.Reason) {
-        case solve::HintReason::RoomCount: reason = tr("部屋の数から"); break;
-        case solve::HintReason::GreensSideBySide: reason = tr("緑のマスは隣り合えないので"); break;
-        case solve::HintReason::YellowRunAcrossThreeRooms: reason = tr("黄のマスが三つの部屋にまたがって並べないので"); break;
-        case solve::HintReason::YellowCutOff: reason = tr("黄のマスが切り離されないように"); break;
-        case solve::HintReason::None: reason = tr("ほかの色では行き詰まるので"); break;
+        case solve::Rule::RoomCount: reason = tr("部屋の数から"); break;
+        case solve::Rule::GreensSideBySide: reason = tr("緑のマスは隣り合えないので"); break;
+        case solve::Rule::YellowRunAcrossThreeRooms: reason = tr("黄のマスが三つの部屋にまたがって並べないので"); break;
+        case solve::Rule::YellowCutOff: reason = tr("黄のマスが切り離されないように"); break;
+        case solve::Rule::None: reason = tr("ほかの色では行き詰まるので"); break;
       }
       dialogs().ShowMessage(this, tr("%1，枠のマスは%2に決まります．").arg(reason, colour));
       return;

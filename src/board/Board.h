@@ -18,11 +18,17 @@
 
 namespace kabefuda {
 
-// Cell states. 3 and above are temporary marks of the flood and the chain trace.
-enum CellState : int8_t {
+// The colour of a cell, one type for play and solve: what the player gives a cell, and what the
+// solver decides for it. White is undecided.
+enum CellColour : int8_t {
   csYellow = 0,
   csWhite = 1,
   csGreen = 2,
+};
+
+// A cell's State is its CellColour, or, 3 and above, a temporary mark of the flood and the chain
+// trace over it.
+enum CellMark : int8_t {
   csYellowReached = 3,
   csWhiteReached = 4,
   csChainFree = 5,

@@ -5,17 +5,6 @@
 
 namespace kabefuda {
 
-namespace {
-
-std::vector<Cell> CellsOf(const std::vector<solve::CellPos>& positions) {
-  std::vector<Cell> cells;
-  cells.reserve(positions.size());
-  for (const solve::CellPos& p : positions) cells.push_back({p.Row, p.Col});
-  return cells;
-}
-
-}  // namespace
-
 solve::Verdict JudgeJob::Run(const solve::Limits& limits) const { return solve::Judge(*Problem, limits); }
 
 std::shared_ptr<Board> MakeJob::Run(const solve::Limits& limits) const {
@@ -34,9 +23,9 @@ MakeJob Judging::MakeJobFor(const Board& board, uint64_t seed) { return {board.R
 
 std::vector<Cell> Judging::CellsOfCheck(const solve::Verdict& verdict) {
   switch (verdict.Kind) {
-    case solve::VerdictKind::Several: return CellsOf(verdict.Differences);
-    case solve::VerdictKind::None: return CellsOf(verdict.Conflict);
-    case solve::VerdictKind::BadBoard: return CellsOf(verdict.FaultCells);
+    case solve::VerdictKind::Several: return verdict.Differences;
+    case solve::VerdictKind::None: return verdict.Conflict;
+    case solve::VerdictKind::BadBoard: return verdict.FaultCells;
     case solve::VerdictKind::Unique:
     case solve::VerdictKind::Stopped: return {};
   }
@@ -45,7 +34,7 @@ std::vector<Cell> Judging::CellsOfCheck(const solve::Verdict& verdict) {
 
 std::vector<Cell> Judging::CellsOfHint(const solve::Hint& hint) {
   const bool framed = hint.Kind == solve::HintKind::WrongCell || hint.Kind == solve::HintKind::Follows;
-  return framed ? CellsOf(hint.Cells) : std::vector<Cell>{};
+  return framed ? hint.Cells : std::vector<Cell>{};
 }
 
 const solve::Verdict* Judging::KeptVerdictFor(const std::string& problemText) const {

@@ -66,12 +66,12 @@ class JudgeCommandsTest : public FormTest {
     Button("ButtonHint")->click();
     WaitForWork();
   }
-  solve::Colour SolutionAt(const solve::Verdict& verdict, int i, int j) {
+  CellColour SolutionAt(const solve::Verdict& verdict, int i, int j) {
     return verdict.Solution[static_cast<size_t>((i - 1) * e().View().board.Cols + (j - 1))];
   }
   // Colours cell (i, j) by a click: right turns white to green, left white to yellow.
-  void Colour(int i, int j, solve::Colour colour) {
-    Click(PixelOfCell(i, j), colour == solve::Colour::Green ? Qt::RightButton : Qt::LeftButton);
+  void Colour(int i, int j, CellColour colour) {
+    Click(PixelOfCell(i, j), colour == csGreen ? Qt::RightButton : Qt::LeftButton);
   }
 };
 
@@ -181,7 +181,7 @@ TEST_F(JudgeCommandsTest, HintShowsWhatFollowsAndChangesNothing) {
   EXPECT_EQ(GameTextOf(e().View().board, e().View().history.Played(), 0), before);
   EXPECT_TRUE(e().Judgement().HintUsed());
   // The framed cells go with the next move.
-  Colour(1, 1, solve::Colour::Yellow);
+  Colour(1, 1, csYellow);
   EXPECT_TRUE(Framed().empty());
 }
 
@@ -193,9 +193,9 @@ TEST_F(JudgeCommandsTest, HintNamesAWrongCellFirst) {
   int wi = 0, wj = 0;
   for (int i = 1; i <= 10 && !wi; ++i)
     for (int j = 1; j <= 10 && !wi; ++j)
-      if (SolutionAt(verdict, i, j) == solve::Colour::Yellow) wi = i, wj = j;
+      if (SolutionAt(verdict, i, j) == csYellow) wi = i, wj = j;
   ASSERT_NE(wi, 0);
-  Colour(wi, wj, solve::Colour::Green);
+  Colour(wi, wj, csGreen);
   ASSERT_GE(StateAt(wi, wj), csGreen);  // green, perhaps marked by the chain warning
   Hint();
   EXPECT_EQ(LastMessage(), QStringLiteral("Message 枠のマスの色が間違っています．"));

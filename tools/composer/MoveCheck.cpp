@@ -11,8 +11,10 @@ namespace kabefuda::composer {
 namespace {
 
 Colouring ColoursOf(const Puzzle& puzzle, const Board& board) {
-  Colouring colours(puzzle.CellCount(), kUnknown);
-  for (int v = 0; v < puzzle.CellCount(); ++v) colours[v] = board.Cell(v / puzzle.Cols + 1, v % puzzle.Cols + 1).State;
+  Colouring colours(puzzle.CellCount(), csWhite);
+  // A replayed board carries no marks: its states are colours.
+  for (int v = 0; v < puzzle.CellCount(); ++v)
+    colours[v] = static_cast<CellColour>(board.Cell(v / puzzle.Cols + 1, v % puzzle.Cols + 1).State);
   return colours;
 }
 
@@ -36,7 +38,7 @@ bool ReplayMoves(const Puzzle& puzzle, const std::vector<Move>& moves, Colouring
 std::vector<Move> MovesForCells(const Puzzle& puzzle, const Colouring& solution, const std::vector<int>& cells) {
   std::vector<Move> moves;
   for (int v : cells)
-    moves.push_back(Move{static_cast<uint8_t>(solution[v] == kGreen ? mvTowardGreen : mvTowardYellow),
+    moves.push_back(Move{static_cast<uint8_t>(solution[v] == csGreen ? mvTowardGreen : mvTowardYellow),
                           static_cast<int16_t>(v / puzzle.Cols + 1), static_cast<int16_t>(v % puzzle.Cols + 1)});
   return moves;
 }

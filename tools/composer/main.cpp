@@ -178,9 +178,9 @@ void ReportSavedGame(const PuzzleTextContent& content, const Verdict& verdict) {
   }
   int decided = 0, wrong = 0;
   for (int v = 0; v < puzzle.CellCount(); ++v) {
-    if (colours[v] == kUnknown) continue;
+    if (colours[v] == csWhite) continue;
     ++decided;
-    if (verdict.Kind == VerdictKind::Unique && colours[v] != (verdict.Solution[v] == Colour::Green ? kGreen : kYellow))
+    if (verdict.Kind == VerdictKind::Unique && colours[v] != (verdict.Solution[v] == csGreen ? csGreen : csYellow))
       ++wrong;
   }
   std::cout << "  saved game: " << content.Moves.size() << " moves replay, " << content.Seconds << " s, " << decided
@@ -295,7 +295,7 @@ void WriteVariants(const std::string& dir, const std::string& stem, const Puzzle
   Puzzle rich = problem;
   for (RoomRect& room : rich.Rooms) room.Clue = 0;
   for (int v = 0; v < rich.CellCount(); ++v)
-    if (solution[v] == kGreen) ++rich.Rooms[rich.RoomOf[v]].Clue;
+    if (solution[v] == csGreen) ++rich.Rooms[rich.RoomOf[v]].Clue;
   write("clue-rich", rich);
   Puzzle several = problem;
   std::vector<int> order(several.Rooms.size());
@@ -336,7 +336,7 @@ Puzzle RowRooms(int rows, int cols, Random& random) {
   if (MakeColouring(p, 27, random, colours)) {
     for (RoomRect& room : p.Rooms) room.Clue = 0;
     for (int v = 0; v < p.CellCount(); ++v)
-      if (colours[v] == kGreen) ++p.Rooms[p.RoomOf[v]].Clue;
+      if (colours[v] == csGreen) ++p.Rooms[p.RoomOf[v]].Clue;
     for (RoomRect& room : p.Rooms) room.Clue = std::min(room.Clue, kMaxClue);
   }
   return p;
@@ -363,7 +363,7 @@ int WriteBenchBoards(int argc, char** argv) {
   if (MakeColouring(big, 27, random, colours)) {
     for (RoomRect& room : big.Rooms) room.Clue = 0;
     for (int v = 0; v < big.CellCount(); ++v)
-      if (colours[v] == kGreen) ++big.Rooms[big.RoomOf[v]].Clue;
+      if (colours[v] == csGreen) ++big.Rooms[big.RoomOf[v]].Clue;
     WriteFile(dir + "/126x126-clue-rich.txt", ProblemText(big));
     for (size_t k = 0; k < big.Rooms.size(); k += 2) big.Rooms[k].Clue = kNoClue;
     WriteFile(dir + "/126x126-half-clues.txt", ProblemText(big));
