@@ -153,11 +153,11 @@ TEST_F(FormTest, SelectorsHoldTheirItems) {
             (QStringList{QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"), QStringLiteral("大    31×45"),
                          QStringLiteral("特大　50×64")}));
 
-  RadioGroup* kazu = Choice("RadioGroupKazu");
-  EXPECT_EQ(kazu->parentWidget(), form.get());
-  EXPECT_EQ(kazu->title(), QStringLiteral("緑マスの個数"));
-  EXPECT_EQ(kazu->size(), QSize(184, 233));
-  ASSERT_EQ(kazu->Count(), 40);
+  RadioGroup* picker = Choice("RadioGroupKazu");
+  EXPECT_EQ(picker->parentWidget(), form.get());
+  EXPECT_EQ(picker->title(), QStringLiteral("緑マスの個数"));
+  EXPECT_EQ(picker->size(), QSize(184, 233));
+  ASSERT_EQ(picker->Count(), 40);
   const struct {
     int index;
     QString caption;
@@ -168,12 +168,12 @@ TEST_F(FormTest, SelectorsHoldTheirItems) {
       {35, QStringLiteral("35"), 5, 3},   {36, QStringLiteral("なし"), 6, 3}, {37, QString(), 7, 3},
       {39, QString(), 9, 3},
   };
-  auto* grid = qobject_cast<QGridLayout*>(kazu->layout());
+  auto* grid = qobject_cast<QGridLayout*>(picker->layout());
   ASSERT_NE(grid, nullptr);
   for (const auto& item : items) {
-    EXPECT_EQ(kazu->Item(item.index)->text(), item.caption) << item.index;
+    EXPECT_EQ(picker->Item(item.index)->text(), item.caption) << item.index;
     int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(kazu->Item(item.index)), &row, &column, &rowSpan, &columnSpan);
+    grid->getItemPosition(grid->indexOf(picker->Item(item.index)), &row, &column, &rowSpan, &columnSpan);
     EXPECT_EQ(row, item.row) << item.index;
     EXPECT_EQ(column, item.column) << item.index;
   }

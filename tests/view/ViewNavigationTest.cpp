@@ -179,14 +179,14 @@ TEST_F(ViewNavigationTest, ScrollBarsShowTheCentreRoundedHalvesToEven) {
   OpenSmall();
   struct Case {
     double x, y;
-    int yoko, tate;
+    int horizontal, vertical;
   };
   const Case cases[] = {{2.5, 0, 2, 0}, {3.5, 0, 4, 0}, {-2.5, 1.5, -2, 2}, {0.45, -0.5, 0, 0}};
   for (const Case& c : cases) {
     panel->PanTo(c.x, c.y);
     ExpectCentre(c.x, c.y);
-    EXPECT_EQ(HorizontalBar(), c.yoko) << c.x;
-    EXPECT_EQ(VerticalBar(), c.tate) << c.y;
+    EXPECT_EQ(HorizontalBar(), c.horizontal) << c.x;
+    EXPECT_EQ(VerticalBar(), c.vertical) << c.y;
   }
 }
 
