@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto engine = std::make_unique<Engine>(repaints, dialogue);
   static auto again = std::make_unique<Engine>(repaints, dialogue);
 
-  if (!engine->LoadPuzzleText(SplitLines(std::string_view(reinterpret_cast<const char*>(data), size)), true)) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (!engine->LoadPuzzleText(SplitLines(bytes), true)) return 0;
   engine->FinishLoad();
 
   const std::string text = GameTextOf(engine->View().board, engine->View().history.Played(), engine->View().clock.ElapsedSeconds);

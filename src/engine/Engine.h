@@ -5,9 +5,9 @@
 //
 // The engine owns its state (GameState.h): the window and the painter read it through View(), and
 // only the commands below change it; while a text loads, one gate (Obey) refuses those that could
-// change what is being loaded. The main window owns one Engine and implements its Effects;
-// tests drive one with a recording fake, tools with NoRepaints and SilentDialogue. The operations live in the
-// files named for what they do:
+// change what is being loaded. The main window owns one Engine and implements its Effects; tests
+// drive one with a recording fake, tools with NoRepaints and SilentDialogue. The operations live
+// in the files named for what they do:
 //   Engine.cpp          the command state, the quit question, clearing for a new size
 //   InputReader.cpp     what the pointer and the keys mean, mode by mode
 //   PlayCommands.cpp    moves, undo, the completion check and the chain warning
@@ -63,7 +63,7 @@ class Engine {
   // The quit question; true when the program may close. A replay under way is stopped when it may.
   bool ConfirmQuit();
 
-  // --- loading (FileCommands.cpp) ---
+  // --- loading (LoadSteps.cpp) ---
   // A text is being loaded. Its board is shown at once; the rest comes in steps that the
   // surroundings run when the engine asks for one (Dialogue::RequestLoadStep), each after they
   // have handled their events: a saved game's moves one per step, then the end of the load.
@@ -113,8 +113,8 @@ class Engine {
   // The program's first board: the idle command state, then lines (the built-in problem,
   // files/BuiltInPuzzle.h) loaded as the problem named Kabefuda000, with no record looked up.
   void LoadBuiltInPuzzle(const std::vector<std::string>& lines) { Obey(&Engine::RunLoadBuiltInPuzzle, lines); }
-  // Editing (EditCommands.cpp). BeginNewPuzzle is false when the question was cancelled.
-  // A drag along a grid line from the edge nearest at (edit/EdgeEditing.h).
+  // Editing (EditCommands.cpp). A drag along a grid line from the edge nearest at
+  // (edit/EdgeEditing.h); BeginNewPuzzle is false when the question was cancelled.
   void BeginEdgeDrag(BoardPoint at) { Obey(&Engine::RunBeginEdgeDrag, at); }
   void ContinueEdgeDrag(BoardPoint at) { Obey(&Engine::RunContinueEdgeDrag, at); }
   void EndEdgeDrag() { Obey(&Engine::RunEndEdgeDrag); }
@@ -226,11 +226,13 @@ class Engine {
   void RunChooseBoardSize(int sizeIndex);
   std::optional<HintShown> RunKeptHint();
   std::optional<HintShown> RunHintFrom(const JudgeJob& job, const solve::Verdict& verdict);
-  // The hint from verdict for the board on show, its cells framed when it points at any.
-  HintShown ShowHint(const solve::Verdict& verdict);
-  void FrameCells(std::vector<Cell> cells);
   bool RunInstallMadeProblem(const Board& made);
   bool RunRestoreRecoveryCopy(const RecoveryCopy& copy);
+
+  // Judging's parts (JudgeCommands.cpp): the hint from verdict for the board on show, its cells
+  // framed when it points at any; the cells framed, shown when they change.
+  HintShown ShowHint(const solve::Verdict& verdict);
+  void FrameCells(std::vector<Cell> cells);
 
   // The input reader's parts (InputReader.cpp).
   void ReadPress(const PointerEvent& event);
