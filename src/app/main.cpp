@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "app/DesktopIdentity.h"
 #include "app/MainWindow.h"
 #include "app/PaletteSetting.h"
 #include "app/SessionRecovery.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
   // Names the settings and data folders (~/.config/kabefuda, ~/.local/share/kabefuda).
   if (QCoreApplication::applicationName() != QStringLiteral("kabefuda"))
     QCoreApplication::setApplicationName(QStringLiteral("kabefuda"));
+  kabefuda::SetDesktopIdentity();
   const CommandLine line = kabefuda::ParseCommandLine(app.arguments().mid(1));
   if (const auto status = AnswerWithoutWindow(line)) return *status;
 

@@ -106,11 +106,13 @@ TEST(EnglishTranslation, HoldsEveryTextTheSourcesMark) {
   EXPECT_EQ(marked.size(), kept.size()) << "the .ts holds texts the sources no longer have";
 }
 
-TEST(Language, FollowsTheLocaleEnglishOnlyForEnglish) {
+TEST(Language, FollowsTheLocaleJapaneseOnlyForJapaneseAndThePlainLocales) {
   const std::pair<const char*, Language> cases[] = {
-      {"en_US.UTF-8", Language::English}, {"en_GB", Language::English}, {"en", Language::English},
-      {"ja_JP.UTF-8", Language::Japanese}, {"C", Language::Japanese}, {"C.UTF-8", Language::Japanese},
-      {"de_DE.UTF-8", Language::Japanese}, {"", Language::Japanese}, {"eng", Language::Japanese},
+      {"en_US.UTF-8", Language::English}, {"en_GB", Language::English},   {"en", Language::English},
+      {"de_DE.UTF-8", Language::English}, {"fr_FR@euro", Language::English}, {"pt_BR", Language::English},
+      {"jav_ID", Language::English},      {"ja_JP.UTF-8", Language::Japanese}, {"ja_JP", Language::Japanese},
+      {"ja", Language::Japanese},         {"ja.UTF-8", Language::Japanese},  {"C", Language::Japanese},
+      {"C.UTF-8", Language::Japanese},    {"POSIX", Language::Japanese},     {"", Language::Japanese},
   };
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(QString::fromLatin1(locale)), language) << locale;
   EXPECT_EQ(LanguageOfCode(QStringLiteral("en")), Language::English);
@@ -118,30 +120,37 @@ TEST(Language, FollowsTheLocaleEnglishOnlyForEnglish) {
   EXPECT_EQ(LanguageOfCode(QStringLiteral("EN")), std::nullopt);
 }
 
-TEST(Language, IsTheFirstOfLcAllLcMessagesAndLangThatIsSet) {
+TEST(Language, IsTheFirstOfLcAllLcMessagesAndLangThatIsSetUnlessLanguageNamesOne) {
   struct Case {
     const char* LcAll;
     const char* LcMessages;
     const char* Lang;
+    const char* LanguageList;
     Language Expected;
   };
   const Case cases[] = {
-      {"", "", "en_US.UTF-8", Language::English},
-      {"", "ja_JP.UTF-8", "en_US.UTF-8", Language::Japanese},
-      {"en_GB.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::English},
-      {"C", "", "en_US.UTF-8", Language::Japanese},
-      {"", "", "", Language::Japanese},
+      {"", "", "en_US.UTF-8", "", Language::English},
+      {"", "ja_JP.UTF-8", "en_US.UTF-8", "", Language::Japanese},
+      {"en_GB.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", "", Language::English},
+      {"", "", "de_DE.UTF-8", "", Language::English},
+      {"C", "", "en_US.UTF-8", "", Language::Japanese},
+      {"", "", "", "", Language::Japanese},
+      // LANGUAGE's first Japanese or English entry, as GNU programs read it; never over C.
+      {"", "", "en_US.UTF-8", "ja:en", Language::Japanese},
+      {"", "", "de_DE.UTF-8", "fr:ja_JP:en", Language::Japanese},
+      {"", "", "ja_JP.UTF-8", "de:en_GB", Language::English},
+      {"", "", "ja_JP.UTF-8", "de:fr", Language::Japanese},
+      {"C.UTF-8", "", "", "en", Language::Japanese},
   };
-  const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
+  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+  QByteArray saved[4];
+  for (int k = 0; k < 4; ++k) saved[k] = qgetenv(names[k]);
   for (const Case& c : cases) {
-    qputenv("LC_ALL", c.LcAll);
-    qputenv("LC_MESSAGES", c.LcMessages);
-    qputenv("LANG", c.Lang);
-    EXPECT_EQ(SystemLanguage(), c.Expected) << c.LcAll << "|" << c.LcMessages << "|" << c.Lang;
+    const char* values[] = {c.LcAll, c.LcMessages, c.Lang, c.LanguageList};
+    for (int k = 0; k < 4; ++k) qputenv(names[k], values[k]);
+    EXPECT_EQ(SystemLanguage(), c.Expected) << c.LcAll << "|" << c.LcMessages << "|" << c.Lang << "|" << c.LanguageList;
   }
-  qputenv("LC_ALL", saved[0]);
-  qputenv("LC_MESSAGES", saved[1]);
-  qputenv("LANG", saved[2]);
+  for (int k = 0; k < 4; ++k) qputenv(names[k], saved[k]);
 }
 
 // The journey in one language; the translation, when English, is installed before the window
