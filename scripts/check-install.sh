@@ -121,25 +121,27 @@ grep -q "mime-type type=\"$mime_type\"" "$root/usr/share/mime/packages/$id.xml" 
 # the package's type.
 mkdir -p "$work/mime/packages"
 cp /usr/share/mime/packages/freedesktop.org.xml "$work/mime/packages/"
-type_of() { # MIME_FOLDER NAME...
-  python3 - "$@" <<'PY'
-import fnmatch, sys
-folder, names = sys.argv[1], sys.argv[2:]
-globs = []
-for line in open(folder + '/globs2', encoding='utf-8'):
-    if line.startswith('#'):
-        continue
-    weight, mime, pattern, *flags = line.rstrip('\n').split(':')
-    globs.append((int(weight), mime, pattern, 'cs' in (flags[0].split(',') if flags else [])))
-for name in names:
-    best = None
-    for weight, mime, pattern, case_sensitive in globs:
-        if fnmatch.fnmatchcase(name if case_sensitive else name.lower(), pattern):
-            key = (weight, len(pattern))
-            if best is None or key > best[0]:
-                best = (key, mime)
-    print(name, best[1] if best else 'application/octet-stream')
-PY
+type_of() { # MIME_FOLDER NAME...: "NAME TYPE" a line
+  local folder=$1 name lower weight mime pattern flags best best_weight best_length
+  shift
+  for name in "$@"; do
+    lower=${name,,}
+    best=application/octet-stream best_weight=-1 best_length=-1
+    while IFS=: read -r weight mime pattern flags; do
+      [[ $weight == \#* ]] && continue
+      if [[ ,$flags, == *,cs,* ]]; then
+        # shellcheck disable=SC2053 # the pattern is a glob on purpose
+        [[ $name == $pattern ]] || continue
+      else
+        # shellcheck disable=SC2053
+        [[ $lower == $pattern ]] || continue
+      fi
+      if ((weight > best_weight || (weight == best_weight && ${#pattern} > best_length))); then
+        best=$mime best_weight=$weight best_length=${#pattern}
+      fi
+    done <"$folder/globs2"
+    echo "$name $best"
+  done
 }
 build_mime_database() {
   update-mime-database "$work/mime" 2>"$work/mime.log" || { cat "$work/mime.log" >&2; fail "update-mime-database failed"; }

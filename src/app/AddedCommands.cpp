@@ -39,6 +39,7 @@ QFrame* MainWindow::BuildPanelView() {
   ButtonPalette->setCheckable(true);
   ButtonExport = MakeAddedButton(QStringLiteral("ButtonExport"), tr("画像"), {47, 3, 40, 28}, PanelView);
   ButtonPrint = MakeAddedButton(QStringLiteral("ButtonPrint"), tr("印刷"), {90, 3, 40, 28}, PanelView);
+  FitCaptionsInRow({ButtonPalette, ButtonExport, ButtonPrint});
   return PanelView;
 }
 

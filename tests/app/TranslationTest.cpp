@@ -16,9 +16,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 
 #include "app/HelpText.h"
@@ -228,6 +231,20 @@ TEST_F(JapaneseJourneyTest, ReadsAsItAlwaysDid) {
   EXPECT_EQ(TranslatedDialogTitle(), QStringLiteral("かべふだ"));
 }
 
+// The Japanese captions fit the clue picker's columns (the zero's trailing ideographic space may
+// be cut), so the columns share its width equally, as they always did.
+TEST_F(JapaneseJourneyTest, CluePickerColumnsShareItsWidthEqually) {
+  NewPuzzle(0);
+  Click(PixelOfCell(5, 5), Qt::RightButton);
+  ASSERT_FALSE(form->RadioGroupKazu->isHidden());
+  int narrowest = form->RadioGroupKazu->width(), widest = 0;
+  for (int k = 0; k < form->RadioGroupKazu->Count(); ++k) {
+    narrowest = std::min(narrowest, form->RadioGroupKazu->Item(k)->width());
+    widest = std::max(widest, form->RadioGroupKazu->Item(k)->width());
+  }
+  EXPECT_LE(widest - narrowest, 1);  // what is left over from dividing by four
+}
+
 TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Kabefuda"));
   Journey();
@@ -255,7 +272,7 @@ TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
   dialogs->Answers.push_back(true);
   dialogs->OpenChoices.push_back(damaged.fileName());
   form->ButtonOpenClick(FileKind::Problem);
-  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Message The size of the board is wrong (1 to 126 each way)"));
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Message The board size is invalid (it must be 1 to 126 cells each way)"));
   form->ButtonCloseClick();
   EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Ask Quit now?"));
   for (const QString& line : dialogs->Log) EXPECT_FALSE(HasJapanese(line)) << line.toStdString();
@@ -277,13 +294,25 @@ TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
 // English words are longer than the Japanese ones the controls were sized for: every caption
 // still fits its control, and every help line the memo, without a scroll bar.
 TEST_F(EnglishJourneyTest, EveryCaptionFitsItsControl) {
+  // The clue picker is measured as a right click while composing shows it, laid out.
+  NewPuzzle(0);
+  Click(PixelOfCell(5, 5), Qt::RightButton);
+  ASSERT_FALSE(form->RadioGroupKazu->isHidden());
+  EXPECT_EQ(form->RadioGroupKazu->Item(36)->text(), QStringLiteral("None"));
   for (QPushButton* button : form->findChildren<QPushButton*>()) {
     const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + 4;
     EXPECT_LE(needed, button->width()) << button->objectName().toStdString() << ": " << button->text().toStdString();
   }
+  // A radio item's caption is drawn in the room its style leaves beside the indicator, and its
+  // ink must end within it.
   for (QRadioButton* item : form->findChildren<QRadioButton*>()) {
     if (item->text().isEmpty()) continue;
-    EXPECT_LE(item->sizeHint().width(), item->width()) << item->text().toStdString();
+    QStyleOptionButton option;
+    option.initFrom(item);
+    option.text = item->text();
+    const QRect room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+    const QRect ink = QFontMetrics(item->font()).boundingRect(item->text());
+    EXPECT_LE(ink.x() + ink.width(), room.width()) << item->text().toStdString();
   }
   for (QLabel* label : form->findChildren<QLabel*>()) {
     const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
