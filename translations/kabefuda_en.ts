@@ -111,6 +111,10 @@
 
 A hint was used, so no record is set.</translation>
     </message>
+    <message>
+        <source>名前に制御文字があるので記録しません: %1</source>
+        <translation>The name holds a control character, so no record is set: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -293,16 +297,38 @@ A hint was used, so no record is set.</translation>
 %1</translation>
     </message>
     <message>
-        <source>保存しないまま終わった作業が残っています
-%1
-復元しますか ? </source>
-        <translation>Work that ended without being saved is left
-%1
-Restore it?</translation>
+        <source>保存しないまま終わった作業の控えを開けません: %1
+%2</source>
+        <translation>The copy of work that ended unsaved cannot be opened: %1
+%2</translation>
     </message>
     <message>
-        <source>残っている作業を捨てますか ? </source>
-        <translation>Throw the remaining work away?</translation>
+        <source>%1 にほかのものがあります</source>
+        <translation>Something else is at %1</translation>
+    </message>
+    <message>
+        <source>保存しないまま終わった作業の控えを探せません: %1: %2</source>
+        <translation>Cannot look for copies of work that ended unsaved: %1: %2</translation>
+    </message>
+    <message>
+        <source>復元する</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>捨てる</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>後で決める</source>
+        <translation>Keep for later</translation>
+    </message>
+    <message>
+        <source>保存しないまま終わった作業が残っています</source>
+        <translation>Work that ended without being saved is left</translation>
+    </message>
+    <message>
+        <source>控えを捨てられません: %1: %2</source>
+        <translation>Cannot discard the copy: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -632,6 +658,10 @@ The cells of rooms that are not rectangles, or of numbers outside a room&apos;s 
     <message>
         <source>問題作りを中止しました．</source>
         <translation>Making the problem was cancelled.</translation>
+    </message>
+    <message>
+        <source>印刷できません: %1</source>
+        <translation>Cannot print: %1</translation>
     </message>
 </context>
 </TS>
