@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/SilentEffects.h"
@@ -35,6 +36,12 @@ class MemoryKeeper : public RecoveryKeeper {
   }
   void RemoveCopy() override { Copy.reset(); }
 };
+
+std::string CrLfText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
 
 bool SameHeader(const RecoveryHeader& a, const RecoveryHeader& b) {
   return a.Kind == b.Kind && a.Name == b.Name && a.Folder == b.Folder && a.RecordsFile == b.RecordsFile &&
