@@ -5,7 +5,8 @@
 //   kind game                                  game: a game with its moves and seconds;
 //   name Kabefuda010                           problem: a problem being drawn
 //   folder /home/me/puzzles                    the current folder: records and answer files
-//   records /home/me/puzzles/RecKabefuda.txt   the records file read, empty when none was
+//   records /home/me/puzzles/RecKabefuda.txt   the records file read, empty when none was (a
+//                                              restore reads the folder's own, never this path)
 //   filter 1                                   the save dialog's filter for the problem's size
 //   hint 0                                     1: a hint was shown in the game (no record then)
 //      3   3                                   the puzzle text, as a saved game or a problem
