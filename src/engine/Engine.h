@@ -144,9 +144,16 @@ class Engine {
   // the game with its moves and the clock's seconds.
   std::string RecoveryCopyOfWork();
   // Installs a decoded copy as the work on show, still unsaved: a game paused where it stood, with
-  // its name, moves and time, or a problem in editing. The current folder is the copy's folder
-  // when it still exists (the window moves it there first). False while a text loads.
+  // its name, moves, time and hint, or a problem in editing. The current folder is the copy's
+  // folder when it still exists (the window moves it there first); the records are that folder's,
+  // whatever the copy says. False while a text loads.
   bool RestoreRecoveryCopy(const RecoveryCopy& copy);
+  // What became of a copy the keeper wrote on its own (CopyWrite::Pending), in the order they were
+  // handed over: a failure is said once, until a copy is written again.
+  void NoteRecoveryCopyWritten(bool written, const std::string& error);
+  // The program is ending without its quit question (a signal): unsaved work is copied now, to be
+  // offered at the next start.
+  void KeepRecoveryCopyForNextStart();
 
  private:
   // The step of ApplyMove without its beep; takingBack removes the last history entry instead of

@@ -208,6 +208,13 @@ void Engine::LookUpRecord() { kabefuda::LookUpRecord(records, PuzzleName); }
 void Engine::UpdateRecord() {
   const int32_t time = clock.ElapsedSeconds;
   if (time >= records.BestTime) return;
+  if (!IsRecordableName(PuzzleName)) {
+    // Its line would split in two and hide every other puzzle's record after it: the records file
+    // is left alone, and the answer is written as for any solve.
+    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "名前に制御文字があるので記録しません: %1"), {{PuzzleName}}});
+    WritePuzzleFile(AnswerFileNameOf(PuzzleName), true);
+    return;
+  }
   if (records.FilePath.empty()) {
     // No records file has been read yet: take the current folder's, so that none of its lines is
     // lost, and let its time for this puzzle stand if it is as good.
