@@ -1,6 +1,6 @@
 // Any bytes as a records file, looked up by a name taken from the input's first line: the
 // look-up never crashes, keeps the lines sorted where they were sorted, and finds a line again
-// once it has inserted it.
+// once it has inserted it; a name with a control character gets no line at all.
 //
 // An input whose first byte is 0xF8 to 0xFF (never the start of a name in UTF-8) is read after
 // that byte, below 65,528 to 65,542 generated record lines: a records file longer than a 16-bit
@@ -67,6 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   book.BestTime = NoRecord;
   LookUpRecord(book, name);
 
+  // A name no line can hold (a control character would break the file) gets none, and no record.
+  if (!IsRecordableName(name)) {
+    Require(book.MemoRecord.size() == lineCount);
+    Require(book.BestTime == NoRecord);
+    return 0;
+  }
   const size_t index = book.RecordLineIndex;
   Require(index < book.MemoRecord.size());
   // The index kept is the line's own, however far down the file it lies.

@@ -94,7 +94,8 @@ class MainWindow : public QMainWindow {
   // Opens file as soon as the window has shown its first board, through the open command its
   // content calls for (Engine::OpenKindOf), showing that command's panel; the file's folder
   // becomes the current folder, as a file chosen in the open dialog does.
-  void OpenFileAtStart(const QString& file);
+  // file is the system's bytes, as given on the command line.
+  void OpenFileAtStart(const std::string& file);
 
   // The palette the board is painted in; showing another repaints it and raises paletteShown.
   PaletteKind ShownPalette() const;

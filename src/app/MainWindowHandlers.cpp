@@ -2,16 +2,15 @@
 // selector and the clue picker are shown and placed here; the help text is held up while its
 // button is held down; closing asks about unsaved work; the form previews every key.
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <filesystem>
 
 #include "app/MainWindow.h"
+#include "files/FileBytes.h"
 #include "platform/RadioGroup.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
@@ -39,11 +38,13 @@ void MainWindow::ButtonOpenClick(FileKind kind) {
 
 void MainWindow::ButtonSaveClick(FileKind kind) { engine_->SavePuzzle(kind); }
 
-void MainWindow::OpenFileAtStart(const QString& file) {
+void MainWindow::OpenFileAtStart(const std::string& file) {
   const auto open = [this, file] {
-    const QFileInfo info(file);
-    QDir::setCurrent(info.absolutePath());
-    const std::string name = QFile::encodeName(info.absoluteFilePath()).toStdString();
+    // Bytes throughout: a name that is not text in the locale's encoding still names its file.
+    const std::filesystem::path path(AbsolutePath(file));
+    std::error_code ec;
+    std::filesystem::current_path(path.parent_path(), ec);
+    const std::string name = path.string();
     const FileKind kind = Engine::OpenKindOf(name);
     ChooseMenuItem(kind == FileKind::Problem ? 0 : 1);
     engine_->OpenPuzzleFile(kind, name);

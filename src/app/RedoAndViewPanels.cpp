@@ -40,6 +40,7 @@ QFrame* MainWindow::BuildViewPanel() {
   paletteButton_->setCheckable(true);
   pictureButton_ = MakeAddedButton(QStringLiteral("ButtonExport"), tr("画像"), {47, 3, 40, 28}, viewPanel_);
   printButton_ = MakeAddedButton(QStringLiteral("ButtonPrint"), tr("印刷"), {90, 3, 40, 28}, viewPanel_);
+  FitCaptionsInRow({paletteButton_, pictureButton_, printButton_});
   return viewPanel_;
 }
 

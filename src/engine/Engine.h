@@ -136,8 +136,10 @@ class Engine {
   // The recovery copy (RecoveryCommands.cpp). Installs a decoded copy as the work on show, still
   // unsaved: a game paused where it stood, with its name, moves and time, or a problem in editing.
   // The current folder is the copy's folder when it still exists (the window moves it there
-  // first). False while a text loads.
-  bool RestoreRecoveryCopy(const RecoveryCopy& copy) { return Obey(&Engine::RunRestoreRecoveryCopy, copy); }
+  // first). then runs once the restored work has loaded. False while a text loads.
+  bool RestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void()> then = {}) {
+    return Obey(&Engine::RunRestoreRecoveryCopy, copy, std::move(then));
+  }
 
   // --- commands that never change what a load is building ---
   // Play (PlayCommands.cpp).
@@ -180,6 +182,12 @@ class Engine {
   // The recovery copy of the work on show (files/RecoveryCopy.h): a problem while editing, else
   // the game with its moves and the clock's seconds.
   std::string RecoveryCopyOfWork();
+  // What became of a copy the keeper wrote on its own (CopyWrite::Pending), in the order they were
+  // handed over: a failure is said once, until a copy is written again.
+  void NoteRecoveryCopyWritten(bool written, const std::string& error);
+  // The program is ending without its quit question (a signal): unsaved work is copied now, to be
+  // offered at the next start.
+  void KeepRecoveryCopyForNextStart();
 
  private:
   // A load under way (LoadSteps.cpp).
@@ -227,7 +235,7 @@ class Engine {
   std::optional<HintShown> RunKeptHint();
   std::optional<HintShown> RunHintFrom(const JudgeJob& job, const solve::Verdict& verdict);
   bool RunInstallMadeProblem(const Board& made);
-  bool RunRestoreRecoveryCopy(const RecoveryCopy& copy);
+  bool RunRestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void()> then);
 
   // Judging's parts (JudgeCommands.cpp): the hint from verdict for the board on show, its cells
   // framed when it points at any; the cells framed, shown when they change.

@@ -142,6 +142,13 @@ void Engine::LookUpRecord() { kabefuda::LookUpRecord(state_.records, state_.Puzz
 void Engine::UpdateRecord() {
   const int32_t time = state_.clock.ElapsedSeconds;
   if (time >= state_.records.BestTime) return;
+  if (!IsRecordableName(state_.PuzzleName)) {
+    // Its line would split in two and hide every other puzzle's record after it: the records file
+    // is left alone, and the answer is written as for any solve.
+    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "名前に制御文字があるので記録しません: %1"), {{state_.PuzzleName}}});
+    WritePuzzleFile(AnswerFileNameOf(state_.PuzzleName), true);
+    return;
+  }
   if (state_.records.FilePath.empty()) {
     // No records file has been read yet: take the current folder's, so that none of its lines is
     // lost, and let its time for this puzzle stand if it is as good.

@@ -65,10 +65,13 @@ class Judging {
   HintShown NextHint(const Board& board, const solve::Verdict& verdict);
 
   // A hint was taken during the game on show: its solve is congratulated and its answer file
-  // written as usual, but it sets no record. Not kept in a saved game, whose format stays as it is.
+  // written as usual, but it sets no record. Not kept in a saved game, whose format stays as it
+  // is; kept in a recovery copy.
   bool HintUsed() const { return hintUsed_; }
   // A new run, a load or a new board: no hint taken yet.
   void ForgetHintUsed() { hintUsed_ = false; }
+  // A restored game keeps what its recovery copy says of the hint.
+  void SetHintUsed(bool used) { hintUsed_ = used; }
 
   // The cells a check or a hint frames on the board now; empty when none.
   const std::vector<Cell>& Framed() const { return framed_; }

@@ -130,6 +130,8 @@ void BoardPanel::CreateBoardImage() {
   connect(boardImage_, &PlotSurface::mouseDown, this, &BoardPanel::imageMouseDown);
   connect(boardImage_, &PlotSurface::mouseMove, this, &BoardPanel::imageMouseMove);
   connect(boardImage_, &PlotSurface::mouseUp, this, &BoardPanel::imageMouseUp);
+  // Drawn again at the new screen's resolution, in the same place.
+  connect(boardImage_, &PlotSurface::pixelRatioChanged, this, &BoardPanel::FollowResize);
   boardImage_->SetFontColor(clRed);
   boardImage_->SetFontStyle(fsBold);
   pixelCenterX_ = boardImage_->width() / 2;

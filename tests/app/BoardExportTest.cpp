@@ -1,7 +1,8 @@
 // Pictures of the board from the window: a PNG whose pixels are checked against a reference drawn
 // here from the layout's rectangles, the clues as the same glyph centred in each clue cell, the
 // current colours with the palette's dots; an SVG that parses as XML and renders to the same
-// picture; a refused write that changes nothing; and a print to PDF with the board fitted.
+// picture; a refused write that changes nothing; and a print to PDF with the board fitted, written
+// whole or not at all.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -207,6 +208,31 @@ TEST_F(BoardExportTest, PrintWritesThePageThroughThePrintDialog) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
   EXPECT_GT(file.size(), 1000);
+  file.seek(file.size() - 16);
+  EXPECT_TRUE(file.readAll().contains("%%EOF")) << "written whole";
+}
+
+// A full disk while printing to a PDF file: the file there stays whole and the failure is said.
+TEST_F(BoardExportTest, APrintToAFileThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
+  const QString pdf = Path(QStringLiteral("board.pdf"));
+  const QByteArray old(20000, 'x');
+  {
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(old), old.size());
+  }
+  dialogs->PictureChoices = {PictureChoice{true, Cell}};
+  dialogs->PrintFile = pdf;
+  {
+    testing::FileSizeLimit disk(512);  // less than any page
+    Button("ButtonPrint")->click();
+  }
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Error 印刷できません: ") + pdf + QStringLiteral(": File too large"));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*board.pdf*")}, QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("board.pdf")});
 }
 
 TEST(PlaceOnPageTest, TheBoardFillsThePageOneWayAndIsCentredBothWays) {

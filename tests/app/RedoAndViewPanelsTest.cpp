@@ -203,7 +203,7 @@ TEST_F(AddedCommandsTest, PaletteButtonSwitchesColoursBothWays) {
 TEST_F(AddedCommandsTest, PaletteIsRememberedAcrossStarts) {
   const QString file = QDir(folder.path()).filePath(QStringLiteral("settings/kabefuda.conf"));
   {
-    PaletteSetting setting(*form, std::make_unique<QSettings>(file, QSettings::IniFormat));
+    PaletteSetting setting(*form, std::make_shared<SettingsFile>(file));
     EXPECT_EQ(form->ShownPalette(), PaletteKind::Standard);
     Button("ButtonPalette")->click();
   }
@@ -213,7 +213,7 @@ TEST_F(AddedCommandsTest, PaletteIsRememberedAcrossStarts) {
   // The next start: a new window shows the remembered palette from its first painting on.
   form.reset();
   form = MakeForm();
-  PaletteSetting setting(*form, std::make_unique<QSettings>(file, QSettings::IniFormat));
+  PaletteSetting setting(*form, std::make_shared<SettingsFile>(file));
   form->setWindowState(Qt::WindowNoState);
   form->resize(DesignWidth, DesignHeight);
   form->show();

@@ -23,14 +23,14 @@ class MemoryKeeper : public RecoveryKeeper {
   int Writes = 0;
   bool Fail = false;
 
-  bool WriteCopy(const std::string& bytes, std::string& error) override {
+  CopyWrite WriteCopy(const std::string& bytes, std::string& error) override {
     if (Fail) {
       error = "disk full";
-      return false;
+      return CopyWrite::Failed;
     }
     ++Writes;
     Copy = bytes;
-    return true;
+    return CopyWrite::Written;
   }
   void RemoveCopy() override { Copy.reset(); }
 };
@@ -191,6 +191,31 @@ TEST_F(RecoveryTest, AFailedCopyIsReportedOnceUntilOneIsWrittenAgain) {
   EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: disk full"), 2);
 }
 
+TEST_F(RecoveryTest, AFailureToldLaterIsSaidOnceLikeOneToldAtOnce) {
+  e.NoteRecoveryCopyWritten(false, "copy-1.txt: No space left on device");
+  e.NoteRecoveryCopyWritten(false, "copy-1.txt: No space left on device");
+  e.NoteRecoveryCopyWritten(true, "");
+  e.NoteRecoveryCopyWritten(false, "copy-1.txt: File too large");
+  EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: copy-1.txt: No space left on device"), 1);
+  EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: copy-1.txt: File too large"), 1);
+}
+
+TEST_F(RecoveryTest, WorkIsCopiedOnceMoreWhenTheProgramIsToldToEnd) {
+  StartProblem3x3();
+  MoveTimes(2);  // fewer than a copy waits for
+  EXPECT_EQ(keeper.Writes, 0);
+  e.KeepRecoveryCopyForNextStart();
+  ASSERT_EQ(keeper.Writes, 1);
+  EXPECT_EQ(Decoded().Copy->Puzzle->Moves.size(), 2u);
+
+  // Nothing unsaved, nothing copied.
+  fx.SaveChoices = {folder.File("Kabefuda3_.txt")};
+  e.SavePuzzle(FileKind::Game);
+  e.KeepRecoveryCopyForNextStart();
+  EXPECT_EQ(keeper.Writes, 1);
+  EXPECT_FALSE(keeper.Copy);
+}
+
 // A second engine, as the next start of the program would make one.
 class RestoreTest : public RecoveryTest {
  protected:
@@ -266,6 +291,64 @@ TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms)
   EXPECT_EQ(e2.View().Mode, ProgramMode::Editing);
   EXPECT_TRUE(e2.View().Modified);
   EXPECT_EQ(e2.View().EnabledCommands, MaskIdle | CommandBit(Command::Save));
+}
+
+// The 3 x 3 problem solved from a game whose cell (1, 1) is yellow: greens at (1, 2), (3, 1) and
+// (3, 3), every other cell yellow.
+void SolveFromYellowCorner(Engine& engine) {
+  engine.ContinueGame();
+  for (const auto& [row, col] : {std::pair{1, 2}, {3, 1}, {3, 3}}) engine.ApplyMove(mvTowardGreen, {row, col});
+  for (const auto& [row, col] : {std::pair{1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}) engine.ApplyMove(mvTowardYellow, {row, col});
+}
+
+TEST_F(RestoreTest, AHintTakenIsKeptThroughACrashAndSetsNoRecord) {
+  StartProblem3x3();
+  // The problem has other solutions too; the hint is told of the one the moves below reach, and
+  // points at a colour that follows, which is help taken.
+  solve::Verdict oneSolution;
+  oneSolution.Kind = solve::VerdictKind::Unique;
+  oneSolution.Solution.assign(9, csYellow);
+  for (const int v : {1, 6, 8}) oneSolution.Solution[v] = csGreen;
+  ASSERT_TRUE(e.HintFrom(e.HintJob(), oneSolution));
+  ASSERT_TRUE(e.Judgement().HintUsed());
+  MoveTimes(RecoveryEveryChanges);  // (1, 1) ends yellow
+  const RecoveryDecoding copy = Decoded();
+  ASSERT_TRUE(copy.Copy) << copy.Refusal;
+  EXPECT_TRUE(copy.Copy->Header.HintUsed);
+  const std::string records = ReadFileBytes(folder.File(RecordsFileName)).value_or("(none)");
+
+  ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  testing::FinishLoading(e2, fx2);
+  EXPECT_TRUE(e2.Judgement().HintUsed());
+  SolveFromYellowCorner(e2);
+
+  ASSERT_EQ(e2.View().EnabledCommands, MaskSolved);
+  EXPECT_EQ(ReadFileBytes(folder.File(RecordsFileName)), std::optional<std::string>(records));
+  EXPECT_TRUE(FileExists(folder.File("Kabefuda3_Kotae.txt")));
+}
+
+// A copy is a file anyone could have written: the records file it names is never written. The
+// records are the copy's folder's.
+TEST_F(RestoreTest, TheRecordsFileIsTheFoldersWhateverTheCopyNames) {
+  StartProblem3x3();
+  MoveTimes(RecoveryEveryChanges);
+  const RecoveryDecoding decoded = Decoded();
+  ASSERT_TRUE(decoded.Copy);
+  const std::string victim = folder.File("victim.txt");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(victim, "keep\nme\n", error));
+  RecoveryCopy& copy = *decoded.Copy;
+  copy.Header.RecordsFile = victim;
+
+  ASSERT_TRUE(e2.RestoreRecoveryCopy(copy));
+  testing::FinishLoading(e2, fx2);
+  EXPECT_EQ(e2.View().records.FilePath, folder.File(RecordsFileName));
+  SolveFromYellowCorner(e2);
+
+  ASSERT_EQ(e2.View().EnabledCommands, MaskSolved);
+  EXPECT_EQ(ReadFileBytes(victim), std::optional<std::string>("keep\nme\n"));
+  EXPECT_EQ(SplitLines(ReadFileBytes(folder.File(RecordsFileName)).value_or("")),
+            std::vector<std::string>{RecordLine("Kabefuda3", 0, "2026/12/15")});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "files/FileBytes.h"
+#include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
 #include "files/Records.h"
 #include "support/FakeEffects.h"
@@ -145,6 +146,53 @@ TEST_F(RecordsTest, ARecordBeforeAnyRecordsFileWasReadKeepsTheFolderLines) {
   Name("Kabefuda");
   Solve(40);  // slower than the folder's record for this name: nothing changes
   EXPECT_EQ(FileLines()[0], RecordLine("Kabefuda", 30, "2020/01/01"));
+}
+
+// A line break in a name would split its line in two: the name's own record would be lost, and
+// the broken line would hide the records after it. Such a name has no line; its solve is said to
+// set none, the records file stays byte for byte, and the answer is written as for any solve.
+TEST_F(RecordsTest, ANameWithAControlCharacterSetsNoRecordAndChangesNothing) {
+  const std::vector<std::string> lines = {RecordLine("Kabefuda001", 9999, "2001/09/14"),
+                                          RecordLine("Kabefuda002", 500, "2001/09/14")};
+  for (const std::string name : {"Kabefuda001\nx", "Kabefuda001\rx", "Kabefuda001\tx", "x\x7f"}) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    WriteRecords(lines);
+    const std::string before = ReadFileBytes(RecordsFileName).value_or("");
+    fx.Log.clear();
+    testing::Reseat(engine, fx, [](GameState& s) { s.records = RecordBook{}; });
+    engine->LoadRecords();
+    Name(name);
+    EXPECT_EQ(engine->View().records.BestTime, NoRecord);
+    EXPECT_EQ(engine->View().records.MemoRecord, lines) << "no line made for it";
+    Solve(3);
+    EXPECT_TRUE(fx.Has("Error 名前に制御文字があるので記録しません: " + name));
+    EXPECT_EQ(ReadFileBytes(RecordsFileName), std::optional<std::string>(before));
+    EXPECT_TRUE(FileExists(AnswerFileNameOf(name)));
+
+    // The puzzle of that name's first line still finds its best time, and betters it in its line.
+    Name("Kabefuda001");
+    EXPECT_EQ(engine->View().records.BestTime, 9999);
+    Solve(3);
+    EXPECT_EQ(FileLines(), (std::vector<std::string>{RecordLine("Kabefuda001", 3, "2026/12/15"), lines[1]}));
+  }
+}
+
+// The date is the system's short date, in whatever form the locale writes it, right-aligned in its
+// field; the time before it is read the same whatever the date looks like.
+TEST_F(RecordsTest, TheDateIsTheSystemsShortDateInTheLocalesForm) {
+  for (const std::string date : {"2001/09/14", "9/14/01", "14.09.01", "2001-09-14"}) {
+    SCOPED_TRACE(date);
+    WriteRecords({});
+    testing::Reseat(engine, fx, [](GameState& s) { s.records = RecordBook{}; });
+    engine->LoadRecords();
+    fx.DateText = date;
+    Name("Kabefuda010");
+    Solve(754);
+    const std::string expected = "Kabefuda010                754" + std::string(20 - date.size(), ' ') + date;
+    EXPECT_EQ(FileLines(), std::vector<std::string>{expected});
+    Name("Kabefuda010");
+    EXPECT_EQ(engine->View().records.BestTime, 754);
+  }
 }
 
 TEST_F(RecordsTest, UnwritableRecordsFileKeepsTheNewTimeAndWritesNoAnswer) {
