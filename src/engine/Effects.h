@@ -16,6 +16,7 @@
 #include "board/Positions.h"
 #include "board/Repaints.h"
 #include "board/UserText.h"
+#include "play/MoveRules.h"
 
 namespace kabefuda {
 
@@ -24,6 +25,9 @@ class Dialogue {
   virtual ~Dialogue() = default;
 
   virtual void Beep() = 0;
+  // A move the player made on cell was refused, for why (never None), right after its beep: the
+  // window shows it on the cell and tells a screen reader why. Nothing by default.
+  virtual void ShowRefusedMove(Cell /*cell*/, MoveRefusal /*why*/) {}
   // A plain modal box with an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
   // A warning box with Yes and Cancel; true only for Yes (Cancel or dismissing gives false).

@@ -212,8 +212,8 @@ class Engine {
 
   // The commands behind the gate, named after their public doors.
   void RunApplyMove(uint8_t kind, Cell cell);
-  // A press that is no move (the middle button): the marks go and the beep says no.
-  void RunRefuseMove();
+  // A press on cell that is no move (the middle button): the marks go and the beep says no.
+  void RunRefuseMove(Cell cell);
   void RunUndo();
   void RunTraceGreenChain(Cell cell);
   void RunRedo();

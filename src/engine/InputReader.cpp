@@ -81,7 +81,7 @@ void Engine::ReadPress(const PointerEvent& event) {
   if (const std::optional<uint8_t> kind = MoveKindOf(event.Button))
     ApplyMove(*kind, *cell);
   else
-    Obey(&Engine::RunRefuseMove);
+    Obey(&Engine::RunRefuseMove, *cell);
   // Also after a refused move: the warning belongs to whatever green cell was pressed.
   if (IsGreen(*cell)) TraceGreenChain(*cell);
 }

@@ -36,6 +36,9 @@ void Engine::RunApplyMove(uint8_t kind, Cell cell) {
   ClearMarks();
   if (!PerformMove(kind, cell.Row, cell.Col, false)) {
     dialogue_.Beep();
+    // The board is as it was, so the rules can say which of them refused.
+    dialogue_.ShowRefusedMove(cell, state_.history.IsFull() ? MoveRefusal::HistoryFull
+                                                            : CheckMoveStep(state_.board, kind, cell.Row, cell.Col));
     return;
   }
   // A new move: what was taken back can no longer be made again.
@@ -43,9 +46,10 @@ void Engine::RunApplyMove(uint8_t kind, Cell cell) {
   ShowRedoState();
 }
 
-void Engine::RunRefuseMove() {
+void Engine::RunRefuseMove(Cell cell) {
   ClearMarks();
   dialogue_.Beep();
+  dialogue_.ShowRefusedMove(cell, MoveRefusal::NotAMove);
 }
 
 bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {

@@ -35,33 +35,40 @@ int CountRoomChanges(const Board& board, int row, int col, int dRow, int dCol) {
   return count;
 }
 
-bool WhiteToYellow(Board& board, int row, int col) {
-  Room& room = board.RoomOfCell(row, col);
+MoveRefusal CheckWhiteToYellow(const Board& board, int row, int col) {
+  const Room& room = board.Rooms[board.Cell(row, col).RoomNo];
   // A room without a number has Clue -1, so its limit is Size + 1 and never reached.
-  if (room.Size - room.Clue <= room.Yellows) return false;
-  if (CountRoomChanges(board, row, col, -1, 0) + CountRoomChanges(board, row, col, +1, 0) > 1) return false;
-  if (CountRoomChanges(board, row, col, 0, -1) + CountRoomChanges(board, row, col, 0, +1) > 1) return false;
-  board.Cell(row, col).State = csYellow;
-  room.Yellows += 1;
-  board.YellowCount += 1;
-  board.WhiteCount -= 1;
-  return true;
+  if (room.Size - room.Clue <= room.Yellows) return MoveRefusal::RoomYellowsFull;
+  if (CountRoomChanges(board, row, col, -1, 0) + CountRoomChanges(board, row, col, +1, 0) > 1 ||
+      CountRoomChanges(board, row, col, 0, -1) + CountRoomChanges(board, row, col, 0, +1) > 1)
+    return MoveRefusal::YellowRunAcrossThreeRooms;
+  return MoveRefusal::None;
 }
 
-bool WhiteToGreen(Board& board, int row, int col) {
-  Room& room = board.RoomOfCell(row, col);
+MoveRefusal CheckWhiteToGreen(const Board& board, int row, int col) {
+  const Room& room = board.Rooms[board.Cell(row, col).RoomNo];
   // A room without a number (Clue -1) never matches: it has no green limit.
-  if (room.Greens == room.Clue) return false;
+  if (room.Greens == room.Clue) return MoveRefusal::RoomGreensFull;
   const auto [r, c] = GridPosOf({row, col});
   // Positions beyond the board hold esOutside and never refuse.
   if (board.Grid(r - 2, c).State == csGreen || board.Grid(r + 2, c).State == csGreen ||
       board.Grid(r, c - 2).State == csGreen || board.Grid(r, c + 2).State == csGreen)
-    return false;
+    return MoveRefusal::GreenBesideGreen;
+  return MoveRefusal::None;
+}
+
+void WhiteToYellow(Board& board, int row, int col) {
+  board.Cell(row, col).State = csYellow;
+  board.RoomOfCell(row, col).Yellows += 1;
+  board.YellowCount += 1;
+  board.WhiteCount -= 1;
+}
+
+void WhiteToGreen(Board& board, int row, int col) {
   board.Cell(row, col).State = csGreen;
-  room.Greens += 1;
+  board.RoomOfCell(row, col).Greens += 1;
   board.GreenCount += 1;
   board.WhiteCount -= 1;
-  return true;
 }
 
 void YellowToWhite(Board& board, int row, int col) {
@@ -80,23 +87,34 @@ void GreenToWhite(Board& board, int row, int col) {
 
 }  // namespace
 
-bool ApplyMoveStep(Board& board, uint8_t kind, int row, int col) {
+MoveRefusal CheckMoveStep(const Board& board, uint8_t kind, int row, int col) {
   // A damaged saved game can name any kind and any cell; such a move never reaches the grid.
-  if (kind != mvTowardYellow && kind != mvTowardGreen) return false;
-  if (!board.IsCellOnBoard(row, col)) return false;
+  if (kind != mvTowardYellow && kind != mvTowardGreen) return MoveRefusal::NotAMove;
+  if (!board.IsCellOnBoard(row, col)) return MoveRefusal::NotAMove;
 
   const int8_t state = board.Cell(row, col).State;
-  if (kind == mvTowardYellow && state == csWhite) return WhiteToYellow(board, row, col);
-  if (kind == mvTowardYellow && state == csGreen) {
+  if (kind == mvTowardYellow && state == csWhite) return CheckWhiteToYellow(board, row, col);
+  if (kind == mvTowardGreen && state == csWhite) return CheckWhiteToGreen(board, row, col);
+  if (kind == mvTowardYellow && state == csYellow) return MoveRefusal::AlreadyYellow;
+  if (kind == mvTowardGreen && state == csGreen) return MoveRefusal::AlreadyGreen;
+  // Steps back to white never break a rule.
+  return MoveRefusal::None;
+}
+
+bool ApplyMoveStep(Board& board, uint8_t kind, int row, int col) {
+  if (CheckMoveStep(board, kind, row, col) != MoveRefusal::None) return false;
+  const int8_t state = board.Cell(row, col).State;
+  if (state == csWhite) {
+    if (kind == mvTowardYellow)
+      WhiteToYellow(board, row, col);
+    else
+      WhiteToGreen(board, row, col);
+  } else if (state == csGreen) {
     GreenToWhite(board, row, col);
-    return true;
-  }
-  if (kind == mvTowardGreen && state == csYellow) {
+  } else {
     YellowToWhite(board, row, col);
-    return true;
   }
-  if (kind == mvTowardGreen && state == csWhite) return WhiteToGreen(board, row, col);
-  return false;
+  return true;
 }
 
 }  // namespace kabefuda

@@ -67,6 +67,8 @@ TEST_F(InputReaderTest, PressesWhilePlayingAreMovesOfTheirButtonsAndTheMiddleOne
   Click(PointerButton::Middle, CentreOf(2, 2));
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"DrawCell 1 5", "Beep"}))
       << "the marks go, then the beep";
+  EXPECT_EQ(fx.Refusals, (std::vector<std::pair<Cell, MoveRefusal>>{{Cell{2, 2}, MoveRefusal::NotAMove}}))
+      << "and the window is told which cell refused";
   EXPECT_EQ(engine->View().history.MoveCount, 2);
 }
 

@@ -266,5 +266,56 @@ TEST_F(MoveRules, FullHistoryRefusesTheMove) {
   EXPECT_EQ(e().View().history.MoveCount, MoveHistory::Capacity);
 }
 
+TEST_F(MoveRules, EachRefusalNamesTheFirstRuleItBreaksAndAcceptedStepsNone) {
+  // Rooms A (2 x 2, clue 1), B (the right column, clue 2), C and D (a cell each); greens at
+  // (1, 1) and (1, 3), yellows at (3, 1) and (3, 2).
+  const struct {
+    const char* name;
+    uint8_t kind;
+    int i, j;
+    MoveRefusal why;
+  } cases[] = {
+      {"room has its greens (and a green beside)", mvTowardGreen, 1, 2, MoveRefusal::RoomGreensFull},
+      {"green beside green", mvTowardGreen, 2, 3, MoveRefusal::GreenBesideGreen},
+      {"a yellow that breaks nothing", mvTowardYellow, 2, 2, MoveRefusal::None},
+      {"yellow across three rooms", mvTowardYellow, 3, 3, MoveRefusal::YellowRunAcrossThreeRooms},
+      {"already yellow", mvTowardYellow, 3, 1, MoveRefusal::AlreadyYellow},
+      {"already green", mvTowardGreen, 1, 1, MoveRefusal::AlreadyGreen},
+      {"back to white", mvTowardYellow, 1, 1, MoveRefusal::None},
+      {"no move kind", 2, 1, 1, MoveRefusal::NotAMove},
+      {"off the board", mvTowardYellow, 4, 1, MoveRefusal::NotAMove},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build({"AAB", "AAB", "CDB"}, {{'A', 1}, {'B', 2}});
+    Paint({"g.g", "...", "yy."});
+    EXPECT_EQ(CheckMoveStep(e().View().board, c.kind, c.i, c.j), c.why);
+    fx.Refusals.clear();
+    e().ApplyMove(c.kind, {c.i, c.j});
+    if (c.why == MoveRefusal::None) {
+      EXPECT_TRUE(fx.Refusals.empty());
+    } else {
+      ASSERT_EQ(fx.Refusals.size(), 1u);
+      EXPECT_EQ(fx.Refusals[0].first, (Cell{c.i, c.j}));
+      EXPECT_EQ(fx.Refusals[0].second, c.why);
+    }
+  }
+}
+
+TEST_F(MoveRules, ARoomWithAllItsYellowsIsSaidToBeSo) {
+  Build({"AB"}, {{'A', 1}});
+  e().ApplyMove(mvTowardYellow, {1, 1});
+  ASSERT_EQ(fx.Refusals.size(), 1u);
+  EXPECT_EQ(fx.Refusals[0].second, MoveRefusal::RoomYellowsFull);
+}
+
+TEST_F(MoveRules, AFullHistoryIsSaidToBeFullWhateverTheRules) {
+  Build({"AB"});
+  Position().history.MoveCount = MoveHistory::Capacity;
+  e().ApplyMove(mvTowardYellow, {1, 2});
+  ASSERT_EQ(fx.Refusals.size(), 1u);
+  EXPECT_EQ(fx.Refusals[0].second, MoveRefusal::HistoryFull);
+}
+
 }  // namespace
 }  // namespace kabefuda::testing

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Effects.h"
@@ -26,6 +27,8 @@ class FakeEffects : public Effects {
   std::vector<bool> Loading;
   // Every change of whether redo is offered, in order; kept out of Log.
   std::vector<bool> RedoShown;
+  // Every refused move with its reason, in order; kept out of Log.
+  std::vector<std::pair<Cell, MoveRefusal>> Refusals;
   // Called each time the window would handle its events between two steps of a load (see
   // FinishLoading): what a user does meanwhile.
   std::function<void()> OnPendingEvents;
@@ -38,6 +41,7 @@ class FakeEffects : public Effects {
   void DrawBoard() override { Paint("DrawBoard"); }
   void FitView() override { Paint("FitView"); }
   void Beep() override { Log.push_back("Beep"); }
+  void ShowRefusedMove(Cell cell, MoveRefusal why) override { Refusals.emplace_back(cell, why); }
   void ShowMessage(const std::string& text) override { Log.push_back("Message " + text); }
   bool AskYesCancel(const std::string& text) override {
     Log.push_back("Ask " + text);
