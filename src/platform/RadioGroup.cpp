@@ -1,7 +1,11 @@
 // The radio group of the program's selectors on Qt's own radio buttons, so that each item keeps
-// its caption for keyboards and screen readers.
+// its caption for keyboards and screen readers. An item without a caption (the clue picker fills
+// its last column with three) keeps its place and look but means nothing: the keyboard passes it
+// over and assistive technology is not shown it.
 #include "platform/RadioGroup.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QEvent>
@@ -13,8 +17,55 @@
 
 namespace kabefuda {
 
+namespace {
+
+// The group as assistive technology sees it: a named grouping whose children are the controls in
+// it, less the items without a caption.
+class AccessibleRadioGroup : public QAccessibleWidget {
+ public:
+  explicit AccessibleRadioGroup(RadioGroup* group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override {
+    const QString own = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && own.isEmpty()) return static_cast<const RadioGroup*>(widget())->title();
+    return own;
+  }
+  int childCount() const override { return static_cast<int>(Meaningful().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = Meaningful();
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child || !child->object() || !child->object()->isWidgetType()) return -1;
+    return static_cast<int>(Meaningful().indexOf(static_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QList<QWidget*> Meaningful() const {
+    QList<QWidget*> children;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (!child || child->isWindow()) continue;
+      if (auto* item = qobject_cast<QRadioButton*>(child); item && item->text().isEmpty()) continue;
+      children << child;
+    }
+    return children;
+  }
+};
+
+QAccessibleInterface* RadioGroupAccessibility(const QString& className, QObject* object) {
+  if (className == QLatin1String(RadioGroup::staticMetaObject.className()))
+    if (auto* group = qobject_cast<RadioGroup*>(object)) return new AccessibleRadioGroup(group);
+  return nullptr;
+}
+
+}  // namespace
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(columns) {
+  static const bool accessibilityInstalled = (QAccessible::installFactory(RadioGroupAccessibility), true);
+  (void)accessibilityInstalled;
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 0, 2, 2);
   grid->setHorizontalSpacing(0);
@@ -22,8 +73,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   const int perColumn = (static_cast<int>(items.size()) + columns - 1) / columns;
   for (int k = 0; k < items.size(); ++k) {
     auto* button = new QRadioButton(items[k], this);
-    // An item without a caption still needs a name a screen reader can say.
-    button->setAccessibleName(items[k].isEmpty() ? QString::number(k) : items[k]);
+    if (items[k].isEmpty()) button->setFocusPolicy(Qt::NoFocus);
     // Columns share the width equally (GiveCutColumnsRoom makes room for a caption that is cut).
     if (columns > 1) button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     group_->addButton(button, k);

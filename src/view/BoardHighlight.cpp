@@ -1,6 +1,7 @@
 // Cells pointed out by a check or a hint: a frame in the palette's highlight colour over a white
 // halo, painted over the board on screen only. The frame follows zoom and pan because it is drawn
-// from world coordinates at every paint.
+// from world coordinates at every paint. The board's overlay holds these frames and the flash of a
+// refused move (RefusalFlash.cpp).
 #include <algorithm>
 
 #include <QPainter>
@@ -14,12 +15,27 @@ namespace kabefuda {
 
 void BoardPanel::SetHighlight(std::vector<QPoint> cells) {
   highlight_ = std::move(cells);
+  ShowOverlay();
+}
+
+void BoardPanel::ShowOverlay() {
   if (!boardImage_) return;
-  if (highlight_.empty()) {
+  if (highlight_.empty() && !flashedCell_) {
     boardImage_->SetOverlay({});
     return;
   }
-  boardImage_->SetOverlay([this](QPainter& painter) { PaintHighlight(painter); });
+  boardImage_->SetOverlay([this](QPainter& painter) {
+    PaintHighlight(painter);
+    PaintFlash(painter);
+  });
+}
+
+QRect BoardPanel::CellPixels(const QPoint& cell) const {
+  const Board& b = board_;
+  // A cell (i, j) spans the world square from (2j-2-Cols, 2i-2-Rows) to (2j-Cols, 2i-Rows).
+  const QPoint a = boardImage_->WorldToPixel(2 * cell.x() - 2 - b.Cols, 2 * cell.y() - 2 - b.Rows);
+  const QPoint z = boardImage_->WorldToPixel(2 * cell.x() - b.Cols, 2 * cell.y() - b.Rows);
+  return QRect(a, z).normalized();
 }
 
 void BoardPanel::ClearHighlight() {
@@ -28,13 +44,8 @@ void BoardPanel::ClearHighlight() {
 }
 
 void BoardPanel::PaintHighlight(QPainter& painter) const {
-  const Board& b = board_;
-  // A cell (i, j) spans the world square from (2j-2-Cols, 2i-2-Rows) to (2j-Cols, 2i-Rows).
-  const auto frameOf = [&](const QPoint& cell) {
-    const QPoint a = boardImage_->WorldToPixel(2 * cell.x() - 2 - b.Cols, 2 * cell.y() - 2 - b.Rows);
-    const QPoint z = boardImage_->WorldToPixel(2 * cell.x() - b.Cols, 2 * cell.y() - b.Rows);
-    return QRect(a, z).normalized().adjusted(2, 2, -2, -2);
-  };
+  if (highlight_.empty()) return;
+  const auto frameOf = [&](const QPoint& cell) { return CellPixels(cell).adjusted(2, 2, -2, -2); };
   painter.setBrush(Qt::NoBrush);
   const int width = std::max(2, frameOf({1, 1}).width() / 6);
   painter.setPen(QPen(Qt::white, width + 2));

@@ -32,6 +32,7 @@ BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), b
   zoomSlider_->setInvertedAppearance(true);
   zoomSlider_->setToolTip(tr("爪を移動すると拡大・縮小します"));
   zoomSlider_->setAccessibleName(tr("拡大率"));
+  zoomSlider_->setAccessibleDescription(tr("盤の拡大率．大きいほど盤が大きく見えます．盤の上で Ctrl+ホイールでも変わります"));
 
   verticalScrollBar_ = new QScrollBar(Qt::Vertical, this);
   verticalScrollBar_->setObjectName(QStringLiteral("VerticalScrollBar"));
@@ -39,6 +40,7 @@ BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), b
   verticalScrollBar_->setSingleStep(1);
   verticalScrollBar_->setPageStep(1);
   verticalScrollBar_->setAccessibleName(tr("縦スクロール"));
+  verticalScrollBar_->setAccessibleDescription(tr("盤を上下に動かします．盤の上でホイールでも動きます"));
 
   horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, this);
   horizontalScrollBar_->setObjectName(QStringLiteral("HorizontalScrollBar"));
@@ -46,6 +48,7 @@ BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), b
   horizontalScrollBar_->setSingleStep(1);
   horizontalScrollBar_->setPageStep(5);
   horizontalScrollBar_->setAccessibleName(tr("横スクロール"));
+  horizontalScrollBar_->setAccessibleDescription(tr("盤を左右に動かします．盤の上で Shift+ホイールでも動きます"));
 
   connect(zoomSlider_, &QSlider::valueChanged, this, [this] { ZoomChange(); });
   connect(verticalScrollBar_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });

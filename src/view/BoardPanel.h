@@ -11,6 +11,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <optional>
 #include <vector>
 #include <QWidget>
 
@@ -20,6 +21,7 @@
 class QPainter;
 class QScrollBar;
 class QSlider;
+class QTimer;
 
 namespace kabefuda {
 
@@ -54,6 +56,15 @@ class BoardPanel : public QWidget {
   void ClearHighlight();
   const std::vector<QPoint>& Highlight() const { return highlight_; }
 
+  // A move on cell (QPoint(column j, row i)) was refused, for why (a sentence in the window's
+  // language): the cell flashes on screen for a moment, and the board's accessible description
+  // says why, so that a screen reader reads it out; both go when the flash ends, the description
+  // back to what it was
+  // (RefusalFlash.cpp). The board's own picture is not touched.
+  void ShowRefusal(QPoint cell, const QString& why);
+  // The cell flashing now, if any.
+  std::optional<QPoint> FlashedCell() const { return flashedCell_; }
+
   // View navigation.
   void FitView();
   // The zoom slider moved: the new scale about the view centre.
@@ -66,6 +77,11 @@ class BoardPanel : public QWidget {
   // only; EndKeyPan then repaints the whole board, if a key pan came before it.
   void PanByCells(int cols, int rows);
   void EndKeyPan();
+  // The wheel turned over pixel (x, y) of BoardImage by angle (eighths of a degree, 120 a notch):
+  // each notch scrolls the view as many cells as the desktop's wheel lines (3 unless set), down
+  // and right for a turn towards the user, sideways with Shift; with Ctrl it zooms by one of the
+  // slider's steps about the point under the pointer. Parts of a notch add up.
+  void TurnWheel(int x, int y, QPoint angle, bool shift, bool ctrl);
   void BeginPan(int x, int y);
   void DragPan(int x, int y);
   bool EndPan();  // true when a drag pan was under way
@@ -106,6 +122,11 @@ class BoardPanel : public QWidget {
   void LayoutControls();
   void CreateBoardImage();
   void FollowResize();
+  // The view scrolls by whole cells as the scroll bars would move it.
+  void ScrollByCells(int cols, int rows);
+  // The zoom goes steps of the slider up (down when negative), the world point under pixel (x, y)
+  // staying there as far as the view centre may stay on the board.
+  void ZoomAbout(int x, int y, int steps);
   // The palette's corner dots in the cell centred on world (x, y), leaving the brush in cellColor.
   void DrawCellDots(double x, double y, TColor dotColor, TColor cellColor);
 
@@ -122,9 +143,20 @@ class BoardPanel : public QWidget {
   int panLastX_ = 0, panLastY_ = 0;
   // An arrow key panned the view: the whole board is repainted when the key is let go.
   bool keyPanPending_ = false;
+  // What the wheel turned short of a whole notch.
+  QPoint wheelRemainder_;
   const Palette* palette_ = &StandardPalette();
   std::vector<QPoint> highlight_;
+  std::optional<QPoint> flashedCell_;
+  QString restingDescription_;
+  QTimer* flashTimer_ = nullptr;
+  // The overlay over the board image: the highlight and the flash, whichever are on.
+  void ShowOverlay();
+  // The pixels of cell (QPoint(column j, row i)) on the board image, its lines included.
+  QRect CellPixels(const QPoint& cell) const;
   void PaintHighlight(QPainter& painter) const;
+  void PaintFlash(QPainter& painter) const;
+  void EndFlash();
 };
 
 }  // namespace kabefuda

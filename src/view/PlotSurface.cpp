@@ -2,9 +2,12 @@
 // the widget side: showing the canvas and reporting the pointer.
 #include "view/PlotSurface.h"
 
+#include <QFocusEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPaintEvent>
+#include <QPen>
 #include <QPainter>
 #include <cctype>
 #include <cmath>
@@ -92,12 +95,43 @@ void PlotSurface::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   painter.drawImage(QRectF(area), canvas_.Image(), QRectF(canvas_.DeviceRect(area)));
   if (overlay_) overlay_(painter);
+  PaintFocusFrame(painter);
   // A paint is what follows a move to a screen of another ratio; the image shown until the board
   // is drawn again is the old one, scaled.
   if (devicePixelRatioF() != canvas_.PixelRatio() && !ratioChangeReported_) {
     ratioChangeReported_ = true;
     QMetaObject::invokeMethod(this, &PlotSurface::pixelRatioChanged, Qt::QueuedConnection);
   }
+}
+
+void PlotSurface::PaintFocusFrame(QPainter& painter) const {
+  if (!hasFocus() || !keyboardFocus_) return;
+  constexpr int Width = 3;
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(QRectF(rect()).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
+}
+
+void PlotSurface::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  // The window coming back keeps the frame as it was.
+  if (reason != Qt::ActiveWindowFocusReason)
+    keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+  update();
+}
+
+void PlotSurface::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (event->reason() != Qt::ActiveWindowFocusReason) keyboardFocus_ = false;
+  update();
+}
+
+void PlotSurface::wheelEvent(QWheelEvent* event) {
+  const QPoint at = event->position().toPoint();
+  emit wheelTurned(at.x(), at.y(), event->angleDelta(), (event->modifiers() & Qt::ShiftModifier) != 0,
+                   (event->modifiers() & Qt::ControlModifier) != 0);
+  event->accept();
 }
 
 void PlotSurface::SetOverlay(std::function<void(QPainter&)> paint) {
@@ -111,6 +145,10 @@ void PlotSurface::resizeEvent(QResizeEvent* event) {
 }
 
 void PlotSurface::mousePressEvent(QMouseEvent* event) {
+  if (keyboardFocus_) {
+    keyboardFocus_ = false;
+    update();
+  }
   const int button = ButtonNumber(event->button());
   if (button < 0) return;
   const QPoint at = event->position().toPoint();

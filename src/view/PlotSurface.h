@@ -7,6 +7,9 @@
 //   u = A11 x + A12 y + A13,  v = A21 x + A22 y + A23
 //   PX = round(Scale u + OriginX),  PY = round(OriginY - Scale v)     (halves to the even integer)
 //
+// The control takes the focus by Tab and by a click; while the keyboard put the focus on it, a frame
+// inside its edge shows where the keys go. The frame, like the overlay, is painted on screen only.
+//
 // Pixels here are the control's logical pixels. The canvas holds device pixels at the control's
 // device pixel ratio (two each way on a doubled screen), so the board is as sharp as the rest of
 // the window; its geometry in logical pixels is the same at any ratio.
@@ -103,6 +106,9 @@ class PlotSurface : public QWidget {
   void mouseDown(int button, bool ctrl, int x, int y);
   void mouseMove(int x, int y);
   void mouseUp(int button, int x, int y);
+  // The wheel turned over the control at pixel (x, y): angle in eighths of a degree (a notch is
+  // usually 120), x sideways, y upwards; with the Shift and Ctrl keys held or not.
+  void wheelTurned(int x, int y, QPoint angle, bool shift, bool ctrl);
   // The control now shows on a screen of another device pixel ratio (it was moved to another
   // screen, or the screen's scale changed): whoever draws on it adopts the new ratio and draws
   // again. Reported once, after the paint that found it.
@@ -114,15 +120,23 @@ class PlotSurface : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void FlushUpdate();
+  // A frame inside the control's edge while it has the focus and the focus came by the keyboard
+  // (as Qt's own controls show theirs), so that a mouse user's screen never changes.
+  void PaintFocusFrame(QPainter& painter) const;
 
   Canvas canvas_;
   std::function<void(QPainter&)> overlay_;
   QRect pendingUpdate_;
   bool updatePosted_ = false;
   bool ratioChangeReported_ = false;
+  // The focus came by the keyboard (Tab, Shift+Tab, a shortcut) and no click has come since.
+  bool keyboardFocus_ = false;
 };
 
 }  // namespace kabefuda

@@ -1,9 +1,11 @@
-// The view of the board: the zoom (the slider), the view centre (the scroll bars, the arrow keys
-// and a Ctrl-drag), fitting a new board, and following the panel's size.
+// The view of the board: the zoom (the slider, Ctrl+wheel), the view centre (the scroll bars, the
+// wheel, the arrow keys and a Ctrl-drag), fitting a new board, and following the panel's size.
+// The wheel is the view's alone, as the bars are: it never reaches the game.
 //
 // The view centre is the world point under the pixel centre of BoardImage and never leaves the
 // board's rectangle. Continuous pans repaint only the grid at each step and the whole board once
 // at their end; zooms, scroll bar moves and resizes repaint the whole board.
+#include <QApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -87,6 +89,54 @@ void BoardPanel::EndKeyPan() {
   keyPanPending_ = false;
 }
 
+void BoardPanel::TurnWheel(int x, int y, QPoint angle, bool shift, bool ctrl) {
+  constexpr int Notch = 120;
+  if (!boardImage_) return;
+  // Shift turns an upright wheel sideways, as in scrolled views; a wheel that tilts needs none.
+  if (shift && angle.x() == 0) angle = QPoint(angle.y(), 0);
+  wheelRemainder_ += angle;
+  const int notchesX = wheelRemainder_.x() / Notch, notchesY = wheelRemainder_.y() / Notch;
+  wheelRemainder_ -= QPoint(notchesX * Notch, notchesY * Notch);
+  if (ctrl) {
+    if (notchesY != 0) ZoomAbout(x, y, notchesY);
+    return;
+  }
+  // A turn away from the user (positive) shows what lies above, or to the left.
+  const int cells = QApplication::wheelScrollLines();
+  ScrollByCells(-notchesX * cells, -notchesY * cells);
+}
+
+void BoardPanel::ScrollByCells(int cols, int rows) {
+  // A cell is two world units; the bars clamp to the board and move the view as when dragged.
+  if (cols != 0) horizontalScrollBar_->setValue(horizontalScrollBar_->value() + 2 * cols);
+  if (rows != 0) verticalScrollBar_->setValue(verticalScrollBar_->value() + 2 * rows);
+}
+
+void BoardPanel::ZoomAbout(int x, int y, int steps) {
+  const QPointF held = boardImage_->PixelToWorld(x, y);
+  const int before = zoomSlider_->value();
+  {
+    // The slider shows the new zoom; its own handler would zoom about the view centre.
+    const QSignalBlocker block(zoomSlider_);
+    zoomSlider_->setValue(before + steps * zoomSlider_->singleStep());
+  }
+  if (zoomSlider_->value() == before) return;
+  boardImage_->SetScale(zoomSlider_->value());
+  boardImage_->SetFontSize(boardImage_->Scale);
+  const QPoint moved = boardImage_->WorldToPixel(held.x(), held.y());
+  boardImage_->MoveOrigin(x - moved.x(), y - moved.y());
+  // The view centre stays on the board, as every pan keeps it.
+  const QPointF centre = boardImage_->PixelToWorld(pixelCenterX_, pixelCenterY_);
+  const double cx = std::clamp(centre.x(), -static_cast<double>(board_.Cols), static_cast<double>(board_.Cols));
+  const double cy = std::clamp(centre.y(), -static_cast<double>(board_.Rows), static_cast<double>(board_.Rows));
+  if (cx != centre.x() || cy != centre.y()) {
+    const int scale = boardImage_->Scale;
+    boardImage_->SetOrigin(RoundHalfEven(pixelCenterX_ - scale * cx), RoundHalfEven(pixelCenterY_ - scale * cy));
+  }
+  SyncScrollBars();
+  DrawBoard();
+}
+
 void BoardPanel::BeginPan(int x, int y) {
   panning_ = true;
   panLastX_ = x;
@@ -130,6 +180,11 @@ void BoardPanel::CreateBoardImage() {
   connect(boardImage_, &PlotSurface::mouseDown, this, &BoardPanel::imageMouseDown);
   connect(boardImage_, &PlotSurface::mouseMove, this, &BoardPanel::imageMouseMove);
   connect(boardImage_, &PlotSurface::mouseUp, this, &BoardPanel::imageMouseUp);
+  connect(boardImage_, &PlotSurface::wheelTurned, this, &BoardPanel::TurnWheel);
+  // The board takes the keyboard's focus by Tab and by a click: the keys meant for it go there.
+  boardImage_->setFocusPolicy(Qt::StrongFocus);
+  boardImage_->setAccessibleName(tr("盤"));
+  boardImage_->setAccessibleDescription(tr("パズルの盤．マウスで色や線を変え，ホイールで動かします"));
   // Drawn again at the new screen's resolution, in the same place.
   connect(boardImage_, &PlotSurface::pixelRatioChanged, this, &BoardPanel::FollowResize);
   boardImage_->SetFontColor(clRed);
