@@ -42,8 +42,8 @@ inline QPushButton* MakeAddedButton(const QString& name, const QString& caption,
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(bounds);
-  // Like the nine command buttons: reached by the pointer and by shortcut, not by Tab.
-  button->setFocusPolicy(Qt::ClickFocus);
+  // Like the nine command buttons: reached by the pointer, by shortcut and by Tab.
+  button->setFocusPolicy(Qt::StrongFocus);
   return button;
 }
 

@@ -47,7 +47,18 @@ const char* const SourceLines[] = {
     " ",
 };
 
+// The rules' lines of SourceLines: (1) to (6) with the two lines in brackets that explain them.
+constexpr int FirstRuleLine = 2;
+constexpr int LastRuleLine = 9;
+
 }  // namespace
+
+QStringList HelpRuleLines() {
+  const QStringList lines = HelpLines();
+  QStringList rules;
+  for (int k = FirstRuleLine; k <= LastRuleLine; ++k) rules << lines[k].trimmed();
+  return rules;
+}
 
 QStringList HelpLines() {
   QStringList lines;

@@ -7,5 +7,7 @@ namespace kabefuda {
 
 // The help text, line by line, in the language shown.
 QStringList HelpLines();
+// The rules of the help text, numbered as there, without their indents, in the language shown.
+QStringList HelpRuleLines();
 
 }  // namespace kabefuda

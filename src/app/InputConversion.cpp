@@ -2,8 +2,11 @@
 // decides what it means: the board image's pointer events, their pixels turned into board points,
 // and every key the form sees. The window keeps the pixel of the last pointer event, where a drag
 // pan starts and the clue picker opens.
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QPushButton>
 
+#include "app/KeyboardAccess.h"
 #include "app/MainWindow.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
@@ -59,13 +62,29 @@ void MainWindow::ImageMouseUp(int button, int x, int y) {
   engine_->HandlePointer({PointerAction::Release, PointerButtonOf(button), {}, BoardPointAt(x, y)});
 }
 
-// The form sees every key first, and no control receives a key at all: the engine decides what
-// each means (today the arrows pan the board). Keys meant for a dialog over the form are left
-// alone.
+// The form sees every key first. The engine decides what the keys meant for the board mean (the
+// arrows pan it); the controls get the keys that work them: Tab moves the focus, Space and Enter
+// press a button, arrows change a radio group or the zoom slider (KeyboardAccess.h). Keys meant
+// for a dialog over the form, or another window, are left alone.
 bool MainWindow::HandleKey(QObject* watched, QEvent* event) {
-  const auto* widget = qobject_cast<QWidget*>(watched);
+  auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  // Space holds the help text up as a mouse button does.
+  if (widget == helpButton_ && key->key() == Qt::Key_Space && !key->isAutoRepeat()) {
+    if (event->type() == QEvent::KeyPress)
+      HelpButtonDown();
+    else
+      HelpButtonUp();
+  }
+  switch (RouteOfKey(widget, boardPanel_->BoardImage(), *key)) {
+    case KeyRoute::Control: return false;
+    case KeyRoute::Swallowed: return true;
+    case KeyRoute::PressButton:
+      qobject_cast<QAbstractButton*>(widget)->click();
+      return true;
+    case KeyRoute::Engine: break;
+  }
   const KeyAction action = event->type() == QEvent::KeyPress ? KeyAction::Press : KeyAction::Release;
   engine_->HandleKey({action, KeyOf(key->key()), ModifiersOf(key->modifiers()), key->isAutoRepeat()});
   return true;

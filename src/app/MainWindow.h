@@ -10,6 +10,8 @@
 //   MainWindowHandlers.cpp  what each control does, the clue picker's placement, closing, keys
 //   InputConversion.cpp     the pointer's and the keys' events, converted for the engine
 //   HelpText.cpp            the help text held up by its button
+//   HelpWindow.cpp          the help button below the described controls and the help window
+//   KeyboardAccess.cpp      the order of Tab, the routes of keys, the described commands' shortcuts
 //   WindowEffects.cpp       the engine's effects on this window
 //   RedoAndViewPanels.cpp   the redo panel under the puzzle panel and the view panel (palette,
 //                           picture, print), and the keyboard shortcuts of undo and these
@@ -76,9 +78,11 @@ class MainWindow : public QMainWindow {
   // The clock timer's tick.
   void ClockTick();
   void ButtonCloseClick();
-  // The help text is held up while its button is held down.
+  // The help text is held up while its button is held down, fitted so that all of it shows.
   void HelpButtonDown();
   void HelpButtonUp();
+  // Opens the help window, or raises it (HelpWindow.cpp).
+  void ButtonHelpClick();
   void CluePickerClick();
   void ButtonRedoClick();
   // Switches between the standard palette and the colour-vision one.
@@ -135,6 +139,16 @@ class MainWindow : public QMainWindow {
   void ShowCheckResult(const solve::Verdict& verdict);
   void ShowHint(const HintShown& shown);
   void ConnectHandlers();
+  // PanelWhite's and PanelTime's captions, their accessible names saying what they count.
+  void ShowWhiteCount(const QString& caption);
+  void ShowPlayTime(const QString& caption);
+  // --- keyboard access (KeyboardAccess.cpp) and the help window (HelpWindow.cpp) ---
+  void ConnectKeyboardCommands();
+  // Precondition: the board image exists.
+  void OrderTabStops();
+  QFrame* BuildHelpPanel();
+  // The help text's font and height, so that every line of it shows over the board panel.
+  void FitHelpText();
   void InitCommandButtons();
   // The first resize has created the board image: first command state, then the built-in problem.
   void BoardImageCreated();
@@ -199,6 +213,10 @@ class MainWindow : public QMainWindow {
   QPushButton* makeButton_;          // ButtonMake
   QFrame* hintPanel_;                // PanelHint
   QPushButton* hintButton_;          // ButtonHint
+  // The help window's button right above the close panel, and the window once opened (HelpWindow.cpp).
+  QFrame* helpPanel_;                // PanelHelp
+  QPushButton* helpWindowButton_;    // ButtonHelp
+  QWidget* helpWindow_ = nullptr;    // HelpWindow
 
   // The board image's pixel of the last pointer event.
   QPoint lastPointerPixel_;

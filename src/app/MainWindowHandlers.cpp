@@ -94,6 +94,7 @@ void MainWindow::ButtonCloseClick() {
 }
 
 void MainWindow::HelpButtonDown() {
+  FitHelpText();
   helpText_->show();
   helpText_->raise();
 }

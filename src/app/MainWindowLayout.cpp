@@ -100,8 +100,8 @@ QPushButton* MakeButton(const QString& name, const QString& caption, QRect bound
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(bounds);
-  // No tab stop: reached by the pointer only.
-  button->setFocusPolicy(Qt::ClickFocus);
+  // A tab stop: Tab reaches it, Space or Enter presses it (KeyboardAccess.cpp).
+  button->setFocusPolicy(Qt::StrongFocus);
   return button;
 }
 
@@ -191,6 +191,7 @@ QWidget* MainWindow::BuildCommandColumn() {
   column->addWidget(BuildHintPanel());
   column->addStretch(1);
   column->addWidget(BuildViewPanel());
+  column->addWidget(BuildHelpPanel());
   column->addWidget(BuildClosePanel());
   return commandColumn_;
 }
@@ -229,6 +230,13 @@ QFrame* MainWindow::BuildPuzzlePanel() {
   playTimeLabel_ = MakeCaptionPanel(QStringLiteral("PanelTime"), tr("  00分00秒"), {16, 273, 102, 30}, puzzlePanel_);
   playTimeLabel_->setFont(FontOf(FontGothic, 16, true));
   SetTextColor(playTimeLabel_, clRed);
+  // Heard with what they show: a number or a time alone says nothing of what it counts.
+  cellPositionLabel_->setAccessibleName(tr("マスの位置"));
+  cellPositionLabel_->setAccessibleDescription(tr("指しているマスの行と列"));
+  whiteCountLabel_->setAccessibleDescription(tr("まだ色を決めていないマスの数"));
+  playTimeLabel_->setAccessibleDescription(tr("パズルを解いている時間"));
+  ShowWhiteCount(whiteCountLabel_->text());
+  ShowPlayTime(playTimeLabel_->text());
   return puzzlePanel_;
 }
 
@@ -302,14 +310,30 @@ void MainWindow::ConnectHandlers() {
   connect(cluePicker_, &RadioGroup::itemClicked, this, [this] { CluePickerClick(); });
 
   connect(boardPanel_, &BoardPanel::boardImageCreated, this, [this] { BoardImageCreated(); });
-  connect(boardPanel_, &BoardPanel::whiteCountShown, whiteCountLabel_, &QLabel::setText);
+  connect(boardPanel_, &BoardPanel::whiteCountShown, this, &MainWindow::ShowWhiteCount);
   connect(boardPanel_, &BoardPanel::imageMouseDown, this, &MainWindow::ImageMouseDown);
   connect(boardPanel_, &BoardPanel::imageMouseMove, this, &MainWindow::ImageMouseMove);
   connect(boardPanel_, &BoardPanel::imageMouseUp, this, &MainWindow::ImageMouseUp);
   ConnectRedoAndViewPanels();
   ConnectJudgePanels();
+  ConnectKeyboardCommands();
 }
 
-void MainWindow::BoardImageCreated() { engine_->LoadBuiltInPuzzle(BuiltInPuzzleLines()); }
+void MainWindow::ShowWhiteCount(const QString& caption) {
+  // Repainted with every cell: most captions are the one on show.
+  if (caption == whiteCountLabel_->text() && !whiteCountLabel_->accessibleName().isEmpty()) return;
+  whiteCountLabel_->setText(caption);
+  whiteCountLabel_->setAccessibleName(tr("未確定のマス %1").arg(caption.trimmed()));
+}
+
+void MainWindow::ShowPlayTime(const QString& caption) {
+  playTimeLabel_->setText(caption);
+  playTimeLabel_->setAccessibleName(tr("プレイ時間 %1").arg(caption.trimmed()));
+}
+
+void MainWindow::BoardImageCreated() {
+  OrderTabStops();
+  engine_->LoadBuiltInPuzzle(BuiltInPuzzleLines());
+}
 
 }  // namespace kabefuda

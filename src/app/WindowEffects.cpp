@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/MainWindow.h"
+#include "app/RefusalNotice.h"
 #include "app/Translation.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
@@ -62,6 +63,9 @@ void WindowEffects::DrawBoard() { window_.boardPanel_->DrawBoard(); }
 void WindowEffects::FitView() { window_.boardPanel_->FitView(); }
 
 void WindowEffects::Beep() { system_.Beep(); }
+void WindowEffects::ShowRefusedMove(Cell cell, MoveRefusal why) {
+  window_.boardPanel_->ShowRefusal(QPoint(cell.Col, cell.Row), RefusalNotice(cell, why));
+}
 // Whole texts are the core's source texts, shown in the language of the window.
 void WindowEffects::ShowMessage(const std::string& text) { dialogs_.ShowMessage(&window_, TranslatedCoreText(text)); }
 bool WindowEffects::AskYesCancel(const std::string& text) {
@@ -104,9 +108,9 @@ void WindowEffects::ShowLoading(bool underWay) {
   ApplyCommands();
 }
 
-void WindowEffects::ShowTime(const std::string& caption) { window_.playTimeLabel_->setText(FromUtf8Bytes(caption)); }
+void WindowEffects::ShowTime(const std::string& caption) { window_.ShowPlayTime(FromUtf8Bytes(caption)); }
 void WindowEffects::ShowCaption(const std::string& caption) { window_.setWindowTitle(FromUtf8Bytes(caption)); }
-void WindowEffects::ShowTimeText(const UserText& caption) { window_.playTimeLabel_->setText(TranslatedCoreText(caption)); }
+void WindowEffects::ShowTimeText(const UserText& caption) { window_.ShowPlayTime(TranslatedCoreText(caption)); }
 void WindowEffects::ShowCaptionText(const UserText& caption) { window_.setWindowTitle(TranslatedCoreText(caption)); }
 
 void WindowEffects::SetTimerEnabled(bool on) {

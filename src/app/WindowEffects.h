@@ -29,6 +29,7 @@ class WindowEffects : public Effects {
 
   // Dialogue
   void Beep() override;
+  void ShowRefusedMove(Cell cell, MoveRefusal why) override;
   void ShowMessage(const std::string& text) override;
   bool AskYesCancel(const std::string& text) override;
   void ShowError(const std::string& text) override;

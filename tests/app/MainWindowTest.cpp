@@ -320,14 +320,14 @@ void SendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers 
   QCoreApplication::sendEvent(target, &event);
 }
 
-TEST_F(FormTest, FormPreviewsEveryKey) {
+TEST_F(FormTest, FormPreviewsTheArrowsForTheBoardAndLetsTheControlsHaveTheirKeys) {
   NewPuzzle(0);  // 10 x 10, centred
   ASSERT_EQ(panel()->ViewCenterX(), 0.0);
-  // An arrow sent to any control pans the board.
+  // An arrow sent to a button, or to the board, pans the board.
   SendKey(Button("ButtonClose"), QEvent::KeyPress, Qt::Key_Left);
   EXPECT_EQ(panel()->ViewCenterX(), -2.0);
-  SendKey(Choice("RadioGroupMenu")->Item(0), QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
-  EXPECT_EQ(panel()->ViewCenterX(), -10.0);
+  SendKey(image(), QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(panel()->ViewCenterX(), -12.0);
 
   // A held key repeats press and release; only the real release repaints the whole board.
   const int before = panel()->BoardRepaintCount();
@@ -336,10 +336,14 @@ TEST_F(FormTest, FormPreviewsEveryKey) {
   SendKey(Button("ButtonClose"), QEvent::KeyRelease, Qt::Key_Left);
   EXPECT_EQ(panel()->BoardRepaintCount(), before + 1);
 
-  // No control receives a key: Space on the quit button does not quit.
+  // An arrow on a radio item is the item's group's own: the board stays.
+  SendKey(Choice("RadioGroupMenu")->Item(0), QEvent::KeyPress, Qt::Key_Right);
+  EXPECT_EQ(panel()->ViewCenterX(), -12.0);
+
+  // Space on the quit button presses it: the program quits, through its question.
   SendKey(Button("ButtonClose"), QEvent::KeyPress, Qt::Key_Space);
   SendKey(Button("ButtonClose"), QEvent::KeyRelease, Qt::Key_Space);
-  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(FormTest, QuitAsksOnlyWithUnsavedWorkAndCancelKeepsTheWindow) {

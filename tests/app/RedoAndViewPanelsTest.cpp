@@ -34,8 +34,10 @@ TEST_F(AddedCommandsTest, NewPanelsSitBelowTheExistingOnesAndRedoShowsWithThePuz
   EXPECT_EQ(Panel("PanelView")->parentWidget(), Panel("PanelMain"));
   EXPECT_TRUE(Panel("PanelRedo")->isHidden());
   EXPECT_TRUE(Panel("PanelView")->isVisible());
-  // The view panel stands right above the quit panel, which keeps the column's bottom.
-  EXPECT_EQ(Panel("PanelView")->geometry().bottom() + 1, Panel("PanelClose")->geometry().top());
+  // The view panel and the help panel stand right above the quit panel, which keeps the column's
+  // bottom.
+  EXPECT_EQ(Panel("PanelView")->geometry().bottom() + 1, Panel("PanelHelp")->geometry().top());
+  EXPECT_EQ(Panel("PanelHelp")->geometry().bottom() + 1, Panel("PanelClose")->geometry().top());
   EXPECT_EQ(Panel("PanelClose")->geometry().bottom(), Panel("PanelMain")->contentsRect().bottom());
 
   Choice("RadioGroupMenu")->Item(1)->click();
@@ -68,15 +70,10 @@ TEST_F(AddedCommandsTest, EveryAddedCommandHasACaptionAShortcutAndATooltipNaming
     QStringList keys;
     for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::PortableText);
     EXPECT_EQ(keys, command.keys);
-    for (const QString& key : command.keys) {
-      if (command.button != Button("ButtonUndo")) {
-        EXPECT_TRUE(command.button->toolTip().contains(key)) << key.toStdString();
-      }
-    }
-    EXPECT_EQ(command.button->focusPolicy(), Qt::ClickFocus);
+    for (const QString& key : command.keys) EXPECT_TRUE(command.button->toolTip().contains(key)) << key.toStdString();
+    // Reached by Tab as well (KeyboardTest.cpp).
+    EXPECT_EQ(command.button->focusPolicy(), Qt::StrongFocus);
   }
-  // The undo button keeps its look: no tooltip of its own.
-  EXPECT_TRUE(Button("ButtonUndo")->toolTip().isEmpty());
 }
 
 TEST_F(AddedCommandsTest, RedoAfterUndoMakesTheMoveAgainAndANewMoveClearsIt) {

@@ -1,0 +1,181 @@
+// The help window, opened by F1 or by the help button below the described controls (ヘルプ, in
+// PanelHelp right above the close panel and its 説明表示, as the view panel sits above them): a window of its own beside the main one, scrolled as long as
+// it needs, in the window's language: the rules, the mouse, every key and shortcut (the board's
+// cursor keys included), and the commands added below the described ones. The described help text
+// held up by 説明表示 stays as it is, fitted so that all of it shows (FitHelpText).
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/CommandPanels.h"
+#include "app/HelpText.h"
+#include "app/MainWindow.h"
+#include "view/BoardPanel.h"
+
+namespace kabefuda {
+
+namespace {
+
+// One line of a table of the help window: what to press (keys or a button of the mouse) and
+// what it does; both source texts of the context "HelpWindow".
+struct HelpRow {
+  const char* Keys;
+  const char* What;
+};
+
+const HelpRow MouseRows[] = {
+    {QT_TRANSLATE_NOOP("HelpWindow", "左ボタンで辺をなぞる（問題編集）"),
+     QT_TRANSLATE_NOOP("HelpWindow", "押した辺から離した辺まで，細線と太線を切り替える")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "右クリック（問題編集）"),
+     QT_TRANSLATE_NOOP("HelpWindow", "マスの数を選ぶ表を出す")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "左クリック（パズル実行）"), QT_TRANSLATE_NOOP("HelpWindow", "緑→白→黄と変える")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "右クリック（パズル実行）"), QT_TRANSLATE_NOOP("HelpWindow", "黄→白→緑と変える")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "緑マスの上に指す（パズル実行）"),
+     QT_TRANSLATE_NOOP("HelpWindow", "つながった緑マスを，盤を分断するかどうかの色で示す")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Ctrl+ドラッグ"), QT_TRANSLATE_NOOP("HelpWindow", "盤を動かす")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "ホイール / Shift+ホイール"), QT_TRANSLATE_NOOP("HelpWindow", "盤を上下 / 左右に動かす")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Ctrl+ホイール"),
+     QT_TRANSLATE_NOOP("HelpWindow", "指したところを中心に拡大・縮小する（トラックバーと同じ刻み）")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "トラックバー，スクロールバー"),
+     QT_TRANSLATE_NOOP("HelpWindow", "盤を拡大・縮小する，上下・左右に動かす")},
+};
+
+const HelpRow WindowKeyRows[] = {
+    {QT_TRANSLATE_NOOP("HelpWindow", "Tab / Shift+Tab"),
+     QT_TRANSLATE_NOOP("HelpWindow", "次 / 前の部品へ移る（上から下へ，そのあと盤とトラックバー）")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Space / Enter"), QT_TRANSLATE_NOOP("HelpWindow", "選ばれているボタンを押す")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "矢印（ラジオボタンの上で）"), QT_TRANSLATE_NOOP("HelpWindow", "選択を変える")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "矢印（盤にカーソルがないとき）"),
+     QT_TRANSLATE_NOOP("HelpWindow", "盤を１マス動かす（Shift を押しながらで10マス）")},
+    {"Ctrl+O", QT_TRANSLATE_NOOP("HelpWindow", "開く（表示しているパネルの）")},
+    {"Ctrl+S", QT_TRANSLATE_NOOP("HelpWindow", "保存（表示しているパネルの）")},
+    {"Ctrl+N", QT_TRANSLATE_NOOP("HelpWindow", "新規（問題編集）")},
+    {"F5", QT_TRANSLATE_NOOP("HelpWindow", "開始")},
+    {"F6", QT_TRANSLATE_NOOP("HelpWindow", "中断")},
+    {"F7", QT_TRANSLATE_NOOP("HelpWindow", "続行")},
+    {"Ctrl+Z", QT_TRANSLATE_NOOP("HelpWindow", "一手戻る")},
+    {"F1", QT_TRANSLATE_NOOP("HelpWindow", "このヘルプを開く")},
+    {"Ctrl+Q", QT_TRANSLATE_NOOP("HelpWindow", "終了（保存していない作業があれば確かめる）")},
+};
+
+const HelpRow BoardKeyRows[] = {
+    {QT_TRANSLATE_NOOP("HelpWindow", "矢印"),
+     QT_TRANSLATE_NOOP("HelpWindow", "カーソルを１マス動かす（盤に入ると１行１列にカーソルが出る）")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Shift+矢印"), QT_TRANSLATE_NOOP("HelpWindow", "カーソルを10マス動かす")},
+    {"Home / End", QT_TRANSLATE_NOOP("HelpWindow", "行の左端 / 右端へ")},
+    {"Ctrl+Home", QT_TRANSLATE_NOOP("HelpWindow", "１行１列へ")},
+    {"Enter", QT_TRANSLATE_NOOP("HelpWindow", "左ボタンと同じ（パズル実行: 緑→白→黄）")},
+    {"Space", QT_TRANSLATE_NOOP("HelpWindow", "右ボタンと同じ（パズル実行: 黄→白→緑）")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "Ctrl+矢印"),
+     QT_TRANSLATE_NOOP("HelpWindow", "問題編集: カーソルのマスのその側の辺を，細線と太線で切り替える")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "数字"),
+     QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 数を入れる（１秒以内に２桁打つと10～35）")},
+    {"Delete / Backspace", QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 数を消す")},
+    {"Escape", QT_TRANSLATE_NOOP("HelpWindow", "カーソルを隠す（矢印はまた盤を動かす）")},
+};
+
+const HelpRow AddedRows[] = {
+    {QT_TRANSLATE_NOOP("HelpWindow", "一手進む  Ctrl+Shift+Z / Ctrl+Y"),
+     QT_TRANSLATE_NOOP("HelpWindow", "一手戻るで取り消した手を，もう一度打つ")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "ヒント  Ctrl+H"),
+     QT_TRANSLATE_NOOP("HelpWindow", "次に決まるマスを枠で示す（使うと記録は残らない）")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "検査  Ctrl+K"),
+     QT_TRANSLATE_NOOP("HelpWindow", "問題の解がただ一つかを調べる")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "問題を作る  Ctrl+M"),
+     QT_TRANSLATE_NOOP("HelpWindow", "今の大きさで，解がただ一つの問題を作る")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "配色  Ctrl+Shift+C"),
+     QT_TRANSLATE_NOOP("HelpWindow", "色覚の違いに配慮した配色と元の配色を切り替える")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "画像  Ctrl+E"), QT_TRANSLATE_NOOP("HelpWindow", "盤面を PNG か SVG に書き出す")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "印刷  Ctrl+P"), QT_TRANSLATE_NOOP("HelpWindow", "盤面を印刷する")},
+};
+
+QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", text); }
+
+template <size_t N>
+QString TableOf(const HelpRow (&rows)[N]) {
+  QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
+  for (const HelpRow& row : rows)
+    html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(Tr(row.Keys).toHtmlEscaped(), Tr(row.What).toHtmlEscaped());
+  return html + QStringLiteral("</table>");
+}
+
+QString Section(const QString& title) { return QStringLiteral("<h3>%1</h3>").arg(title.toHtmlEscaped()); }
+
+// The whole help, as the window's text browser shows it.
+QString HelpHtml() {
+  QString html = QStringLiteral("<h2>%1</h2>").arg(Tr("かべふだ").toHtmlEscaped());
+  html += Section(Tr("ルール"));
+  for (const QString& line : HelpRuleLines()) html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
+  html += Section(Tr("マウス"));
+  html += TableOf(MouseRows);
+  html += QStringLiteral("<p>%1</p>").arg(Tr("説明表示を押している間，短い説明を盤の上に表示します．").toHtmlEscaped());
+  html += Section(Tr("キー"));
+  html += TableOf(WindowKeyRows);
+  html += Section(Tr("盤を選んでいるときのキー"));
+  html += TableOf(BoardKeyRows);
+  html += Section(Tr("追加の命令（ボタンとキー）"));
+  html += TableOf(AddedRows);
+  return html;
+}
+
+}  // namespace
+
+QFrame* MainWindow::BuildHelpPanel() {
+  helpPanel_ = new QFrame(commandColumn_);
+  helpPanel_->setObjectName(QStringLiteral("PanelHelp"));
+  helpPanel_->setFrameStyle(QFrame::NoFrame);
+  helpPanel_->setFixedHeight(34);
+  helpPanel_->setFont(FontOf(FontGothic, 13, true));
+  helpWindowButton_ = MakeAddedButton(QStringLiteral("ButtonHelp"), tr("ヘルプ"), {20, 2, 96, 28}, helpPanel_);
+  helpWindowButton_->setFont(FontOf(FontGothic, 16, true));
+  connect(helpWindowButton_, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
+  return helpPanel_;
+}
+
+void MainWindow::ButtonHelpClick() {
+  if (!helpWindow_) {
+    auto* window = new QDialog(this);
+    window->setObjectName(QStringLiteral("HelpWindow"));
+    window->setWindowTitle(tr("かべふだのヘルプ"));
+    auto* browser = new QTextBrowser(window);
+    browser->setObjectName(QStringLiteral("HelpBrowser"));
+    browser->setAccessibleName(tr("ヘルプ"));
+    browser->setHtml(HelpHtml());
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(browser);
+    window->resize(640, 560);
+    helpWindow_ = window;
+  }
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
+}
+
+void MainWindow::FitHelpText() {
+  // The described place and width stay; the text reaches down the board panel as far as it needs,
+  // and its font shrinks a pixel at a time (to 9 at the least) while the panel is too short.
+  constexpr int DescribedHeight = 519;
+  constexpr int DescribedFont = 17;
+  constexpr int SmallestFont = 9;
+  const QStringList lines = helpText_->toPlainText().split(QLatin1Char('\n'));
+  int inked = static_cast<int>(lines.size());
+  while (inked > 0 && lines[inked - 1].trimmed().isEmpty()) --inked;
+  const int room = boardPanel_->height() - helpText_->y();
+  const int height = std::max(DescribedHeight, room);
+  const int visible = std::min(height, room);
+  const int frame = 2 * helpText_->frameWidth() + 2 * static_cast<int>(helpText_->document()->documentMargin());
+  QFont font = FontOf(FontPGothic, DescribedFont, true);
+  while (font.pixelSize() > SmallestFont && inked * QFontMetrics(font).lineSpacing() + frame > visible)
+    font.setPixelSize(font.pixelSize() - 1);
+  helpText_->setFont(font);
+  helpText_->resize(helpText_->width(), height);
+}
+
+}  // namespace kabefuda
