@@ -258,6 +258,261 @@ You used a hint, so this time is not recorded.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>左ボタンで辺をなぞる（問題編集）</source>
+        <translation>Left button along a side (composing)</translation>
+    </message>
+    <message>
+        <source>押した辺から離した辺まで，細線と太線を切り替える</source>
+        <translation>Switches the lines from where you press to where you let go between thin and thick</translation>
+    </message>
+    <message>
+        <source>右クリック（問題編集）</source>
+        <translation>Right click (composing)</translation>
+    </message>
+    <message>
+        <source>マスの数を選ぶ表を出す</source>
+        <translation>Shows the list to choose the cell&apos;s number from</translation>
+    </message>
+    <message>
+        <source>左クリック（パズル実行）</source>
+        <translation>Left click (playing)</translation>
+    </message>
+    <message>
+        <source>緑→白→黄と変える</source>
+        <translation>Green → white → yellow</translation>
+    </message>
+    <message>
+        <source>右クリック（パズル実行）</source>
+        <translation>Right click (playing)</translation>
+    </message>
+    <message>
+        <source>黄→白→緑と変える</source>
+        <translation>Yellow → white → green</translation>
+    </message>
+    <message>
+        <source>緑マスの上に指す（パズル実行）</source>
+        <translation>Pointing at a green cell (playing)</translation>
+    </message>
+    <message>
+        <source>つながった緑マスを，盤を分断するかどうかの色で示す</source>
+        <translation>Colours its chain of green cells by whether it cuts the board apart</translation>
+    </message>
+    <message>
+        <source>Ctrl+ドラッグ</source>
+        <translation>Ctrl+drag</translation>
+    </message>
+    <message>
+        <source>盤を動かす</source>
+        <translation>Moves the board</translation>
+    </message>
+    <message>
+        <source>ホイール / Shift+ホイール</source>
+        <translation>Wheel / Shift+wheel</translation>
+    </message>
+    <message>
+        <source>盤を上下 / 左右に動かす</source>
+        <translation>Scrolls the board up and down / left and right</translation>
+    </message>
+    <message>
+        <source>Ctrl+ホイール</source>
+        <translation>Ctrl+wheel</translation>
+    </message>
+    <message>
+        <source>指したところを中心に拡大・縮小する（トラックバーと同じ刻み）</source>
+        <translation>Zooms in or out about the point under the pointer (in the track bar&apos;s steps)</translation>
+    </message>
+    <message>
+        <source>トラックバー，スクロールバー</source>
+        <translation>Track bar, scroll bars</translation>
+    </message>
+    <message>
+        <source>盤を拡大・縮小する，上下・左右に動かす</source>
+        <translation>Zoom the board; move it up and down, left and right</translation>
+    </message>
+    <message>
+        <source>Tab / Shift+Tab</source>
+        <translation>Tab / Shift+Tab</translation>
+    </message>
+    <message>
+        <source>次 / 前の部品へ移る（上から下へ，そのあと盤とトラックバー）</source>
+        <translation>Moves to the next / previous control (top to bottom, then the board and the track bar)</translation>
+    </message>
+    <message>
+        <source>Space / Enter</source>
+        <translation>Space / Enter</translation>
+    </message>
+    <message>
+        <source>選ばれているボタンを押す</source>
+        <translation>Presses the focused button</translation>
+    </message>
+    <message>
+        <source>矢印（ラジオボタンの上で）</source>
+        <translation>Arrows (on a radio button)</translation>
+    </message>
+    <message>
+        <source>選択を変える</source>
+        <translation>Change the choice</translation>
+    </message>
+    <message>
+        <source>矢印（盤にカーソルがないとき）</source>
+        <translation>Arrows (while the board shows no cursor)</translation>
+    </message>
+    <message>
+        <source>盤を１マス動かす（Shift を押しながらで10マス）</source>
+        <translation>Move the board one cell (ten with Shift)</translation>
+    </message>
+    <message>
+        <source>開く（表示しているパネルの）</source>
+        <translation>Open (of the panel shown)</translation>
+    </message>
+    <message>
+        <source>保存（表示しているパネルの）</source>
+        <translation>Save (of the panel shown)</translation>
+    </message>
+    <message>
+        <source>新規（問題編集）</source>
+        <translation>New (composing)</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>続行</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>一手戻る</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>このヘルプを開く</source>
+        <translation>Opens this help</translation>
+    </message>
+    <message>
+        <source>終了（保存していない作業があれば確かめる）</source>
+        <translation>Quit (asks first if there is unsaved work)</translation>
+    </message>
+    <message>
+        <source>矢印</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>カーソルを１マス動かす（盤に入ると１行１列にカーソルが出る）</source>
+        <translation>Move the cursor one cell (it appears on row 1, column 1 when the board first gets the focus)</translation>
+    </message>
+    <message>
+        <source>Shift+矢印</source>
+        <translation>Shift+arrows</translation>
+    </message>
+    <message>
+        <source>カーソルを10マス動かす</source>
+        <translation>Move the cursor ten cells</translation>
+    </message>
+    <message>
+        <source>行の左端 / 右端へ</source>
+        <translation>To the row&apos;s first / last cell</translation>
+    </message>
+    <message>
+        <source>１行１列へ</source>
+        <translation>To row 1, column 1</translation>
+    </message>
+    <message>
+        <source>左ボタンと同じ（パズル実行: 緑→白→黄）</source>
+        <translation>Same as the left button (playing: green → white → yellow)</translation>
+    </message>
+    <message>
+        <source>右ボタンと同じ（パズル実行: 黄→白→緑）</source>
+        <translation>Same as the right button (playing: yellow → white → green)</translation>
+    </message>
+    <message>
+        <source>Ctrl+矢印</source>
+        <translation>Ctrl+arrows</translation>
+    </message>
+    <message>
+        <source>問題編集: カーソルのマスのその側の辺を，細線と太線で切り替える</source>
+        <translation>Composing: switches that side of the cursor&apos;s cell between a thin and a thick line</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>問題編集: 数を入れる（１秒以内に２桁打つと10～35）</source>
+        <translation>Composing: type the number (two digits within a second make 10–35)</translation>
+    </message>
+    <message>
+        <source>問題編集: 数を消す</source>
+        <translation>Composing: remove the number</translation>
+    </message>
+    <message>
+        <source>カーソルを隠す（矢印はまた盤を動かす）</source>
+        <translation>Hide the cursor (the arrows move the board again)</translation>
+    </message>
+    <message>
+        <source>一手進む  Ctrl+Shift+Z / Ctrl+Y</source>
+        <translation>Redo  Ctrl+Shift+Z / Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>一手戻るで取り消した手を，もう一度打つ</source>
+        <translation>Replays a move taken back with Undo</translation>
+    </message>
+    <message>
+        <source>ヒント  Ctrl+H</source>
+        <translation>Hint  Ctrl+H</translation>
+    </message>
+    <message>
+        <source>次に決まるマスを枠で示す（使うと記録は残らない）</source>
+        <translation>Frames the cells that can be decided next (a game solved with a hint is not recorded)</translation>
+    </message>
+    <message>
+        <source>検査  Ctrl+K</source>
+        <translation>Check  Ctrl+K</translation>
+    </message>
+    <message>
+        <source>問題の解がただ一つかを調べる</source>
+        <translation>Checks that the problem has exactly one solution</translation>
+    </message>
+    <message>
+        <source>問題を作る  Ctrl+M</source>
+        <translation>Generate  Ctrl+M</translation>
+    </message>
+    <message>
+        <source>今の大きさで，解がただ一つの問題を作る</source>
+        <translation>Generates a problem of the current size with exactly one solution</translation>
+    </message>
+    <message>
+        <source>配色  Ctrl+Shift+C</source>
+        <translation>Colours  Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>色覚の違いに配慮した配色と元の配色を切り替える</source>
+        <translation>Switches between colours for colour vision deficiency and the standard ones</translation>
+    </message>
+    <message>
+        <source>画像  Ctrl+E</source>
+        <translation>Export  Ctrl+E</translation>
+    </message>
+    <message>
+        <source>盤面を PNG か SVG に書き出す</source>
+        <translation>Exports the board as PNG or SVG</translation>
+    </message>
+    <message>
+        <source>印刷  Ctrl+P</source>
+        <translation>Print  Ctrl+P</translation>
+    </message>
+    <message>
+        <source>盤面を印刷する</source>
+        <translation>Prints the board</translation>
+    </message>
+</context>
+<context>
     <name>PictureDialog</name>
     <message>
         <source>問題だけ（白いマスに数）</source>
@@ -274,6 +529,45 @@ You used a hint, so this time is not recorded.</translation>
     <message>
         <source>マスの大きさ</source>
         <translation>Cell size</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalNotice</name>
+    <message>
+        <source>その操作ではマスの色は変わりません．</source>
+        <translation>That does not change a cell.</translation>
+    </message>
+    <message>
+        <source>すでに黄マスです．</source>
+        <translation>The cell is already yellow.</translation>
+    </message>
+    <message>
+        <source>すでに緑マスです．</source>
+        <translation>The cell is already green.</translation>
+    </message>
+    <message>
+        <source>この部屋の残りのマスは，数の分だけ緑マスにしなければなりません．</source>
+        <translation>The room&apos;s other cells must be green to make up its number.</translation>
+    </message>
+    <message>
+        <source>黄マスが縦横一直線に３つの部屋にまたがってしまいます．</source>
+        <translation>A straight run of yellow cells would span three rooms.</translation>
+    </message>
+    <message>
+        <source>この部屋にはもう数の分だけ緑マスがあります．</source>
+        <translation>This room already has as many green cells as its number.</translation>
+    </message>
+    <message>
+        <source>緑マスが縦横に隣り合ってしまいます．</source>
+        <translation>Two green cells would share a side.</translation>
+    </message>
+    <message>
+        <source>これ以上手を記録できません．</source>
+        <translation>No more moves can be recorded.</translation>
+    </message>
+    <message>
+        <source>%1行%2列: %3</source>
+        <translation>Row %1, column %2: %3</translation>
     </message>
 </context>
 <context>
@@ -348,6 +642,26 @@ You used a hint, so this time is not recorded.</translation>
     <message>
         <source>横スクロール</source>
         <translation>Horizontal scroll</translation>
+    </message>
+    <message>
+        <source>盤の拡大率．大きいほど盤が大きく見えます．盤の上で Ctrl+ホイールでも変わります</source>
+        <translation>How large the board is drawn: the higher, the larger. Ctrl+wheel over the board changes it too</translation>
+    </message>
+    <message>
+        <source>盤を上下に動かします．盤の上でホイールでも動きます</source>
+        <translation>Moves the board up and down; so does the wheel over the board</translation>
+    </message>
+    <message>
+        <source>盤を左右に動かします．盤の上で Shift+ホイールでも動きます</source>
+        <translation>Moves the board left and right; so does Shift+wheel over the board</translation>
+    </message>
+    <message>
+        <source>盤</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>パズルの盤．マウスで色や線を変え，ホイールで動かします</source>
+        <translation>The puzzle board: the mouse colours cells or draws lines, the wheel moves it</translation>
     </message>
 </context>
 <context>
@@ -674,6 +988,86 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>印刷できません: %1</source>
         <translation>Cannot print: %1</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>かべふだのヘルプ</source>
+        <translation>Kabefuda help</translation>
+    </message>
+    <message>
+        <source>問題のファイルを開きます</source>
+        <translation>Opens a problem file</translation>
+    </message>
+    <message>
+        <source>問題か，保存したパズルのファイルを開きます</source>
+        <translation>Opens a problem or a saved game</translation>
+    </message>
+    <message>
+        <source>問題をファイルに保存します</source>
+        <translation>Saves the problem to a file</translation>
+    </message>
+    <message>
+        <source>途中までのパズルをファイルに保存します</source>
+        <translation>Saves the game so far to a file</translation>
+    </message>
+    <message>
+        <source>新しい盤を作ります（大きさを選びます）</source>
+        <translation>Starts a new empty board (choose its size)</translation>
+    </message>
+    <message>
+        <source>時計を０から始めて，パズルを解き始めます</source>
+        <translation>Starts solving, with the clock from zero</translation>
+    </message>
+    <message>
+        <source>パズルを中断し，時計を止めます</source>
+        <translation>Pauses the game and stops the clock</translation>
+    </message>
+    <message>
+        <source>中断したパズルを続けます</source>
+        <translation>Continues the paused game</translation>
+    </message>
+    <message>
+        <source>かべふだを終了します</source>
+        <translation>Quits Kabefuda</translation>
+    </message>
+    <message>
+        <source>操作とキーの一覧を別の窓で開きます</source>
+        <translation>Opens the list of controls and keys in a window of its own</translation>
+    </message>
+    <message>
+        <source>最後の手を取り消します</source>
+        <translation>Takes back the last move</translation>
+    </message>
+    <message>
+        <source>押している間，説明を表示します</source>
+        <translation>Shows a short help while held down</translation>
+    </message>
+    <message>
+        <source>マスの位置</source>
+        <translation>Cell position</translation>
+    </message>
+    <message>
+        <source>指しているマスの行と列</source>
+        <translation>Row and column of the cell under the pointer</translation>
+    </message>
+    <message>
+        <source>まだ色を決めていないマスの数</source>
+        <translation>How many cells are still undecided</translation>
+    </message>
+    <message>
+        <source>パズルを解いている時間</source>
+        <translation>Time spent solving</translation>
+    </message>
+    <message>
+        <source>未確定のマス %1</source>
+        <translation>Undecided cells %1</translation>
+    </message>
+    <message>
+        <source>プレイ時間 %1</source>
+        <translation>Play time %1</translation>
     </message>
 </context>
 </TS>
