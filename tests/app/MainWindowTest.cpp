@@ -119,8 +119,8 @@ TEST_F(FormTest, ControlsCarryTheirNamesParentsCaptionsAndPlaces) {
     EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.parent));
     if (auto* button = qobject_cast<QPushButton*>(control)) {
       EXPECT_EQ(button->text(), row.caption);
-      // Only the help button is reached by the Tab key.
-      EXPECT_EQ((button->focusPolicy() & Qt::TabFocus) != 0, button == Button("ButtonSetsumei"));
+      // Every button is reached by the Tab key (KeyboardTest.cpp).
+      EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus);
     } else {
       EXPECT_EQ(qobject_cast<QLabel*>(control)->text(), row.caption);
     }
@@ -327,7 +327,7 @@ TEST_F(FormTest, FormPreviewsTheArrowsForTheBoardAndLetsTheControlsHaveTheirKeys
   SendKey(Button("ButtonClose"), QEvent::KeyPress, Qt::Key_Left);
   EXPECT_EQ(panel()->ViewCenterX(), -2.0);
   SendKey(image(), QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
-  EXPECT_EQ(panel()->ViewCenterX(), -12.0);
+  EXPECT_EQ(panel()->ViewCenterX(), -10.0) << "ten cells, held at the board's edge";
 
   // A held key repeats press and release; only the real release repaints the whole board.
   const int before = panel()->BoardRepaintCount();
@@ -338,7 +338,9 @@ TEST_F(FormTest, FormPreviewsTheArrowsForTheBoardAndLetsTheControlsHaveTheirKeys
 
   // An arrow on a radio item is the item's group's own: the board stays.
   SendKey(Choice("RadioGroupMenu")->Item(0), QEvent::KeyPress, Qt::Key_Right);
-  EXPECT_EQ(panel()->ViewCenterX(), -12.0);
+  EXPECT_EQ(panel()->ViewCenterX(), -10.0);
+  SendKey(Button("ButtonClose"), QEvent::KeyPress, Qt::Key_Right);
+  EXPECT_EQ(panel()->ViewCenterX(), -8.0) << "and the board still pans from a button";
 
   // Space on the quit button presses it: the program quits, through its question.
   SendKey(Button("ButtonClose"), QEvent::KeyPress, Qt::Key_Space);
