@@ -40,6 +40,8 @@ Cdcl::Cdcl() : nextReduce_(kReduceFirst) {}
 int Cdcl::NewVar(bool preferTrue, bool decision) {
   const int var = VarCount();
   values_.push_back(kUnassigned);
+  litValues_.push_back(0);
+  litValues_.push_back(0);
   phases_.push_back(preferTrue ? kTrue : kFalse);
   levels_.push_back(0);
   trailIndex_.push_back(0);
@@ -106,6 +108,8 @@ void Cdcl::AddClause(std::vector<Lit> literals) {
 void Cdcl::Assign(Lit lit, uint32_t reason, int level) {
   const int var = VarOf(lit);
   values_[var] = lit & 1u ? kFalse : kTrue;
+  litValues_[lit] = 1;
+  litValues_[Negation(lit)] = -1;
   levels_[var] = level;
   reasons_[var] = reason;
   trailIndex_[var] = static_cast<int>(trail_.size());
@@ -219,6 +223,7 @@ void Cdcl::Backtrack(int level) {
     }
     phases_[var] = values_[var];
     values_[var] = kUnassigned;
+    litValues_[PositiveLit(var)] = litValues_[NegativeLit(var)] = 0;
     DropExplanation(var);
     Requeue(var);
   }

@@ -66,8 +66,8 @@ class Cdcl {
   bool ModelValue(int var) const { return model_[var]; }
 
   // For the theory, during Propagate and Explain.
-  bool IsTrue(Lit lit) const { return values_[VarOf(lit)] == (lit & 1u ? kFalse : kTrue); }
-  bool IsFalse(Lit lit) const { return values_[VarOf(lit)] == (lit & 1u ? kTrue : kFalse); }
+  bool IsTrue(Lit lit) const { return litValues_[lit] > 0; }
+  bool IsFalse(Lit lit) const { return litValues_[lit] < 0; }
   bool IsAssigned(int var) const { return values_[var] != kUnassigned; }
   // Where the variable stands on the trail (valid while it is assigned).
   int TrailIndex(int var) const { return trailIndex_[var]; }
@@ -137,6 +137,7 @@ class Cdcl {
   std::vector<std::vector<Watcher>> watches_;     // by the literal whose truth falsifies a watch
   std::vector<std::vector<Lit>> binaryWatches_;  // by the literal whose truth implies the other
   std::vector<int8_t> values_, phases_;
+  std::vector<int8_t> litValues_;  // per literal: 1 true, -1 false, 0 unassigned (one load a test)
   std::vector<int> levels_, trailIndex_;
   std::vector<uint32_t> reasons_;
   std::vector<Lit> trail_;

@@ -51,17 +51,20 @@ bool ConnectedSearch::MeetsClues(const Colouring& colouring) const {
 // alone, and that proof is found far sooner without them (on whole-column boards thousands of
 // conflicts against hundreds of thousands). A model that happens to meet the clues is a
 // solution as it is; otherwise the clues join in and the search goes on with what it learnt.
+//
 // The search runs in slices of conflicts so that it can change course between them: when most
-// of the cycles it meets run through the board's edge, the edge chains are stated: whole-row
-// boards are decided in a fraction of a second that way, and not at all without (on boards
-// that need few of them they cost up to ten times the search).
+// of the cycles it meets run through the board's edge, the edge chains are stated. Whole-row
+// boards are then decided in a tenth of a second, and not at all without them; on boards that
+// meet few such cycles they cost up to ten times the search. The first slice is short, as the
+// whole-row boards show their kind within a few hundred conflicts.
 SearchOutcome ConnectedSearch::Find(Colouring& solution) {
-  for (int64_t spent = 0;; spent += kSliceConflicts) {
+  for (int64_t spent = 0, slice = kFirstSliceConflicts;; spent += slice, slice = kSliceConflicts) {
     if (!countsStated_ && spent >= kConflictsWithoutClues) StateCounts();
-    if (!chainsStated_ && connectivity_->EdgeCycles() >= kEdgeCyclesBeforeChains &&
-        2 * connectivity_->EdgeCycles() >= connectivity_->Cycles())
+    const int64_t edgeCycles = connectivity_->EdgeCycles();
+    if (!chainsStated_ && edgeCycles >= kEdgeCyclesBeforeChains &&
+        100 * edgeCycles >= kEdgeCyclePercent * connectivity_->Cycles())
       StateEdgeChains();
-    const Cdcl::Result result = sat_->Solve(kSliceConflicts);
+    const Cdcl::Result result = sat_->Solve(slice);
     if (result == Cdcl::Result::Unsatisfiable) return SearchOutcome::NoneLeft;
     if (result == Cdcl::Result::Stopped) return SearchOutcome::Stopped;
     if (result != Cdcl::Result::Satisfiable) continue;

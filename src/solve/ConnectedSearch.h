@@ -49,9 +49,11 @@ class ConnectedSearch {
   bool MeetsClues(const Colouring& colouring) const;
   void StateCounts();
 
-  static constexpr int64_t kSliceConflicts = 5000;
+  static constexpr int64_t kFirstSliceConflicts = 300;
+  static constexpr int64_t kSliceConflicts = 2000;
   static constexpr int64_t kConflictsWithoutClues = 20000;
-  static constexpr int64_t kEdgeCyclesBeforeChains = 500;
+  static constexpr int64_t kEdgeCyclesBeforeChains = 60;
+  static constexpr int64_t kEdgeCyclePercent = 70;
 
   const Puzzle& puzzle_;
   std::unique_ptr<Cdcl> sat_;
