@@ -530,7 +530,9 @@ Cdcl::Result Cdcl::Solve(int64_t maxConflicts) {
         LearnAndAssert(learnt, glue, backLevel);
         DecayActivities();
         --budget;
-        continue;
+        if (!ShouldStop()) continue;  // a long run of conflicts is asked too
+        Backtrack(0);
+        return Result::Stopped;
       }
       if (ShouldStop()) {
         Backtrack(0);
