@@ -239,6 +239,10 @@ bool MakeBenchBoards(const BenchBoardSink& sink) {
       {"big-rooms", 126, 126, "none"}, {"big-rooms", 126, 126, "few"},  {"big-rooms", 126, 126, "all"},
       {"columns", 31, 40, "all"},      {"columns", 50, 64, "few"},      {"columns", 50, 64, "all"},
       {"columns", 126, 126, "few"},    {"columns", 126, 126, "half"},   {"columns", 126, 126, "all"},
+      // Added later, at the end so that the boards above keep their seeds.
+      {"banded", 31, 40, "all"},       {"big-rooms", 31, 40, "none"},   {"big-rooms", 31, 40, "few"},
+      {"big-rooms", 31, 40, "all"},    {"columns", 31, 40, "none"},     {"columns", 50, 64, "none"},
+      {"columns", 126, 126, "none"},
   };
   uint64_t seed = 2500;
   for (const HardKind& kind : kinds)
