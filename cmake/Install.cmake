@@ -1,37 +1,80 @@
-# What `cmake --install` puts where, and the Debian package CPack makes of it:
+# What `cmake --install` puts where (paths under the prefix, folders from cmake/InstallDirs.cmake),
+# and the Debian package CPack makes of it:
 #
-#   bin/kabefuda                                           the program
-#   share/kabefuda/translations/kabefuda_*.qm              its translations (found from bin/../share)
-#   share/kabefuda/puzzles/                                the sample problems and saved game
-#   share/applications/org.kabefuda.Kabefuda.desktop       the desktop entry
+#   games/kabefuda                                          the program
+#   share/games/kabefuda/translations/kabefuda_*.qm         its translations
+#   share/games/kabefuda/puzzles/                           the sample problems and saved game
+#   share/applications/org.kabefuda.Kabefuda.desktop        the desktop entry
 #   share/icons/hicolor/scalable/apps/org.kabefuda.Kabefuda.svg
-#   share/metainfo/org.kabefuda.Kabefuda.metainfo.xml      the AppStream description
+#   share/metainfo/org.kabefuda.Kabefuda.metainfo.xml       the AppStream description
+#   share/mime/packages/org.kabefuda.Kabefuda.xml           the file type of puzzle files
+#   share/man/man6/kabefuda.6.gz                            the manual page
+#   share/doc/kabefuda/copyright, changelog.gz              the license and the release history
 set(KABEFUDA_APP_ID org.kabefuda.Kabefuda)
 
-install(TARGETS kabefuda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_BINARY_DIR}/translations/kabefuda_en.qm
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/kabefuda/translations)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/puzzles/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kabefuda/puzzles
-        FILES_MATCHING PATTERN "*.txt")
+# The samples by name: a records file or an answer file that playing them leaves in puzzles/
+# never reaches an install or the package.
+set(KABEFUDA_SAMPLES
+  Kabefuda001.txt Kabefuda001_.txt Kabefuda002.txt
+  KabefudaG001.txt KabefudaG002.txt
+  KabefudaH001.txt KabefudaH002.txt
+  KabefudaS001.txt KabefudaS002.txt)
+list(TRANSFORM KABEFUDA_SAMPLES PREPEND ${PROJECT_SOURCE_DIR}/puzzles/)
+
+install(TARGETS kabefuda RUNTIME DESTINATION ${KABEFUDA_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/translations/kabefuda_en.qm DESTINATION ${KABEFUDA_INSTALL_DATADIR}/translations)
+install(FILES ${KABEFUDA_SAMPLES} DESTINATION ${KABEFUDA_INSTALL_DATADIR}/puzzles)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${KABEFUDA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${KABEFUDA_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${KABEFUDA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/data/${KABEFUDA_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${KABEFUDA_APP_ID}.xml)
+
+# The manual page and the changelog go compressed, as Debian installs them (gzip -9n: no name
+# or time stamp inside, so the same sources give the same bytes).
+function(kabefuda_gzip source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND gzip -9n -c ${source} > ${output}
+    DEPENDS ${source} VERBATIM)
+endfunction()
+kabefuda_gzip(${PROJECT_SOURCE_DIR}/packaging/kabefuda.6 ${PROJECT_BINARY_DIR}/packaging/kabefuda.6.gz)
+kabefuda_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+add_custom_target(kabefuda_packaging ALL
+  DEPENDS ${PROJECT_BINARY_DIR}/packaging/kabefuda.6.gz ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+add_dependencies(kabefuda kabefuda_packaging)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/kabefuda.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kabefuda)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kabefuda)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kabefuda developers")
-set(CPACK_PACKAGE_CONTACT "Kabefuda developers <kabefuda@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Compose and play a room-division logic puzzle")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop program for composing and playing a logic puzzle on a board split into rectangular rooms.")
+set(CPACK_PACKAGE_CONTACT "Kabefuda developers <maintainers@kabefuda.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compose and play a room-division logic puzzle")
+# Lines of at most 80 characters; CPack indents them as the control file wants.
+set(CPACK_PACKAGE_DESCRIPTION "A board of square cells is split by thick walls into rectangular rooms,
+and some rooms carry a number. The player colours every cell green or yellow
+so that each number counts the green cells of its room, no two green cells
+share a side, all yellow cells stay connected, and no straight run of yellow
+cells spans three rooms.
+
+Kabefuda draws new problems with the mouse and saves them as text, plays them
+against the clock, refusing at once a move that breaks a rule, keeps the best
+time of every puzzle, checks that a problem has exactly one solution, gives
+hints and makes new problems. The window speaks Japanese and English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries and everything else the program links, found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Japanese text on screen needs a Japanese font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+# Japanese text on screen needs a Japanese font; Qt's own dialogs speak Japanese with Qt's
+# translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n")
+# Control files and folders with the modes dpkg and lintian expect.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

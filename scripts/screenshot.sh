@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Takes a picture of the program's window under a virtual display, for the documentation.
-# Usage: screenshot.sh OUTPUT.png [PROGRAM ARGUMENTS...], e.g.
+# Usage: [SCALE=2] [CROP=X,Y,W,H] screenshot.sh OUTPUT.png [PROGRAM ARGUMENTS...], e.g.
 #   bash scripts/screenshot.sh docs/english.png --lang en puzzles/Kabefuda001_.txt
+#   SCALE=2 CROP=40,0,700,500 bash scripts/screenshot.sh docs/sharp-2x.png puzzles/Kabefuda001_.txt
 # The virtual display keeps its screen in an XWD file (Xvfb -fbdir), read here and written as
 # PNG; no window manager runs, so the window shows at its design size in the top-left corner,
-# and the picture is cut to it. Settings and recovery copies go to a scratch folder.
+# and the picture is cut to it, or to CROP (screen pixels). SCALE runs the program at that device
+# pixel ratio (QT_SCALE_FACTOR) on a screen large enough for it. Settings and recovery copies go
+# to a scratch folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$1
@@ -16,7 +19,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/fb"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-xvfb-run -a -s "-screen 0 1024x640x24 -fbdir $work/fb" bash -c '
+scale=${SCALE:-1}
+if [ "$scale" != 1 ]; then export QT_SCALE_FACTOR="$scale"; fi
+screen="$((1024 * scale))x$((640 * scale))"
+xvfb-run -a -s "-screen 0 ${screen}x24 -fbdir $work/fb" bash -c '
   ./build/kabefuda "$@" &
   pid=$!
   sleep 4
@@ -25,7 +31,7 @@ xvfb-run -a -s "-screen 0 1024x640x24 -fbdir $work/fb" bash -c '
   wait "$pid" || true
 ' bash "$@"
 
-python3 - "$work/screen.xwd" "$output" <<'PY'
+python3 - "$work/screen.xwd" "$output" "${CROP:-}" <<'PY'
 # XWD (ZPixmap, 32 bits a pixel, least significant byte first) to an RGB PNG, cut to the window:
 # the screen around it is black.
 import struct, sys, zlib
@@ -44,10 +50,13 @@ for y in range(height):
 def lit(line):
     stripped = line.rstrip(b'\0')
     return (len(stripped) + 2) // 3
-right = max(lit(line) for line in lines)
-bottom = max(y + 1 for y, line in enumerate(lines) if lit(line))
-width, height = right, bottom
-rows = [b'\0' + line[:3 * width] for line in lines[:height]]
+if sys.argv[3]:
+    left, top, width, height = (int(v) for v in sys.argv[3].split(','))
+else:
+    left, top = 0, 0
+    width = max(lit(line) for line in lines)
+    height = max(y + 1 for y, line in enumerate(lines) if lit(line))
+rows = [b'\0' + line[3 * left:3 * (left + width)] for line in lines[top:top + height]]
 def chunk(kind, body):
     return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
 png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))

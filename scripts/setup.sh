@@ -12,7 +12,8 @@ packages=(
   fonts-noto-cjk
   xvfb xauth
   qt6-l10n-tools qt6-tools-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian shared-mime-info
+  qt6-translations-l10n
 )
 
 missing=()

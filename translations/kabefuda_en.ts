@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>左上でないマスに数があります</source>
-        <translation>A number stands in a cell that is not the top-left cell of its room</translation>
+        <translation>A number is not in the top-left cell of its room</translation>
     </message>
     <message>
         <source>数として読めない文字があります</source>
-        <translation>A character cannot be read as a number</translation>
+        <translation>The file holds a character that cannot be read as a number</translation>
     </message>
     <message>
         <source>保存してませんが，最初からやり直しますか ? </source>
-        <translation>Your work is not saved. Start over from the beginning?</translation>
+        <translation>Your work has not been saved. Start over anyway?</translation>
     </message>
     <message>
         <source>保存してませんが，新しい問題を作りますか ? </source>
-        <translation>Your work is not saved. Make a new problem?</translation>
+        <translation>Your work has not been saved. Start a new problem anyway?</translation>
     </message>
     <message>
         <source>終了していいですか</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>保存してませんが，終了していいですか</source>
-        <translation>Your work is not saved. Leave it anyway?</translation>
+        <translation>Your work has not been saved. Quit anyway?</translation>
     </message>
     <message>
         <source>トモロパズル&#x3000;かべふだ&#x3000;&#x3000;&#x3000;%1%2分%3秒</source>
@@ -73,31 +73,31 @@
     </message>
     <message>
         <source>大きすぎます（16MBまで）</source>
-        <translation>it is too large (16 MB at most)</translation>
+        <translation>it is too large (the limit is 16 MB)</translation>
     </message>
     <message>
         <source>盤の大きさが正しくありません（縦横とも1～126）</source>
-        <translation>The size of the board is wrong (1 to 126 each way)</translation>
+        <translation>The board size is invalid (it must be 1 to 126 cells each way)</translation>
     </message>
     <message>
         <source>盤面の行が足りません</source>
-        <translation>The picture of the board has too few lines</translation>
+        <translation>The board in the file is missing lines</translation>
     </message>
     <message>
         <source>盤面の行が短すぎます</source>
-        <translation>A line of the picture of the board is too short</translation>
+        <translation>A line of the board in the file is too short</translation>
     </message>
     <message>
         <source>手の記録が途中で切れています</source>
-        <translation>The list of moves is cut short</translation>
+        <translation>The list of moves is incomplete</translation>
     </message>
     <message>
         <source>手の数が多すぎます（65535手まで）</source>
-        <translation>Too many moves (65535 at most)</translation>
+        <translation>Too many moves (the limit is 65,535)</translation>
     </message>
     <message>
         <source>復元用の控えとして読めません</source>
-        <translation>It cannot be read as a recovery copy</translation>
+        <translation>It is not a valid recovery copy</translation>
     </message>
     <message>
         <source>%1分%2秒</source>
@@ -109,7 +109,11 @@
 ヒントを使ったので，記録は残しません．</source>
         <translation>    Congratulations!    
 
-A hint was used, so no record is set.</translation>
+You used a hint, so this time is not recorded.</translation>
+    </message>
+    <message>
+        <source>名前に制御文字があるので記録しません: %1</source>
+        <translation>The name holds a control character, so no record is set: %1</translation>
     </message>
 </context>
 <context>
@@ -170,7 +174,7 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>      (2) 下の条件を満たすようにいくつかのマスを緑に（残りは黄に）する。</source>
-        <translation>      (2) Colour some cells green, the rest yellow, by these rules.</translation>
+        <translation>      (2) Colour some cells green and the rest yellow, following these rules.</translation>
     </message>
     <message>
         <source>      (3) 部屋の左上に書いてある数は，その部屋に入る緑マスの個数である。</source>
@@ -178,7 +182,7 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>          （数が書いてない部屋には，いくつ入れてもよい。）</source>
-        <translation>          (A room without a number may hold any count.)</translation>
+        <translation>          (A room without a number may hold any number of them.)</translation>
     </message>
     <message>
         <source>      (4) 黄マスが縦横一直線に連続して３つの部屋にまたがってはいけない。</source>
@@ -194,7 +198,7 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>          （すべての黄マスが，縦横に連結していなければならない。）</source>
-        <translation>          (All yellow cells must connect through their sides.)</translation>
+        <translation>          (All yellow cells must be connected side to side.)</translation>
     </message>
     <message>
         <source>    問題作成の操作</source>
@@ -202,23 +206,23 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>      (1) 左クリック（マスの辺を）</source>
-        <translation>      (1) Left click (on a side of a cell)</translation>
+        <translation>      (1) Left click on a side of a cell:</translation>
     </message>
     <message>
         <source>       ・ 細線→太線，太線→細線</source>
-        <translation>       - thin line → thick line, thick line → thin line</translation>
+        <translation>       - switches it between a thin and a thick line</translation>
     </message>
     <message>
         <source>       ・ 始点をクリックして終点で離すことにより複数本まとめてできる</source>
-        <translation>       - press at one end and release at the other to change many</translation>
+        <translation>       - press at one end and release at the other to switch several</translation>
     </message>
     <message>
         <source>      (3) 右クリック（マスの中を）</source>
-        <translation>      (2) Right click (inside a cell)</translation>
+        <translation>      (2) Right click inside a cell:</translation>
     </message>
     <message>
         <source>       ・ ラジオグループが表れるので入れる数を選択する</source>
-        <translation>       - choose the number from the list that appears</translation>
+        <translation>       - choose its number from the list that appears</translation>
     </message>
     <message>
         <source>    パズル実行時の操作</source>
@@ -250,18 +254,18 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>      (4) 爪を端まで移動すると，盤の端が中央にくる。</source>
-        <translation>      (4) A thumb at its end centres that edge of the board.</translation>
+        <translation>      (4) A bar moved to its end brings that edge to the middle.</translation>
     </message>
 </context>
 <context>
     <name>PictureDialog</name>
     <message>
         <source>問題だけ（白いマスに数）</source>
-        <translation>The problem alone (numbers on white cells)</translation>
+        <translation>Problem only (numbers on white cells)</translation>
     </message>
     <message>
         <source>今の色で</source>
-        <translation>In the colours shown</translation>
+        <translation>In the current colours</translation>
     </message>
     <message>
         <source> ピクセル</source>
@@ -284,32 +288,66 @@ A hint was used, so no record is set.</translation>
     </message>
     <message>
         <source>%1 の控え</source>
-        <translation>copy made %1</translation>
+        <translation>Saved %1</translation>
     </message>
     <message>
         <source>保存しないまま終わった作業の控えは，壊れていて復元できません
 %1</source>
-        <translation>The copy of work that ended unsaved is damaged and cannot be restored
+        <translation>The copy of your unsaved work is damaged and cannot be restored.
 %1</translation>
     </message>
     <message>
-        <source>保存しないまま終わった作業が残っています
-%1
-復元しますか ? </source>
-        <translation>Work that ended without being saved is left
-%1
-Restore it?</translation>
+        <source>保存しないまま終わった作業の控えを開けません: %1
+%2</source>
+        <translation>The copy of unsaved work from an earlier session cannot be opened: %1
+%2</translation>
     </message>
     <message>
-        <source>残っている作業を捨てますか ? </source>
-        <translation>Throw the remaining work away?</translation>
+        <source>%1 にほかのものがあります</source>
+        <translation>Something else is at %1</translation>
+    </message>
+    <message>
+        <source>保存しないまま終わった作業の控えを探せません: %1: %2</source>
+        <translation>Cannot look for copies of unsaved work: %1: %2</translation>
+    </message>
+    <message>
+        <source>復元する</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>捨てる</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>後で決める</source>
+        <translation>Keep for later</translation>
+    </message>
+    <message>
+        <source>保存しないまま終わった作業が残っています</source>
+        <translation>Unsaved work from an earlier session was found</translation>
+    </message>
+    <message>
+        <source>控えを捨てられません: %1: %2</source>
+        <translation>Cannot discard the copy: %1: %2</translation>
     </message>
 </context>
 <context>
     <name>kabefuda::BoardPanel</name>
     <message>
         <source>爪を移動すると拡大・縮小します</source>
-        <translation>Move the thumb to zoom in and out</translation>
+        <translation>Drag the slider to zoom in and out</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>縦スクロール</source>
+        <translation>Vertical scroll</translation>
+    </message>
+    <message>
+        <source>横スクロール</source>
+        <translation>Horizontal scroll</translation>
     </message>
 </context>
 <context>
@@ -327,11 +365,11 @@ Restore it?</translation>
     </message>
     <message>
         <source>配色</source>
-        <translation>Hue</translation>
+        <translation>Colours</translation>
     </message>
     <message>
         <source>画像</source>
-        <translation>Pic</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>印刷</source>
@@ -339,19 +377,19 @@ Restore it?</translation>
     </message>
     <message>
         <source>一手戻るで取り消した手を，もう一度打ちます</source>
-        <translation>Plays again a move taken back with Undo</translation>
+        <translation>Replays a move taken back with Undo</translation>
     </message>
     <message>
         <source>色覚の違いに配慮した配色に切り替えます（緑マスは暗い青緑に点の模様，黄マスは明るい黄）．もう一度押すと元の配色に戻ります</source>
-        <translation>Switches to colours for differences in colour vision (green cells dark teal with dots, yellow cells bright yellow). Press again for the standard colours</translation>
+        <translation>Switches to colours that people with colour vision deficiency can tell apart (green cells dark teal with dots, yellow cells bright yellow). Press again for the standard colours</translation>
     </message>
     <message>
         <source>盤面を画像ファイル（PNG または SVG）に書き出します</source>
-        <translation>Writes the board to a picture file (PNG or SVG)</translation>
+        <translation>Exports the board as an image file (PNG or SVG)</translation>
     </message>
     <message>
         <source>盤面を用紙に合わせて印刷します</source>
-        <translation>Prints the board fitted to the page</translation>
+        <translation>Prints the board, scaled to fit the page</translation>
     </message>
     <message>
         <source>PNG 画像|*.png|SVG 画像|*.svg</source>
@@ -359,7 +397,7 @@ Restore it?</translation>
     </message>
     <message>
         <source>画像が大きすぎて作れません（マスを小さくしてください）</source>
-        <translation>The picture would be too large (choose smaller cells)</translation>
+        <translation>The image would be too large (choose a smaller cell size)</translation>
     </message>
     <message>
         <source>印刷できません</source>
@@ -495,7 +533,7 @@ Restore it?</translation>
     </message>
     <message>
         <source>画像を書き込めません: %1</source>
-        <translation>Cannot write the picture: %1</translation>
+        <translation>Cannot write the image: %1</translation>
     </message>
     <message>
         <source>検査</source>
@@ -503,7 +541,7 @@ Restore it?</translation>
     </message>
     <message>
         <source>問題を作る</source>
-        <translation>Make</translation>
+        <translation>Generate</translation>
     </message>
     <message>
         <source>ヒント</source>
@@ -511,15 +549,15 @@ Restore it?</translation>
     </message>
     <message>
         <source>問題の解がただ一つかを調べ，違うところを盤に示します</source>
-        <translation>Checks that the problem has exactly one solution, and shows on the board where it has not</translation>
+        <translation>Checks that the problem has exactly one solution, and marks on the board where it does not</translation>
     </message>
     <message>
         <source>今の盤の大きさで，解がただ一つの新しい問題を作ります</source>
-        <translation>Makes a new problem with exactly one solution, of the size of the board shown</translation>
+        <translation>Generates a new problem of the current board size with exactly one solution</translation>
     </message>
     <message>
         <source>今の盤面から次に決まるマスを示します（盤は変えません）．ヒントを使うと記録は残りません</source>
-        <translation>Shows the cells that follow next from the board as it stands (nothing is changed). A game solved after a hint sets no record</translation>
+        <translation>Marks the cells that can be decided next from the current board (the board is not changed). A game solved with a hint is not recorded</translation>
     </message>
     <message>
         <source>問題を検査しています…</source>
@@ -527,15 +565,15 @@ Restore it?</translation>
     </message>
     <message>
         <source>推論だけで解けます</source>
-        <translation>plain reasoning</translation>
+        <translation>reasoning alone</translation>
     </message>
     <message>
         <source>推論と試行で解けます（試行 %1 回）</source>
-        <translation>reasoning with trial (%1 trial steps)</translation>
+        <translation>reasoning with trial and error (%1 trials)</translation>
     </message>
     <message>
         <source>探索が必要です</source>
-        <translation>needs search</translation>
+        <translation>needs a search</translation>
     </message>
     <message>
         <source>解はただ一つです．
@@ -546,8 +584,8 @@ Difficulty: %1</translation>
     <message>
         <source>解が複数あります．
 二つの解で色の違うマス（%1 マス）を枠で示します．</source>
-        <translation>The problem has several solutions.
-The cells where two of them differ (%1 cells) are framed.</translation>
+        <translation>The problem has more than one solution.
+The %1 cells where two solutions differ are framed.</translation>
     </message>
     <message>
         <source>解がありません．</source>
@@ -557,13 +595,13 @@ The cells where two of them differ (%1 cells) are framed.</translation>
         <source>解がありません．
 推論が行き詰まったマスを枠で示します．</source>
         <translation>The problem has no solution.
-The cells where reasoning met the contradiction are framed.</translation>
+The cells where reasoning ran into a contradiction are framed.</translation>
     </message>
     <message>
         <source>問題になっていません．
 長方形でない部屋，または部屋の左上にない数のマスを枠で示します．</source>
-        <translation>This is not a problem yet.
-The cells of rooms that are not rectangles, or of numbers outside a room&apos;s top-left cell, are framed.</translation>
+        <translation>This is not a valid problem yet.
+Rooms that are not rectangles, and numbers that are not in a room&apos;s top-left cell, are framed.</translation>
     </message>
     <message>
         <source>検査を中止しました．</source>
@@ -587,15 +625,15 @@ The cells of rooms that are not rectangles, or of numbers outside a room&apos;s 
     </message>
     <message>
         <source>部屋の数から</source>
-        <translation>By the number of the room</translation>
+        <translation>Because of the room&apos;s number</translation>
     </message>
     <message>
         <source>緑のマスは隣り合えないので</source>
-        <translation>As green cells may not share a side</translation>
+        <translation>Because green cells may not share a side</translation>
     </message>
     <message>
         <source>黄のマスが三つの部屋にまたがって並べないので</source>
-        <translation>As a run of yellow cells may not span three rooms</translation>
+        <translation>Because a run of yellow cells may not span three rooms</translation>
     </message>
     <message>
         <source>黄のマスが切り離されないように</source>
@@ -603,35 +641,39 @@ The cells of rooms that are not rectangles, or of numbers outside a room&apos;s 
     </message>
     <message>
         <source>ほかの色では行き詰まるので</source>
-        <translation>As the other colour leads to a contradiction</translation>
+        <translation>Because the other colour leads to a contradiction</translation>
     </message>
     <message>
         <source>%1，枠のマスは%2に決まります．</source>
-        <translation>%1, the framed cells are %2.</translation>
+        <translation>%1, the framed cells must be %2.</translation>
     </message>
     <message>
         <source>今の盤面から一手で決まるマスは見つかりません．</source>
-        <translation>No cell follows in one step from the board as it stands.</translation>
+        <translation>No cell can be decided in one step from the current board.</translation>
     </message>
     <message>
         <source>もう全部のマスが正しく決まっています．</source>
-        <translation>Every cell is already decided, and rightly.</translation>
+        <translation>Every cell is already filled in correctly.</translation>
     </message>
     <message>
         <source>この問題には解がないので，ヒントは出せません．</source>
-        <translation>The problem has no solution, so there is no hint.</translation>
+        <translation>The problem has no solution, so no hint can be given.</translation>
     </message>
     <message>
         <source>この問題は解がただ一つに決まらないので，ヒントは出せません．</source>
-        <translation>The problem has more than one solution, so there is no hint.</translation>
+        <translation>The problem has more than one solution, so no hint can be given.</translation>
     </message>
     <message>
         <source>%1×%2 の問題を作っています…</source>
-        <translation>Making a %1×%2 problem…</translation>
+        <translation>Generating a %1×%2 problem…</translation>
     </message>
     <message>
         <source>問題作りを中止しました．</source>
-        <translation>Making the problem was cancelled.</translation>
+        <translation>Generating the problem was cancelled.</translation>
+    </message>
+    <message>
+        <source>印刷できません: %1</source>
+        <translation>Cannot print: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,28 +2,49 @@
 #include "app/Translation.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <vector>
 
 namespace kabefuda {
 
+QString FromUtf8Bytes(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 namespace {
-QString FromBytes(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Whether a locale or language name is of the language code: "ja", "ja_JP", "ja.UTF-8", "ja@x".
+bool IsOfLanguage(const QString& name, QLatin1String code) {
+  if (!name.startsWith(code)) return false;
+  if (name.size() == code.size()) return true;
+  const QChar next = name[code.size()];
+  return next == QLatin1Char('_') || next == QLatin1Char('.') || next == QLatin1Char('@');
+}
+
+bool IsPlainLocale(const QString& name) {
+  return name.isEmpty() || name == QStringLiteral("POSIX") || IsOfLanguage(name, QLatin1String("C"));
+}
+
 }  // namespace
 
 Language LanguageOfLocale(const QString& localeName) {
-  return localeName == QStringLiteral("en") || localeName.startsWith(QStringLiteral("en_")) ? Language::English
-                                                                                           : Language::Japanese;
+  return IsPlainLocale(localeName) || IsOfLanguage(localeName, QLatin1String("ja")) ? Language::Japanese
+                                                                                      : Language::English;
 }
 
 Language SystemLanguage() {
+  QString locale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const QString value = qEnvironmentVariable(name);
-    if (!value.isEmpty()) return LanguageOfLocale(value);
+    locale = qEnvironmentVariable(name);
+    if (!locale.isEmpty()) break;
   }
-  return Language::Japanese;
+  if (IsPlainLocale(locale)) return Language::Japanese;
+  for (const QString& entry : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'))) {
+    if (IsOfLanguage(entry, QLatin1String("ja"))) return Language::Japanese;
+    if (IsOfLanguage(entry, QLatin1String("en"))) return Language::English;
+  }
+  return LanguageOfLocale(locale);
 }
 
 std::optional<Language> LanguageOfCode(const QString& code) {
@@ -34,22 +55,27 @@ std::optional<Language> LanguageOfCode(const QString& code) {
 
 QString CodeOf(Language language) { return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja"); }
 
-QString TranslationsFolder() {
-  const QDir programFolder(QCoreApplication::applicationDirPath());
-  const QString installed = programFolder.absoluteFilePath(QStringLiteral("../share/kabefuda/translations"));
-  if (QFileInfo::exists(installed + QStringLiteral("/kabefuda_en.qm"))) return QDir::cleanPath(installed);
-  return programFolder.absoluteFilePath(QStringLiteral("translations"));
-}
+namespace {
 
-bool InstallTranslation(QCoreApplication& app, Language language) {
-  if (language == Language::Japanese) return true;
-  // Lives as long as the application it translates for.
+// Loads a translation and installs it on app, which keeps it as long as it lives.
+bool InstallTranslator(QCoreApplication& app, const QString& name, const QString& folder) {
   auto* translator = new QTranslator(&app);
-  if (!translator->load(QStringLiteral("kabefuda_") + CodeOf(language), TranslationsFolder())) {
+  if (!translator->load(name, folder)) {
     delete translator;
     return false;
   }
   return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace
+
+bool InstallTranslation(QCoreApplication& app, Language language) {
+  if (language == Language::Japanese) {
+    // Optional (the package recommends it): without it only Qt's own buttons stay English.
+    InstallTranslator(app, QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return true;
+  }
+  return InstallTranslator(app, QStringLiteral("kabefuda_") + CodeOf(language), TranslationsFolder());
 }
 
 QString TranslatedCoreText(const std::string& text) {
@@ -61,7 +87,7 @@ QString TranslatedCoreText(const UserText& text) {
   args.reserve(text.Args.size());
   for (const UserText::Arg& arg : text.Args)
     args.push_back(arg.MayBeSourceText ? TranslatedCoreText(arg.Text).toStdString() : arg.Text);
-  return FromBytes(SubstituteArgs(QCoreApplication::translate(CoreTextContext, text.Source).toStdString(), args));
+  return FromUtf8Bytes(SubstituteArgs(QCoreApplication::translate(CoreTextContext, text.Source).toStdString(), args));
 }
 
 }  // namespace kabefuda

@@ -148,15 +148,38 @@ bool FillRectangularArea(QImage& image, int x, int y, QRgb paint, const Inside& 
 
 }  // namespace
 
-Canvas::Canvas(int width, int height) {
+Canvas::Canvas(int width, int height, double pixelRatio) {
   RebuildFont();
-  Resize(width, height);
+  Resize(width, height, pixelRatio);
 }
 
-void Canvas::Resize(int width, int height) {
-  image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-  if (!image_.isNull()) image_.fill(ToQRgb(clWhite));
-  changed_ = image_.rect();
+void Canvas::Resize(int width, int height) { Resize(width, height, ratio_); }
+
+void Canvas::Resize(int width, int height, double pixelRatio) {
+  if (!(pixelRatio >= 1)) pixelRatio = 1;
+  if (pixelRatio != ratio_) rendered_.clear();  // text boxes are device pixels
+  ratio_ = pixelRatio;
+  unitRatio_ = pixelRatio == 1;
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  image_ = QImage(ToDevice(width_), ToDevice(height_), QImage::Format_RGB32);
+  if (!image_.isNull()) {
+    image_.setDevicePixelRatio(ratio_);
+    image_.fill(ToQRgb(clWhite));
+  }
+  changed_ = ClipRect();
+}
+
+QRect Canvas::DeviceRect(const QRect& logical) const {
+  if (unitRatio_ || logical.isEmpty()) return logical;
+  return QRect(QPoint(ToDevice(logical.left()), ToDevice(logical.top())),
+               QPoint(ToDevice(logical.right() + 1) - 1, ToDevice(logical.bottom() + 1) - 1));
+}
+
+QRect Canvas::LogicalRect(const QRect& device) const {
+  if (unitRatio_ || device.isEmpty()) return device;
+  return QRect(QPoint(ToLogical(device.left()), ToLogical(device.top())),
+               QPoint(ToLogical(device.right()), ToLogical(device.bottom())));
 }
 
 void Canvas::SetFontSize(int points) {
@@ -192,13 +215,14 @@ QRect Canvas::TakeChangedRect() {
 }
 
 void Canvas::FillClipped(QRect rect, QRgb value) {
-  rect = rect.normalized().intersected(image_.rect());
+  rect = rect.normalized().intersected(ClipRect());
   if (rect.isEmpty()) return;
+  const QRect device = DeviceRect(rect);
   uchar* bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+  for (int y = device.top(); y <= device.bottom(); ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
-    std::fill(line + rect.left(), line + rect.right() + 1, value);
+    std::fill(line + device.left(), line + device.right() + 1, value);
   }
   MarkChanged(rect);
 }
@@ -208,11 +232,11 @@ void Canvas::FillRect(const QRect& rect) {
   FillClipped(rect, ToQRgb(brushColor_));
 }
 
-void Canvas::Clear(TColor color) { FillClipped(image_.rect(), ToQRgb(color)); }
+void Canvas::Clear(TColor color) { FillClipped(ClipRect(), ToQRgb(color)); }
 
 TColor Canvas::Pixel(int x, int y) const {
-  if (!image_.rect().contains(x, y)) return clInvalid;
-  return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+  if (!ClipRect().contains(x, y)) return clInvalid;
+  return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(ToDevice(y)))[ToDevice(x)]);
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -255,6 +279,7 @@ void Canvas::DrawStraightLine(QPoint from, QPoint to) {
 
 void Canvas::DrawSlantedLine(QPoint from, QPoint to) {
   if (image_.isNull()) return;
+  // The painter works in logical pixels; the image's device pixel ratio scales it.
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   // A 1-pixel line includes its last pixel, as the straight ones do.
@@ -262,7 +287,7 @@ void Canvas::DrawSlantedLine(QPoint from, QPoint to) {
   painter.setPen(pen);
   painter.drawLine(from, to);
   const int margin = penWidth_ + 1;
-  MarkChanged(QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin).intersected(image_.rect()));
+  MarkChanged(QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin).intersected(ClipRect()));
 }
 
 // Span fill. A seed is a run of pixels known to be inside when it was found; it grows into the
@@ -351,11 +376,14 @@ void Canvas::FinishSpans(QRgb fill, bool repaint) {
     top = std::min(top, span.y);
     bottom = std::max(bottom, span.y);
   }
-  MarkChanged(QRect(QPoint(left, top), QPoint(right, bottom)));
+  MarkChanged(LogicalRect(QRect(QPoint(left, top), QPoint(right, bottom))));
 }
 
-void Canvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
-  if (!image_.rect().contains(x, y) || brushStyle_ == bsClear) return;
+// The fill runs over device pixels, from the first device pixel of the logical start: the lines
+// that bound it cover whole logical pixels, so it reaches the same logical pixels at any ratio.
+void Canvas::FloodFill(int logicalX, int logicalY, TColor color, TFillStyle style) {
+  if (!ClipRect().contains(logicalX, logicalY) || brushStyle_ == bsClear) return;
+  const int x = ToDevice(logicalX), y = ToDevice(logicalY);
   const QRgb target = ToQRgb(color), fill = ToQRgb(brushColor_);
   const QRgb start = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
   QRect painted;
@@ -363,13 +391,13 @@ void Canvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   if (style == fsSurface) {
     // Painted pixels no longer have the target colour, so the colour alone stops the fill.
     if (start != target || fill == target) return;
-    if (FillRectangularArea(image_, x, y, fill, IsColour{target}, painted)) return MarkChanged(painted);
+    if (FillRectangularArea(image_, x, y, fill, IsColour{target}, painted)) return MarkChanged(LogicalRect(painted));
     FillSpans(x, y, fill, IsColour{target});
     FinishSpans(fill, false);
     return;
   }
   if (start == target) return;
-  if (FillRectangularArea(image_, x, y, fill, IsNotColour{target}, painted)) return MarkChanged(painted);
+  if (FillRectangularArea(image_, x, y, fill, IsNotColour{target}, painted)) return MarkChanged(LogicalRect(painted));
   if (fill == target) {
     // Painted pixels become border pixels themselves.
     FillSpans(x, y, fill, IsNotColour{target});
@@ -400,10 +428,14 @@ const QImage& Canvas::RenderedText(const QString& text) {
   if (found != rendered_.constEnd()) return *found;
   if (rendered_.size() >= MaxRenderedTexts) rendered_.clear();
 
+  // The box in device pixels (rounded up: its place on the canvas may take a pixel more or less
+  // at a ratio that is no whole number), drawn on in logical pixels.
   const QSize size = TextExtent(text);
-  QImage box(size, QImage::Format_RGB32);
+  QImage box(static_cast<int>(std::ceil(size.width() * ratio_)), static_cast<int>(std::ceil(size.height() * ratio_)),
+             QImage::Format_RGB32);
   box.fill(ToQRgb(brushColor_));
   if (!box.isNull()) {
+    box.setDevicePixelRatio(ratio_);
     QPainter painter(&box);
     painter.setFont(font_);
     painter.setPen(ToQColor(fontColor_));
@@ -412,17 +444,24 @@ const QImage& Canvas::RenderedText(const QString& text) {
   return *rendered_.insert(key, box);
 }
 
-void Canvas::Blit(const QImage& source, int x, int y) {
-  const QRect target = QRect(x, y, source.width(), source.height()).intersected(image_.rect());
-  if (target.isEmpty()) return;
+// Copies a text box of the given logical extent whose top-left corner is at logical (x, y).
+void Canvas::Blit(const QImage& source, int x, int y, QSize extent) {
+  const QRect logical = QRect(QPoint(x, y), extent).intersected(ClipRect());
+  if (logical.isEmpty()) return;
+  const QRect target = DeviceRect(logical);
+  const int originX = ToDevice(x), originY = ToDevice(y);
+  // The box may be a device pixel short of its place at a ratio that is no whole number.
+  const int right = std::min(target.right(), originX + source.width() - 1);
+  const int bottom = std::min(target.bottom(), originY + source.height() - 1);
+  if (right < target.left() || bottom < target.top()) return;
   uchar* bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  const size_t bytes = static_cast<size_t>(target.width()) * sizeof(QRgb);
-  for (int ty = target.top(); ty <= target.bottom(); ++ty) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y)) + (target.left() - x);
+  const size_t bytes = static_cast<size_t>(right - target.left() + 1) * sizeof(QRgb);
+  for (int ty = target.top(); ty <= bottom; ++ty) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - originY)) + (target.left() - originX);
     std::memcpy(bits + ty * stride + target.left() * sizeof(QRgb), from, bytes);
   }
-  MarkChanged(target);
+  MarkChanged(logical);
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
@@ -434,7 +473,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     painter.setFont(font_);
     painter.setPen(ToQColor(fontColor_));
     painter.drawText(x, y + QFontMetrics(font_).ascent(), text);
-    MarkChanged(QRect(QPoint(x, y), size).intersected(image_.rect()));
+    MarkChanged(QRect(QPoint(x, y), size).intersected(ClipRect()));
     return;
   }
   const bool plainBox = IsBlank(text) && !(fontStyle_ & (fsUnderline | fsStrikeOut));
@@ -443,7 +482,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     FillClipped(QRect(QPoint(x, y), TextExtent(text)), ToQRgb(brushColor_));
     return;
   }
-  Blit(RenderedText(text), x, y);
+  Blit(RenderedText(text), x, y, TextExtent(text));
 }
 
 }  // namespace kabefuda

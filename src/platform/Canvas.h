@@ -19,6 +19,14 @@
 // - Text is written on an opaque box of the brush colour, TextExtent wide and high; the glyphs are
 //   antialiased against that box.
 // - Flood fills are 4-connected.
+//
+// Logical and device pixels: every coordinate above is a logical pixel. A canvas made for a
+// screen of device pixel ratio r (2 on a doubled screen) keeps an image of device pixels, r times
+// as wide and high, and logical pixel x covers device pixels round(x r) to round((x + 1) r) - 1.
+// Lines, rectangles and dots cover exactly the device pixels of the logical pixels they cover
+// above, so every shape has the same geometry in logical pixels at any ratio and every fill is
+// bounded by the same lines; text is drawn at device resolution, in its box of the same logical
+// extent. At ratio 1 both kinds of pixel are the same.
 #pragma once
 
 #include <QFont>
@@ -28,6 +36,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -45,17 +54,23 @@ using TFontStyles = unsigned;
 
 class Canvas {
  public:
-  // A surface of width x height pixels, white. Negative sizes count as 0.
-  explicit Canvas(int width = 0, int height = 0);
+  // A surface of width x height logical pixels at pixelRatio device pixels each way, white.
+  // Negative sizes count as 0; a ratio below 1 counts as 1.
+  explicit Canvas(int width = 0, int height = 0, double pixelRatio = 1);
 
   // A new surface of the given size: nothing drawn before is kept (it is white again). Pen, brush,
-  // font and pen position stay.
+  // font and pen position stay; the ratio too, unless one is given.
   void Resize(int width, int height);
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  void Resize(int width, int height, double pixelRatio);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  double PixelRatio() const { return ratio_; }
+  // The device pixels, their device pixel ratio set to PixelRatio().
   const QImage& Image() const { return image_; }
-  // The whole surface; every operation is clipped to it.
-  QRect ClipRect() const { return image_.rect(); }
+  // The whole surface, in logical pixels; every operation is clipped to it.
+  QRect ClipRect() const { return QRect(0, 0, width_, height_); }
+  // The device pixels that cover a rectangle of logical pixels.
+  QRect DeviceRect(const QRect& logical) const;
 
   void SetPenColor(TColor color) { penColor_ = color; }
   TColor PenColor() const { return penColor_; }
@@ -114,6 +129,10 @@ class Canvas {
     return qHashMulti(seed, key.text, key.fontKey, key.fontColor, key.brushColor);
   }
 
+  // The first device pixel of logical pixel x (or row y), and the logical pixel of device pixel d.
+  int ToDevice(int x) const { return unitRatio_ ? x : static_cast<int>(std::floor(x * ratio_ + 0.5)); }
+  int ToLogical(int d) const { return unitRatio_ ? d : static_cast<int>(std::ceil((d + 0.5) / ratio_)) - 1; }
+  QRect LogicalRect(const QRect& device) const;
   void RebuildFont();
   void FillClipped(QRect rect, QRgb value);
   void DrawStraightLine(QPoint from, QPoint to);
@@ -121,13 +140,16 @@ class Canvas {
   void FillJoin(QPoint at);
   void MarkChanged(const QRect& rect);
   const QImage& RenderedText(const QString& text);
-  void Blit(const QImage& source, int x, int y);
+  void Blit(const QImage& source, int x, int y, QSize extent);
   template <typename Inside>
   void FillSpans(int x, int y, QRgb paint, Inside inside);
   void FinishSpans(QRgb fill, bool repaint);
 
   QImage image_;
-  QRect changed_;
+  int width_ = 0, height_ = 0;
+  double ratio_ = 1;
+  bool unitRatio_ = true;
+  QRect changed_;  // logical pixels
 
   TColor penColor_ = clBlack;
   int penWidth_ = 1;

@@ -4,7 +4,12 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 namespace kabefuda {
 
@@ -19,7 +24,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     auto* button = new QRadioButton(items[k], this);
     // An item without a caption still needs a name a screen reader can say.
     button->setAccessibleName(items[k].isEmpty() ? QString::number(k) : items[k]);
-    // Columns share the width equally, whatever their captions.
+    // Columns share the width equally (GiveCutColumnsRoom makes room for a caption that is cut).
     if (columns > 1) button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     group_->addButton(button, k);
     grid->addWidget(button, k % perColumn, k / perColumn);
@@ -41,6 +46,55 @@ void RadioGroup::SetItemIndex(int index) {
   for (int k = 0; k < Count(); ++k) buttons_[k]->setChecked(k == index);
   group_->setExclusive(true);
   settingInCode_ = false;
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  GiveCutColumnsRoom();
+}
+
+void RadioGroup::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::FontChange) GiveCutColumnsRoom();
+}
+
+namespace {
+
+// The width an item needs to show its caption whole: the room its indicator and the style's
+// margins take beside the caption, and the caption's ink. Blank space at the end of a caption
+// (the Japanese zero has an ideographic space after it) may be cut.
+int NeededWidth(const QRadioButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect contents = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+  const QString text = button->text();
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1].isSpace()) --end;
+  const QRect ink = QFontMetrics(button->font()).boundingRect(text.left(end));
+  return button->width() - contents.width() + ink.x() + ink.width();
+}
+
+}  // namespace
+
+void RadioGroup::GiveCutColumnsRoom() {
+  auto* grid = static_cast<QGridLayout*>(layout());
+  if (columns_ <= 1 || !grid) return;
+  const QMargins margins = grid->contentsMargins();
+  const int share = (contentsRect().width() - margins.left() - margins.right()) / columns_;
+  const int perColumn = (Count() + columns_ - 1) / columns_;
+  bool changed = false;
+  for (int column = 0; column < columns_; ++column) {
+    int needed = 0;
+    for (int k = column * perColumn; k < std::min(Count(), (column + 1) * perColumn); ++k)
+      needed = std::max(needed, NeededWidth(buttons_[k]));
+    const int minimum = needed > share ? needed : 0;
+    if (grid->columnMinimumWidth(column) != minimum) {
+      grid->setColumnMinimumWidth(column, minimum);
+      changed = true;
+    }
+  }
+  if (changed) grid->activate();
 }
 
 QStringList RadioGroup::Items() const {

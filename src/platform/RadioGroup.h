@@ -33,7 +33,15 @@ class RadioGroup : public QGroupBox {
  signals:
   void itemClicked(int index);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
+  // Columns share the width equally while every caption fits its share; a column whose caption
+  // would be cut (a longer translation) takes the width it needs, and the others share the rest.
+  // Blank space at the end of a caption does not count.
+  void GiveCutColumnsRoom();
   // An item's button was checked or unchecked.
   void FollowToggle(int index, bool checked);
 

@@ -41,7 +41,7 @@ void ConnectedSearch::StateEdgeChains() {
 
 bool ConnectedSearch::MeetsClues(const Colouring& colouring) const {
   std::vector<int> greens(puzzle_.Rooms.size(), 0);
-  for (int v = 0; v < puzzle_.CellCount(); ++v) greens[puzzle_.RoomOf[v]] += colouring[v] == kGreen;
+  for (int v = 0; v < puzzle_.CellCount(); ++v) greens[puzzle_.RoomOf[v]] += colouring[v] == csGreen;
   for (size_t k = 0; k < puzzle_.Rooms.size(); ++k)
     if (puzzle_.Rooms[k].Clue != kNoClue && greens[k] != puzzle_.Rooms[k].Clue) return false;
   return true;
@@ -68,9 +68,9 @@ SearchOutcome ConnectedSearch::Find(Colouring& solution) {
     if (result == Cdcl::Result::Unsatisfiable) return SearchOutcome::NoneLeft;
     if (result == Cdcl::Result::Stopped) return SearchOutcome::Stopped;
     if (result != Cdcl::Result::Satisfiable) continue;
-    solution.assign(puzzle_.CellCount(), kYellow);
+    solution.assign(puzzle_.CellCount(), csYellow);
     for (int v = 0; v < puzzle_.CellCount(); ++v)
-      if (sat_->ModelValue(v)) solution[v] = kGreen;
+      if (sat_->ModelValue(v)) solution[v] = csGreen;
     const bool found = countsStated_ || MeetsClues(solution);
     StateCounts();
     if (found) return SearchOutcome::Found;
@@ -86,7 +86,7 @@ void ConnectedSearch::StateCounts() {
 void ConnectedSearch::Exclude(const Colouring& solution) {
   std::vector<Lit> clause;
   for (int v = 0; v < puzzle_.CellCount(); ++v)
-    clause.push_back(solution[v] == kGreen ? NegativeLit(v) : PositiveLit(v));
+    clause.push_back(solution[v] == csGreen ? NegativeLit(v) : PositiveLit(v));
   sat_->AddClause(std::move(clause));
 }
 

@@ -30,7 +30,7 @@ class RoomCountTheory;
 
 class ConnectedSearch {
  public:
-  // known: cells fixed beforehand (kUnknown where open); stop is polled every few hundred steps.
+  // known: cells fixed beforehand (csWhite where open); stop is polled every few hundred steps.
   ConnectedSearch(const Puzzle& puzzle, const Colouring& known, std::function<bool()> stop);
   ~ConnectedSearch();
 

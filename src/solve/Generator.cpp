@@ -89,7 +89,7 @@ bool NeighboursJoinAround(const Puzzle& p, const Colouring& colours, int v) {
   bool yellow[8];
   for (int i = 0; i < 8; ++i) {
     const int rr = r + kRow[i], cc = c + kCol[i];
-    yellow[i] = rr >= 0 && rr < p.Rows && cc >= 0 && cc < p.Cols && colours[p.Index(rr, cc)] == kYellow;
+    yellow[i] = rr >= 0 && rr < p.Rows && cc >= 0 && cc < p.Cols && colours[p.Index(rr, cc)] == csYellow;
   }
   int start = 0;  // a place that is not yellow, so that stretches do not wrap past it
   while (start < 8 && yellow[start]) ++start;
@@ -115,7 +115,7 @@ bool NeighboursJoinAround(const Puzzle& p, const Colouring& colours, int v) {
 bool KeepsYellowConnected(const Puzzle& p, const Colouring& colours, int v, std::vector<int>& mark, int& stamp) {
   std::vector<int> targets;
   for (int w : SideNeighbours(p, v))
-    if (w >= 0 && colours[w] == kYellow) targets.push_back(w);
+    if (w >= 0 && colours[w] == csYellow) targets.push_back(w);
   if (targets.size() <= 1) return true;
   if (NeighboursJoinAround(p, colours, v)) return true;
   ++stamp;
@@ -125,7 +125,7 @@ bool KeepsYellowConnected(const Puzzle& p, const Colouring& colours, int v, std:
   size_t found = 1;
   for (size_t head = 0; head < queue.size() && found < targets.size(); ++head) {
     for (int x : SideNeighbours(p, queue[head])) {
-      if (x < 0 || mark[x] == stamp || colours[x] != kYellow) continue;
+      if (x < 0 || mark[x] == stamp || colours[x] != csYellow) continue;
       mark[x] = stamp;
       queue.push_back(x);
       if (std::find(targets.begin(), targets.end(), x) != targets.end()) ++found;
@@ -136,7 +136,7 @@ bool KeepsYellowConnected(const Puzzle& p, const Colouring& colours, int v, std:
 
 bool HasGreenNeighbour(const Puzzle& p, const Colouring& colours, int v) {
   for (int w : SideNeighbours(p, v))
-    if (w >= 0 && colours[w] == kGreen) return true;
+    if (w >= 0 && colours[w] == csGreen) return true;
   return false;
 }
 
@@ -155,7 +155,7 @@ class GreenPlacer {
       : Rooms(rooms), Colours(colours), mark_(rooms.CellCount(), 0) {}
 
   bool CanTurnGreen(int v) {
-    return Colours[v] == kYellow && !HasGreenNeighbour(Rooms, Colours, v) &&
+    return Colours[v] == csYellow && !HasGreenNeighbour(Rooms, Colours, v) &&
            KeepsYellowConnected(Rooms, Colours, v, mark_, stamp_);
   }
 
@@ -175,7 +175,7 @@ bool BreakEveryLine(GreenPlacer& placer, Random& random, const std::function<boo
   const Puzzle& rooms = placer.Rooms;
   Colouring& colours = placer.Colours;
   auto isBroken = [&](const SpanLine& line) {
-    return std::any_of(line.Cells.begin(), line.Cells.end(), [&](int v) { return colours[v] == kGreen; });
+    return std::any_of(line.Cells.begin(), line.Cells.end(), [&](int v) { return colours[v] == csGreen; });
   };
   const std::vector<SpanLine> lines = SpanLinesOf(rooms);
   std::vector<std::vector<int>> linesOfCell(rooms.CellCount());
@@ -201,20 +201,20 @@ bool BreakEveryLine(GreenPlacer& placer, Random& random, const std::function<boo
       }
     }
     if (best >= 0) {
-      colours[best] = kGreen;
+      colours[best] = csGreen;
       continue;
     }
     const int v = line.Cells[random.Below(static_cast<int>(line.Cells.size()))];
     for (int w : SideNeighbours(rooms, v))
-      if (w >= 0 && colours[w] == kGreen) colours[w] = kYellow;
-    if (placer.CanTurnGreen(v)) colours[v] = kGreen;
+      if (w >= 0 && colours[w] == csGreen) colours[w] = csYellow;
+    if (placer.CanTurnGreen(v)) colours[v] = csGreen;
   }
 }
 
 // Adds greens at random cells until the colouring holds target greens or no cell can take one.
 void ScatterGreens(GreenPlacer& placer, int target, Random& random, const std::function<bool()>& stop) {
   Colouring& colours = placer.Colours;
-  int greens = static_cast<int>(std::count(colours.begin(), colours.end(), kGreen));
+  int greens = static_cast<int>(std::count(colours.begin(), colours.end(), csGreen));
   std::vector<int> cells(colours.size());
   for (size_t v = 0; v < cells.size(); ++v) cells[v] = static_cast<int>(v);
   random.Shuffle(cells);
@@ -222,7 +222,7 @@ void ScatterGreens(GreenPlacer& placer, int target, Random& random, const std::f
     if (greens >= target) return;
     PollStop(stop);
     if (!placer.CanTurnGreen(v)) continue;
-    colours[v] = kGreen;
+    colours[v] = csGreen;
     ++greens;
   }
 }
@@ -230,11 +230,11 @@ void ScatterGreens(GreenPlacer& placer, int target, Random& random, const std::f
 void SetCluesFromSolution(Puzzle& p, const Colouring& solution) {
   for (RoomRect& room : p.Rooms) room.Clue = 0;
   for (int v = 0; v < p.CellCount(); ++v)
-    if (solution[v] == kGreen) ++p.Rooms[p.RoomOf[v]].Clue;
+    if (solution[v] == csGreen) ++p.Rooms[p.RoomOf[v]].Clue;
 }
 
 bool IsDecided(const Colouring& colours) {
-  return std::find(colours.begin(), colours.end(), kUnknown) == colours.end();
+  return std::find(colours.begin(), colours.end(), csWhite) == colours.end();
 }
 
 // Reasoning alone decides every cell, leaving at most trialBudget cells to trial: plain
@@ -249,7 +249,7 @@ bool SolvesByReasoning(const Solver& solver, int trialBudget) {
 }
 
 int CountDecided(const Colouring& known) {
-  return static_cast<int>(known.size()) - static_cast<int>(std::count(known.begin(), known.end(), kUnknown));
+  return static_cast<int>(known.size()) - static_cast<int>(std::count(known.begin(), known.end(), csWhite));
 }
 
 // The number of cells reasoning decides, and what it decides: plain reasoning, and once only a
@@ -327,9 +327,9 @@ int DecidedNearChange(const Puzzle& before, const Colouring& beforeSolution, con
     afterKnown = beforeKnown;
     return CountDecided(afterKnown);
   }
-  Colouring start(after.CellCount(), kUnknown);
+  Colouring start(after.CellCount(), csWhite);
   for (int v = 0; v < after.CellCount(); ++v)
-    if (beforeKnown[v] != kUnknown) start[v] = afterSolution[v];
+    if (beforeKnown[v] != csWhite) start[v] = afterSolution[v];
   const Solver solver(after);
   if (!solver.ReasonAround(start, CellsNear(after, changed, margin), afterKnown)) return 0;  // givens are a solution's
   return CountDecided(afterKnown);
@@ -351,7 +351,7 @@ bool RoomLinesBroken(const Puzzle& p, const RoomRect& room, const Colouring& col
   const int bottom = room.Top + room.Height, right = room.Left + room.Width;
   auto lineBroken = [&](int r0, int c0, int dr, int dc, int length) {
     for (int k = 0; k < length; ++k)
-      if (colours[p.Index(r0 + k * dr, c0 + k * dc)] == kGreen) return true;
+      if (colours[p.Index(r0 + k * dr, c0 + k * dc)] == csGreen) return true;
     return false;
   };
   if (room.Left > 0 && right < p.Cols)
@@ -419,8 +419,8 @@ bool RecolourAround(Puzzle& p, Colouring& solution, int v, Random& random) {
   for (int w : SideNeighbours(p, v))
     if (w >= 0) neighbours.push_back(w);
   const int w = neighbours[random.Below(static_cast<int>(neighbours.size()))];
-  candidate[v] = candidate[v] == kGreen ? kYellow : kGreen;
-  if (random.Below(2) == 0 && candidate[v] == candidate[w]) candidate[w] = candidate[v] == kGreen ? kYellow : kGreen;
+  candidate[v] = candidate[v] == csGreen ? csYellow : csGreen;
+  if (random.Below(2) == 0 && candidate[v] == candidate[w]) candidate[w] = candidate[v] == csGreen ? csYellow : csGreen;
   Puzzle withClues = p;
   SetCluesFromSolution(withClues, candidate);
   std::string why;
@@ -537,7 +537,7 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
     PollStop(options);
     std::vector<int> open;
     for (int v = 0; v < p.CellCount(); ++v)
-      if (known[v] == kUnknown) open.push_back(v);
+      if (known[v] == csWhite) open.push_back(v);
     int v = open[random.Below(static_cast<int>(open.size()))];
     // A walk that has not gained for a while also changes cells beside the open ones and lays
     // rooms anew further around them, and takes small losses, to leave a layout whose last open
@@ -589,7 +589,7 @@ int RestoreCluesUntilDecided(Puzzle& p, const Solver& solver, const std::vector<
     PollStop(options);
     std::vector<char> near(p.CellCount(), 0);
     for (int v = 0; v < p.CellCount(); ++v)
-      if (known[v] == kUnknown)
+      if (known[v] == csWhite)
         for (int w : CellsNear(p, {v / p.Cols, v % p.Cols, v / p.Cols + 1, v % p.Cols + 1})) near[w] = 1;
     std::vector<std::pair<int, int>> kept;
     for (const auto& entry : pending)
@@ -663,7 +663,7 @@ Puzzle MakeRooms(int rows, int cols, Random& random) {
 
 bool MakeColouring(const Puzzle& rooms, int greenPercent, Random& random, Colouring& colours,
                    const std::function<bool()>& stop) {
-  colours.assign(rooms.CellCount(), kYellow);
+  colours.assign(rooms.CellCount(), csYellow);
   GreenPlacer placer(rooms, colours);
   if (!BreakEveryLine(placer, random, stop)) return false;
   ScatterGreens(placer, rooms.CellCount() * greenPercent / 100, random, stop);

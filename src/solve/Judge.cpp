@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "solve/ColourConversion.h"
+#include "solve/CellIndices.h"
 #include "solve/ConnectedSearch.h"
 #include "solve/MirrorImage.h"
 #include "solve/RoomReading.h"
@@ -23,7 +23,7 @@ void Report(const Limits& limits, int percent) {
   if (limits.OnProgress) limits.OnProgress(percent);
 }
 
-bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), kUnknown) == colours.end(); }
+bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), csWhite) == colours.end(); }
 
 // Trial tries every open cell again and again; on a large board that needs search it could run
 // for minutes after the verdict itself is known, so grading has a budget of its own.
@@ -56,8 +56,8 @@ void Grade(Solver& solver, const StopTest& stop, bool plainDecides, Verdict& ver
 // so the answer is withheld rather than given wrong.
 bool ClaimsHold(const Board& board, const Puzzle& puzzle, const Verdict& verdict) {
   std::string why;
-  bool holds = IsSolution(puzzle, ColouringOf(verdict.Solution), why);
-  if (verdict.Kind == VerdictKind::Several) holds = holds && IsSolution(puzzle, ColouringOf(verdict.OtherSolution), why);
+  bool holds = IsSolution(puzzle, verdict.Solution, why);
+  if (verdict.Kind == VerdictKind::Several) holds = holds && IsSolution(puzzle, verdict.OtherSolution, why);
 #ifndef NDEBUG
   holds = holds && PassesCompletionRules(board, verdict.Solution);
   if (verdict.Kind == VerdictKind::Several) holds = holds && PassesCompletionRules(board, verdict.OtherSolution);
@@ -103,9 +103,9 @@ Verdict Search(const Board& board, const Puzzle& puzzle, const Limits& limits, c
   }
   Report(limits, 80);
   verdict.Kind = several ? VerdictKind::Several : VerdictKind::Unique;
-  verdict.Solution = ColoursOf(first);
+  verdict.Solution = first;
   if (several) {
-    verdict.OtherSolution = ColoursOf(second);
+    verdict.OtherSolution = second;
     for (int v = 0; v < puzzle.CellCount(); ++v)
       if (first[v] != second[v]) verdict.Differences.push_back(PositionOf(puzzle, v));
   } else {

@@ -43,7 +43,7 @@ bool DifferentMirrorImage(const Puzzle& puzzle, const Colouring& solution, Colou
   for (int kind = 0; kind < kinds; ++kind) {
     const Map map{kind, puzzle.Rows, puzzle.Cols};
     if (!MapsOntoItself(puzzle, map)) continue;
-    image.assign(solution.size(), kUnknown);
+    image.assign(solution.size(), csWhite);
     for (int r = 0; r < puzzle.Rows; ++r)
       for (int c = 0; c < puzzle.Cols; ++c) image[map(r, c)] = solution[puzzle.Index(r, c)];
     if (image != solution) return true;

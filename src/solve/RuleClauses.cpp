@@ -15,8 +15,8 @@ bool IsOnEdge(const Puzzle& puzzle, int v) {
 void WriteRuleClauses(const Puzzle& puzzle, const Colouring& known, const ClauseWriter& out) {
   const int n = puzzle.CellCount();
   for (int v = 0; v < n; ++v) {
-    if (known[v] == kGreen) out.Add({CellVariable(v)});
-    if (known[v] == kYellow) out.Add({-CellVariable(v)});
+    if (known[v] == csGreen) out.Add({CellVariable(v)});
+    if (known[v] == csYellow) out.Add({-CellVariable(v)});
     const int r = v / puzzle.Cols, c = v % puzzle.Cols;
     if (c + 1 < puzzle.Cols) out.Add({-CellVariable(v), -CellVariable(v + 1)});
     if (r + 1 < puzzle.Rows) out.Add({-CellVariable(v), -CellVariable(v + puzzle.Cols)});

@@ -47,7 +47,7 @@ Solver::Solver(const Puzzle& puzzle) : puzzle_(puzzle), lines_(SpanLinesOf(puzzl
 
 Solver::State Solver::InitialState() const {
   State s;
-  s.Cells.assign(puzzle_.CellCount(), kUnknown);
+  s.Cells.assign(puzzle_.CellCount(), csWhite);
   s.Unknown = puzzle_.CellCount();
   s.RoomDirty.assign(puzzle_.Rooms.size(), 0);
   for (int k = 0; k < static_cast<int>(puzzle_.Rooms.size()); ++k) s.MarkRoom(k);
@@ -65,9 +65,9 @@ void Solver::CheckStop() const {
   if (stop_ && ++stopPolls_ % kPollsPerStopTest == 0 && stop_()) throw SolveStopped{};
 }
 
-bool Solver::Assign(State& s, int v, int8_t colour) const {
+bool Solver::Assign(State& s, int v, CellColour colour) const {
   if (s.Cells[v] == colour) return true;
-  if (s.Cells[v] != kUnknown) return Fail(s.Fault, s.Current, {v});
+  if (s.Cells[v] != csWhite) return Fail(s.Fault, s.Current, {v});
   s.Cells[v] = colour;
   --s.Unknown;
   s.Order.push_back(v);
@@ -79,14 +79,14 @@ bool Solver::Assign(State& s, int v, int8_t colour) const {
 bool Solver::CheckLine(State& s, int line) const {
   int undecided = 0, last = -1;
   for (int v : lines_[line].Cells) {
-    if (s.Cells[v] == kGreen) return true;
-    if (s.Cells[v] == kUnknown) {
+    if (s.Cells[v] == csGreen) return true;
+    if (s.Cells[v] == csWhite) {
       ++undecided;
       last = v;
     }
   }
   if (undecided == 0) return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, lines_[line].Cells);
-  if (undecided == 1) return Assign(s, last, kGreen);
+  if (undecided == 1) return Assign(s, last, csGreen);
   return true;
 }
 
@@ -101,8 +101,8 @@ bool Solver::EnumerateRoom(State& s, int room) const {
   std::vector<int> open;  // undecided cells of the room
   int greens = 0;
   for (int v : cells) {
-    if (s.Cells[v] == kGreen) ++greens;
-    if (s.Cells[v] == kUnknown) open.push_back(v);
+    if (s.Cells[v] == csGreen) ++greens;
+    if (s.Cells[v] == csWhite) open.push_back(v);
   }
   const int u = static_cast<int>(open.size());
   const int need = clue == kNoClue ? -1 : clue - greens;
@@ -120,11 +120,11 @@ bool Solver::EnumerateRoom(State& s, int room) const {
   std::vector<uint32_t> mustBreak;  // each needs one green among these undecided cells
   for (int line : roomLines_[room]) {
     const std::vector<int>& lineCells = lines_[line].Cells;
-    if (s.Cells[lineCells.front()] != kYellow || s.Cells[lineCells.back()] != kYellow) continue;
+    if (s.Cells[lineCells.front()] != csYellow || s.Cells[lineCells.back()] != csYellow) continue;
     uint32_t mask = 0;
     bool broken = false;
     for (size_t i = 1; i + 1 < lineCells.size(); ++i) {
-      broken = broken || s.Cells[lineCells[i]] == kGreen;
+      broken = broken || s.Cells[lineCells[i]] == csGreen;
       mask |= bitOf(lineCells[i]);
     }
     if (broken) continue;
@@ -152,8 +152,8 @@ bool Solver::EnumerateRoom(State& s, int room) const {
   if ((canGreen | canYellow) == 0) return fail();
   for (int i = 0; i < u; ++i) {
     const uint32_t bit = 1u << i;
-    if (!(canYellow & bit) && !Assign(s, open[i], kGreen)) return false;
-    if (!(canGreen & bit) && !Assign(s, open[i], kYellow)) return false;
+    if (!(canYellow & bit) && !Assign(s, open[i], csGreen)) return false;
+    if (!(canGreen & bit) && !Assign(s, open[i], csYellow)) return false;
   }
   return true;
 }
@@ -162,10 +162,10 @@ bool Solver::EnumerateRoom(State& s, int room) const {
 bool Solver::CountRoom(State& s, const std::vector<int>& open, int need) const {
   if (need == 0)
     for (int v : open)
-      if (!Assign(s, v, kYellow)) return false;
+      if (!Assign(s, v, csYellow)) return false;
   if (need == static_cast<int>(open.size()))
     for (int v : open)
-      if (!Assign(s, v, kGreen)) return false;
+      if (!Assign(s, v, csGreen)) return false;
   return true;
 }
 
@@ -182,9 +182,9 @@ bool Solver::ProcessPending(State& s) const {
     const int v = s.Pending.back();
     s.Pending.pop_back();
     s.Current = Rule::GreensSideBySide;
-    if (s.Cells[v] == kGreen)
+    if (s.Cells[v] == csGreen)
       for (int w : neighbours_[v])
-        if (!Assign(s, w, kYellow)) return false;
+        if (!Assign(s, w, csYellow)) return false;
     s.Current = Rule::YellowRunAcrossThreeRooms;
     for (int line : linesOfCell_[v]) {
       if (!CheckLine(s, line)) return false;
@@ -202,7 +202,7 @@ bool Solver::PropagateConnectivity(State& s) const {
   const int n = puzzle_.CellCount();
   int root = -1, yellows = 0;
   for (int v = 0; v < n; ++v)
-    if (s.Cells[v] == kYellow) {
+    if (s.Cells[v] == csYellow) {
       if (root < 0) root = v;
       ++yellows;
     }
@@ -229,10 +229,10 @@ bool Solver::PropagateConnectivity(State& s) const {
     const int v = f.Cell;
     if (f.Next < neighbours_[v].size()) {
       const int w = neighbours_[v][f.Next++];
-      if (s.Cells[w] == kGreen) continue;
+      if (s.Cells[w] == csGreen) continue;
       if (disc[w] < 0) {
         disc[w] = low[w] = time++;
-        below[w] = s.Cells[w] == kYellow ? 1 : 0;
+        below[w] = s.Cells[w] == csYellow ? 1 : 0;
         stack.push_back({w, v, 0});
       } else if (w != f.Parent) {
         low[v] = std::min(low[v], disc[w]);
@@ -245,17 +245,17 @@ bool Solver::PropagateConnectivity(State& s) const {
     low[p] = std::min(low[p], low[v]);
     below[p] += below[v];
     // Removing p would cut v's subtree, which holds yellow cells, off from the yellow root.
-    if (low[v] >= disc[p] && below[v] > 0 && s.Cells[p] == kUnknown) mustBeYellow[p] = 1;
+    if (low[v] >= disc[p] && below[v] > 0 && s.Cells[p] == csWhite) mustBeYellow[p] = 1;
   }
   if (below[root] != yellows) {
     std::vector<int> cutOff;
     for (int v = 0; v < n; ++v)
-      if (s.Cells[v] == kYellow && disc[v] < 0) cutOff.push_back(v);
+      if (s.Cells[v] == csYellow && disc[v] < 0) cutOff.push_back(v);
     return Fail(s.Fault, Rule::YellowCutOff, std::move(cutOff));
   }
   for (int v = 0; v < n; ++v) {
-    if (disc[v] < 0 && s.Cells[v] == kUnknown && !Assign(s, v, kGreen)) return false;
-    if (mustBeYellow[v] && !Assign(s, v, kYellow)) return false;
+    if (disc[v] < 0 && s.Cells[v] == csWhite && !Assign(s, v, csGreen)) return false;
+    if (mustBeYellow[v] && !Assign(s, v, csYellow)) return false;
   }
   return true;
 }
@@ -275,12 +275,12 @@ bool Solver::TryCells(State& s, int& deductions, int maxDeductions) const {
   while (progress && s.Unknown > 0 && deductions <= maxDeductions) {
     progress = false;
     for (int v = 0; v < puzzle_.CellCount(); ++v) {
-      if (s.Cells[v] != kUnknown) continue;
+      if (s.Cells[v] != csWhite) continue;
       CheckStop();
-      for (int8_t colour : {kGreen, kYellow}) {
+      for (CellColour colour : {csGreen, csYellow}) {
         State trial = s;
         if (Assign(trial, v, colour) && Propagate(trial)) continue;
-        if (!Assign(s, v, colour == kGreen ? kYellow : kGreen) || !Propagate(s)) return false;
+        if (!Assign(s, v, colour == csGreen ? csYellow : csGreen) || !Propagate(s)) return false;
         ++deductions;
         progress = true;
         break;
@@ -294,9 +294,9 @@ bool Solver::TryCells(State& s, int& deductions, int maxDeductions) const {
 int Solver::ChooseBranchCell(const State& s) const {
   int best = -1, bestScore = -1;
   for (int v = 0; v < puzzle_.CellCount(); ++v) {
-    if (s.Cells[v] != kUnknown) continue;
+    if (s.Cells[v] != csWhite) continue;
     int score = 0;
-    for (int w : neighbours_[v]) score += s.Cells[w] != kUnknown ? 2 : 0;
+    for (int w : neighbours_[v]) score += s.Cells[w] != csWhite ? 2 : 0;
     score += static_cast<int>(4 - neighbours_[v].size());
     if (score > bestScore) {
       best = v;
@@ -322,7 +322,7 @@ void Solver::Search(State& s, SolveReport& report, int64_t& nodes, int64_t limit
     return;
   }
   const int v = ChooseBranchCell(s);
-  for (int8_t colour : {kGreen, kYellow}) {
+  for (CellColour colour : {csGreen, csYellow}) {
     State branch = s;
     if (Assign(branch, v, colour)) Search(branch, report, nodes, limit);
     if (report.Solutions >= 2 || !report.SearchComplete) return;
@@ -344,7 +344,7 @@ bool Solver::Reason(bool allowTrial, Colouring& colours, int* trialDeductions, i
 Solver::State Solver::StateFrom(const Colouring& known) const {
   State s = InitialState();
   for (int v = 0; v < puzzle_.CellCount(); ++v)
-    if (known[v] != kUnknown) {
+    if (known[v] != csWhite) {
       s.Cells[v] = known[v];
       --s.Unknown;
       s.Pending.push_back(v);
@@ -365,8 +365,8 @@ bool Solver::ReasonFrom(const Colouring& start, Colouring& colours, Contradictio
 bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, Colouring& colours) const {
   State s;
   s.Cells = start;
-  for (int v : open) s.Cells[v] = kUnknown;
-  s.Unknown = static_cast<int>(std::count(s.Cells.begin(), s.Cells.end(), kUnknown));
+  for (int v : open) s.Cells[v] = csWhite;
+  s.Unknown = static_cast<int>(std::count(s.Cells.begin(), s.Cells.end(), csWhite));
   s.RoomDirty.assign(puzzle_.Rooms.size(), 0);
   bool consistent = true;
   s.Current = Rule::YellowRunAcrossThreeRooms;
@@ -377,7 +377,7 @@ bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, 
       consistent = consistent && CheckLine(s, line);
     }
     for (int w : neighbours_[v])
-      if (s.Cells[w] == kGreen) s.Pending.push_back(w);
+      if (s.Cells[w] == csGreen) s.Pending.push_back(w);
   }
   consistent = consistent && Propagate(s);
   colours = std::move(s.Cells);
@@ -388,7 +388,7 @@ Deduction Solver::CollectNew(const State& before, const State& after, Rule rule)
   Deduction d;
   d.By = rule;
   for (int v = 0; v < puzzle_.CellCount(); ++v) {
-    if (before.Cells[v] != kUnknown || after.Cells[v] == kUnknown) continue;
+    if (before.Cells[v] != csWhite || after.Cells[v] == csWhite) continue;
     if (d.Cells.empty()) d.Colour = after.Cells[v];
     if (after.Cells[v] == d.Colour) d.Cells.push_back(v);
   }
@@ -402,7 +402,7 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
   const int n = puzzle_.CellCount();
   State base = InitialState();
   for (int v = 0; v < n; ++v)
-    if (known[v] != kUnknown) {
+    if (known[v] != csWhite) {
       base.Cells[v] = known[v];
       --base.Unknown;
     }
@@ -412,8 +412,8 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
   State s = base;
   s.Current = Rule::GreensSideBySide;
   for (int v = 0; v < n; ++v)
-    if (base.Cells[v] == kGreen)
-      for (int w : neighbours_[v]) Assign(s, w, kYellow);
+    if (base.Cells[v] == csGreen)
+      for (int w : neighbours_[v]) Assign(s, w, csYellow);
   if (Deduction d = CollectNew(base, s, Rule::GreensSideBySide); !d.Cells.empty()) return d;
 
   s = base;
@@ -434,14 +434,14 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
   State full = StateFrom(known);
   if (!Propagate(full)) return {};
   for (int v = 0; v < n; ++v) {
-    if (full.Cells[v] != kUnknown) continue;
+    if (full.Cells[v] != csWhite) continue;
     CheckStop();
-    for (int8_t colour : {kGreen, kYellow}) {
+    for (CellColour colour : {csGreen, csYellow}) {
       State trial = full;
       if (Assign(trial, v, colour) && Propagate(trial)) continue;
       Deduction d;
       d.By = trial.Fault.Broken;
-      d.Colour = colour == kGreen ? kYellow : kGreen;
+      d.Colour = colour == csGreen ? csYellow : csGreen;
       d.Cells = {v};
       d.ByTrial = true;
       return d;

@@ -60,7 +60,10 @@ PlotSurface::PlotSurface(QWidget* owner, const QRect& bounds) : QWidget(owner) {
 }
 
 void PlotSurface::AdoptSize() {
-  if (canvas_.Width() != width() || canvas_.Height() != height()) canvas_.Resize(width(), height());
+  const double ratio = devicePixelRatioF();
+  if (canvas_.Width() != width() || canvas_.Height() != height() || canvas_.PixelRatio() != ratio)
+    canvas_.Resize(width(), height(), ratio);
+  ratioChangeReported_ = false;
   ShowChanges();
 }
 
@@ -85,8 +88,16 @@ void PlotSurface::FlushUpdate() {
 
 void PlotSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), canvas_.Image(), event->rect());
+  // Device pixels one for one when the ratios agree.
+  const QRect area = event->rect();
+  painter.drawImage(QRectF(area), canvas_.Image(), QRectF(canvas_.DeviceRect(area)));
   if (overlay_) overlay_(painter);
+  // A paint is what follows a move to a screen of another ratio; the image shown until the board
+  // is drawn again is the old one, scaled.
+  if (devicePixelRatioF() != canvas_.PixelRatio() && !ratioChangeReported_) {
+    ratioChangeReported_ = true;
+    QMetaObject::invokeMethod(this, &PlotSurface::pixelRatioChanged, Qt::QueuedConnection);
+  }
 }
 
 void PlotSurface::SetOverlay(std::function<void(QPainter&)> paint) {

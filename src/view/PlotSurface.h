@@ -6,6 +6,10 @@
 // The transform, with A the axis matrix (v is measured upwards):
 //   u = A11 x + A12 y + A13,  v = A21 x + A22 y + A23
 //   PX = round(Scale u + OriginX),  PY = round(OriginY - Scale v)     (halves to the even integer)
+//
+// Pixels here are the control's logical pixels. The canvas holds device pixels at the control's
+// device pixel ratio (two each way on a doubled screen), so the board is as sharp as the rest of
+// the window; its geometry in logical pixels is the same at any ratio.
 #pragma once
 
 #include <functional>
@@ -44,7 +48,8 @@ class PlotSurface : public QWidget {
   const Canvas& Surface() const { return canvas_; }
   // Schedules a repaint of the canvas area changed since the last call.
   void ShowChanges();
-  // Gives the canvas the control's current size when it differs; a new canvas keeps nothing.
+  // Gives the canvas the control's current size and device pixel ratio when either differs; a
+  // new canvas keeps nothing.
   void AdoptSize();
 
   void SetPenColor(TColor color);
@@ -98,6 +103,10 @@ class PlotSurface : public QWidget {
   void mouseDown(int button, bool ctrl, int x, int y);
   void mouseMove(int x, int y);
   void mouseUp(int button, int x, int y);
+  // The control now shows on a screen of another device pixel ratio (it was moved to another
+  // screen, or the screen's scale changed): whoever draws on it adopts the new ratio and draws
+  // again. Reported once, after the paint that found it.
+  void pixelRatioChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -113,6 +122,7 @@ class PlotSurface : public QWidget {
   std::function<void(QPainter&)> overlay_;
   QRect pendingUpdate_;
   bool updatePosted_ = false;
+  bool ratioChangeReported_ = false;
 };
 
 }  // namespace kabefuda

@@ -16,9 +16,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 
 #include "app/HelpText.h"
@@ -106,11 +109,13 @@ TEST(EnglishTranslation, HoldsEveryTextTheSourcesMark) {
   EXPECT_EQ(marked.size(), kept.size()) << "the .ts holds texts the sources no longer have";
 }
 
-TEST(Language, FollowsTheLocaleEnglishOnlyForEnglish) {
+TEST(Language, FollowsTheLocaleJapaneseOnlyForJapaneseAndThePlainLocales) {
   const std::pair<const char*, Language> cases[] = {
-      {"en_US.UTF-8", Language::English}, {"en_GB", Language::English}, {"en", Language::English},
-      {"ja_JP.UTF-8", Language::Japanese}, {"C", Language::Japanese}, {"C.UTF-8", Language::Japanese},
-      {"de_DE.UTF-8", Language::Japanese}, {"", Language::Japanese}, {"eng", Language::Japanese},
+      {"en_US.UTF-8", Language::English}, {"en_GB", Language::English},   {"en", Language::English},
+      {"de_DE.UTF-8", Language::English}, {"fr_FR@euro", Language::English}, {"pt_BR", Language::English},
+      {"jav_ID", Language::English},      {"ja_JP.UTF-8", Language::Japanese}, {"ja_JP", Language::Japanese},
+      {"ja", Language::Japanese},         {"ja.UTF-8", Language::Japanese},  {"C", Language::Japanese},
+      {"C.UTF-8", Language::Japanese},    {"POSIX", Language::Japanese},     {"", Language::Japanese},
   };
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(QString::fromLatin1(locale)), language) << locale;
   EXPECT_EQ(LanguageOfCode(QStringLiteral("en")), Language::English);
@@ -118,30 +123,37 @@ TEST(Language, FollowsTheLocaleEnglishOnlyForEnglish) {
   EXPECT_EQ(LanguageOfCode(QStringLiteral("EN")), std::nullopt);
 }
 
-TEST(Language, IsTheFirstOfLcAllLcMessagesAndLangThatIsSet) {
+TEST(Language, IsTheFirstOfLcAllLcMessagesAndLangThatIsSetUnlessLanguageNamesOne) {
   struct Case {
     const char* LcAll;
     const char* LcMessages;
     const char* Lang;
+    const char* LanguageList;
     Language Expected;
   };
   const Case cases[] = {
-      {"", "", "en_US.UTF-8", Language::English},
-      {"", "ja_JP.UTF-8", "en_US.UTF-8", Language::Japanese},
-      {"en_GB.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::English},
-      {"C", "", "en_US.UTF-8", Language::Japanese},
-      {"", "", "", Language::Japanese},
+      {"", "", "en_US.UTF-8", "", Language::English},
+      {"", "ja_JP.UTF-8", "en_US.UTF-8", "", Language::Japanese},
+      {"en_GB.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", "", Language::English},
+      {"", "", "de_DE.UTF-8", "", Language::English},
+      {"C", "", "en_US.UTF-8", "", Language::Japanese},
+      {"", "", "", "", Language::Japanese},
+      // LANGUAGE's first Japanese or English entry, as GNU programs read it; never over C.
+      {"", "", "en_US.UTF-8", "ja:en", Language::Japanese},
+      {"", "", "de_DE.UTF-8", "fr:ja_JP:en", Language::Japanese},
+      {"", "", "ja_JP.UTF-8", "de:en_GB", Language::English},
+      {"", "", "ja_JP.UTF-8", "de:fr", Language::Japanese},
+      {"C.UTF-8", "", "", "en", Language::Japanese},
   };
-  const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
+  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+  QByteArray saved[4];
+  for (int k = 0; k < 4; ++k) saved[k] = qgetenv(names[k]);
   for (const Case& c : cases) {
-    qputenv("LC_ALL", c.LcAll);
-    qputenv("LC_MESSAGES", c.LcMessages);
-    qputenv("LANG", c.Lang);
-    EXPECT_EQ(SystemLanguage(), c.Expected) << c.LcAll << "|" << c.LcMessages << "|" << c.Lang;
+    const char* values[] = {c.LcAll, c.LcMessages, c.Lang, c.LanguageList};
+    for (int k = 0; k < 4; ++k) qputenv(names[k], values[k]);
+    EXPECT_EQ(SystemLanguage(), c.Expected) << c.LcAll << "|" << c.LcMessages << "|" << c.Lang << "|" << c.LanguageList;
   }
-  qputenv("LC_ALL", saved[0]);
-  qputenv("LC_MESSAGES", saved[1]);
-  qputenv("LANG", saved[2]);
+  for (int k = 0; k < 4; ++k) qputenv(names[k], saved[k]);
 }
 
 // The journey in one language; the translation, when English, is installed before the window
@@ -165,14 +177,14 @@ class LanguageJourneyTest : public testing::FormTest {
 
   // Opens the 3 x 3 problem for play, starts, colours cell (1, 1) green, plays on for 65 s and pauses.
   void Journey() {
-    OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), form->ButtonOpenAll);
-    form->RadioGroupMenu->Item(1)->click();
-    form->ButtonStart->click();
+    OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
+    Choice("RadioGroupMenu")->Item(1)->click();
+    Button("ButtonStart")->click();
     Click(PixelOfCell(1, 1), Qt::RightButton);
-    ASSERT_EQ(e().history.MoveCount, 1);
+    ASSERT_EQ(e().View().history.MoveCount, 1);
     system->AdvanceSeconds(65);
-    form->TimerTimer();
-    form->ButtonPause->click();
+    form->ClockTick();
+    Button("ButtonPause")->click();
   }
 
   // Every text a widget or action of the window shows, hidden ones too.
@@ -201,12 +213,12 @@ class EnglishJourneyTest : public LanguageJourneyTest {
 
 TEST_F(JapaneseJourneyTest, ReadsAsItAlwaysDid) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ"));
-  EXPECT_EQ(form->ButtonOpenAll->text(), QStringLiteral("開く"));
+  EXPECT_EQ(Button("ButtonOpenAll")->text(), QStringLiteral("開く"));
   Journey();
   EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda3     60000分 0秒"));
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分 5秒"));
-  EXPECT_EQ(form->ButtonPause->text(), QStringLiteral("中断"));
-  EXPECT_EQ(form->RadioGroupMenu->Item(1)->text(), QStringLiteral("パズル実行"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 5秒"));
+  EXPECT_EQ(Button("ButtonPause")->text(), QStringLiteral("中断"));
+  EXPECT_EQ(Choice("RadioGroupMenu")->Item(1)->text(), QStringLiteral("パズル実行"));
   EXPECT_EQ(HelpLines()[2], QStringLiteral("      (1) 太線で区切られた区画を部屋という。"));
   // A refusal, with its reason from the files layer, and a question.
   // The work on show is not saved: each open asks first, and goes ahead.
@@ -219,18 +231,32 @@ TEST_F(JapaneseJourneyTest, ReadsAsItAlwaysDid) {
   EXPECT_EQ(TranslatedDialogTitle(), QStringLiteral("かべふだ"));
 }
 
+// The Japanese captions fit the clue picker's columns (the zero's trailing ideographic space may
+// be cut), so the columns share its width equally, as they always did.
+TEST_F(JapaneseJourneyTest, CluePickerColumnsShareItsWidthEqually) {
+  NewPuzzle(0);
+  Click(PixelOfCell(5, 5), Qt::RightButton);
+  ASSERT_FALSE(Choice("RadioGroupKazu")->isHidden());
+  int narrowest = Choice("RadioGroupKazu")->width(), widest = 0;
+  for (int k = 0; k < Choice("RadioGroupKazu")->Count(); ++k) {
+    narrowest = std::min(narrowest, Choice("RadioGroupKazu")->Item(k)->width());
+    widest = std::max(widest, Choice("RadioGroupKazu")->Item(k)->width());
+  }
+  EXPECT_LE(widest - narrowest, 1);  // what is left over from dividing by four
+}
+
 TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Kabefuda"));
   Journey();
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Kabefuda   Kabefuda3   best      60000 min  0 s"));
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1m  5s"));
-  EXPECT_EQ(form->ButtonPause->text(), QStringLiteral("Pause"));
-  EXPECT_EQ(form->RadioGroupMenu->Item(1)->text(), QStringLiteral("Play"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1m  5s"));
+  EXPECT_EQ(Button("ButtonPause")->text(), QStringLiteral("Pause"));
+  EXPECT_EQ(Choice("RadioGroupMenu")->Item(1)->text(), QStringLiteral("Play"));
 
   // Every panel: the problem's, the size selector, the clue picker and the help are made at
   // start and checked hidden or not.
-  form->RadioGroupMenu->Item(0)->click();
-  form->ButtonNew->click();
+  Choice("RadioGroupMenu")->Item(0)->click();
+  Button("ButtonNew")->click();
   for (const QString& text : ShownTexts()) EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
 
   // The core's refusals, with a reason from the files layer, and its questions.
@@ -246,7 +272,7 @@ TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
   dialogs->Answers.push_back(true);
   dialogs->OpenChoices.push_back(damaged.fileName());
   form->ButtonOpenClick(FileKind::Problem);
-  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Message The size of the board is wrong (1 to 126 each way)"));
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Message The board size is invalid (it must be 1 to 126 cells each way)"));
   form->ButtonCloseClick();
   EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Ask Quit now?"));
   for (const QString& line : dialogs->Log) EXPECT_FALSE(HasJapanese(line)) << line.toStdString();
@@ -268,20 +294,32 @@ TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
 // English words are longer than the Japanese ones the controls were sized for: every caption
 // still fits its control, and every help line the memo, without a scroll bar.
 TEST_F(EnglishJourneyTest, EveryCaptionFitsItsControl) {
+  // The clue picker is measured as a right click while composing shows it, laid out.
+  NewPuzzle(0);
+  Click(PixelOfCell(5, 5), Qt::RightButton);
+  ASSERT_FALSE(Choice("RadioGroupKazu")->isHidden());
+  EXPECT_EQ(Choice("RadioGroupKazu")->Item(36)->text(), QStringLiteral("None"));
   for (QPushButton* button : form->findChildren<QPushButton*>()) {
     const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + 4;
     EXPECT_LE(needed, button->width()) << button->objectName().toStdString() << ": " << button->text().toStdString();
   }
+  // A radio item's caption is drawn in the room its style leaves beside the indicator, and its
+  // ink must end within it.
   for (QRadioButton* item : form->findChildren<QRadioButton*>()) {
     if (item->text().isEmpty()) continue;
-    EXPECT_LE(item->sizeHint().width(), item->width()) << item->text().toStdString();
+    QStyleOptionButton option;
+    option.initFrom(item);
+    option.text = item->text();
+    const QRect room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+    const QRect ink = QFontMetrics(item->font()).boundingRect(item->text());
+    EXPECT_LE(ink.x() + ink.width(), room.width()) << item->text().toStdString();
   }
   for (QLabel* label : form->findChildren<QLabel*>()) {
     const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
     EXPECT_LE(needed, label->contentsRect().width()) << label->objectName().toStdString() << ": " << label->text().toStdString();
   }
-  const QFontMetrics memo(form->MemoSetsumei->font());
-  const int memoWidth = form->MemoSetsumei->viewport()->width() - 2 * form->MemoSetsumei->document()->documentMargin();
+  const QFontMetrics memo(HelpText()->font());
+  const int memoWidth = HelpText()->viewport()->width() - 2 * HelpText()->document()->documentMargin();
   for (const QString& line : HelpLines()) EXPECT_LE(memo.horizontalAdvance(line), memoWidth) << line.toStdString();
 }
 

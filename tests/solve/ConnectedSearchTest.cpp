@@ -25,7 +25,7 @@ std::vector<std::vector<bool>> Enumerate(solve::ConnectedSearch& search, size_t 
   Colouring solution;
   while (found.size() < enough && search.Find(solution) == SearchOutcome::Found) {
     std::vector<bool> green(cellCount);
-    for (size_t v = 0; v < cellCount; ++v) green[v] = solution[v] == solve::kGreen;
+    for (size_t v = 0; v < cellCount; ++v) green[v] = solution[v] == csGreen;
     found.push_back(green);
     search.Exclude(solution);
   }
@@ -49,7 +49,7 @@ void ExpectSameSolutions(const Board& board, std::vector<std::vector<bool>> foun
 
 std::vector<std::vector<bool>> EnumerateConnected(const Puzzle& puzzle, bool chainsFirst,
                                                   size_t enough = kEnough) {
-  const Colouring open(puzzle.CellCount(), solve::kUnknown);
+  const Colouring open(puzzle.CellCount(), csWhite);
   solve::ConnectedSearch search(puzzle, open, nullptr);
   if (chainsFirst) search.StateEdgeChains();
   return Enumerate(search, puzzle.CellCount(), enough);

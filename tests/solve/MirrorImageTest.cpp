@@ -40,12 +40,12 @@ TEST(MirrorImageTest, TheImageIsAnotherSolutionExactlyOnBoardsThatMapOntoThemsel
     int images = 0;
     for (const auto& green : solutions) {
       solve::Colouring solution(green.size()), image;
-      for (size_t v = 0; v < green.size(); ++v) solution[v] = green[v] ? solve::kGreen : solve::kYellow;
+      for (size_t v = 0; v < green.size(); ++v) solution[v] = green[v] ? csGreen : csYellow;
       if (!solve::DifferentMirrorImage(puzzle, solution, image)) continue;
       ++images;
       EXPECT_NE(image, solution);
       std::vector<bool> imageGreen(image.size());
-      for (size_t v = 0; v < image.size(); ++v) imageGreen[v] = image[v] == solve::kGreen;
+      for (size_t v = 0; v < image.size(); ++v) imageGreen[v] = image[v] == csGreen;
       EXPECT_NE(std::find(solutions.begin(), solutions.end(), imageGreen), solutions.end());
     }
     if (c.MapsOntoItself)

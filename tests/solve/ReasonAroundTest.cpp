@@ -9,7 +9,6 @@ namespace kabefuda::testing {
 namespace {
 
 using solve::Colouring;
-using solve::kUnknown;
 
 TEST(ReasonAroundTest, AgreesWithReasoningFromTheSameStart) {
   for (uint64_t seed : {3, 11, 29}) {
@@ -36,7 +35,7 @@ TEST(ReasonAroundTest, AgreesWithReasoningFromTheSameStart) {
         for (int r = top; r < bottom; ++r)
           for (int c = left; c < right; ++c) {
             open.push_back(puzzle.Index(r, c));
-            start[puzzle.Index(r, c)] = kUnknown;
+            start[puzzle.Index(r, c)] = csWhite;
           }
         Colouring around, whole;
         SCOPED_TRACE(::testing::Message() << "seed " << seed << ", clues of every " << keepEvery << ", rows "

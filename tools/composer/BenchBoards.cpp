@@ -26,7 +26,7 @@ VerdictKind VerdictOf(const Puzzle& p) {
 void SetClues(Puzzle& p, const Colouring& colours) {
   for (RoomRect& room : p.Rooms) room.Clue = 0;
   for (int v = 0; v < p.CellCount(); ++v)
-    if (colours[v] == kGreen) ++p.Rooms[p.RoomOf[v]].Clue;
+    if (colours[v] == csGreen) ++p.Rooms[p.RoomOf[v]].Clue;
   for (RoomRect& room : p.Rooms) room.Clue = std::min(room.Clue, kMaxClue);
 }
 
@@ -142,13 +142,13 @@ Puzzle BigRooms(int rows, int cols, Random& random) {
 // A colouring of a whole-column board that keeps every rule but connectivity, which no colouring
 // of it can keep: in each row a green every second or third cell, never below another green.
 Colouring ColumnColouring(int rows, int cols, Random& random) {
-  Colouring colours(rows * cols, kYellow);
-  auto free = [&](int r, int c) { return c < cols && (r == 0 || colours[(r - 1) * cols + c] != kGreen); };
+  Colouring colours(rows * cols, csYellow);
+  auto free = [&](int r, int c) { return c < cols && (r == 0 || colours[(r - 1) * cols + c] != csGreen); };
   for (int r = 0; r < rows; ++r) {
     int c = random.Below(std::min(3, cols));
     if (!free(r, c)) c = c == 0 ? 1 : c - 1;
     for (;;) {
-      colours[r * cols + c] = kGreen;
+      colours[r * cols + c] = csGreen;
       if (c + 3 >= cols) break;
       const int step = 2 + random.Below(2);
       c += free(r, c + step) ? step : 5 - step;
@@ -175,9 +175,7 @@ bool SomeSolution(const Puzzle& p, Random& random, Colouring& colours) {
   BoardFromPuzzle(p, *board);
   const Verdict verdict = Judge(*board);
   if (verdict.Kind != VerdictKind::Several && verdict.Kind != VerdictKind::Unique) return false;
-  colours.assign(p.CellCount(), kYellow);
-  for (int v = 0; v < p.CellCount(); ++v)
-    if (verdict.Solution[v] == Colour::Green) colours[v] = kGreen;
+  colours = verdict.Solution;
   return true;
 }
 

@@ -8,7 +8,11 @@
 //   composer check FILE... [--time-limit SECONDS]
 //                                 judges each file: one line per file holding "unique solution",
 //                                 "several solutions", "no solution" or "undecided (REASON)", and
-//                                 the reasoning needed; a saved game's moves are replayed too
+//                                 the reasoning needed; a saved game's moves are replayed too.
+//                                 SECONDS: above 0, at most a day; anything else is a usage error
+//
+// Files are read as the program reads them (files/FileBytes.h): regular files only, never waiting
+// on a pipe, at most 16 MiB.
 //   composer solution FILE OUT [SECONDS]          writes FILE's unique solution as a saved game
 //   composer progress FILE OUT PERCENT SECONDS    writes a game with PERCENT of the cells decided,
 //                                                 in the order reasoning decides them
@@ -16,10 +20,13 @@
 //   composer facts FILE           prints the problem as facts for the answer-set encoding in bench/
 //   composer bench-boards DIR     writes the benchmark boards (bench/boards)
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +34,7 @@
 #include "BenchBoards.h"
 #include "MoveCheck.h"
 #include "TextFormat.h"
+#include "files/FileBytes.h"
 #include "solve/Generator.h"
 #include "solve/Judge.h"
 #include "solve/Puzzle.h"
@@ -39,6 +47,7 @@ using namespace kabefuda::solve;
 namespace {
 
 constexpr int kSolutionSeconds = 600;
+constexpr double kMaxTimeLimitSeconds = 24 * 60 * 60;
 
 int Usage() {
   std::cerr << "usage: composer compose ROWS COLS SEED PROBLEM [SOLUTION] [--plain] [--trial N] [--greens PCT]"
@@ -52,25 +61,42 @@ int Usage() {
   return 2;
 }
 
-bool ReadFile(const std::string& name, std::string& text) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
+// Reads a whole file through the program's bounded reader: regular files only, never waiting on a
+// pipe, at most MaxPuzzleFileBytes. False with the reason, in English, in why.
+bool ReadFile(const std::string& name, std::string& text, std::string& why) {
+  std::optional<std::string> bytes = ReadFileBytes(name, why);
+  if (!bytes) {
+    why = ReadRefusalInEnglish(why);
+    return false;
+  }
+  text = std::move(*bytes);
   return true;
 }
 
+// The seconds of --time-limit: a positive, finite number of seconds up to a day, written whole
+// (no trailing characters); nothing for anything else.
+std::optional<double> TimeLimitOf(const std::string& text) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(seconds)) return std::nullopt;
+  if (seconds <= 0 || seconds > kMaxTimeLimitSeconds) return std::nullopt;
+  return seconds;
+}
+
+// Writes a whole file atomically, as the program does; a failure is said with its reason.
 bool WriteFile(const std::string& name, const std::string& text) {
-  std::ofstream out(name, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
+  std::string error;
+  if (WriteFileAtomically(name, text, error)) return true;
+  std::cerr << "composer: cannot write " << error << "\n";
+  return false;
 }
 
 bool LoadPuzzle(const std::string& name, PuzzleTextContent& content, Puzzle& puzzle) {
   std::string text, why;
-  if (!ReadFile(name, text)) {
-    std::cerr << name << ": cannot read\n";
+  if (!ReadFile(name, text, why)) {
+    std::cerr << name << ": cannot read: " << why << "\n";
     return false;
   }
   if (!ParsePuzzleText(text, content, why) || !PuzzleFromBoard(*content.Grid, puzzle, why)) {
@@ -80,7 +106,7 @@ bool LoadPuzzle(const std::string& name, PuzzleTextContent& content, Puzzle& puz
   return true;
 }
 
-std::string ProblemText(const Puzzle& puzzle, const std::vector<TMove>* moves = nullptr, int seconds = 0) {
+std::string ProblemText(const Puzzle& puzzle, const std::vector<Move>* moves = nullptr, int seconds = 0) {
   auto board = std::make_unique<Board>();
   BoardFromPuzzle(puzzle, *board);
   return PuzzleText(*board, moves, seconds);
@@ -136,7 +162,7 @@ int Compose(int argc, char** argv) {
   PrintReport(problemName, result.Problem, result.Report);
   if (!WriteFile(problemName, ProblemText(result.Problem))) return 1;
   if (!solutionName.empty()) {
-    const std::vector<TMove> moves = MovesInReadingOrder(result.Problem, result.Solution);
+    const std::vector<Move> moves = MovesInReadingOrder(result.Problem, result.Solution);
     if (!WriteFile(solutionName, ProblemText(result.Problem, &moves, kSolutionSeconds))) return 1;
   }
   return 0;
@@ -179,9 +205,9 @@ void ReportSavedGame(const PuzzleTextContent& content, const Verdict& verdict) {
   }
   int decided = 0, wrong = 0;
   for (int v = 0; v < puzzle.CellCount(); ++v) {
-    if (colours[v] == kUnknown) continue;
+    if (colours[v] == csWhite) continue;
     ++decided;
-    if (verdict.Kind == VerdictKind::Unique && colours[v] != (verdict.Solution[v] == Colour::Green ? kGreen : kYellow))
+    if (verdict.Kind == VerdictKind::Unique && colours[v] != (verdict.Solution[v] == csGreen ? csGreen : csYellow))
       ++wrong;
   }
   std::cout << "  saved game: " << content.Moves.size() << " moves replay, " << content.Seconds << " s, " << decided
@@ -193,9 +219,15 @@ int Check(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--time-limit" && i + 1 < argc)
-      limits.TimeLimitSeconds = std::atof(argv[++i]);
-    else if (arg.rfind("--", 0) == 0)
+    if (arg == "--time-limit") {
+      const std::optional<double> seconds = i + 1 < argc ? TimeLimitOf(argv[++i]) : std::nullopt;
+      if (!seconds) {
+        std::cerr << "composer: --time-limit takes a number of seconds above 0, up to " << kMaxTimeLimitSeconds
+                  << " (a day)\n";
+        return Usage();
+      }
+      limits.TimeLimitSeconds = *seconds;
+    } else if (arg.rfind("--", 0) == 0)
       return Usage();
     else
       files.push_back(arg);
@@ -205,8 +237,8 @@ int Check(int argc, char** argv) {
   for (const std::string& name : files) {
     std::string text, why;
     PuzzleTextContent content;
-    if (!ReadFile(name, text)) {
-      std::cout << name << ": undecided (cannot read the file)\n";
+    if (!ReadFile(name, text, why)) {
+      std::cout << name << ": undecided (cannot read the file: " << why << ")\n";
       status = 1;
       continue;
     }
@@ -236,7 +268,7 @@ int WriteSolution(int argc, char** argv) {
     return 1;
   }
   const int seconds = argc > 4 ? std::atoi(argv[4]) : kSolutionSeconds;
-  const std::vector<TMove> moves = MovesInReadingOrder(puzzle, report.Solution);
+  const std::vector<Move> moves = MovesInReadingOrder(puzzle, report.Solution);
   return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, seconds)) ? 0 : 1;
 }
 
@@ -253,7 +285,7 @@ int WriteProgress(int argc, char** argv) {
   const size_t count = puzzle.CellCount() * static_cast<size_t>(std::atoi(argv[4])) / 100;
   const std::vector<int> cells(report.DeductionOrder.begin(),
                                report.DeductionOrder.begin() + std::min(count, report.DeductionOrder.size()));
-  const std::vector<TMove> moves = MovesForCells(puzzle, report.Solution, cells);
+  const std::vector<Move> moves = MovesForCells(puzzle, report.Solution, cells);
   return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, std::atoi(argv[5]))) ? 0 : 1;
 }
 
