@@ -70,11 +70,15 @@ TEST_F(DialogsTest, OpenDialogIsSetUpAsAskedFor) {
 }
 
 TEST_F(DialogsTest, PlacesAskedForJoinTheSideBarAfterItsOwn) {
+  // A folder of its own: Qt's dialog remembers its side bar from one dialog to the next.
+  QTemporaryDir samples;
+  ASSERT_TRUE(samples.isValid());
   FileDialogOptions options{OpenFilter, 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"), QStringLiteral("."), {}};
   const QList<QUrl> own = std::unique_ptr<QFileDialog>(QtDialogs::MakeOpenDialog(nullptr, options))->sidebarUrls();
-  options.Places << QDir::tempPath() << QDir::tempPath();
+  options.Places << samples.path() << samples.path();
   std::unique_ptr<QFileDialog> dialog(QtDialogs::MakeOpenDialog(nullptr, options));
-  EXPECT_EQ(dialog->sidebarUrls(), own + QList<QUrl>{QUrl::fromLocalFile(QDir::tempPath())}) << "once, after the dialog's own";
+  EXPECT_EQ(dialog->sidebarUrls(), own + QList<QUrl>{QUrl::fromLocalFile(samples.path())}) << "once, after the dialog's own";
+  dialog->setSidebarUrls(own);  // the side bar Qt remembers stays as it was
 }
 
 TEST_F(DialogsTest, SaveDialogPreselectsItsFilterAndAsksBeforeOverwriting) {
