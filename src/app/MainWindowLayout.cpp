@@ -313,6 +313,10 @@ void MainWindow::ConnectHandlers() {
   ConnectJudgePanels();
 }
 
-void MainWindow::BoardImageCreated() { engine_->LoadBuiltInPuzzle(BuiltInPuzzleLines()); }
+void MainWindow::BoardImageCreated() {
+  // The window may not have its final size yet: the first board follows it until the view changes.
+  boardPanel_->KeepFitted(true);
+  engine_->LoadBuiltInPuzzle(BuiltInPuzzleLines());
+}
 
 }  // namespace kabefuda

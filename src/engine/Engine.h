@@ -153,9 +153,6 @@ class Engine {
   // Writes the board (and the game) to fileName, atomically. On failure shows the error and
   // returns false, leaving any earlier file whole and Modified as it was.
   bool WritePuzzleFile(const std::string& fileName, bool withMoves);
-  // The open command for a file named at start: the game's when the file holds a saved-game
-  // section after a sound picture, else the problem's. Either says why a damaged file is refused.
-  static FileKind OpenKindOf(const std::string& fileName);
   void SetPuzzleName(const std::string& fileName);
   // The user's data folder (absolute): the records and answer files of a puzzle folder in which no
   // file can be made go to the folder's place there (files/RecordsFolder.h). Empty, as it starts:

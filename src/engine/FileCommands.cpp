@@ -62,16 +62,6 @@ void Engine::RunOpenPuzzle(FileKind kind) {
 
 void Engine::RunOpenPuzzleFile(FileKind kind, const std::string& fileName) { ReadPuzzleFile(kind, fileName); }
 
-FileKind Engine::OpenKindOf(const std::string& fileName) {
-  std::string why;
-  const auto bytes = ReadFileBytes(fileName, why);
-  if (!bytes) return FileKind::Problem;
-  // A game section that is damaged still makes a game: the game's open says what is wrong with it.
-  const std::vector<std::string> lines = SplitLines(*bytes);
-  if (CheckPuzzleText(lines, false)) return FileKind::Problem;
-  return HasSavedGameSection(lines, ReadHeader(lines[0]).Rows) ? FileKind::Game : FileKind::Problem;
-}
-
 bool Engine::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
   std::string why;
   const auto bytes = ReadFileBytes(fileName, why);
