@@ -15,6 +15,7 @@
 //   composer lines FILE           prints the problem's lines as C++ string literals
 //   composer facts FILE           prints the problem as facts for the answer-set encoding in bench/
 //   composer bench-boards DIR     writes the benchmark boards (bench/boards)
+//   composer make, composer grade (LevelCommands.h)
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelCommands.h"
 #include "MoveCheck.h"
 #include "TextFormat.h"
 #include "solve/Generator.h"
@@ -47,7 +49,9 @@ int Usage() {
                "       composer progress FILE OUT PERCENT SECONDS\n"
                "       composer lines FILE\n"
                "       composer facts FILE\n"
-               "       composer bench-boards DIR\n";
+               "       composer bench-boards DIR\n"
+               "       composer make ROWS COLS --level easy|medium|hard [--seed N]\n"
+               "       composer grade FILE...\n";
   return 2;
 }
 
@@ -145,13 +149,8 @@ int Compose(int argc, char** argv) {
 // solutions", "no solution" or "undecided (REASON)".
 std::string VerdictText(const Verdict& verdict) {
   switch (verdict.Kind) {
-    case VerdictKind::Unique: {
-      const std::string grade = verdict.Grade == Difficulty::Plain ? "plain reasoning suffices"
-                                : verdict.Grade == Difficulty::Trial
-                                    ? "reasoning with " + std::to_string(verdict.TrialSteps) + " trial steps"
-                                    : "search needed";
-      return "unique solution; " + grade;
-    }
+    case VerdictKind::Unique:
+      return "unique solution; " + GradeText(verdict);
     case VerdictKind::Several:
       return "several solutions; " + std::to_string(verdict.Differences.size()) + " cells differ between two";
     case VerdictKind::None:
@@ -394,5 +393,7 @@ int main(int argc, char** argv) {
   if (command == "lines") return PrintLines(argc, argv);
   if (command == "facts") return PrintFacts(argc, argv);
   if (command == "bench-boards") return WriteBenchBoards(argc, argv);
+  if (command == "make") return MakeAtLevel(argc, argv);
+  if (command == "grade") return GradeFiles(argc, argv);
   return Usage();
 }
