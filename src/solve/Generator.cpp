@@ -29,13 +29,15 @@ constexpr Shape kShapes[] = {
     {5, 2, 2}, {3, 4, 3}, {4, 3, 3}, {3, 5, 2}, {5, 3, 2},
 };
 
-// A random shape at most maxWidth wide, so that it fits the gap it starts in.
-Shape PickShape(Random& random, int maxWidth) {
+// A random shape at most maxWidth wide, so that it fits the gap it starts in, and of at most
+// maxCells cells.
+Shape PickShape(Random& random, int maxWidth, int maxCells) {
+  auto fits = [&](const Shape& shape) { return shape.Width <= maxWidth && shape.Width * shape.Height <= maxCells; };
   int total = 0;
-  for (const Shape& shape : kShapes) total += shape.Width <= maxWidth ? shape.Weight : 0;
+  for (const Shape& shape : kShapes) total += fits(shape) ? shape.Weight : 0;
   int pick = random.Below(total);
   for (const Shape& shape : kShapes) {
-    if (shape.Width > maxWidth) continue;
+    if (!fits(shape)) continue;
     if (pick < shape.Weight) return shape;
     pick -= shape.Weight;
   }
@@ -50,9 +52,10 @@ bool ComesFirst(const RoomRect& a, const RoomRect& b) { return a.Top != b.Top ? 
 
 // Tiles the cells of region (a union of rectangles lying within bounds) with random rooms,
 // adding them to p.Rooms in the order of their top-left cells. Each room starts at the first
-// free cell in reading order and is at most as wide as the free run there, and as tall as the
-// region lets it be. Only the bounds are scanned: re-laying a few rooms stays cheap on a big board.
-void TileRegion(Puzzle& p, std::vector<char> region, const Bounds& bounds, Random& random) {
+// free cell in reading order and is at most as wide as the free run there, as tall as the
+// region lets it be, and of at most maxCells cells. Only the bounds are scanned: re-laying a few
+// rooms stays cheap on a big board.
+void TileRegion(Puzzle& p, std::vector<char> region, const Bounds& bounds, Random& random, int maxCells) {
   const auto firstNew = static_cast<std::ptrdiff_t>(p.Rooms.size());
   auto isFree = [&](int r, int c) { return r < p.Rows && c < p.Cols && region[r * p.Cols + c]; };
   for (int i = bounds.Top; i < bounds.Bottom; ++i) {
@@ -60,7 +63,7 @@ void TileRegion(Puzzle& p, std::vector<char> region, const Bounds& bounds, Rando
       if (!isFree(i, j)) continue;
       int gap = 1;
       while (gap < 5 && isFree(i, j + gap)) ++gap;
-      const Shape shape = PickShape(random, gap);
+      const Shape shape = PickShape(random, gap, maxCells);
       auto rowFree = [&](int r) {
         for (int c = j; c < j + shape.Width; ++c)
           if (!isFree(r, c)) return false;
@@ -438,10 +441,10 @@ bool RoomLinesBroken(const Puzzle& p, const RoomRect& room, const Colouring& col
   return true;
 }
 
-// Lays new rooms over the rooms around cell v (up to `widest` cells away), trying a few layouts
-// until one suits the solution (every new room's lines broken; clues, neighbours and
-// connectivity do not change).
-bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, int widest = 2) {
+// Lays new rooms of at most maxCells cells over the rooms around cell v (up to `widest` cells
+// away), trying a few layouts until one suits the solution (every new room's lines broken;
+// clues, neighbours and connectivity do not change).
+bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, int maxCells, int widest = 2) {
   const int row = v / p.Cols, col = v % p.Cols, reach = 1 + random.Below(widest);
   std::vector<char> replaced(p.Rooms.size(), 0);
   for (int r = std::max(0, row - reach); r <= std::min(p.Rows - 1, row + reach); ++r)
@@ -470,7 +473,7 @@ bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, i
     Puzzle fresh;
     fresh.Rows = p.Rows;
     fresh.Cols = p.Cols;
-    TileRegion(fresh, region, bounds, random);
+    TileRegion(fresh, region, bounds, random, maxCells);
     const bool suits = std::all_of(fresh.Rooms.begin(), fresh.Rooms.end(),
                                    [&](const RoomRect& room) { return RoomLinesBroken(fresh, room, solution); });
     if (!suits) continue;
@@ -506,8 +509,8 @@ bool RecolourAround(Puzzle& p, Colouring& solution, int v, Random& random) {
 }
 
 // Joins room k with a side neighbour of the same extent when the union is still a small room
-// (at most 5 long and 3 wide) whose lines the solution breaks.
-bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random) {
+// (at most 5 long, 3 wide and maxCells cells) whose lines the solution breaks.
+bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random, int maxCells) {
   const RoomRect room = p.Rooms[k];
   std::vector<int> partners;
   auto consider = [&](int r, int c) {
@@ -531,6 +534,7 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random) {
     joined.Height = other.Top == room.Top ? room.Height : room.Height + other.Height;
     joined.Width = other.Top == room.Top ? room.Width + other.Width : room.Width;
     if (std::max(joined.Height, joined.Width) > 5 || std::min(joined.Height, joined.Width) > 3) continue;
+    if (joined.Size() > maxCells) continue;
     if (!RoomLinesBroken(p, joined, solution)) continue;
     Puzzle candidate;
     candidate.Rows = p.Rows;
@@ -571,7 +575,7 @@ void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& 
       if (p.Rooms[k].Size() != size || p.Index(p.Rooms[k].Top, p.Rooms[k].Left) != v) continue;
       if (!keepApart.empty() && keepApart[v]) continue;
       Puzzle candidate = p;
-      if (!MergeRoom(candidate, solution, k, random)) continue;
+      if (!MergeRoom(candidate, solution, k, random, options.MaxRoomCells)) continue;
       Colouring known;
       const bool keeps = estimated ? DecidedNearChange(p, solution, solution, candidate, solution, known,
                                                        options.Reasoning, kJudgeMargin) == p.CellCount()
@@ -642,8 +646,9 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
     Colouring candidateSolution = solution;
     const int move = random.Below(4);
     const bool changed = move == 0   ? RecolourAround(candidate, candidateSolution, v, random)
-                         : move == 1 ? MergeRoom(candidate, candidateSolution, p.RoomOf[v], random)
-                                     : RetileAround(candidate, candidateSolution, v, random, stalled ? 4 : 2);
+                         : move == 1 ? MergeRoom(candidate, candidateSolution, p.RoomOf[v], random, options.MaxRoomCells)
+                                     : RetileAround(candidate, candidateSolution, v, random, options.MaxRoomCells,
+                                                    stalled ? 4 : 2);
     if (!changed) continue;
     Colouring candidateKnown;
     int candidateDecided =
@@ -796,11 +801,11 @@ bool RemoveCluesForTrial(Puzzle& p, const Colouring& solution, const ComposeOpti
 
 }  // namespace
 
-Puzzle MakeRooms(int rows, int cols, Random& random) {
+Puzzle MakeRooms(int rows, int cols, Random& random, int maxCells) {
   Puzzle p;
   p.Rows = rows;
   p.Cols = cols;
-  TileRegion(p, std::vector<char>(rows * cols, 1), Bounds{0, 0, rows, cols}, random);
+  TileRegion(p, std::vector<char>(rows * cols, 1), Bounds{0, 0, rows, cols}, random, maxCells);
   IndexRooms(p);
   return p;
 }
@@ -821,6 +826,7 @@ ComposeOptions OptionsForLevel(int rows, int cols, Difficulty level, uint64_t se
   options.Seed = seed;
   options.TrialBudget = 0;
   options.Reasoning = level == Difficulty::Easy ? Rules::Local : Rules::All;
+  options.MaxRoomCells = level == Difficulty::Easy ? kEasyMaxRoomCells : kMaxRoomCells;
   options.TrialSteps = level == Difficulty::Hard ? std::max(3, rows * cols / 200) : 0;
   options.Level = level;
   return options;
@@ -829,7 +835,7 @@ ComposeOptions OptionsForLevel(int rows, int cols, Difficulty level, uint64_t se
 bool Compose(const ComposeOptions& options, Composition& result, std::ostream* log) {
   Random random(options.Seed);
   for (int attempt = 1; attempt <= options.MaxAttempts; ++attempt) {
-    Puzzle p = MakeRooms(options.Rows, options.Cols, random);
+    Puzzle p = MakeRooms(options.Rows, options.Cols, random, options.MaxRoomCells);
     Colouring solution;
     if (!MakeColouring(p, options.GreenPercent, random, solution, options.Stop)) {
       if (log) *log << "attempt " << attempt << ": no colouring fits the rooms\n";

@@ -48,6 +48,14 @@ class Random {
   uint64_t state_;
 };
 
+// The largest room the maker lays or joins: 3 x 5, the largest shape it knows.
+constexpr int kMaxRoomCells = 15;
+// An easy problem's rooms hold at most 10 cells. The local rules look at one room at a time, and a
+// room of 12 or 15 cells with few greens can hold them in many ways that only connectivity tells
+// apart; on a large board the walk toward a decidable layout stalled on such rooms (126 x 126:
+// 30 to 90 s a problem, and seed 4 none in 20 attempts) and finds its way in 12 to 16 s without them.
+constexpr int kEasyMaxRoomCells = 10;
+
 struct ComposeOptions {
   int Rows = 10;
   int Cols = 10;
@@ -58,6 +66,7 @@ struct ComposeOptions {
   int MaxAttempts = 20;         // fresh room layouts and colourings before giving up
   int WalkSteps = 20000;        // changes tried per attempt to make every cell decidable
   Rules Reasoning = Rules::All;  // the rules stages 2 to 4 reason with
+  int MaxRoomCells = kMaxRoomCells;  // rooms laid or joined hold at most this many cells
   int TrialSteps = 0;           // stage 5: trial decides at least this many cells (0: no stage 5)
   std::optional<Difficulty> Level;  // when set, only a problem graded at this level is returned
   std::function<bool()> Stop;   // polled between steps; true makes Compose throw SolveStopped
@@ -72,13 +81,15 @@ struct Composition {
   int Attempts = 0;
 };
 
-// The options that aim Compose at a level: Easy, Medium or Hard (precondition). A hard problem
-// needs trial at least three times, and on a larger board once for every 200 cells, so that
-// trial is a habit of solving it and not one lucky spot.
+// The options that aim Compose at a level: Easy, Medium or Hard (precondition). An easy problem
+// has rooms of at most kEasyMaxRoomCells cells. A hard problem needs trial at least three times,
+// and on a larger board once for every 200 cells, so that trial is a habit of solving it and not
+// one lucky spot.
 ComposeOptions OptionsForLevel(int rows, int cols, Difficulty level, uint64_t seed);
 
-// Random rectangular rooms of 1 x 1 up to 3 x 5 (either way round) tiling the board.
-Puzzle MakeRooms(int rows, int cols, Random& random);
+// Random rectangular rooms of 1 x 1 up to 3 x 5 (either way round) and of at most maxCells cells
+// tiling the board.
+Puzzle MakeRooms(int rows, int cols, Random& random, int maxCells = kMaxRoomCells);
 
 // A random colouring of the rooms that obeys every rule except the clues (there are none yet).
 // Fails when the rooms leave some line that no green can break. Throws SolveStopped when stop

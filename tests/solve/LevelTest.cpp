@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "solve/Generator.h"
 #include "solve/Judge.h"
 #include "solve/RoomReading.h"
 #include "solve/SatSearch.h"
@@ -67,13 +68,18 @@ TEST(LevelTest, HandMadeBoardsGetTheLevelTheirReasoningNeeds) {
   }
 }
 
-// The number of solutions the complete search finds from no cell decided, up to two, and the
-// first of them.
-int SolutionsByCompleteSearch(const Board& board, solve::Colouring& first) {
+// The board's rooms, read as the solver reads them.
+solve::Puzzle RoomsOf(const Board& board) {
   solve::Puzzle puzzle;
   std::vector<int> faults;
   std::string why;
-  if (!solve::ReadRooms(board, puzzle, faults, why)) return -1;
+  EXPECT_TRUE(solve::ReadRooms(board, puzzle, faults, why)) << why;
+  return puzzle;
+}
+
+// The number of solutions the complete search finds from no cell decided, up to two, and the
+// first of them.
+int SolutionsByCompleteSearch(const solve::Puzzle& puzzle, solve::Colouring& first) {
   solve::SatSearch search(puzzle, solve::Colouring(puzzle.CellCount(), solve::kUnknown), nullptr);
   if (search.Find(first) != solve::SatSearch::Outcome::Found) return 0;
   search.Exclude(first);
@@ -96,8 +102,12 @@ TEST(LevelTest, MadeProblemsHaveOneSolutionAndTheLevelAsked) {
         if (level == Difficulty::Hard) {
           EXPECT_GE(made.TrialSteps, 3);
         }
+        const solve::Puzzle puzzle = RoomsOf(*board);
+        if (level == Difficulty::Easy) {
+          for (const solve::RoomRect& room : puzzle.Rooms) EXPECT_LE(room.Size(), solve::kEasyMaxRoomCells);
+        }
         solve::Colouring found;
-        ASSERT_EQ(SolutionsByCompleteSearch(*board, found), 1);
+        ASSERT_EQ(SolutionsByCompleteSearch(puzzle, found), 1);
         ASSERT_EQ(found.size(), made.Solution.size());
         for (size_t v = 0; v < found.size(); ++v)
           EXPECT_EQ(found[v] == solve::kGreen, made.Solution[v] == Colour::Green) << "cell " << v;
