@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/MainWindow.h"
 #include "files/BuiltInPuzzle.h"
+#include "files/DecodedPuzzle.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 #include "platform/Dialogs.h"
@@ -38,15 +40,17 @@ class BenchDialogs : public Dialogs {
   std::optional<QString> RunSaveDialog(QWidget*, const FileDialogOptions&) override { return std::nullopt; }
 };
 
-// The real handling of pending events, as the program has it (a long load lets the window paint
-// its progress); silence, a fixed clock and no pointer moves for the rest.
+// The real queued steps of a load, as the program has them (the window paints between them);
+// silence, a fixed clock and no pointer moves for the rest.
 class BenchSystem : public System {
  public:
   void Beep() override {}
   double Now() override { return 45000.0; }
   QString ShortDateText() override { return QStringLiteral("2026/12/15"); }
   void SetPointerPos(QWidget*, QPoint) override {}
-  void ProcessPendingEvents() override { QCoreApplication::processEvents(); }
+  void RunAfterPendingEvents(QObject* context, std::function<void()> work) override {
+    QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
+  }
 };
 
 std::vector<std::string> TextLinesOf(const Board& board, bool withMoves, const MoveHistory& history) {
@@ -86,14 +90,34 @@ BenchWindow::BenchWindow()
 }
 
 Engine& BenchWindow::Rules() { return form_->engine(); }
-BoardPanel& BenchWindow::Panel() { return *form_->PanelImage; }
-PlotSurface& BenchWindow::Image() { return *form_->PanelImage->BoardImage(); }
+BoardPanel& BenchWindow::Panel() { return shown_ == Scene::Board126Coloured ? *colouredPanel_ : *form_->boardPanel(); }
+PlotSurface& BenchWindow::Image() { return *Panel().BoardImage(); }
 
 void BenchWindow::Load(const std::vector<std::string>& lines, bool readMoves) {
   shown_ = std::nullopt;
-  Rules().MemoMondai = lines;
-  if (!Rules().LoadPuzzleText(readMoves)) Fail("a benchmark's puzzle text was refused");
+  if (!Rules().LoadPuzzleText(lines, readMoves)) Fail("a benchmark's puzzle text was refused");
+  while (Rules().IsLoading()) Settle();
   Settle();
+}
+
+// A colouring no game reaches (yellow runs across many rooms) is painted by a board panel of its
+// own over a board of the benchmark's, its image the same size as the window's.
+void BenchWindow::ShowColouredBoard126() {
+  if (!colouredPanel_) {
+    colouredBoard_ = std::make_unique<Board>();
+    const auto decoded = DecodePuzzleText(Board126Lines(), false);
+    if (!decoded.Puzzle) Fail("the 126 x 126 board was refused");
+    colouredBoard_->CopyInUseFrom(*decoded.Puzzle->Grid);
+    ColourEveryCell(*colouredBoard_);
+    colouredPanel_ = std::make_unique<BoardPanel>(*colouredBoard_);
+    const QSize bars = form_->boardPanel()->size() - form_->boardPanel()->BoardImage()->size();
+    colouredPanel_->resize(QSize(SurfaceWidth, SurfaceHeight) + bars);
+    colouredPanel_->show();
+    Settle();
+    if (colouredPanel_->BoardImage()->size() != QSize(SurfaceWidth, SurfaceHeight))
+      Fail("the coloured board's image is not 1920 x 1080");
+  }
+  colouredPanel_->FitView();
 }
 
 void BenchWindow::Show(Scene scene) {
@@ -109,16 +133,14 @@ void BenchWindow::Show(Scene scene) {
       Load(Board126Lines(), false);
       break;
     case Scene::Board126Coloured:
-      Load(Board126Lines(), false);
-      ColourEveryCell(Rules().board);
-      form_->PanelImage->DrawBoard();
+      ShowColouredBoard126();
       break;
     case Scene::Checkerboard50x64: {
       Load(OpenBoardLines(50, 64), false);
       Engine& e = Rules();
       for (int i = 1; i <= 50; ++i)
-        for (int j = 2 - i % 2; j <= 64; j += 2) e.ApplyMove(mvTowardGreen, i, j);
-      if (e.board.GreenCount != 50 * 64 / 2) Fail("the checkerboard of green cells was refused");
+        for (int j = 2 - i % 2; j <= 64; j += 2) e.ApplyMove(mvTowardGreen, {i, j});
+      if (e.View().board.GreenCount != 50 * 64 / 2) Fail("the checkerboard of green cells was refused");
       break;
     }
   }
@@ -167,22 +189,23 @@ const std::vector<std::string>& Board126Lines() {
 
 const std::vector<std::string>& LongGameLines() {
   static const std::vector<std::string> lines = [] {
-    NullEffects fx;
-    auto engine = std::make_unique<Engine>(fx);
-    engine->MemoMondai = BuiltInPuzzleLines();
-    if (!engine->LoadPuzzleText(false)) Fail("the built-in problem was refused");
-    const std::vector<TMove> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
+    CountedRepaints repaints;
+    SilentDialogue dialogue;
+    auto engine = std::make_unique<Engine>(repaints, dialogue);
+    if (!engine->LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
+    engine->FinishLoad();
+    const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
     const int last = static_cast<int>(solution.size()) - 1;
     // Every move but the last is made three times (made, taken back, made again); the first few
     // five times, so that the game holds exactly LongGameMoves moves.
     const int fiveTimes = (LongGameMoves - 1 - 3 * last) / 2;
     auto play = [&](uint8_t kind, int row, int col) {
-      const int before = engine->history.MoveCount;
-      engine->ApplyMove(kind, row, col);
-      if (engine->history.MoveCount != before + 1) Fail("a move of the long game was refused");
+      const int before = engine->View().history.MoveCount;
+      engine->ApplyMove(kind, {row, col});
+      if (engine->View().history.MoveCount != before + 1) Fail("a move of the long game was refused");
     };
     for (int k = 0; k <= last; ++k) {
-      const TMove& m = solution[static_cast<size_t>(k)];
+      const Move& m = solution[static_cast<size_t>(k)];
       const uint8_t back = static_cast<uint8_t>(1 - m.Kind);
       play(m.Kind, m.Row, m.Col);
       if (k == last) break;
@@ -191,9 +214,9 @@ const std::vector<std::string>& LongGameLines() {
         play(m.Kind, m.Row, m.Col);
       }
     }
-    if (engine->history.MoveCount != LongGameMoves || engine->board.WhiteCount != 0)
+    if (engine->View().history.MoveCount != LongGameMoves || engine->View().board.WhiteCount != 0)
       Fail("the long game does not hold 10,000 moves that solve the board");
-    return TextLinesOf(engine->board, true, engine->history);
+    return TextLinesOf(engine->View().board, true, engine->View().history);
   }();
   return lines;
 }
@@ -203,8 +226,8 @@ void ColourEveryCell(Board& board) {
   board.WhiteCount = board.YellowCount = board.GreenCount = 0;
   for (int i = 1; i <= board.Rows; ++i) {
     for (int j = 1; j <= board.Cols; ++j) {
-      TBoardEntry& cell = board.Cell(i, j);
-      TRoom& room = board.Rooms[cell.RoomNo];
+      GridEntry& cell = board.Cell(i, j);
+      Room& room = board.Rooms[cell.RoomNo];
       if (i % 2 == 1 && j % 3 == 1) {
         cell.State = csGreen;
         room.Greens += 1;

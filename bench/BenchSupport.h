@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Effects.h"
-#include "engine/SilentEffects.h"
+#include "engine/SilentDialogue.h"
 #include "engine/Engine.h"
 #include "board/Board.h"
 
@@ -38,6 +38,7 @@ class BenchWindow {
 
   MainWindow& Form() { return *form_; }
   Engine& Rules();
+  // The board panel showing the scene, and its image.
   BoardPanel& Panel();
   PlotSurface& Image();
 
@@ -46,7 +47,7 @@ class BenchWindow {
     BuiltIn,            // the built-in 50 x 64 problem, every cell white
     BuiltInSolved,      // the same, solved by replaying its stored solution
     Board126,           // Board126Lines, every cell white
-    Board126Coloured,   // the same with every cell yellow or green (ColourEveryCell)
+    Board126Coloured,   // the same with every cell yellow or green (ColourEveryCell), on a panel of its own
     Checkerboard50x64,  // a 50 x 64 board without walls, green wherever i + j is even
   };
   // Shows scene, fitted and painted, loaded as the open commands load a file. A benchmark
@@ -63,18 +64,23 @@ class BenchWindow {
 
  private:
   BenchWindow();
+  void ShowColouredBoard126();
   std::unique_ptr<MainWindow> form_;
   std::optional<Scene> shown_;
+  std::unique_ptr<Board> colouredBoard_;
+  std::unique_ptr<BoardPanel> colouredPanel_;
 };
 
-// An Effects that only counts the repaints: for the rules measured without a window.
-class NullEffects : public SilentEffects {
+// Repaints that only count themselves: for the rules measured without a window, with a
+// SilentDialogue.
+class CountedRepaints : public Repaints {
  public:
   long Paints = 0;
   void DrawCell(int, int) override { ++Paints; }
   void DrawEdge(int, int) override { ++Paints; }
   void DrawGrid() override { ++Paints; }
   void DrawBoard() override { ++Paints; }
+  void FitView() override {}
 };
 
 // --- puzzle texts ---

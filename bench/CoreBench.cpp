@@ -3,6 +3,7 @@
 // moves with its replay. Loads are measured in the window (fitted, painted, pending events
 // handled after every replayed move, as the program does) and, for the rules' own share, with
 // effects that do nothing.
+#include <QCoreApplication>
 #include <memory>
 
 #include "app/MainWindow.h"
@@ -40,13 +41,14 @@ void BuildRooms_Board126_NoWalls(benchmark::State& state) { RunBuildRooms(state,
 void BuildRooms_Board126_EveryWall(benchmark::State& state) { RunBuildRooms(state, true); }
 
 void RunRulesLoad(benchmark::State& state, const std::vector<std::string>& lines, bool readMoves) {
-  NullEffects fx;
-  auto engine = std::make_unique<Engine>(fx);
-  engine->MemoMondai = lines;
+  CountedRepaints repaints;
+  SilentDialogue dialogue;
+  auto engine = std::make_unique<Engine>(repaints, dialogue);
   for (auto _ : state) {
-    if (!engine->LoadPuzzleText(readMoves)) state.SkipWithError("the text was refused");
+    if (!engine->LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
+    engine->FinishLoad();
   }
-  state.counters["moves"] = engine->history.MoveCount;
+  state.counters["moves"] = engine->View().history.MoveCount;
 }
 
 void RunWindowLoad(benchmark::State& state, const std::vector<std::string>& lines, bool readMoves) {
@@ -55,14 +57,15 @@ void RunWindowLoad(benchmark::State& state, const std::vector<std::string>& line
   for (auto _ : state) {
     state.PauseTiming();
     w.Forget();
-    e.MemoMondai = lines;
     w.Settle();
     state.ResumeTiming();
-    if (!e.LoadPuzzleText(readMoves)) state.SkipWithError("the text was refused");
+    if (!e.LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
+    // The steps of the load, run by the window's event loop.
+    while (e.IsLoading()) QCoreApplication::processEvents();
     // What the load left to paint is part of it.
     w.Settle();
   }
-  state.counters["moves"] = e.history.MoveCount;
+  state.counters["moves"] = e.View().history.MoveCount;
 }
 
 void Load_BuiltIn_Rules(benchmark::State& state) { RunRulesLoad(state, BuiltInPuzzleLines(), false); }

@@ -38,7 +38,7 @@ using Scene = BenchWindow::Scene;
 void RunDrawBoard(benchmark::State& state, Scene scene) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(scene);
-  for (auto _ : state) w.Form().PanelImage->DrawBoard();
+  for (auto _ : state) w.Panel().DrawBoard();
   w.Settle();
   state.counters["zoom"] = w.Image().Scale;
 }
@@ -51,9 +51,9 @@ void DrawBoard_Board126_Coloured(benchmark::State& state) { RunDrawBoard(state, 
 void DrawGrid_BuiltIn50x64(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::BuiltIn);
-  for (auto _ : state) w.Form().PanelImage->DrawGrid();
+  for (auto _ : state) w.Form().boardPanel()->DrawGrid();
   // The cells are gone from the surface; put them back for whoever draws next.
-  w.Form().PanelImage->DrawBoard();
+  w.Form().boardPanel()->DrawBoard();
   w.Settle();
 }
 
@@ -65,9 +65,9 @@ void PanStep_BuiltIn50x64(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     const double dx = (k ^= 1) ? 2 : -2;
-    panel.PanTo(panel.ViewCenterX + dx, panel.ViewCenterY);
+    panel.PanTo(panel.ViewCenterX() + dx, panel.ViewCenterY());
   }
-  w.Form().PanelImage->FitView();
+  w.Form().boardPanel()->FitView();
   w.Settle();
 }
 
@@ -76,10 +76,10 @@ void PanStep_BuiltIn50x64(benchmark::State& state) {
 void DrawCell_BuiltIn50x64_Solved(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::BuiltInSolved);
-  const Board& board = w.Rules().board;
+  const Board& board = w.Rules().View().board;
   int i = 1, j = 1;
   for (auto _ : state) {
-    w.Form().PanelImage->DrawCell(2 * i - 1, 2 * j - 1);
+    w.Form().boardPanel()->DrawCell(2 * i - 1, 2 * j - 1);
     if (++j > board.Cols) {
       j = 1;
       if (++i > board.Rows) i = 1;

@@ -23,15 +23,15 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 // Moves of the stored solution, spread over the board, that the rules accept on the fresh
 // built-in board each on its own. Found by trying them; each is taken back at once.
-const std::vector<TMove>& AcceptedMoves(Engine& e) {
-  static const std::vector<TMove> moves = [&e] {
-    std::vector<TMove> found;
-    const std::vector<TMove> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
+const std::vector<Move>& AcceptedMoves(Engine& e) {
+  static const std::vector<Move> moves = [&e] {
+    std::vector<Move> found;
+    const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
     for (size_t k = 0; k < solution.size() && found.size() < 64; k += 47) {
-      const TMove& m = solution[k];
-      const int before = e.history.MoveCount;
-      e.ApplyMove(m.Kind, m.Row, m.Col);
-      if (e.history.MoveCount == before + 1) {
+      const Move& m = solution[k];
+      const int before = e.View().history.MoveCount;
+      e.ApplyMove(m.Kind, {m.Row, m.Col});
+      if (e.View().history.MoveCount == before + 1) {
         found.push_back(m);
         e.Undo();
       }
@@ -45,12 +45,12 @@ void Move_BuiltIn50x64(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::BuiltIn);
   Engine& e = w.Rules();
-  const std::vector<TMove>& moves = AcceptedMoves(e);
+  const std::vector<Move>& moves = AcceptedMoves(e);
   size_t k = 0;
   for (auto _ : state) {
-    const TMove& m = moves[k++ % moves.size()];
+    const Move& m = moves[k++ % moves.size()];
     const Clock::time_point start = Clock::now();
-    e.ApplyMove(m.Kind, m.Row, m.Col);
+    e.ApplyMove(m.Kind, {m.Row, m.Col});
     state.SetIterationTime(SecondsSince(start));
     e.Undo();
     w.Settle();
@@ -62,11 +62,11 @@ void Undo_BuiltIn50x64(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::BuiltIn);
   Engine& e = w.Rules();
-  const std::vector<TMove>& moves = AcceptedMoves(e);
+  const std::vector<Move>& moves = AcceptedMoves(e);
   size_t k = 0;
   for (auto _ : state) {
-    const TMove& m = moves[k++ % moves.size()];
-    e.ApplyMove(m.Kind, m.Row, m.Col);
+    const Move& m = moves[k++ % moves.size()];
+    e.ApplyMove(m.Kind, {m.Row, m.Col});
     w.Settle();
     const Clock::time_point start = Clock::now();
     e.Undo();
@@ -75,19 +75,19 @@ void Undo_BuiltIn50x64(benchmark::State& state) {
   w.Settle();
 }
 
-// Traces the chain through cell (r, c) again and again. With clearFirst the previous trace's
+// Traces the chain through cell again and again. With clearFirst the previous trace's
 // marks are taken down outside the timed part; without it they are on the board, as when the
 // pointer moves within a chain, and the trace itself repaints them first.
-void RunTrace(benchmark::State& state, Engine& e, int r, int c, bool clearFirst) {
+void RunTrace(benchmark::State& state, Engine& e, Cell cell, bool clearFirst) {
   BenchWindow& w = BenchWindow::Get();
   for (auto _ : state) {
     if (clearFirst) e.ClearMarks();
     w.Settle();
     const Clock::time_point start = Clock::now();
-    e.TraceGreenChain(r, c);
+    e.TraceGreenChain(cell);
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["cells"] = e.queue.QueueLength;
+  state.counters["cells"] = e.View().queue.QueueLength;
   e.ClearMarks();
   w.Settle();
 }
@@ -95,21 +95,21 @@ void RunTrace(benchmark::State& state, Engine& e, int r, int c, bool clearFirst)
 void TraceGreenChain_Checkerboard50x64_Unmarked(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::Checkerboard50x64);
-  RunTrace(state, w.Rules(), 1, 1, true);
+  RunTrace(state, w.Rules(), {1, 1}, true);
 }
 
 void TraceGreenChain_Checkerboard50x64_OverMarks(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::Checkerboard50x64);
-  RunTrace(state, w.Rules(), 1, 1, false);
+  RunTrace(state, w.Rules(), {1, 1}, false);
 }
 
-// The grid position of a cell of the largest diagonal chain of green cells on the board.
-std::pair<int, int> LargestChainCell(const Board& board) {
+// A cell of the largest diagonal chain of green cells on the board.
+Cell LargestChainCell(const Board& board) {
   std::vector<int> seen(static_cast<size_t>(board.Rows * board.Cols), 0);
   auto index = [&](int i, int j) { return static_cast<size_t>((i - 1) * board.Cols + (j - 1)); };
   int bestSize = 0;
-  std::pair<int, int> best{1, 1};
+  Cell best{1, 1};
   for (int i = 1; i <= board.Rows; ++i) {
     for (int j = 1; j <= board.Cols; ++j) {
       if (board.Cell(i, j).State != csGreen || seen[index(i, j)]) continue;
@@ -129,7 +129,7 @@ std::pair<int, int> LargestChainCell(const Board& board) {
       }
       if (size > bestSize) {
         bestSize = size;
-        best = {2 * i - 1, 2 * j - 1};
+        best = {i, j};
       }
     }
   }
@@ -139,8 +139,7 @@ std::pair<int, int> LargestChainCell(const Board& board) {
 void TraceGreenChain_BuiltInSolved_Longest(benchmark::State& state) {
   BenchWindow& w = BenchWindow::Get();
   w.Show(Scene::BuiltInSolved);
-  const auto [r, c] = LargestChainCell(w.Rules().board);
-  RunTrace(state, w.Rules(), r, c, false);
+  RunTrace(state, w.Rules(), LargestChainCell(w.Rules().View().board), false);
 }
 
 void CheckSolved_BuiltIn50x64(benchmark::State& state) {
@@ -153,7 +152,7 @@ void CheckSolved_BuiltIn50x64(benchmark::State& state) {
     e.CheckSolved();
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["reached"] = e.queue.ReachedCount;
+  state.counters["reached"] = e.View().queue.ReachedCount;
   w.Settle();
 }
 

@@ -37,7 +37,7 @@ void RunHint(benchmark::State& state, int percentDone) {
   const int done = board->CellCount() * percentDone / 100;
   for (int v = 0; v < done; ++v)
     board->Cell(v / board->Cols + 1, v % board->Cols + 1).State =
-        verdict.Solution[v] == solve::Colour::Green ? csGreen : csYellow;
+        verdict.Solution[v] == csGreen ? csGreen : csYellow;
   for (auto _ : state) {
     const solve::Hint hint = solve::FindHint(*board, verdict);
     benchmark::DoNotOptimize(hint.Cells.data());

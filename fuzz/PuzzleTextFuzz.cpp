@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "files/PuzzleText.h"
-#include "engine/SilentEffects.h"
+#include "engine/SilentDialogue.h"
 
 using namespace kabefuda;
 
@@ -19,15 +19,15 @@ void Require(bool condition) {
 }
 
 bool SameGame(const Engine& a, const Engine& b) {
-  if (a.board.Rows != b.board.Rows || a.board.Cols != b.board.Cols) return false;
-  for (int r = 0; r <= 2 * a.board.Rows; ++r)
-    for (int c = 0; c <= 2 * a.board.Cols; ++c) {
-      const TBoardEntry &x = a.board.Grid(r, c), &y = b.board.Grid(r, c);
+  if (a.View().board.Rows != b.View().board.Rows || a.View().board.Cols != b.View().board.Cols) return false;
+  for (int r = 0; r <= 2 * a.View().board.Rows; ++r)
+    for (int c = 0; c <= 2 * a.View().board.Cols; ++c) {
+      const GridEntry &x = a.View().board.Grid(r, c), &y = b.View().board.Grid(r, c);
       if (x.State != y.State || x.Clue != y.Clue || x.RoomNo != y.RoomNo) return false;
     }
-  if (a.history.MoveCount != b.history.MoveCount) return false;
-  for (int k = 1; k <= a.history.MoveCount; ++k) {
-    const TMove &x = a.history.Moves[k], &y = b.history.Moves[k];
+  if (a.View().history.MoveCount != b.View().history.MoveCount) return false;
+  for (int k = 1; k <= a.View().history.MoveCount; ++k) {
+    const Move &x = a.View().history.Moves[k], &y = b.View().history.Moves[k];
     if (x.Kind != y.Kind || x.Row != y.Row || x.Col != y.Col) return false;
   }
   return true;
@@ -36,23 +36,25 @@ bool SameGame(const Engine& a, const Engine& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static SilentEffects fx;
-  static auto engine = std::make_unique<Engine>(fx);
-  static auto again = std::make_unique<Engine>(fx);
+  static NoRepaints repaints;
+  static SilentDialogue dialogue;
+  static auto engine = std::make_unique<Engine>(repaints, dialogue);
+  static auto again = std::make_unique<Engine>(repaints, dialogue);
 
-  engine->MemoMondai = SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!engine->LoadPuzzleText(true)) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (!engine->LoadPuzzleText(SplitLines(bytes), true)) return 0;
+  engine->FinishLoad();
 
-  const std::string text = GameTextOf(engine->board, engine->history.Played(), engine->clock.ElapsedSeconds);
-  again->MemoMondai = SplitLines(text);
-  Require(again->LoadPuzzleText(true));
+  const std::string text = GameTextOf(engine->View().board, engine->View().history.Played(), engine->View().clock.ElapsedSeconds);
+  Require(again->LoadPuzzleText(SplitLines(text), true));
+  again->FinishLoad();
   Require(SameGame(*engine, *again));
 
-  while (engine->history.MoveCount > 0) {
-    const uint16_t before = engine->history.MoveCount;
+  while (engine->View().history.MoveCount > 0) {
+    const uint16_t before = engine->View().history.MoveCount;
     engine->Undo();
-    Require(engine->history.MoveCount == before - 1);
+    Require(engine->View().history.MoveCount == before - 1);
   }
-  Require(engine->board.WhiteCount == engine->board.Rows * engine->board.Cols);
+  Require(engine->View().board.WhiteCount == engine->View().board.Rows * engine->View().board.Cols);
   return 0;
 }

@@ -127,6 +127,10 @@ You used a hint, so this time is not recorded.</translation>
         <source>むずかしいより上</source>
         <translation>Beyond Hard</translation>
     </message>
+    <message>
+        <source>名前に制御文字があるので記録しません: %1</source>
+        <translation>The name holds a control character, so no record is set: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -309,16 +313,38 @@ You used a hint, so this time is not recorded.</translation>
 %1</translation>
     </message>
     <message>
-        <source>保存しないまま終わった作業が残っています
-%1
-復元しますか ? </source>
-        <translation>Unsaved work from an earlier session was found:
-%1
-Restore it?</translation>
+        <source>保存しないまま終わった作業の控えを開けません: %1
+%2</source>
+        <translation>The copy of unsaved work from an earlier session cannot be opened: %1
+%2</translation>
     </message>
     <message>
-        <source>残っている作業を捨てますか ? </source>
-        <translation>Discard the unsaved work for good?</translation>
+        <source>%1 にほかのものがあります</source>
+        <translation>Something else is at %1</translation>
+    </message>
+    <message>
+        <source>保存しないまま終わった作業の控えを探せません: %1: %2</source>
+        <translation>Cannot look for copies of unsaved work: %1: %2</translation>
+    </message>
+    <message>
+        <source>復元する</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>捨てる</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>後で決める</source>
+        <translation>Keep for later</translation>
+    </message>
+    <message>
+        <source>保存しないまま終わった作業が残っています</source>
+        <translation>Unsaved work from an earlier session was found</translation>
+    </message>
+    <message>
+        <source>控えを捨てられません: %1: %2</source>
+        <translation>Cannot discard the copy: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -326,6 +352,18 @@ Restore it?</translation>
     <message>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Drag the slider to zoom in and out</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>縦スクロール</source>
+        <translation>Vertical scroll</translation>
+    </message>
+    <message>
+        <source>横スクロール</source>
+        <translation>Horizontal scroll</translation>
     </message>
 </context>
 <context>
@@ -656,6 +694,10 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>レベル: %1</source>
         <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>印刷できません: %1</source>
+        <translation>Cannot print: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSvgGenerator>
@@ -69,14 +70,47 @@ PagePlacement PlaceOnPage(const Board& board, QSizeF pageSize) {
   return placement;
 }
 
-bool PrintBoard(QPrinter& printer, const Board& board, const Palette& palette, PictureContent content) {
+bool PaintBoardPage(QPagedPaintDevice& device, int resolution, const Board& board, const Palette& palette,
+                    PictureContent content) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  if (!painter.begin(&device)) return false;
+  const QRectF page = device.pageLayout().paintRectPixels(resolution);
   const PagePlacement placement = PlaceOnPage(board, page.size());
   painter.translate(placement.Offset);
   PaintBoardPicture(painter, board, placement.Layout, palette, content);
   return painter.end();
+}
+
+bool PrintBoard(QPrinter& printer, const Board& board, const Palette& palette, PictureContent content,
+                QString& error) {
+  const QString file = printer.outputFileName();
+  if (printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
+    if (PaintBoardPage(printer, printer.resolution(), board, palette, content)) return true;
+    error = QString();
+    return false;
+  }
+  // Qt's printer would write the file in place, cut short by a full disk and never saying so.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setPdfVersion(printer.pdfVersion());
+    pdf.setTitle(printer.docName());
+    pdf.setCreator(printer.creator());
+    if (!PaintBoardPage(pdf, printer.resolution(), board, palette, content)) {
+      error = QString();
+      return false;
+    }
+  }
+  std::string why;
+  if (WriteFileAtomically(QFile::encodeName(file).toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                          why))
+    return true;
+  error = QString::fromLocal8Bit(why.c_str());
+  return false;
 }
 
 // --- the window's commands ---
@@ -94,13 +128,13 @@ void MainWindow::ButtonExportClick() {
   const auto choice = dialogs_->ChoosePicture(this, pictureChoice_, false);
   if (!choice) return;
   pictureChoice_ = *choice;
-  const QString name = QFile::decodeName(engine_->PuzzleName.c_str());
+  const QString name = QFile::decodeName(engine_->View().PuzzleName.c_str());
   const FileDialogOptions options{tr("PNG 画像|*.png|SVG 画像|*.svg"), 1, QStringLiteral("png"),
                                   name + QStringLiteral(".png"), QStringLiteral(".")};
   const auto file = dialogs_->ChoosePictureFile(this, options);
   if (!file) return;
-  const Board& board = engine_->board;
-  const Palette& palette = PanelImage->CurrentPalette();
+  const Board& board = engine_->View().board;
+  const Palette& palette = boardPanel_->CurrentPalette();
   const int cell = std::clamp(choice->CellPixels, MinPictureCellPixels, MaxPictureCellPixels);
   const QByteArray bytes = PictureFormatOf(*file) == PictureFormat::Svg
                                ? BoardSvgBytes(board, palette, ContentOf(*choice), cell, name)
@@ -121,10 +155,11 @@ void MainWindow::ButtonPrintClick() {
   if (!choice) return;
   pictureChoice_.WithColours = choice->WithColours;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QFile::decodeName(engine_->PuzzleName.c_str()));
+  printer.setDocName(QFile::decodeName(engine_->View().PuzzleName.c_str()));
   if (!dialogs_->SetUpPrinter(this, printer)) return;
-  if (!PrintBoard(printer, engine_->board, PanelImage->CurrentPalette(), ContentOf(*choice)))
-    dialogs_->ShowError(this, tr("印刷できません"));
+  QString error;
+  if (!PrintBoard(printer, engine_->View().board, boardPanel_->CurrentPalette(), ContentOf(*choice), error))
+    dialogs_->ShowError(this, error.isEmpty() ? tr("印刷できません") : tr("印刷できません: %1").arg(error));
 }
 
 }  // namespace kabefuda

@@ -1,5 +1,5 @@
 // Pictures of the board to share and print: PNG and SVG files made whole in memory and then
-// written atomically, and printing with the board fitted to the page. All drawn by the picture
+// written atomically, and printing with the board fitted to the page (a PDF file the same way). All drawn by the picture
 // painter (view/BoardPicture.h).
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "view/BoardPicture.h"
 #include "view/Palette.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace kabefuda {
@@ -39,8 +40,17 @@ struct PagePlacement {
 };
 PagePlacement PlaceOnPage(const Board& board, QSizeF pageSize);
 
-// Prints the board on one page of printer, fitted and centred. False when the printer could not
-// be started.
-bool PrintBoard(QPrinter& printer, const Board& board, const Palette& palette, PictureContent content);
+// Paints the board on one page of device (a printer, a PDF writer) at resolution dots per inch,
+// fitted and centred. False when the device could not be painted on.
+bool PaintBoardPage(QPagedPaintDevice& device, int resolution, const Board& board, const Palette& palette,
+                    PictureContent content);
+
+// Prints the board on one page of printer, as PaintBoardPage. A printer set to write a PDF file
+// writes it atomically, as every file the program writes: the page is made whole in memory, then
+// replaces the file (a link at its name is followed, as for any file the user chose), so a full
+// disk leaves an older file whole. False with the reason in error when the printer could not be
+// started or the file not written.
+bool PrintBoard(QPrinter& printer, const Board& board, const Palette& palette, PictureContent content,
+                QString& error);
 
 }  // namespace kabefuda

@@ -4,12 +4,15 @@
 //   kabefuda --help | -h              the usage, on standard output
 //   kabefuda --version | -v           the name and version, on standard output
 //
-// Parsing only: whether FILE exists is for main() to find out.
+// Qt's own options (-platform NAME, -style NAME, -reverse, ...) are recognised and left to Qt, so
+// that the whole line is read before anything needs a display: a mistake is said, and help and
+// version printed, on a machine without one. Arguments are the system's bytes: a file name is
+// kept exactly as given, whatever its encoding.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Translation.h"
 
@@ -19,15 +22,19 @@ struct CommandLine {
   enum class Action { RunWindow, PrintHelp, PrintVersion, Refuse };
   Action What = Action::RunWindow;
   std::optional<Language> LanguageAsked;  // --lang; the locale's language when absent
-  QString File;                           // empty: the built-in problem
-  QString Refusal;                        // for Refuse: what was wrong, one line
+  std::string File;                       // bytes; empty: the built-in problem
+  std::string Refusal;                    // for Refuse: what was wrong, one line
 };
 
 // arguments without the program's own name. --lang also takes its value as --lang=en.
-CommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Why the window cannot show the file named, in a terminal's words ("/x/y.txt: no such file"), or
+// nothing when it can try: a file that exists, whatever it holds, is the window's to refuse.
+std::optional<std::string> MissingFileRefusal(const CommandLine& line);
 
 // The usage text printed by --help, in English (a terminal's words).
-QString UsageText();
+std::string UsageText();
 
 // Exit statuses: 0 for help and version, 2 for a command line the program cannot follow.
 inline constexpr int ExitUsage = 2;

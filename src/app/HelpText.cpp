@@ -1,4 +1,4 @@
-// The help text of MemoSetsumei: the rules and the controls, shown while its button is held.
+// The help text (the control MemoSetsumei): the rules and the controls, shown while its button is held.
 #include "app/HelpText.h"
 
 #include <QCoreApplication>

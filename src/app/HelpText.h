@@ -1,4 +1,4 @@
-// The help text of MemoSetsumei.
+// The help text shown while the help button is held (the control MemoSetsumei).
 #pragma once
 
 #include <QStringList>

@@ -3,20 +3,22 @@
 // the small object through which the engine paints, asks and shows (WindowEffects). Tests give it
 // scripted Dialogs and System so that nothing waits for a person or the wall clock.
 //
-// Controls carry the object names the program knows them by (ButtonOpen, PanelMasu, ...) and are
-// reachable as members as well as through findChild. The window's code is split by job:
+// The controls are the window's own: commands reach the engine through the handlers, and tests and
+// assistive technology find a control by the object name the program knows it by (ButtonOpen,
+// PanelMasu, ...) through findChild. The window's code is split by job:
 //   MainWindowLayout.cpp    the controls, their places, fonts and colours, and their wiring
 //   MainWindowHandlers.cpp  what each control does, the clue picker's placement, closing, keys
-//   PointerDispatch.cpp     what the pointer does on the board image
+//   InputConversion.cpp     the pointer's and the keys' events, converted for the engine
 //   HelpText.cpp            the help text held up by its button
 //   WindowEffects.cpp       the engine's effects on this window
-//   AddedCommands.cpp       the panels under the existing ones: redo, palette, picture, print,
-//                           and the keyboard shortcuts of undo and these
+//   RedoAndViewPanels.cpp   the redo panel under the puzzle panel and the view panel (palette,
+//                           picture, print), and the keyboard shortcuts of undo and these
 //   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
-//   JudgeCommands.cpp       check, hint and make-a-problem, run off the window's thread (LongWork.h)
+//   JudgePanels.cpp         check, hint and make-a-problem, run off the window's thread (LongWork.h)
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <array>
 #include <functional>
 #include <memory>
@@ -42,9 +44,6 @@ class RadioGroup;
 class LongWork;
 class WindowEffects;
 
-// Buttons of the board image's pointer events.
-enum : int { ButtonLeft = 0, ButtonRight = 1, ButtonMiddle = 2 };
-
 // TFormMain.
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -57,54 +56,14 @@ class MainWindow : public QMainWindow {
 
   Engine& engine() { return *engine_; }
   const Engine& engine() const { return *engine_; }
-
-  // --- the controls ---
-  BoardPanel* PanelImage;
-  QPlainTextEdit* MemoSetsumei;
-  QFrame* PanelMain;
-  RadioGroup* RadioGroupMenu;
-  QFrame* PanelMondai;
-  QLabel* LabelMondai;
-  QPushButton* ButtonOpen;
-  QPushButton* ButtonNew;
-  QPushButton* ButtonSave;
-  RadioGroup* RadioGroupSize;
-  QFrame* PanelPuzzle;
-  QLabel* LabelPuzzle;
-  QPushButton* ButtonOpenAll;
-  QPushButton* ButtonStart;
-  QPushButton* ButtonContinue;
-  QPushButton* ButtonUndo;
-  QPushButton* ButtonPause;
-  QPushButton* ButtonSaveAll;
-  QLabel* PanelMasu;
-  QLabel* PanelWhite;
-  QLabel* PanelTime;
-  QFrame* PanelClose;
-  QPushButton* ButtonSetsumei;
-  QPushButton* ButtonClose;
-  RadioGroup* RadioGroupKazu;
-  QTimer* Timer;
-  // Indexed by the bit of the command mask (Command).
-  std::array<QPushButton*, CommandCount> CommandButtons;
-  // Added below the existing controls (AddedCommands.cpp): PanelRedo under PanelPuzzle, shown
-  // with it; PanelView above PanelClose.
-  QFrame* PanelRedo;
-  QPushButton* ButtonRedo;
-  QFrame* PanelView;
-  QPushButton* ButtonPalette;
-  QPushButton* ButtonExport;
-  QPushButton* ButtonPrint;
-  // PanelJudge under the size choice, shown with PanelMondai; PanelHint under PanelRedo, shown
-  // with PanelPuzzle (JudgeCommands.cpp).
-  QFrame* PanelJudge;
-  QPushButton* ButtonCheck;
-  QPushButton* ButtonMake;
-  QFrame* PanelHint;
-  QPushButton* ButtonHint;
+  Dialogs& dialogs() { return *dialogs_; }
+  // PanelImage: the board, its zoom slider and scroll bars.
+  BoardPanel* boardPanel() const { return boardPanel_; }
 
   // --- handlers (MainWindowHandlers.cpp) ---
   void RadioGroupMenuClick();
+  // Shows the problem's (0) or the puzzle's (1) command panel, as choosing it in the menu does.
+  void ChooseMenuItem(int index);
   // The problem's open and save buttons handle problems, the game's saved games.
   void ButtonOpenClick(FileKind kind);
   void ButtonSaveClick(FileKind kind);
@@ -114,11 +73,13 @@ class MainWindow : public QMainWindow {
   void ButtonPauseClick();
   void ButtonContinueClick();
   void ButtonUndoClick();
-  void TimerTimer();
+  // The clock timer's tick.
+  void ClockTick();
   void ButtonCloseClick();
-  void ButtonSetsumeiMouseDown();
-  void ButtonSetsumeiMouseUp();
-  void RadioGroupKazuClick();
+  // The help text is held up while its button is held down.
+  void HelpButtonDown();
+  void HelpButtonUp();
+  void CluePickerClick();
   void ButtonRedoClick();
   // Switches between the standard palette and the colour-vision one.
   void ButtonPaletteClick();
@@ -133,20 +94,12 @@ class MainWindow : public QMainWindow {
   // Opens file as soon as the window has shown its first board, through the open command its
   // content calls for (Engine::OpenKindOf), showing that command's panel; the file's folder
   // becomes the current folder, as a file chosen in the open dialog does.
-  void OpenFileAtStart(const QString& file);
+  // file is the system's bytes, as given on the command line.
+  void OpenFileAtStart(const std::string& file);
 
   // The palette the board is painted in; showing another repaints it and raises paletteShown.
   PaletteKind ShownPalette() const;
   void ShowPalette(PaletteKind kind);
-  Dialogs& dialogs() { return *dialogs_; }
-
-  // Pointer events of the board image, in its pixels (PointerDispatch.cpp).
-  void ImageMouseDown(int button, bool ctrl, int x, int y);
-  void ImageMouseMove(int x, int y);
-  void ImageMouseUp(int button, int x, int y);
-  // Centres the picker on the image pixel (x, y), kept over the image, for the clue of cell (i, j).
-  // Precondition: the board image exists and (i, j) is on the board.
-  void ShowCluePicker(int x, int y, int i, int j);
 
  signals:
   void paletteShown(PaletteKind kind);
@@ -157,45 +110,103 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The engine's effects on this window reach its controls.
+  friend class WindowEffects;
+
   // --- layout (MainWindowLayout.cpp) ---
   void BuildLayout();
-  QWidget* BuildPanelMain();
-  QFrame* BuildPanelMondai();
-  QFrame* BuildPanelPuzzle();
-  QFrame* BuildPanelClose();
-  void BuildMemoSetsumei();
-  void BuildRadioGroupKazu();
-  QFrame* BuildPanelRedo();
-  QFrame* BuildPanelView();
-  void ConnectAddedCommands();
-  QFrame* BuildPanelJudge();
-  QFrame* BuildPanelHint();
-  void ConnectJudgeCommands();
+  QWidget* BuildCommandColumn();
+  QFrame* BuildProblemPanel();
+  QFrame* BuildPuzzlePanel();
+  QFrame* BuildClosePanel();
+  void BuildHelpText();
+  void BuildCluePicker();
+  QFrame* BuildRedoPanel();
+  QFrame* BuildViewPanel();
+  void ConnectRedoAndViewPanels();
+  QFrame* BuildJudgePanel();
+  QFrame* BuildHintPanel();
+  void ConnectJudgePanels();
   // The cells a check or a hint framed go at the next edit, move or command.
   void ClearJudgement();
   // False when other work is still under way.
   bool StartLongWork(const QString& label, std::function<void(const solve::Limits&)> work,
                      std::function<void(bool cancelled)> done);
   void ShowCheckResult(const solve::Verdict& verdict);
-  void ShowHint(const solve::Verdict& verdict);
+  void ShowHint(const HintShown& shown);
   void ConnectHandlers();
   void InitCommandButtons();
   // The first resize has created the board image: first command state, then the built-in problem.
   void BoardImageCreated();
+  // --- input, converted for the engine (InputConversion.cpp) ---
+  // Pointer events of the board image, in its pixels.
+  void ImageMouseDown(int button, bool ctrl, int x, int y);
+  void ImageMouseMove(int x, int y);
+  void ImageMouseUp(int button, int x, int y);
   bool HandleKey(QObject* watched, QEvent* event);
+  // The board point under pixel (x, y) of the board image. Precondition: the image exists.
+  BoardPoint BoardPointAt(int x, int y) const;
+  // Centres the clue picker on the last pointer pixel, kept over the image, with no item chosen
+  // (MainWindowHandlers.cpp). Precondition: the board image exists.
+  void PlaceCluePicker();
 
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<System> system_;
   std::unique_ptr<WindowEffects> effects_;
   std::unique_ptr<Engine> engine_;
+
+  // --- the controls; their object names are the ones the program knows them by ---
+  BoardPanel* boardPanel_;           // PanelImage
+  QPlainTextEdit* helpText_;         // MemoSetsumei
+  QFrame* commandColumn_;            // PanelMain
+  RadioGroup* modeChoice_;           // RadioGroupMenu: problem editing or puzzle play
+  QFrame* problemPanel_;             // PanelMondai
+  QLabel* problemTitle_;             // LabelMondai
+  QPushButton* openProblemButton_;   // ButtonOpen
+  QPushButton* newProblemButton_;    // ButtonNew
+  QPushButton* saveProblemButton_;   // ButtonSave
+  RadioGroup* sizeChoice_;           // RadioGroupSize
+  QFrame* puzzlePanel_;              // PanelPuzzle
+  QLabel* puzzleTitle_;              // LabelPuzzle
+  QPushButton* openGameButton_;      // ButtonOpenAll
+  QPushButton* startButton_;         // ButtonStart
+  QPushButton* continueButton_;      // ButtonContinue
+  QPushButton* undoButton_;          // ButtonUndo
+  QPushButton* pauseButton_;         // ButtonPause
+  QPushButton* saveGameButton_;      // ButtonSaveAll
+  QLabel* cellPositionLabel_;        // PanelMasu: the cell under the pointer
+  QLabel* whiteCountLabel_;          // PanelWhite: the undecided cells
+  QLabel* playTimeLabel_;            // PanelTime
+  QFrame* closePanel_;               // PanelClose
+  QPushButton* helpButton_;          // ButtonSetsumei
+  QPushButton* quitButton_;          // ButtonClose
+  RadioGroup* cluePicker_;           // RadioGroupKazu: the floating clue picker
+  QTimer* clockTimer_;               // Timer
+  // Indexed by the bit of the command mask (Command).
+  std::array<QPushButton*, CommandCount> commandButtons_;
+  // Below the described controls (RedoAndViewPanels.cpp): the redo panel under the puzzle panel,
+  // shown with it; the view panel above the close panel.
+  QFrame* redoPanel_;                // PanelRedo
+  QPushButton* redoButton_;          // ButtonRedo
+  QFrame* viewPanel_;                // PanelView
+  QPushButton* paletteButton_;       // ButtonPalette
+  QPushButton* pictureButton_;       // ButtonExport
+  QPushButton* printButton_;         // ButtonPrint
+  // The judge panel under the size choice, shown with the problem panel; the hint panel under the
+  // redo panel, shown with the puzzle panel (JudgePanels.cpp).
+  QFrame* judgePanel_;               // PanelJudge
+  QPushButton* checkButton_;         // ButtonCheck
+  QPushButton* makeButton_;          // ButtonMake
+  QFrame* hintPanel_;                // PanelHint
+  QPushButton* hintButton_;          // ButtonHint
+
+  // The board image's pixel of the last pointer event.
+  QPoint lastPointerPixel_;
   // ButtonCloseClick has had its answer: closing asks no second time.
   bool quitConfirmed_ = false;
   // The last picture choice, proposed again.
   PictureChoice pictureChoice_;
   LongWork* longWork_ = nullptr;
-  // The judgement hints are drawn from, and the problem it is of.
-  std::shared_ptr<const solve::Verdict> hintVerdict_;
-  std::string hintProblem_;
 };
 
 }  // namespace kabefuda

@@ -2,16 +2,15 @@
 // selector and the clue picker are shown and placed here; the help text is held up while its
 // button is held down; closing asks about unsaved work; the form previews every key.
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <filesystem>
 
 #include "app/MainWindow.h"
+#include "files/FileBytes.h"
 #include "platform/RadioGroup.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
@@ -19,12 +18,17 @@
 namespace kabefuda {
 
 void MainWindow::RadioGroupMenuClick() {
-  PanelMondai->setVisible(RadioGroupMenu->ItemIndex() == 0);
-  PanelPuzzle->setVisible(RadioGroupMenu->ItemIndex() == 1);
-  PanelRedo->setVisible(RadioGroupMenu->ItemIndex() == 1);
-  PanelJudge->setVisible(RadioGroupMenu->ItemIndex() == 0);
-  PanelHint->setVisible(RadioGroupMenu->ItemIndex() == 1);
+  problemPanel_->setVisible(modeChoice_->ItemIndex() == 0);
+  puzzlePanel_->setVisible(modeChoice_->ItemIndex() == 1);
+  redoPanel_->setVisible(modeChoice_->ItemIndex() == 1);
+  judgePanel_->setVisible(modeChoice_->ItemIndex() == 0);
+  hintPanel_->setVisible(modeChoice_->ItemIndex() == 1);
   ClearJudgement();
+}
+
+void MainWindow::ChooseMenuItem(int index) {
+  modeChoice_->SetItemIndex(index);
+  RadioGroupMenuClick();
 }
 
 void MainWindow::ButtonOpenClick(FileKind kind) {
@@ -34,21 +38,22 @@ void MainWindow::ButtonOpenClick(FileKind kind) {
 
 void MainWindow::ButtonSaveClick(FileKind kind) { engine_->SavePuzzle(kind); }
 
-void MainWindow::OpenFileAtStart(const QString& file) {
+void MainWindow::OpenFileAtStart(const std::string& file) {
   const auto open = [this, file] {
-    const QFileInfo info(file);
-    QDir::setCurrent(info.absolutePath());
-    const std::string name = QFile::encodeName(info.absoluteFilePath()).toStdString();
+    // Bytes throughout: a name that is not text in the locale's encoding still names its file.
+    const std::filesystem::path path(AbsolutePath(file));
+    std::error_code ec;
+    std::filesystem::current_path(path.parent_path(), ec);
+    const std::string name = path.string();
     const FileKind kind = Engine::OpenKindOf(name);
-    RadioGroupMenu->SetItemIndex(kind == FileKind::Problem ? 0 : 1);
-    RadioGroupMenuClick();
+    ChooseMenuItem(kind == FileKind::Problem ? 0 : 1);
     engine_->OpenPuzzleFile(kind, name);
   };
   // Outside the resize event that creates the image: a refusal is a modal box.
-  if (PanelImage->BoardImage())
+  if (boardPanel_->BoardImage())
     QMetaObject::invokeMethod(this, open, Qt::QueuedConnection);
   else
-    connect(PanelImage, &BoardPanel::boardImageCreated, this, open,
+    connect(boardPanel_, &BoardPanel::boardImageCreated, this, open,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
@@ -56,14 +61,14 @@ void MainWindow::ButtonNewClick() {
   ClearJudgement();
   if (!engine_->BeginNewPuzzle()) return;
   // No size selected, so that choosing any size is a change and raises the click.
-  RadioGroupSize->SetItemIndex(-1);
-  RadioGroupSize->show();
+  sizeChoice_->SetItemIndex(-1);
+  sizeChoice_->show();
 }
 
 void MainWindow::RadioGroupSizeClick() {
   ClearJudgement();
-  engine_->ChooseBoardSize(RadioGroupSize->ItemIndex());
-  RadioGroupSize->hide();
+  engine_->ChooseBoardSize(sizeChoice_->ItemIndex());
+  sizeChoice_->hide();
 }
 
 void MainWindow::ButtonStartClick() {
@@ -80,7 +85,7 @@ void MainWindow::ButtonUndoClick() {
   engine_->Undo();
 }
 
-void MainWindow::TimerTimer() { engine_->TickClock(); }
+void MainWindow::ClockTick() { engine_->TickClock(); }
 
 void MainWindow::ButtonCloseClick() {
   if (!engine_->ConfirmQuit()) return;
@@ -88,18 +93,19 @@ void MainWindow::ButtonCloseClick() {
   close();
 }
 
-void MainWindow::ButtonSetsumeiMouseDown() {
-  MemoSetsumei->show();
-  MemoSetsumei->raise();
+void MainWindow::HelpButtonDown() {
+  helpText_->show();
+  helpText_->raise();
 }
 
-void MainWindow::ButtonSetsumeiMouseUp() { MemoSetsumei->hide(); }
+void MainWindow::HelpButtonUp() { helpText_->hide(); }
 
-void MainWindow::ShowCluePicker(int x, int y, int i, int j) {
-  RadioGroup* K = RadioGroupKazu;
-  const PlotSurface* image = PanelImage->BoardImage();
-  // The picker is placed in the form's coordinates; the image begins right of the track bar.
-  const int T = PanelImage->TrackBarUnit()->width();
+void MainWindow::PlaceCluePicker() {
+  const int x = lastPointerPixel_.x(), y = lastPointerPixel_.y();
+  RadioGroup* K = cluePicker_;
+  const PlotSurface* image = boardPanel_->BoardImage();
+  // The picker is placed in the form's coordinates; the image begins right of the zoom slider.
+  const int T = boardPanel_->ZoomSlider()->width();
   int left = x - K->width() / 2 + T;
   int top = y - K->height() / 2;
   // Lower bound first, so a picker larger than the image lines up with its right or bottom edge.
@@ -108,20 +114,19 @@ void MainWindow::ShowCluePicker(int x, int y, int i, int j) {
   if (top < 0) top = 0;
   if (top > image->height() - K->height()) top = image->height() - K->height();
   K->move(left, top);
-  engine_->BeginCluePick(i, j);
   K->SetItemIndex(-1);
   K->show();
   K->raise();
 }
 
-void MainWindow::RadioGroupKazuClick() {
+void MainWindow::CluePickerClick() {
   ClearJudgement();
-  engine_->ChooseClue(RadioGroupKazu->ItemIndex());
-  RadioGroupKazu->hide();
+  engine_->ChooseClue(cluePicker_->ItemIndex());
+  cluePicker_->hide();
   // On to the centre of the next cell to the right, ready for its clue.
-  const Engine& e = *engine_;
-  PlotSurface* image = PanelImage->BoardImage();
-  const QPoint pixel = image->WorldToPixel(e.edit.PickCol + 2 - e.board.Cols, e.edit.PickRow - e.board.Rows);
+  const GameState& game = engine_->View();
+  PlotSurface* image = boardPanel_->BoardImage();
+  const QPoint pixel = image->WorldToPixel(game.edit.PickCol + 2 - game.board.Cols, game.edit.PickRow - game.board.Rows);
   system_->SetPointerPos(image, pixel);
 }
 
@@ -134,33 +139,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   quitConfirmed_ = false;
-  Timer->stop();
+  clockTimer_->stop();
   event->accept();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Any mouse button holds the help text up, not only the one that clicks a button.
-  if (watched == ButtonSetsumei) {
-    if (event->type() == QEvent::MouseButtonPress) ButtonSetsumeiMouseDown();
-    if (event->type() == QEvent::MouseButtonRelease) ButtonSetsumeiMouseUp();
+  if (watched == helpButton_) {
+    if (event->type() == QEvent::MouseButtonPress) HelpButtonDown();
+    if (event->type() == QEvent::MouseButtonRelease) HelpButtonUp();
   }
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) return HandleKey(watched, event);
   return QMainWindow::eventFilter(watched, event);
 }
 
-// The form sees every key first: arrows pan the board, and no control receives a key at all.
-// Keys meant for a dialog over the form are left alone.
-bool MainWindow::HandleKey(QObject* watched, QEvent* event) {
-  const auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (event->type() == QEvent::KeyPress) {
-    PanelImage->FormKeyDown(key->key(), (key->modifiers() & Qt::ShiftModifier) != 0);
-  } else if (!key->isAutoRepeat()) {
-    // A held key repeats its press; only the real release ends a key pan.
-    PanelImage->FormKeyUp();
-  }
-  return true;
-}
 
 }  // namespace kabefuda

@@ -119,12 +119,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System>
   SetTextColor(this, clYellow);
   resize(DesignWidth, DesignHeight);
 
-  // The board starts 10 x 10 and empty; the first resize loads the built-in problem into it.
-  engine_->board.Rows = 10;
-  engine_->board.Cols = 10;
-  engine_->board.ClearBoard();
-  engine_->MemoMondai = BuiltInPuzzleLines();
-
+  // The engine starts with an empty 10 x 10 board; the first resize loads the built-in problem.
   BuildLayout();
   InitCommandButtons();
   ConnectHandlers();
@@ -147,177 +142,174 @@ void MainWindow::BuildLayout() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
 
-  PanelImage = new BoardPanel(engine_->board, client);
-  PanelImage->setObjectName(QStringLiteral("PanelImage"));
-  row->addWidget(PanelImage, 1);
-  row->addWidget(BuildPanelMain());
+  boardPanel_ = new BoardPanel(engine_->View().board, client);
+  boardPanel_->setObjectName(QStringLiteral("PanelImage"));
+  row->addWidget(boardPanel_, 1);
+  row->addWidget(BuildCommandColumn());
   setCentralWidget(client);
 
-  BuildMemoSetsumei();
-  BuildRadioGroupKazu();
+  BuildHelpText();
+  BuildCluePicker();
 
-  Timer = new QTimer(this);
-  Timer->setObjectName(QStringLiteral("Timer"));
-  Timer->setInterval(TimerInterval);
+  clockTimer_ = new QTimer(this);
+  clockTimer_->setObjectName(QStringLiteral("Timer"));
+  clockTimer_->setInterval(TimerInterval);
 }
 
-QWidget* MainWindow::BuildPanelMain() {
-  PanelMain = MakePanel(QStringLiteral("PanelMain"), this);
-  PanelMain->setFixedWidth(PanelMainWidth);
-  PanelMain->setFont(FontOf(FontGothic, 16, true));
-  SetTextColor(PanelMain, FromQColor(QApplication::palette().color(QPalette::WindowText)));
+QWidget* MainWindow::BuildCommandColumn() {
+  commandColumn_ = MakePanel(QStringLiteral("PanelMain"), this);
+  commandColumn_->setFixedWidth(PanelMainWidth);
+  commandColumn_->setFont(FontOf(FontGothic, 16, true));
+  SetTextColor(commandColumn_, FromQColor(QApplication::palette().color(QPalette::WindowText)));
 
   // The panel's bevel already insets its contents.
-  auto* column = new QVBoxLayout(PanelMain);
+  auto* column = new QVBoxLayout(commandColumn_);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  RadioGroupMenu = new RadioGroup(QString(), {tr("問題編集"), tr("パズル実行")}, 1, PanelMain);
-  RadioGroupMenu->setObjectName(QStringLiteral("RadioGroupMenu"));
-  RadioGroupMenu->setFixedHeight(65);
-  column->addWidget(RadioGroupMenu);
+  modeChoice_ = new RadioGroup(QString(), {tr("問題編集"), tr("パズル実行")}, 1, commandColumn_);
+  modeChoice_->setObjectName(QStringLiteral("RadioGroupMenu"));
+  modeChoice_->setFixedHeight(65);
+  column->addWidget(modeChoice_);
 
-  column->addWidget(BuildPanelMondai());
+  column->addWidget(BuildProblemPanel());
 
-  RadioGroupSize = new RadioGroup(tr("サイズ"),
+  sizeChoice_ = new RadioGroup(tr("サイズ"),
                                   {tr("小　　10×10"), tr("中　　17×17"),
                                    tr("大    31×45"), tr("特大　50×64")},
-                                  1, PanelMain);
-  RadioGroupSize->setObjectName(QStringLiteral("RadioGroupSize"));
-  RadioGroupSize->setFixedHeight(113);
-  RadioGroupSize->setFont(FontOf(FontGothicNoBlank, 16, true));
-  SetTextColor(RadioGroupSize, clBlack);
-  RadioGroupSize->hide();
-  column->addWidget(RadioGroupSize);
-  column->addWidget(BuildPanelJudge());
+                                  1, commandColumn_);
+  sizeChoice_->setObjectName(QStringLiteral("RadioGroupSize"));
+  sizeChoice_->setFixedHeight(113);
+  sizeChoice_->setFont(FontOf(FontGothicNoBlank, 16, true));
+  SetTextColor(sizeChoice_, clBlack);
+  sizeChoice_->hide();
+  column->addWidget(sizeChoice_);
+  column->addWidget(BuildJudgePanel());
 
-  column->addWidget(BuildPanelPuzzle());
-  column->addWidget(BuildPanelRedo());
-  column->addWidget(BuildPanelHint());
+  column->addWidget(BuildPuzzlePanel());
+  column->addWidget(BuildRedoPanel());
+  column->addWidget(BuildHintPanel());
   column->addStretch(1);
-  column->addWidget(BuildPanelView());
-  column->addWidget(BuildPanelClose());
-  return PanelMain;
+  column->addWidget(BuildViewPanel());
+  column->addWidget(BuildClosePanel());
+  return commandColumn_;
 }
 
-QFrame* MainWindow::BuildPanelMondai() {
-  PanelMondai = MakeCommandPanel(QStringLiteral("PanelMondai"), 135, PanelMain);
-  LabelMondai = MakePanelTitle(QStringLiteral("LabelMondai"), tr("問題"), PanelMondai);
+QFrame* MainWindow::BuildProblemPanel() {
+  problemPanel_ = MakeCommandPanel(QStringLiteral("PanelMondai"), 135, commandColumn_);
+  problemTitle_ = MakePanelTitle(QStringLiteral("LabelMondai"), tr("問題"), problemPanel_);
 
-  ButtonOpen = MakeButton(QStringLiteral("ButtonOpen"), tr("開く"), {17, 26, 100, 29}, PanelMondai);
-  ButtonOpen->setProperty("Tag", static_cast<int>(FileKind::Problem));
-  ButtonNew = MakeButton(QStringLiteral("ButtonNew"), tr("新規"), {17, 60, 100, 29}, PanelMondai);
-  ButtonSave = MakeButton(QStringLiteral("ButtonSave"), tr("保存"), {17, 94, 100, 29}, PanelMondai);
-  ButtonSave->setProperty("Tag", static_cast<int>(FileKind::Problem));
-  return PanelMondai;
+  openProblemButton_ = MakeButton(QStringLiteral("ButtonOpen"), tr("開く"), {17, 26, 100, 29}, problemPanel_);
+  openProblemButton_->setProperty("Tag", static_cast<int>(FileKind::Problem));
+  newProblemButton_ = MakeButton(QStringLiteral("ButtonNew"), tr("新規"), {17, 60, 100, 29}, problemPanel_);
+  saveProblemButton_ = MakeButton(QStringLiteral("ButtonSave"), tr("保存"), {17, 94, 100, 29}, problemPanel_);
+  saveProblemButton_->setProperty("Tag", static_cast<int>(FileKind::Problem));
+  return problemPanel_;
 }
 
-QFrame* MainWindow::BuildPanelPuzzle() {
-  PanelPuzzle = MakeCommandPanel(QStringLiteral("PanelPuzzle"), 315, PanelMain);
-  LabelPuzzle = MakePanelTitle(QStringLiteral("LabelPuzzle"), tr("パズル"), PanelPuzzle);
+QFrame* MainWindow::BuildPuzzlePanel() {
+  puzzlePanel_ = MakeCommandPanel(QStringLiteral("PanelPuzzle"), 315, commandColumn_);
+  puzzleTitle_ = MakePanelTitle(QStringLiteral("LabelPuzzle"), tr("パズル"), puzzlePanel_);
 
-  ButtonOpenAll = MakeButton(QStringLiteral("ButtonOpenAll"), tr("開く"), {16, 31, 100, 28}, PanelPuzzle);
-  ButtonOpenAll->setProperty("Tag", static_cast<int>(FileKind::Game));
-  ButtonStart = MakeButton(QStringLiteral("ButtonStart"), tr("開始"), {16, 62, 100, 28}, PanelPuzzle);
-  ButtonContinue = MakeButton(QStringLiteral("ButtonContinue"), tr("続行"), {16, 93, 100, 28}, PanelPuzzle);
-  ButtonUndo = MakeButton(QStringLiteral("ButtonUndo"), tr("一手戻る"), {16, 123, 100, 28}, PanelPuzzle);
-  ButtonPause = MakeButton(QStringLiteral("ButtonPause"), tr("中断"), {16, 154, 100, 28}, PanelPuzzle);
-  ButtonSaveAll = MakeButton(QStringLiteral("ButtonSaveAll"), tr("保存"), {16, 185, 100, 28}, PanelPuzzle);
-  ButtonSaveAll->setProperty("Tag", static_cast<int>(FileKind::Game));
+  openGameButton_ = MakeButton(QStringLiteral("ButtonOpenAll"), tr("開く"), {16, 31, 100, 28}, puzzlePanel_);
+  openGameButton_->setProperty("Tag", static_cast<int>(FileKind::Game));
+  startButton_ = MakeButton(QStringLiteral("ButtonStart"), tr("開始"), {16, 62, 100, 28}, puzzlePanel_);
+  continueButton_ = MakeButton(QStringLiteral("ButtonContinue"), tr("続行"), {16, 93, 100, 28}, puzzlePanel_);
+  undoButton_ = MakeButton(QStringLiteral("ButtonUndo"), tr("一手戻る"), {16, 123, 100, 28}, puzzlePanel_);
+  pauseButton_ = MakeButton(QStringLiteral("ButtonPause"), tr("中断"), {16, 154, 100, 28}, puzzlePanel_);
+  saveGameButton_ = MakeButton(QStringLiteral("ButtonSaveAll"), tr("保存"), {16, 185, 100, 28}, puzzlePanel_);
+  saveGameButton_->setProperty("Tag", static_cast<int>(FileKind::Game));
 
-  PanelMasu = MakeCaptionPanel(QStringLiteral("PanelMasu"), QString(), {15, 218, 100, 23}, PanelPuzzle);
-  PanelMasu->setFont(FontOf(FontGothic, 16, true));
-  SetTextColor(PanelMasu, clFuchsia);
-  PanelWhite = MakeCaptionPanel(QStringLiteral("PanelWhite"), QString(), {15, 246, 100, 22}, PanelPuzzle);
-  PanelWhite->setFont(FontOf(FontGothic, 16, true));
-  SetTextColor(PanelWhite, clFuchsia);
-  PanelTime = MakeCaptionPanel(QStringLiteral("PanelTime"), tr("  00分00秒"), {16, 273, 102, 30}, PanelPuzzle);
-  PanelTime->setFont(FontOf(FontGothic, 16, true));
-  SetTextColor(PanelTime, clRed);
-  return PanelPuzzle;
+  cellPositionLabel_ = MakeCaptionPanel(QStringLiteral("PanelMasu"), QString(), {15, 218, 100, 23}, puzzlePanel_);
+  cellPositionLabel_->setFont(FontOf(FontGothic, 16, true));
+  SetTextColor(cellPositionLabel_, clFuchsia);
+  whiteCountLabel_ = MakeCaptionPanel(QStringLiteral("PanelWhite"), QString(), {15, 246, 100, 22}, puzzlePanel_);
+  whiteCountLabel_->setFont(FontOf(FontGothic, 16, true));
+  SetTextColor(whiteCountLabel_, clFuchsia);
+  playTimeLabel_ = MakeCaptionPanel(QStringLiteral("PanelTime"), tr("  00分00秒"), {16, 273, 102, 30}, puzzlePanel_);
+  playTimeLabel_->setFont(FontOf(FontGothic, 16, true));
+  SetTextColor(playTimeLabel_, clRed);
+  return puzzlePanel_;
 }
 
-QFrame* MainWindow::BuildPanelClose() {
-  PanelClose = new QFrame(PanelMain);
-  PanelClose->setObjectName(QStringLiteral("PanelClose"));
-  PanelClose->setFrameStyle(QFrame::NoFrame);
-  PanelClose->setFixedHeight(74);
-  PanelClose->setFont(FontOf(FontGothic, 13, true));
+QFrame* MainWindow::BuildClosePanel() {
+  closePanel_ = new QFrame(commandColumn_);
+  closePanel_->setObjectName(QStringLiteral("PanelClose"));
+  closePanel_->setFrameStyle(QFrame::NoFrame);
+  closePanel_->setFixedHeight(74);
+  closePanel_->setFont(FontOf(FontGothic, 13, true));
 
-  ButtonSetsumei = new QPushButton(tr("説明表示"), PanelClose);
-  ButtonSetsumei->setObjectName(QStringLiteral("ButtonSetsumei"));
-  ButtonSetsumei->setGeometry(19, 7, 96, 30);
-  ButtonSetsumei->setFont(FontOf(FontGothic, 16, true));
-  ButtonClose = MakeButton(QStringLiteral("ButtonClose"), tr("終了"), {20, 41, 96, 30}, PanelClose);
-  ButtonClose->setFont(FontOf(FontGothic, 16, true));
-  return PanelClose;
+  helpButton_ = new QPushButton(tr("説明表示"), closePanel_);
+  helpButton_->setObjectName(QStringLiteral("ButtonSetsumei"));
+  helpButton_->setGeometry(19, 7, 96, 30);
+  helpButton_->setFont(FontOf(FontGothic, 16, true));
+  quitButton_ = MakeButton(QStringLiteral("ButtonClose"), tr("終了"), {20, 41, 96, 30}, closePanel_);
+  quitButton_->setFont(FontOf(FontGothic, 16, true));
+  return closePanel_;
 }
 
-void MainWindow::BuildMemoSetsumei() {
-  MemoSetsumei = new QPlainTextEdit(PanelImage);
-  MemoSetsumei->setObjectName(QStringLiteral("MemoSetsumei"));
-  MemoSetsumei->setGeometry(83, -27, 653, 519);
-  MemoSetsumei->setReadOnly(true);
-  MemoSetsumei->setLineWrapMode(QPlainTextEdit::NoWrap);
-  MemoSetsumei->setFocusPolicy(Qt::NoFocus);
-  MemoSetsumei->setFont(FontOf(FontPGothic, 17, true));
-  SetTextColor(MemoSetsumei, FromQColor(QApplication::palette().color(QPalette::WindowText)));
-  MemoSetsumei->setPlainText(HelpLines().join(QLatin1Char('\n')));
-  MemoSetsumei->hide();
+void MainWindow::BuildHelpText() {
+  helpText_ = new QPlainTextEdit(boardPanel_);
+  helpText_->setObjectName(QStringLiteral("MemoSetsumei"));
+  helpText_->setGeometry(83, -27, 653, 519);
+  helpText_->setReadOnly(true);
+  helpText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  helpText_->setFocusPolicy(Qt::NoFocus);
+  helpText_->setFont(FontOf(FontPGothic, 17, true));
+  SetTextColor(helpText_, FromQColor(QApplication::palette().color(QPalette::WindowText)));
+  helpText_->setPlainText(HelpLines().join(QLatin1Char('\n')));
+  helpText_->hide();
 }
 
-void MainWindow::BuildRadioGroupKazu() {
+void MainWindow::BuildCluePicker() {
   QStringList items{tr("０ 　"), tr("１"), tr("２"), tr("３"),
                     tr("４"), tr("５"), tr("６"), tr("７"),
                     tr("８"), tr("９")};
   for (int k = 10; k <= 35; ++k) items << QString::number(k);
   items << tr("なし") << QString() << QString() << QString();
 
-  RadioGroupKazu = new RadioGroup(tr("緑マスの個数"), items, 4, this);
-  RadioGroupKazu->setObjectName(QStringLiteral("RadioGroupKazu"));
-  RadioGroupKazu->setGeometry(385, 176, 184, 233);
-  RadioGroupKazu->setFont(FontOf(FontPGothic, 12, false));
-  SetTextColor(RadioGroupKazu, clBlack);
+  cluePicker_ = new RadioGroup(tr("緑マスの個数"), items, 4, this);
+  cluePicker_->setObjectName(QStringLiteral("RadioGroupKazu"));
+  cluePicker_->setGeometry(385, 176, 184, 233);
+  cluePicker_->setFont(FontOf(FontPGothic, 12, false));
+  SetTextColor(cluePicker_, clBlack);
   // It floats over the board, so it needs a ground of its own.
-  SetBackground(RadioGroupKazu, FromQColor(QApplication::palette().color(QPalette::Window)));
-  RadioGroupKazu->hide();
+  SetBackground(cluePicker_, FromQColor(QApplication::palette().color(QPalette::Window)));
+  cluePicker_->hide();
 }
 
 void MainWindow::InitCommandButtons() {
-  CommandButtons = {ButtonOpen,  ButtonNew,   ButtonSave,     ButtonStart,   ButtonUndo,
-                    ButtonPause, ButtonContinue, ButtonSaveAll, ButtonOpenAll};
-  for (QPushButton* button : CommandButtons) button->setEnabled(false);
-  PanelMasu->setVisible(false);
+  commandButtons_ = {openProblemButton_,  newProblemButton_,   saveProblemButton_,     startButton_,   undoButton_,
+                    pauseButton_, continueButton_, saveGameButton_, openGameButton_};
+  for (QPushButton* button : commandButtons_) button->setEnabled(false);
+  cellPositionLabel_->setVisible(false);
 }
 
 void MainWindow::ConnectHandlers() {
-  connect(RadioGroupMenu, &RadioGroup::itemClicked, this, [this] { RadioGroupMenuClick(); });
-  connect(ButtonOpen, &QPushButton::clicked, this, [this] { ButtonOpenClick(FileKind::Problem); });
-  connect(ButtonOpenAll, &QPushButton::clicked, this, [this] { ButtonOpenClick(FileKind::Game); });
-  connect(ButtonSave, &QPushButton::clicked, this, [this] { ButtonSaveClick(FileKind::Problem); });
-  connect(ButtonSaveAll, &QPushButton::clicked, this, [this] { ButtonSaveClick(FileKind::Game); });
-  connect(ButtonNew, &QPushButton::clicked, this, [this] { ButtonNewClick(); });
-  connect(RadioGroupSize, &RadioGroup::itemClicked, this, [this] { RadioGroupSizeClick(); });
-  connect(ButtonStart, &QPushButton::clicked, this, [this] { ButtonStartClick(); });
-  connect(ButtonPause, &QPushButton::clicked, this, [this] { ButtonPauseClick(); });
-  connect(ButtonContinue, &QPushButton::clicked, this, [this] { ButtonContinueClick(); });
-  connect(ButtonUndo, &QPushButton::clicked, this, [this] { ButtonUndoClick(); });
-  connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
-  connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
-  connect(RadioGroupKazu, &RadioGroup::itemClicked, this, [this] { RadioGroupKazuClick(); });
+  connect(modeChoice_, &RadioGroup::itemClicked, this, [this] { RadioGroupMenuClick(); });
+  connect(openProblemButton_, &QPushButton::clicked, this, [this] { ButtonOpenClick(FileKind::Problem); });
+  connect(openGameButton_, &QPushButton::clicked, this, [this] { ButtonOpenClick(FileKind::Game); });
+  connect(saveProblemButton_, &QPushButton::clicked, this, [this] { ButtonSaveClick(FileKind::Problem); });
+  connect(saveGameButton_, &QPushButton::clicked, this, [this] { ButtonSaveClick(FileKind::Game); });
+  connect(newProblemButton_, &QPushButton::clicked, this, [this] { ButtonNewClick(); });
+  connect(sizeChoice_, &RadioGroup::itemClicked, this, [this] { RadioGroupSizeClick(); });
+  connect(startButton_, &QPushButton::clicked, this, [this] { ButtonStartClick(); });
+  connect(pauseButton_, &QPushButton::clicked, this, [this] { ButtonPauseClick(); });
+  connect(continueButton_, &QPushButton::clicked, this, [this] { ButtonContinueClick(); });
+  connect(undoButton_, &QPushButton::clicked, this, [this] { ButtonUndoClick(); });
+  connect(clockTimer_, &QTimer::timeout, this, [this] { ClockTick(); });
+  connect(quitButton_, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
+  connect(cluePicker_, &RadioGroup::itemClicked, this, [this] { CluePickerClick(); });
 
-  connect(PanelImage, &BoardPanel::boardImageCreated, this, [this] { BoardImageCreated(); });
-  connect(PanelImage, &BoardPanel::whiteCountShown, PanelWhite, &QLabel::setText);
-  connect(PanelImage, &BoardPanel::imageMouseDown, this, &MainWindow::ImageMouseDown);
-  connect(PanelImage, &BoardPanel::imageMouseMove, this, &MainWindow::ImageMouseMove);
-  connect(PanelImage, &BoardPanel::imageMouseUp, this, &MainWindow::ImageMouseUp);
-  ConnectAddedCommands();
-  ConnectJudgeCommands();
+  connect(boardPanel_, &BoardPanel::boardImageCreated, this, [this] { BoardImageCreated(); });
+  connect(boardPanel_, &BoardPanel::whiteCountShown, whiteCountLabel_, &QLabel::setText);
+  connect(boardPanel_, &BoardPanel::imageMouseDown, this, &MainWindow::ImageMouseDown);
+  connect(boardPanel_, &BoardPanel::imageMouseMove, this, &MainWindow::ImageMouseMove);
+  connect(boardPanel_, &BoardPanel::imageMouseUp, this, &MainWindow::ImageMouseUp);
+  ConnectRedoAndViewPanels();
+  ConnectJudgePanels();
 }
 
-void MainWindow::BoardImageCreated() {
-  engine_->SetCommandState(MaskIdle);
-  engine_->LoadBuiltInPuzzle();
-}
+void MainWindow::BoardImageCreated() { engine_->LoadBuiltInPuzzle(BuiltInPuzzleLines()); }
 
 }  // namespace kabefuda

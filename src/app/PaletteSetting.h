@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-#include <QSettings>
 #include <memory>
 
 #include "app/Settings.h"
@@ -20,14 +19,14 @@ class PaletteSetting : public QObject {
  public:
   // Shows the remembered palette on window at once and remembers every palette shown from now
   // on, for as long as this object lives.
-  PaletteSetting(MainWindow& window, std::unique_ptr<QSettings> settings);
+  PaletteSetting(MainWindow& window, std::shared_ptr<SettingsFile> settings);
 
   // The palette settings hold; the standard one when they hold none or something unknown.
-  static PaletteKind Remembered(QSettings& settings);
-  static void Remember(QSettings& settings, PaletteKind kind);
+  static PaletteKind Remembered(const SettingsFile& settings);
+  static void Remember(SettingsFile& settings, PaletteKind kind);
 
  private:
-  std::unique_ptr<QSettings> settings_;
+  std::shared_ptr<SettingsFile> settings_;
 };
 
 }  // namespace kabefuda

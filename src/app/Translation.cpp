@@ -8,9 +8,9 @@
 
 namespace kabefuda {
 
-namespace {
-QString FromBytes(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-}  // namespace
+QString FromUtf8Bytes(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 namespace {
 
@@ -87,7 +87,7 @@ QString TranslatedCoreText(const UserText& text) {
   args.reserve(text.Args.size());
   for (const UserText::Arg& arg : text.Args)
     args.push_back(arg.MayBeSourceText ? TranslatedCoreText(arg.Text).toStdString() : arg.Text);
-  return FromBytes(SubstituteArgs(QCoreApplication::translate(CoreTextContext, text.Source).toStdString(), args));
+  return FromUtf8Bytes(SubstituteArgs(QCoreApplication::translate(CoreTextContext, text.Source).toStdString(), args));
 }
 
 }  // namespace kabefuda

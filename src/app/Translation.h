@@ -36,6 +36,9 @@ QString CodeOf(Language language);
 // Japanese.
 bool InstallTranslation(QCoreApplication& app, Language language);
 
+// The core's byte strings (names, texts) are UTF-8: as a QString.
+QString FromUtf8Bytes(const std::string& text);
+
 // A core text in the language shown: its translation when it is a source text, else as it is.
 QString TranslatedCoreText(const std::string& text);
 // A core text with variable parts: the translated template filled with the arguments, those

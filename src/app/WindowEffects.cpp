@@ -47,8 +47,6 @@ QString FilterText(const FilterEntry (&entries)[N]) {
   return parts.join(QLatin1Char('|'));
 }
 
-QString FromBytes(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // File names go to the engine as the bytes the file system knows them by.
 std::string FileNameBytes(const QString& file) { return QFile::encodeName(file).toStdString(); }
 
@@ -57,11 +55,11 @@ std::string FileNameBytes(const QString& file) { return QFile::encodeName(file).
 WindowEffects::WindowEffects(MainWindow& window, Dialogs& dialogs, System& system)
     : window_(window), dialogs_(dialogs), system_(system) {}
 
-void WindowEffects::DrawCell(int r, int c) { window_.PanelImage->DrawCell(r, c); }
-void WindowEffects::DrawEdge(int r, int c) { window_.PanelImage->DrawEdge(r, c); }
-void WindowEffects::DrawGrid() { window_.PanelImage->DrawGrid(); }
-void WindowEffects::DrawBoard() { window_.PanelImage->DrawBoard(); }
-void WindowEffects::FitView() { window_.PanelImage->FitView(); }
+void WindowEffects::DrawCell(int r, int c) { window_.boardPanel_->DrawCell(r, c); }
+void WindowEffects::DrawEdge(int r, int c) { window_.boardPanel_->DrawEdge(r, c); }
+void WindowEffects::DrawGrid() { window_.boardPanel_->DrawGrid(); }
+void WindowEffects::DrawBoard() { window_.boardPanel_->DrawBoard(); }
+void WindowEffects::FitView() { window_.boardPanel_->FitView(); }
 
 void WindowEffects::Beep() { system_.Beep(); }
 // Whole texts are the core's source texts, shown in the language of the window.
@@ -85,41 +83,65 @@ void WindowEffects::ShowCommands(uint16_t enabled) {
 
 void WindowEffects::ApplyCommands() {
   const uint16_t shown = loading_ ? 0 : commands_;
-  for (int n = 0; n < CommandCount; ++n) window_.CommandButtons[n]->setEnabled((shown & (1u << n)) != 0);
-  window_.PanelMasu->setVisible(window_.ButtonPause->isEnabled());
+  for (int n = 0; n < CommandCount; ++n) window_.commandButtons_[n]->setEnabled((shown & (1u << n)) != 0);
+  window_.cellPositionLabel_->setVisible(window_.pauseButton_->isEnabled());
   // A hint while the clock runs; a check or a new problem whenever no text loads.
-  window_.ButtonHint->setEnabled(window_.ButtonPause->isEnabled());
-  window_.ButtonCheck->setEnabled(!loading_);
-  window_.ButtonMake->setEnabled(!loading_);
+  window_.hintButton_->setEnabled(window_.pauseButton_->isEnabled());
+  window_.checkButton_->setEnabled(!loading_);
+  window_.makeButton_->setEnabled(!loading_);
 }
 
-void WindowEffects::ShowRedoAvailable(bool on) { window_.ButtonRedo->setEnabled(on); }
+void WindowEffects::ShowRedoAvailable(bool on) { window_.redoButton_->setEnabled(on); }
 
 void WindowEffects::ShowLoading(bool underWay) {
   loading_ = underWay;
   // A picture or a print of a board half loaded would show neither board.
-  window_.ButtonExport->setEnabled(!underWay);
-  window_.ButtonPrint->setEnabled(!underWay);
+  window_.pictureButton_->setEnabled(!underWay);
+  window_.printButton_->setEnabled(!underWay);
   // The selectors that act on the board wait as well; the mode menu only switches panels.
-  window_.RadioGroupSize->setEnabled(!underWay);
-  window_.RadioGroupKazu->setEnabled(!underWay);
+  window_.sizeChoice_->setEnabled(!underWay);
+  window_.cluePicker_->setEnabled(!underWay);
   ApplyCommands();
 }
 
-void WindowEffects::ShowTime(const std::string& caption) { window_.PanelTime->setText(FromBytes(caption)); }
-void WindowEffects::ShowCaption(const std::string& caption) { window_.setWindowTitle(FromBytes(caption)); }
-void WindowEffects::ShowTimeText(const UserText& caption) { window_.PanelTime->setText(TranslatedCoreText(caption)); }
+void WindowEffects::ShowTime(const std::string& caption) { window_.playTimeLabel_->setText(FromUtf8Bytes(caption)); }
+void WindowEffects::ShowCaption(const std::string& caption) { window_.setWindowTitle(FromUtf8Bytes(caption)); }
+void WindowEffects::ShowTimeText(const UserText& caption) { window_.playTimeLabel_->setText(TranslatedCoreText(caption)); }
 void WindowEffects::ShowCaptionText(const UserText& caption) { window_.setWindowTitle(TranslatedCoreText(caption)); }
 
 void WindowEffects::SetTimerEnabled(bool on) {
   if (on) {
-    window_.Timer->start();
+    window_.clockTimer_->start();
   } else {
-    window_.Timer->stop();
+    window_.clockTimer_->stop();
   }
 }
 
-void WindowEffects::ProcessPendingEvents() { system_.ProcessPendingEvents(); }
+// The replay's driver: each step of a load runs from the event loop once the window has painted
+// and answered what came before it, and none after the window has gone.
+void WindowEffects::RequestLoadStep() {
+  MainWindow& window = window_;
+  system_.RunAfterPendingEvents(&window, [&window] { window.engine().StepLoad(); });
+}
+
+void WindowEffects::BeginDragPan() {
+  window_.boardPanel_->BeginPan(window_.lastPointerPixel_.x(), window_.lastPointerPixel_.y());
+}
+void WindowEffects::EndDragPan() { window_.boardPanel_->EndPan(); }
+void WindowEffects::PanByCells(int cols, int rows) { window_.boardPanel_->PanByCells(cols, rows); }
+void WindowEffects::EndKeyPan() { window_.boardPanel_->EndKeyPan(); }
+
+void WindowEffects::ShowCellPosition(std::optional<Cell> cell) {
+  window_.cellPositionLabel_->setText(cell ? QString::asprintf("(%1d,%1d)", cell->Row, cell->Col) : QString());
+}
+
+void WindowEffects::OfferCluePicker(Cell) { window_.PlaceCluePicker(); }
+void WindowEffects::ShowFramedCells(const std::vector<Cell>& cells) {
+  std::vector<QPoint> points;
+  points.reserve(cells.size());
+  for (const Cell& cell : cells) points.emplace_back(cell.Col, cell.Row);
+  window_.boardPanel_->SetHighlight(std::move(points));
+}
 
 std::optional<std::string> WindowEffects::ChooseFileToOpen() {
   const FileDialogOptions options{FilterText(OpenFilter), 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"),

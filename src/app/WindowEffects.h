@@ -1,6 +1,7 @@
 // The engine's effects on the main window: painting goes to the board panel, boxes and file
 // dialogs to Dialogs, the beep, the clock and pending events to System, the command state to the
-// command buttons, the clock text to PanelTime and the caption to the window's title.
+// command buttons, the clock text to PanelTime and the caption to the window's title; the pans
+// and the clue picker the input reader asks for go to the board panel and the picker.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +42,15 @@ class WindowEffects : public Effects {
   void ShowTimeText(const UserText& caption) override;
   void ShowCaptionText(const UserText& caption) override;
   void SetTimerEnabled(bool on) override;
-  void ProcessPendingEvents() override;
+  void RequestLoadStep() override;
   void ShowLoading(bool underWay) override;
+  void BeginDragPan() override;
+  void EndDragPan() override;
+  void PanByCells(int cols, int rows) override;
+  void EndKeyPan() override;
+  void ShowCellPosition(std::optional<Cell> cell) override;
+  void OfferCluePicker(Cell cell) override;
+  void ShowFramedCells(const std::vector<Cell>& cells) override;
   std::optional<std::string> ChooseFileToOpen() override;
   std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override;
   double Now() override;

@@ -10,7 +10,7 @@ void Board::ClearBoard() {
   // Whole entries, room and clue included, not just their states: a board of another size left
   // its rooms and clues here, and two clears of the same size must give the same board whatever
   // came before.
-  const TBoardEntry outside{0, esOutside, NoClue}, frame{0, esThick, NoClue};
+  const GridEntry outside{0, esOutside, NoClue}, frame{0, esThick, NoClue};
   for (int r = -1; r <= lastRow + 1; ++r) {
     Grid(r, -1) = outside;
     Grid(r, lastCol + 1) = outside;
@@ -29,7 +29,7 @@ void Board::ClearBoard() {
   }
   // Cells, edges and corners alike: 1 is csWhite on a cell and esThin on an edge.
   for (int r = 1; r < lastRow; ++r)
-    for (int c = 1; c < lastCol; ++c) Grid(r, c) = TBoardEntry{0, 1, NoClue};
+    for (int c = 1; c < lastCol; ++c) Grid(r, c) = GridEntry{0, 1, NoClue};
   YellowCount = 0;
   GreenCount = 0;
   WhiteCount = static_cast<uint16_t>(Rows * Cols);
@@ -57,7 +57,7 @@ void Board::CopyInUseFrom(const Board& other) {
   GreenCount = other.GreenCount;
   std::copy(other.Rooms, other.Rooms + RoomCount + 1, Rooms);
   for (int r = -1; r <= 2 * Rows + 1; ++r) {
-    const TBoardEntry* row = &other.Grid(r, -1);
+    const GridEntry* row = &other.Grid(r, -1);
     std::copy(row, row + 2 * Cols + 3, &Grid(r, -1));
   }
 }

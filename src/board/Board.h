@@ -14,13 +14,21 @@
 
 #include <cstdint>
 
+#include "board/Positions.h"
+
 namespace kabefuda {
 
-// Cell states. 3 and above are temporary marks of the flood and the chain trace.
-enum CellState : int8_t {
+// The colour of a cell, one type for play and solve: what the player gives a cell, and what the
+// solver decides for it. White is undecided.
+enum CellColour : int8_t {
   csYellow = 0,
   csWhite = 1,
   csGreen = 2,
+};
+
+// A cell's State is its CellColour, or, 3 and above, a temporary mark of the flood and the chain
+// trace over it.
+enum CellMark : int8_t {
   csYellowReached = 3,
   csWhiteReached = 4,
   csChainFree = 5,
@@ -41,13 +49,13 @@ constexpr int GridExtent = GridIndexMax - GridIndexMin + 1;  // 256
 constexpr int MaxSide = 126;                                // 2*126 + 1 = 253, the ring's last index
 constexpr unsigned char NoClue = ' ';
 
-struct TBoardEntry {
+struct GridEntry {
   uint16_t RoomNo;
   int8_t State;
   unsigned char Clue;  // a digit of RadixDigits, or any code <= 32 for no clue
 };
 
-struct TRoom {
+struct Room {
   int16_t Top;
   int16_t Left;
   uint16_t Size;
@@ -57,13 +65,13 @@ struct TRoom {
   int16_t Greens;
 };
 
-struct TBoardSize {
+struct BoardSize {
   int16_t Rows;
   int16_t Cols;
 };
 
 inline constexpr int BoardSizeCount = 4;
-inline constexpr TBoardSize BoardSizes[BoardSizeCount] = {{10, 10}, {17, 17}, {31, 45}, {50, 64}};
+inline constexpr BoardSize BoardSizes[BoardSizeCount] = {{10, 10}, {17, 17}, {31, 45}, {50, 64}};
 inline constexpr const char* SizeSuffixes[BoardSizeCount] = {"", "G", "H", "S"};
 
 inline bool IsClueChar(unsigned char ch) { return ch > ' '; }
@@ -75,18 +83,20 @@ struct Board {
   uint16_t WhiteCount = 0;
   uint16_t YellowCount = 0;
   uint16_t GreenCount = 0;
-  TRoom Rooms[65536] = {};  // record 0 stays all zero: the room of a cell not yet in a room
-  TBoardEntry Entries[GridExtent][GridExtent] = {};
+  Room Rooms[65536] = {};  // record 0 stays all zero: the room of a cell not yet in a room
+  GridEntry Entries[GridExtent][GridExtent] = {};
 
   // Precondition: GridIndexMin <= r, c <= GridIndexMax.
-  TBoardEntry& Grid(int r, int c) { return Entries[r - GridIndexMin][c - GridIndexMin]; }
-  const TBoardEntry& Grid(int r, int c) const { return Entries[r - GridIndexMin][c - GridIndexMin]; }
+  GridEntry& Grid(int r, int c) { return Entries[r - GridIndexMin][c - GridIndexMin]; }
+  const GridEntry& Grid(int r, int c) const { return Entries[r - GridIndexMin][c - GridIndexMin]; }
 
-  // The cell (i, j), 1-based, and the room that holds it.
-  TBoardEntry& Cell(int i, int j) { return Grid(2 * i - 1, 2 * j - 1); }
-  const TBoardEntry& Cell(int i, int j) const { return Grid(2 * i - 1, 2 * j - 1); }
-  TRoom& RoomOf(int r, int c) { return Rooms[Grid(r, c).RoomNo]; }
-  const TRoom& RoomOf(int r, int c) const { return Rooms[Grid(r, c).RoomNo]; }
+  // The cell (i, j), 1-based (a kabefuda::Cell), and the room that holds it.
+  GridEntry& Cell(int i, int j) { return Grid(2 * i - 1, 2 * j - 1); }
+  const GridEntry& Cell(int i, int j) const { return Grid(2 * i - 1, 2 * j - 1); }
+  Room& RoomOfCell(int i, int j) { return Rooms[Cell(i, j).RoomNo]; }
+  // The room that holds grid position (r, c).
+  Room& RoomOf(int r, int c) { return Rooms[Grid(r, c).RoomNo]; }
+  const Room& RoomOf(int r, int c) const { return Rooms[Grid(r, c).RoomNo]; }
 
   bool IsCellOnBoard(int i, int j) const { return i >= 1 && i <= Rows && j >= 1 && j <= Cols; }
   bool IsInterior(int r, int c) const { return r >= 1 && r <= 2 * Rows - 1 && c >= 1 && c <= 2 * Cols - 1; }

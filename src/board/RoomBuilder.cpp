@@ -25,10 +25,10 @@ namespace {
 
 // Numbers the cells of room k (rows i..b, columns j..m) and takes its clue from the top-left cell.
 RoomBuildResult NumberRoomCells(Board& board, int k, int i, int b, int j, int m) {
-  TRoom& room = board.Rooms[k];
+  Room& room = board.Rooms[k];
   for (int r = i; r <= b; ++r) {
     for (int c = j; c <= m; ++c) {
-      TBoardEntry& cell = board.Cell(r, c);
+      GridEntry& cell = board.Cell(r, c);
       cell.RoomNo = static_cast<uint16_t>(k);
       if (!IsClueChar(cell.Clue)) continue;
       if (r != i || c != j) return {false, MsgClueNotTopLeft};
@@ -58,7 +58,7 @@ RoomBuildResult BuildRoomsOf(Board& board) {
       while (board.Grid(2 * i - 1, 2 * m).State == esThin) ++m;
       if (!IsRectangularRoom(board, 2 * i - 1, 2 * b - 1, 2 * j - 1, 2 * m - 1))
         return {false, MsgRoomNotRectangular};
-      board.Rooms[k] = TRoom{static_cast<int16_t>(i), static_cast<int16_t>(j),
+      board.Rooms[k] = Room{static_cast<int16_t>(i), static_cast<int16_t>(j),
                              static_cast<uint16_t>((b - i + 1) * (m - j + 1)), -1, 0, 0};
       RoomBuildResult numbered = NumberRoomCells(board, k, i, b, j, m);
       if (!numbered.Ok) return numbered;

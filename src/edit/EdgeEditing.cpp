@@ -54,13 +54,13 @@ void EndEdgeDrag(EditState& edit) { edit.Dragging = false; }
 void ToggleEdgeRun(Board& board, Repaints& repaints, int row1, int col1, int row2, int col2) {
   if (row1 % 2 != 0) {
     for (int r = std::min(row1, row2); r <= std::max(row1, row2); r += 2) {
-      TBoardEntry& edge = board.Grid(r, col1);
+      GridEntry& edge = board.Grid(r, col1);
       edge.State = static_cast<int8_t>(3 - edge.State);
       repaints.DrawEdge(r, col1);
     }
   } else {
     for (int c = std::min(col1, col2); c <= std::max(col1, col2); c += 2) {
-      TBoardEntry& edge = board.Grid(row1, c);
+      GridEntry& edge = board.Grid(row1, c);
       edge.State = static_cast<int8_t>(3 - edge.State);
       repaints.DrawEdge(row1, c);
     }

@@ -1,16 +1,16 @@
-// The cell under a world point.
+// The cell under a point of the board.
 #include "engine/CellAtPoint.h"
 
 #include <cmath>
 
 namespace kabefuda {
 
-CellHit CellAtPoint(const Board& board, double x, double y) {
-  const double i = std::nearbyint((y + board.Rows + 1) / 2);
-  const double j = std::nearbyint((x + board.Cols + 1) / 2);
+std::optional<Cell> CellAtPoint(const Board& board, BoardPoint at) {
+  const double i = std::nearbyint((at.Y + board.Rows + 1) / 2);
+  const double j = std::nearbyint((at.X + board.Cols + 1) / 2);
   const bool onBoard = i >= 1 && i <= board.Rows && j >= 1 && j <= board.Cols;
-  if (!onBoard) return {0, 0, false};
-  return {static_cast<int>(i), static_cast<int>(j), true};
+  if (!onBoard) return std::nullopt;
+  return Cell{static_cast<int>(i), static_cast<int>(j)};
 }
 
 }  // namespace kabefuda

@@ -13,22 +13,21 @@ constexpr const char* StartOverQuestion = KABEFUDA_TRANSLATE_NOOP("Core", "ä¿å­
 void Engine::ShowPlayTime(int32_t seconds) { dialogue_.ShowTimeText(PlayTimeText(seconds)); }
 
 void Engine::SetTimerEnabled(bool on) {
-  clock.TimerEnabled = on;
+  state_.clock.TimerEnabled = on;
   dialogue_.SetTimerEnabled(on);
   ShowRedoState();
 }
 
-bool Engine::StartGame() {
-  if (loading_) return false;
-  if (Modified && !dialogue_.AskYesCancel(StartOverQuestion)) return false;
-  board.ResetPlay();
+bool Engine::RunStartGame() {
+  if (state_.Modified && !dialogue_.AskYesCancel(StartOverQuestion)) return false;
+  state_.board.ResetPlay();
   repaints_.DrawBoard();
   ForgetMoves();
-  Mode = ProgramMode::Playing;
+  state_.Mode = ProgramMode::Playing;
   // A new run counts from zero, whatever a saved game or an earlier pause left in the clock.
-  clock.StartTime = dialogue_.Now();
-  clock.BankedSeconds = 0;
-  clock.ElapsedSeconds = 0;
+  state_.clock.StartTime = dialogue_.Now();
+  state_.clock.BankedSeconds = 0;
+  state_.clock.ElapsedSeconds = 0;
   ShowPlayTime(0);
   SetTimerEnabled(true);
   SetCommandState(MaskRunning);
@@ -36,28 +35,26 @@ bool Engine::StartGame() {
   return true;
 }
 
-void Engine::PauseGame() {
-  if (loading_) return;
-  Mode = ProgramMode::Idle;
+void Engine::RunPauseGame() {
+  state_.Mode = ProgramMode::Idle;
   SetTimerEnabled(false);
   // The fraction since the last tick is dropped: the pause banks what the display shows.
-  clock.BankedSeconds = clock.ElapsedSeconds;
+  state_.clock.BankedSeconds = state_.clock.ElapsedSeconds;
   SetCommandState(MaskPaused);
   NoteRecoveryCheckpoint();
 }
 
-void Engine::ContinueGame() {
-  if (loading_) return;
-  Mode = ProgramMode::Playing;
-  clock.StartTime = dialogue_.Now();
+void Engine::RunContinueGame() {
+  state_.Mode = ProgramMode::Playing;
+  state_.clock.StartTime = dialogue_.Now();
   SetTimerEnabled(true);
   SetCommandState(MaskRunning);
-  SetCommandEnabled(Command::Undo, history.MoveCount > 0);
+  SetCommandEnabled(Command::Undo, state_.history.MoveCount > 0);
 }
 
 void Engine::TickClock() {
-  clock.ElapsedSeconds = ElapsedSecondsAt(clock, dialogue_.Now());
-  ShowPlayTime(clock.ElapsedSeconds);
+  state_.clock.ElapsedSeconds = ElapsedSecondsAt(state_.clock, dialogue_.Now());
+  ShowPlayTime(state_.clock.ElapsedSeconds);
 }
 
 }  // namespace kabefuda

@@ -11,55 +11,50 @@ namespace {
 constexpr const char* MsgNewWithoutSaving = KABEFUDA_TRANSLATE_NOOP("Core", "保存してませんが，新しい問題を作りますか ? ");
 }  // namespace
 
-void Engine::BeginEdgeDrag(double x, double y) {
-  if (loading_) return;
-  if (!kabefuda::BeginEdgeDrag(board, edit, repaints_, x, y)) return;
-  Modified = true;
+void Engine::RunBeginEdgeDrag(BoardPoint at) {
+  if (!kabefuda::BeginEdgeDrag(state_.board, state_.edit, repaints_, at.X, at.Y)) return;
+  state_.Modified = true;
   SetCommandEnabled(Command::Save, true);
 }
 
-void Engine::ContinueEdgeDrag(double x, double y) {
-  if (loading_) return;
-  kabefuda::ContinueEdgeDrag(board, edit, repaints_, x, y);
+void Engine::RunContinueEdgeDrag(BoardPoint at) {
+  kabefuda::ContinueEdgeDrag(state_.board, state_.edit, repaints_, at.X, at.Y);
 }
 
-void Engine::EndEdgeDrag() {
-  if (loading_) return;
-  kabefuda::EndEdgeDrag(edit);
-  Modified = true;
+void Engine::RunEndEdgeDrag() {
+  kabefuda::EndEdgeDrag(state_.edit);
+  state_.Modified = true;
   NoteWorkChanged();
 }
 
-void Engine::BeginCluePick(int i, int j) { kabefuda::BeginCluePick(edit, i, j); }
+void Engine::BeginCluePick(Cell cell) { kabefuda::BeginCluePick(state_.edit, cell.Row, cell.Col); }
 
-void Engine::ChooseClue(int itemIndex) {
-  if (loading_) return;
-  if (!SetPickedClue(board, edit, repaints_, itemIndex)) return;
-  Modified = true;
+void Engine::RunChooseClue(int itemIndex) {
+  if (!SetPickedClue(state_.board, state_.edit, repaints_, itemIndex)) return;
+  state_.Modified = true;
   SetCommandEnabled(Command::Save, true);
   NoteWorkChanged();
 }
 
-bool Engine::BeginNewPuzzle() {
-  if (loading_) return false;
-  return !Modified || dialogue_.AskYesCancel(MsgNewWithoutSaving);
+bool Engine::RunBeginNewPuzzle() {
+  return !state_.Modified || dialogue_.AskYesCancel(MsgNewWithoutSaving);
 }
 
-void Engine::ChooseBoardSize(int sizeIndex) {
-  if (loading_ || sizeIndex < 0 || sizeIndex >= BoardSizeCount) return;
-  board.Rows = BoardSizes[sizeIndex].Rows;
-  board.Cols = BoardSizes[sizeIndex].Cols;
+void Engine::RunChooseBoardSize(int sizeIndex) {
+  if (sizeIndex < 0 || sizeIndex >= BoardSizeCount) return;
+  state_.board.Rows = BoardSizes[sizeIndex].Rows;
+  state_.board.Cols = BoardSizes[sizeIndex].Cols;
   ClearBoardForNewSize();
   repaints_.FitView();
   repaints_.DrawGrid();
-  board.ResetPlay();
+  state_.board.ResetPlay();
   // The old game's history belongs to another board: its undo would meet cells without rooms.
   ForgetMoves();
   SetCommandEnabled(Command::Undo, false);
   SetCommandEnabled(Command::Continue, false);
   SetPuzzleName(std::string("Kabefuda") + SizeSuffixes[sizeIndex]);
-  SaveFilterIndex = sizeIndex + 1;
-  Mode = ProgramMode::Editing;
+  state_.SaveFilterIndex = sizeIndex + 1;
+  state_.Mode = ProgramMode::Editing;
   ShowRedoState();
   // The old work was given up for an empty board, which holds nothing to bring back yet.
   DiscardRecoveryCopy();

@@ -1,7 +1,8 @@
 // What the engine asks of its surroundings, in two parts: Repaints (board/Repaints.h), which the
 // rules report through as well, and Dialogue, everything that talks to the user: the beep, boxes
 // and questions, file dialogs, the command buttons, the clock display, the caption, the timer and
-// the wall clock. The main window implements both with one small object; tests record them.
+// the wall clock, the steps of a load. The main window implements both with one small object;
+// tests record them.
 //
 // The engine calls these in a documented order and the order is behaviour: a cell is repainted at
 // each step of a flood, the congratulation comes before the records are written.
@@ -10,7 +11,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "board/Positions.h"
 #include "board/Repaints.h"
 #include "board/UserText.h"
 
@@ -43,11 +46,29 @@ class Dialogue {
   virtual void ShowTimeText(const UserText& caption) { ShowTime(SourceTextOf(caption)); }
   virtual void ShowCaptionText(const UserText& caption) { ShowCaption(SourceTextOf(caption)); }
   virtual void SetTimerEnabled(bool on) = 0;
-  // Lets the window handle what is pending, so that a long load shows its progress.
-  virtual void ProcessPendingEvents() = 0;
+  // The load under way has another step: Engine::StepLoad is to run once, after the window has
+  // handled what is pending (so that the board shows and each replayed move appears), and never
+  // from within this call.
+  virtual void RequestLoadStep() = 0;
   // Loading a text, with the replay of a saved game, begins (true) or ends (false). Meanwhile the
   // window handles its events but offers no command; the engine refuses them as well.
   virtual void ShowLoading(bool underWay) = 0;
+
+  // --- what the pointer and the keys ask of the board's view (Engine::HandlePointer, HandleKey) ---
+  // A Ctrl press begins a drag pan: the view follows the pointer (from where it was pressed) until
+  // EndDragPan; the window pans the view before it reads the point of each movement.
+  virtual void BeginDragPan() = 0;
+  virtual void EndDragPan() = 0;
+  // An arrow key: the view's centre moves by whole cells (left and up are negative); only the grid
+  // is repainted until EndKeyPan repaints the whole board, and only after such a pan.
+  virtual void PanByCells(int cols, int rows) = 0;
+  virtual void EndKeyPan() = 0;
+  // The cell under the pointer while playing, or none when the pointer is off the board.
+  virtual void ShowCellPosition(std::optional<Cell> cell) = 0;
+  // The floating clue picker offered for cell, over the pointer, with no item chosen.
+  virtual void OfferCluePicker(Cell cell) = 0;
+  // The cells a check or a hint frames on the board (Judging.h), none when cells is empty.
+  virtual void ShowFramedCells(const std::vector<Cell>& cells) = 0;
 
   // File dialogs. A chosen file also moves the current folder to the file's folder, since the
   // records file and the answer file are named relative to it. Empty when cancelled.

@@ -2,47 +2,54 @@
 // new size.
 #include "engine/Engine.h"
 
-#include "board/RoomBuilder.h"
 #include "board/UserText.h"
 
 namespace kabefuda {
 
 namespace {
+
 constexpr const char* MsgQuit = KABEFUDA_TRANSLATE_NOOP("Core", "終了していいですか");
+
+// The board before the first one is loaded: 10 x 10 and empty.
+std::unique_ptr<GameState> FirstState() {
+  auto state = std::make_unique<GameState>();
+  state->board.Rows = 10;
+  state->board.Cols = 10;
+  state->board.ClearBoard();
+  return state;
+}
+
 }  // namespace
 
-Engine::Engine(Effects& effects) : repaints_(effects), dialogue_(effects) {}
+Engine::Engine(Repaints& repaints, Dialogue& dialogue, std::unique_ptr<GameState> start)
+    : owned_(start ? std::move(start) : FirstState()), state_(*owned_), repaints_(repaints), dialogue_(dialogue) {}
+
+Engine::~Engine() = default;
 
 void Engine::SetCommandState(uint16_t mask) {
-  EnabledCommands = mask & AllCommandBits;
-  dialogue_.ShowCommands(EnabledCommands);
+  state_.EnabledCommands = mask & AllCommandBits;
+  dialogue_.ShowCommands(state_.EnabledCommands);
 }
 
 void Engine::SetCommandEnabled(Command c, bool on) {
-  const uint16_t before = EnabledCommands;
-  EnabledCommands = on ? (EnabledCommands | CommandBit(c)) : (EnabledCommands & ~CommandBit(c));
-  if (EnabledCommands != before) dialogue_.ShowCommands(EnabledCommands);
+  const uint16_t before = state_.EnabledCommands;
+  state_.EnabledCommands = on ? (state_.EnabledCommands | CommandBit(c)) : (state_.EnabledCommands & ~CommandBit(c));
+  if (state_.EnabledCommands != before) dialogue_.ShowCommands(state_.EnabledCommands);
 }
 
 bool Engine::ConfirmQuit() {
-  if (Modified && !dialogue_.AskYesCancel(MsgQuit)) return false;
+  if (state_.Modified && !dialogue_.AskYesCancel(MsgQuit)) return false;
   // The program closes: a replay under way has nothing left to show.
-  if (loading_) StopReplay();
+  StopReplay();
   // Whatever was unsaved has been given up.
   DiscardRecoveryCopy();
   return true;
 }
 
-bool Engine::BuildRooms() {
-  const RoomBuildResult result = BuildRoomsOf(board);
-  if (!result.Ok) dialogue_.ShowMessage(result.Message);
-  return result.Ok;
-}
-
 void Engine::ClearBoardForNewSize() {
-  board.ClearBoard();
+  state_.board.ClearBoard();
   // Positions listed for the old board may lie on the new board's ring or beyond it.
-  queue.Restart();
+  state_.queue.Restart();
 }
 
 }  // namespace kabefuda

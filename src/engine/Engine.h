@@ -3,32 +3,38 @@
 // and runs the rules (board/, play/, edit/, files/) in the order the program's behaviour depends
 // on: repaints, beeps, messages, questions, command masks, the clock.
 //
-// The main window owns one Engine and implements its Effects; tests drive one with a recording
-// fake, tools with SilentEffects. The operations live in the files named for what they do:
+// The engine owns its state (GameState.h): the window and the painter read it through View(), and
+// only the commands below change it; while a text loads, one gate (Obey) refuses those that could
+// change what is being loaded. The main window owns one Engine and implements its Effects; tests
+// drive one with a recording fake, tools with NoRepaints and SilentDialogue. The operations live
+// in the files named for what they do:
 //   Engine.cpp          the command state, the quit question, clearing for a new size
+//   InputReader.cpp     what the pointer and the keys mean, mode by mode
 //   PlayCommands.cpp    moves, undo, the completion check and the chain warning
 //   ClockCommands.cpp   start, pause, continue and the clock tick
-//   FileCommands.cpp    loading a text with the replay of its game, open and save, names, records
+//   LoadSteps.cpp       loading a text in steps, with the replay of its saved game
+//   FileCommands.cpp    open and save, names, records, the built-in problem
 //   EditCommands.cpp    walls, clues, and a new problem of one of the four sizes
 //   RedoCommands.cpp    redo: a move taken back made again
+//   JudgeCommands.cpp   the check, hints and a made problem, through the judging service (Judging.h)
 //   RecoveryCommands.cpp  the recovery copy of unsaved work, and restoring it
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/Board.h"
-#include "edit/EdgeEditing.h"
 #include "engine/Commands.h"
 #include "engine/Effects.h"
+#include "engine/GameState.h"
+#include "engine/Input.h"
+#include "engine/Judging.h"
 #include "engine/RecoveryKeeper.h"
-#include "files/Records.h"
-#include "play/CellQueue.h"
 #include "play/MoveHistory.h"
-#include "play/PlayClock.h"
-#include "play/RedoList.h"
 
 namespace kabefuda {
 
@@ -37,126 +43,229 @@ struct RecoveryCopy;
 
 class Engine {
  public:
-  explicit Engine(Effects& effects);
+  // Without start: an empty 10 x 10 board, idle, every command off, as the window shows before the
+  // first board is loaded. With start: takes it over as it is, a position set up by a test or a
+  // benchmark that no command reaches (a drawn colouring, a full history). Precondition: start is
+  // a state the rules could hold.
+  Engine(Repaints& repaints, Dialogue& dialogue, std::unique_ptr<GameState> start = nullptr);
+  explicit Engine(Effects& effects, std::unique_ptr<GameState> start = nullptr)
+      : Engine(effects, effects, std::move(start)) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
+  ~Engine();
 
-  Board board;
-  MoveHistory history;
-  RedoList redo;
-  CellQueue queue;
-  ClockState clock;
-  RecordBook records;
-  EditState edit;
-  // The puzzle text last loaded, one byte string per line (MemoMondai). The window fills it with
-  // the built-in problem (files/BuiltInPuzzle.h) before the first resize loads it.
-  std::vector<std::string> MemoMondai;
-  std::string PuzzleName;
-  ProgramMode Mode = ProgramMode::Idle;
-  // Unsaved changes: set by accepted moves and edits, cleared by every load and file write.
-  bool Modified = false;
-  uint16_t EnabledCommands = 0;
-  int SaveFilterIndex = 1;
+  // The read-only view of the game: what the window, the painter, tools and tests read.
+  const GameState& View() const { return state_; }
 
   // --- command state (Engine.cpp) ---
+  // Applies a command mask (Commands.h); bits above the nine commands are dropped.
   void SetCommandState(uint16_t mask);
-  void SetCommandEnabled(Command c, bool on);
-  bool IsCommandEnabled(Command c) const { return (EnabledCommands & CommandBit(c)) != 0; }
   // The quit question; true when the program may close. A replay under way is stopped when it may.
   bool ConfirmQuit();
-  // A text is being loaded (a saved game's moves are replayed one by one, the window handling its
-  // events between them): every command that could change the board, the history, the mode or
-  // the clock is refused until the load ends.
-  bool IsLoading() const { return loading_; }
-  // Ends a replay under way after its current move (the program is closing).
-  void StopReplay() { replayStopRequested_ = true; }
 
-  // --- the board ---
-  // Builds the rooms from the walls, showing the refusal when they are not all rectangles.
-  bool BuildRooms();
-  // ClearBoard, and the mark queue with it: its positions belong to the old board.
-  void ClearBoardForNewSize();
+  // --- loading (LoadSteps.cpp) ---
+  // A text is being loaded. Its board is shown at once; the rest comes in steps that the
+  // surroundings run when the engine asks for one (Dialogue::RequestLoadStep), each after they
+  // have handled their events: a saved game's moves one per step, then the end of the load.
+  // Meanwhile the gate refuses every command that could change the board, the history, the mode
+  // or the clock.
+  bool IsLoading() const { return load_ != nullptr; }
+  // The next step of the load under way: one saved move, or the end of the load. Nothing when no
+  // load is under way.
+  void StepLoad();
+  // Every step left, at once: for surroundings without an event loop (tools, benchmarks).
+  void FinishLoad();
+  // Ends a replay under way at its next step (the program is closing).
+  void StopReplay();
 
-  // --- play (PlayCommands.cpp) ---
-  void ApplyMove(uint8_t kind, int row, int col);
-  void Undo();
+  // --- input (InputReader.cpp) ---
+  // What the pointer and the keys mean in the mode on show, decided here and nowhere else: a
+  // press, a movement or a release on the board; a key pressed or let go anywhere in the window.
+  // Each reaches the game through the commands below and the view through the Dialogue.
+  void HandlePointer(const PointerEvent& event);
+  void HandleKey(const KeyEvent& event);
+
+  // --- commands that wait for a load: each goes through the gate (Obey) ---
+  // Play (PlayCommands.cpp). A move of kind (a MoveKind; any other value is refused) on cell.
+  void ApplyMove(uint8_t kind, Cell cell) { Obey(&Engine::RunApplyMove, kind, cell); }
+  void Undo() { Obey(&Engine::RunUndo); }
+  // The chain warning for cell: its green chain marked with the chain's class (play/ChainTrace.h).
+  void TraceGreenChain(Cell cell) { Obey(&Engine::RunTraceGreenChain, cell); }
+  // Makes the move last taken back again, through the same rules, repaints and completion check as
+  // any move. Nothing when nothing was taken back (RedoCommands.cpp).
+  void Redo() { Obey(&Engine::RunRedo); }
+  // The clock (ClockCommands.cpp). StartGame is false when the question was cancelled.
+  bool StartGame() { return Obey(&Engine::RunStartGame); }
+  void PauseGame() { Obey(&Engine::RunPauseGame); }
+  void ContinueGame() { Obey(&Engine::RunContinueGame); }
+  // Files (FileCommands.cpp).
+  // Rebuilds the board from lines, a puzzle text line by line, which become the problem text. A
+  // damaged text is refused with a message before the board is touched; returns whether the text
+  // was taken (its load then goes on in steps).
+  bool LoadPuzzleText(const std::vector<std::string>& lines, bool readMoves) {
+    return Obey(&Engine::RunLoadPuzzleText, lines, readMoves, std::function<void()>());
+  }
+  void OpenPuzzle(FileKind kind) { Obey(&Engine::RunOpenPuzzle, kind); }
+  // The open command with its file chosen already (a file named on the command line): the same
+  // checks, messages and result, without the question about unsaved work.
+  void OpenPuzzleFile(FileKind kind, const std::string& fileName) { Obey(&Engine::RunOpenPuzzleFile, kind, fileName); }
+  void SavePuzzle(FileKind kind) { Obey(&Engine::RunSavePuzzle, kind); }
+  // The program's first board: the idle command state, then lines (the built-in problem,
+  // files/BuiltInPuzzle.h) loaded as the problem named Kabefuda000, with no record looked up.
+  void LoadBuiltInPuzzle(const std::vector<std::string>& lines) { Obey(&Engine::RunLoadBuiltInPuzzle, lines); }
+  // Editing (EditCommands.cpp). A drag along a grid line from the edge nearest at
+  // (edit/EdgeEditing.h); BeginNewPuzzle is false when the question was cancelled.
+  void BeginEdgeDrag(BoardPoint at) { Obey(&Engine::RunBeginEdgeDrag, at); }
+  void ContinueEdgeDrag(BoardPoint at) { Obey(&Engine::RunContinueEdgeDrag, at); }
+  void EndEdgeDrag() { Obey(&Engine::RunEndEdgeDrag); }
+  void ChooseClue(int itemIndex) { Obey(&Engine::RunChooseClue, itemIndex); }
+  bool BeginNewPuzzle() { return Obey(&Engine::RunBeginNewPuzzle); }
+  void ChooseBoardSize(int sizeIndex) { Obey(&Engine::RunChooseBoardSize, sizeIndex); }
+  // Judging (JudgeCommands.cpp; the service is Judging.h). While the game runs: the next hint from
+  // the verdict kept for the problem on show, its cells framed; none when no verdict is kept
+  // (then HintJob is to run and its verdict to go to HintFrom).
+  std::optional<HintShown> KeptHint() { return Obey(&Engine::RunKeptHint); }
+  // The next hint from job's verdict, which is kept for the hints that follow; none when the
+  // judgement was stopped or no game runs.
+  std::optional<HintShown> HintFrom(const JudgeJob& job, const solve::Verdict& verdict) {
+    return Obey(&Engine::RunHintFrom, job, verdict);
+  }
+  // Opens a problem the program made (walls and clues on made, cells ignored) as new, unsaved
+  // work in editing, named as a new board of its size. False while a text loads.
+  bool InstallMadeProblem(const Board& made) { return Obey(&Engine::RunInstallMadeProblem, made); }
+  // The recovery copy (RecoveryCommands.cpp). Installs a decoded copy as the work on show, still
+  // unsaved: a game paused where it stood, with its name, moves and time, or a problem in editing.
+  // The current folder is the copy's folder when it still exists (the window moves it there
+  // first). then runs once the restored work has loaded. False while a text loads.
+  bool RestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void()> then = {}) {
+    return Obey(&Engine::RunRestoreRecoveryCopy, copy, std::move(then));
+  }
+
+  // --- commands that never change what a load is building ---
+  // Play (PlayCommands.cpp).
   void ClearMarks();
   void CheckSolved();
-  void TraceGreenChain(int r, int c);
-
-  // --- the clock (ClockCommands.cpp) ---
-  bool StartGame();  // false when the question was cancelled
-  void PauseGame();
-  void ContinueGame();
+  // The clock (ClockCommands.cpp).
   void TickClock();
-
-  // --- files (FileCommands.cpp) ---
+  // Redo is offered while the clock runs and a move taken back waits (RedoCommands.cpp).
+  bool CanRedo() const;
+  // Files (FileCommands.cpp).
   // Writes the board (and the game) to fileName, atomically. On failure shows the error and
   // returns false, leaving any earlier file whole and Modified as it was.
   bool WritePuzzleFile(const std::string& fileName, bool withMoves);
-  // Rebuilds the board from MemoMondai. A damaged text is refused with a message before the
-  // board is touched; returns whether the text was loaded.
-  bool LoadPuzzleText(bool readMoves);
-  void OpenPuzzle(FileKind kind);
-  // The open command with its file chosen already (a file named on the command line): the same
-  // checks, messages and result, without the question about unsaved work.
-  void OpenPuzzleFile(FileKind kind, const std::string& fileName);
   // The open command for a file named at start: the game's when the file holds a saved-game
   // section after a sound picture, else the problem's. Either says why a damaged file is refused.
   static FileKind OpenKindOf(const std::string& fileName);
-  void SavePuzzle(FileKind kind);
   void SetPuzzleName(const std::string& fileName);
-  void LoadBuiltInPuzzle();
   void LoadRecords();
   void LookUpRecord();
   void UpdateRecord();
-
-  // --- editing (EditCommands.cpp) ---
-  void BeginEdgeDrag(double x, double y);
-  void ContinueEdgeDrag(double x, double y);
-  void EndEdgeDrag();
-  void BeginCluePick(int i, int j);
-  void ChooseClue(int itemIndex);
-  bool BeginNewPuzzle();  // false when the question was cancelled
-  void ChooseBoardSize(int sizeIndex);
-
-  // --- redo (RedoCommands.cpp) ---
-  // Makes the move last taken back again, through the same rules, repaints and completion check as
-  // any move. Nothing while a text loads or when nothing was taken back.
-  void Redo();
-  // Redo is offered while the clock runs and a move taken back waits (never while a text loads).
-  bool CanRedo() const;
-
-  // --- judging and making problems (JudgeCommands.cpp) ---
-  // A hint was shown during the game on show: its solve is congratulated and its answer file
-  // written as usual, but it sets no record. Cleared by a new run, a load and a new board; not
-  // kept in a saved game, whose format stays as it is.
-  bool HintUsed = false;
-  void NoteHintShown();
-  // Opens a problem the program made (walls and clues on made, cells ignored) as new, unsaved
-  // work in editing, named as a new board of its size. False while a text loads.
-  bool InstallMadeProblem(const Board& made);
-
-  // --- the recovery copy (RecoveryCommands.cpp) ---
+  // Editing (EditCommands.cpp): the cell whose clue the picker sets next.
+  void BeginCluePick(Cell cell);
+  // Judging (JudgeCommands.cpp). The service's state: the verdict kept, the hint taken, the
+  // cells framed.
+  const Judging& Judgement() const { return judging_; }
+  // The check of the problem on show: the job to run off the window's thread, whose verdict then
+  // goes to FrameCheck to frame the cells it concerns.
+  JudgeJob CheckJob() const { return Judging::JobFor(state_.board); }
+  void FrameCheck(const solve::Verdict& verdict);
+  // A hint is offered while the game runs and no text loads.
+  bool CanHint() const;
+  JudgeJob HintJob() const { return Judging::JobFor(state_.board); }
+  // Making a problem of the size on show, seeded by seed; its board goes to InstallMadeProblem.
+  MakeJob MakeProblemJob(uint64_t seed) const { return Judging::MakeJobFor(state_.board, seed); }
+  // The cells a check or a hint framed go: at a press on the board, and at the window's commands.
+  void ClearFrames();
+  // The recovery copy (RecoveryCommands.cpp).
   // From now on unsaved work is copied to keeper (null: no copies). The keeper outlives the engine.
   void SetRecoveryKeeper(RecoveryKeeper* keeper) { recoveryKeeper_ = keeper; }
   // The recovery copy of the work on show (files/RecoveryCopy.h): a problem while editing, else
   // the game with its moves and the clock's seconds.
   std::string RecoveryCopyOfWork();
-  // Installs a decoded copy as the work on show, still unsaved: a game paused where it stood, with
-  // its name, moves and time, or a problem in editing. The current folder is the copy's folder
-  // when it still exists (the window moves it there first). False while a text loads.
-  bool RestoreRecoveryCopy(const RecoveryCopy& copy);
+  // What became of a copy the keeper wrote on its own (CopyWrite::Pending), in the order they were
+  // handed over: a failure is said once, until a copy is written again.
+  void NoteRecoveryCopyWritten(bool written, const std::string& error);
+  // The program is ending without its quit question (a signal): unsaved work is copied now, to be
+  // offered at the next start.
+  void KeepRecoveryCopyForNextStart();
 
  private:
+  // A load under way (LoadSteps.cpp).
+  struct Load {
+    bool HasSavedGame = false;
+    int32_t Seconds = 0;
+    std::vector<Move> Moves;
+    size_t NextMove = 0;
+    bool Begun = false;          // the first step has run
+    bool StopRequested = false;  // the program is closing: the replay ends at its next step
+    std::function<void()> Then;  // the load's own ending, once it has ended
+  };
+
+  // The gate: while a text loads, a command that could change the board, the history, the mode or
+  // the clock is refused here, and only here. A refused command that answers gives its default:
+  // false for a question not asked or a load not begun.
+  template <typename Result, typename... Params, typename... Args>
+  Result Obey(Result (Engine::*command)(Params...), Args&&... args) {
+    if (IsLoading()) return Result();
+    return (this->*command)(std::forward<Args>(args)...);
+  }
+
+  // The commands behind the gate, named after their public doors.
+  void RunApplyMove(uint8_t kind, Cell cell);
+  // A press that is no move (the middle button): the marks go and the beep says no.
+  void RunRefuseMove();
+  void RunUndo();
+  void RunTraceGreenChain(Cell cell);
+  void RunRedo();
+  bool RunStartGame();
+  void RunPauseGame();
+  void RunContinueGame();
+  // then runs once the load has ended (its last step).
+  bool RunLoadPuzzleText(const std::vector<std::string>& lines, bool readMoves, std::function<void()> then);
+  void RunOpenPuzzle(FileKind kind);
+  void RunOpenPuzzleFile(FileKind kind, const std::string& fileName);
+  void RunSavePuzzle(FileKind kind);
+  void RunLoadBuiltInPuzzle(const std::vector<std::string>& lines);
+  void RunBeginEdgeDrag(BoardPoint at);
+  void RunContinueEdgeDrag(BoardPoint at);
+  void RunEndEdgeDrag();
+  void RunChooseClue(int itemIndex);
+  bool RunBeginNewPuzzle();
+  void RunChooseBoardSize(int sizeIndex);
+  std::optional<HintShown> RunKeptHint();
+  std::optional<HintShown> RunHintFrom(const JudgeJob& job, const solve::Verdict& verdict);
+  bool RunInstallMadeProblem(const Board& made);
+  bool RunRestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void()> then);
+
+  // Judging's parts (JudgeCommands.cpp): the hint from verdict for the board on show, its cells
+  // framed when it points at any; the cells framed, shown when they change.
+  HintShown ShowHint(const solve::Verdict& verdict);
+  void FrameCells(std::vector<Cell> cells);
+
+  // The input reader's parts (InputReader.cpp).
+  void ReadPress(const PointerEvent& event);
+  void ReadMovement(const PointerEvent& event);
+  void ReadRelease(const PointerEvent& event);
+  bool IsGreen(Cell cell) const;
+
+  void SetCommandEnabled(Command c, bool on);
+  // ClearBoard, and the mark queue with it: its positions belong to the old board.
+  void ClearBoardForNewSize();
   // The step of ApplyMove without its beep; takingBack removes the last history entry instead of
   // adding one. True when the rules accepted it.
   bool PerformMove(uint8_t kind, int row, int col, bool takingBack);
-  void InstallPuzzle(const DecodedPuzzle& puzzle);
-  // Reads, checks and installs a file for the open commands; a refusal is said, changes nothing
-  // and gives false.
+  // PerformMove but for the recovery copy: a saved game's move replayed is no change of its own.
+  bool PlayMove(uint8_t kind, int row, int col, bool takingBack);
+  // Shows the decoded puzzle's board and begins its load; then runs at the load's end.
+  void InstallPuzzle(const DecodedPuzzle& puzzle, std::function<void()> then);
+  // The first step of a load: the clock and commands of what was loaded, and its first saved move.
+  void BeginReplay();
+  // The last step: the marks gone, the clock shown, the commands offered again, then the load's
+  // own ending.
+  void EndLoad();
+  // Reads, checks and installs a file for the open commands, which shows kind's mode once loaded;
+  // a refusal is said, changes nothing and gives false.
   bool ReadPuzzleFile(FileKind kind, const std::string& fileName);
-  void ReplaySavedGame(const DecodedPuzzle& puzzle);
   void ShowPlayTime(int32_t seconds);
   void SetTimerEnabled(bool on);
   // Tells the window whether redo is on offer, when that has changed.
@@ -172,12 +281,17 @@ class Engine {
   void DiscardRecoveryCopy();
   void WriteRecoveryCopy();
 
+  std::unique_ptr<GameState> owned_;
+  GameState& state_;
   Repaints& repaints_;
   Dialogue& dialogue_;
   // The board the last text was decoded into, kept for the next one.
   std::unique_ptr<Board> spareBoard_;
-  bool loading_ = false;
-  bool replayStopRequested_ = false;
+  // The load under way, null when none.
+  std::unique_ptr<Load> load_;
+  Judging judging_;
+  // A Ctrl press began a drag pan, which the next release ends.
+  bool pointerPanning_ = false;
   bool redoShown_ = false;
   RecoveryKeeper* recoveryKeeper_ = nullptr;
   int changesSinceCopy_ = 0;

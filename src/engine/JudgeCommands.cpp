@@ -1,34 +1,59 @@
-// What the window's check, hint and problem-making commands need of the engine: the hint's mark on
-// the game, and a made problem opened as new work. The judging itself runs off the window's thread
-// on a copy of the board (solve/Judge.h); nothing here waits for it.
+// The check, the hint and a made problem, through the judging service (Judging.h): the cells a
+// verdict or a hint frames, the verdict kept and the hint taken, and a made problem opened as new
+// work. The judging itself runs off the window's thread on a copy of the board; nothing here
+// waits for it.
 #include "engine/Engine.h"
 #include "files/PuzzleText.h"
 
 namespace kabefuda {
 
-void Engine::NoteHintShown() {
-  if (loading_) return;
-  HintUsed = true;
+void Engine::FrameCheck(const solve::Verdict& verdict) { FrameCells(Judging::CellsOfCheck(verdict)); }
+
+bool Engine::CanHint() const { return !IsLoading() && state_.Mode == ProgramMode::Playing; }
+
+std::optional<HintShown> Engine::RunKeptHint() {
+  if (state_.Mode != ProgramMode::Playing) return std::nullopt;
+  const solve::Verdict* kept = judging_.KeptVerdictFor(ProblemTextOf(state_.board));
+  if (!kept) return std::nullopt;
+  return ShowHint(*kept);
 }
 
-bool Engine::InstallMadeProblem(const Board& made) {
-  if (loading_) return false;
+std::optional<HintShown> Engine::RunHintFrom(const JudgeJob& job, const solve::Verdict& verdict) {
+  if (state_.Mode != ProgramMode::Playing || verdict.Kind == solve::VerdictKind::Stopped) return std::nullopt;
+  judging_.Keep(job, verdict);
+  return ShowHint(verdict);
+}
+
+HintShown Engine::ShowHint(const solve::Verdict& verdict) {
+  const HintShown shown = judging_.NextHint(state_.board, verdict);
+  FrameCells(Judging::CellsOfHint(shown.Hint));
+  return shown;
+}
+
+void Engine::ClearFrames() { FrameCells({}); }
+
+void Engine::FrameCells(std::vector<Cell> cells) {
+  if (cells.empty() && judging_.Framed().empty()) return;
+  judging_.SetFramed(std::move(cells));
+  dialogue_.ShowFramedCells(judging_.Framed());
+}
+
+bool Engine::RunInstallMadeProblem(const Board& made) {
   // Through the text, as a saved problem is opened: the rooms are built and checked, the view
   // fitted and the board painted exactly as for a file.
-  MemoMondai = SplitLines(ProblemTextOf(made));
-  if (!LoadPuzzleText(false)) return false;
   int sizeIndex = -1;
   for (int k = 0; k < BoardSizeCount; ++k)
     if (BoardSizes[k].Rows == made.Rows && BoardSizes[k].Cols == made.Cols) sizeIndex = k;
-  SetPuzzleName(std::string("Kabefuda") + (sizeIndex >= 0 ? SizeSuffixes[sizeIndex] : ""));
-  SaveFilterIndex = sizeIndex >= 0 ? sizeIndex + 1 : 1;
-  Mode = ProgramMode::Editing;
-  // New work that exists nowhere else: saving is offered and leaving it asks first.
-  Modified = true;
-  SetCommandState(MaskIdle);
-  SetCommandEnabled(Command::Save, true);
-  NoteRecoveryCheckpoint();
-  return true;
+  return RunLoadPuzzleText(SplitLines(ProblemTextOf(made)), false, [this, sizeIndex] {
+    SetPuzzleName(std::string("Kabefuda") + (sizeIndex >= 0 ? SizeSuffixes[sizeIndex] : ""));
+    state_.SaveFilterIndex = sizeIndex >= 0 ? sizeIndex + 1 : 1;
+    state_.Mode = ProgramMode::Editing;
+    // New work that exists nowhere else: saving is offered and leaving it asks first.
+    state_.Modified = true;
+    SetCommandState(MaskIdle);
+    SetCommandEnabled(Command::Save, true);
+    NoteRecoveryCheckpoint();
+  });
 }
 
 }  // namespace kabefuda

@@ -28,48 +28,57 @@ constexpr const char* Congratulation = KABEFUDA_TRANSLATE_NOOP("Core", "　　�
 constexpr const char* CongratulationAfterHint =
     KABEFUDA_TRANSLATE_NOOP("Core", "　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．");
 
-int CellRow(int row) { return 2 * row - 1; }
-
 }  // namespace
 
-void Engine::ApplyMove(uint8_t kind, int row, int col) {
-  if (loading_) return;
+void Engine::RunApplyMove(uint8_t kind, Cell cell) {
   // Marks go first, so a refused move also takes down the chain colouring on show, and the rules
   // see only the three real colours.
   ClearMarks();
-  if (!PerformMove(kind, row, col, false)) {
+  if (!PerformMove(kind, cell.Row, cell.Col, false)) {
     dialogue_.Beep();
     return;
   }
   // A new move: what was taken back can no longer be made again.
-  redo.Clear();
+  state_.redo.Clear();
   ShowRedoState();
 }
 
-bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
-  if (!takingBack && history.IsFull()) return false;
-  if (!ApplyMoveStep(board, kind, row, col)) return false;
+void Engine::RunRefuseMove() {
+  ClearMarks();
+  dialogue_.Beep();
+}
 
-  if (takingBack) {
-    history.DropLast();
-  } else {
-    history.Append(TMove{kind, static_cast<int16_t>(row), static_cast<int16_t>(col)});
-    SetCommandEnabled(Command::Undo, true);
-  }
-  // The clue of the room is drawn in a colour that follows the room's counts, so its top-left
-  // cell is repainted too (twice when the move was on that very cell).
-  const TRoom& room = board.RoomOf(CellRow(row), CellRow(col));
-  repaints_.DrawCell(CellRow(row), CellRow(col));
-  repaints_.DrawCell(CellRow(room.Top), CellRow(room.Left));
-  Modified = true;
-  CheckSolved();
+bool Engine::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
+  if (!PlayMove(kind, row, col, takingBack)) return false;
   NoteWorkChanged();
   return true;
 }
 
-void Engine::Undo() {
-  if (loading_ || history.MoveCount == 0) return;
-  const TMove last = history.Last();
+bool Engine::PlayMove(uint8_t kind, int row, int col, bool takingBack) {
+  if (!takingBack && state_.history.IsFull()) return false;
+  if (!ApplyMoveStep(state_.board, kind, row, col)) return false;
+
+  if (takingBack) {
+    state_.history.DropLast();
+  } else {
+    state_.history.Append(Move{kind, static_cast<int16_t>(row), static_cast<int16_t>(col)});
+    SetCommandEnabled(Command::Undo, true);
+  }
+  // The clue of the room is drawn in a colour that follows the room's counts, so its top-left
+  // cell is repainted too (twice when the move was on that very cell).
+  const GridPos at = GridPosOf({row, col});
+  const Room& room = state_.board.RoomOf(at.R, at.C);
+  const GridPos clueAt = GridPosOf({room.Top, room.Left});
+  repaints_.DrawCell(at.R, at.C);
+  repaints_.DrawCell(clueAt.R, clueAt.C);
+  state_.Modified = true;
+  CheckSolved();
+  return true;
+}
+
+void Engine::RunUndo() {
+  if (state_.history.MoveCount == 0) return;
+  const Move last = state_.history.Last();
   ClearMarks();
   // A history that does not belong to the board on show can meet a refused inverse step; then
   // the entry stays, since it was not taken back.
@@ -77,35 +86,35 @@ void Engine::Undo() {
     dialogue_.Beep();
     return;
   }
-  redo.Push(last);
+  state_.redo.Push(last);
   // After the completion check: a solve by undo applies the solved command state, and the undo
   // stays available as long as there is a move to take back.
-  SetCommandEnabled(Command::Undo, history.MoveCount > 0);
+  SetCommandEnabled(Command::Undo, state_.history.MoveCount > 0);
   ShowRedoState();
 }
 
-void Engine::ClearMarks() { kabefuda::ClearMarks(queue, board, repaints_); }
+void Engine::ClearMarks() { kabefuda::ClearMarks(state_.queue, state_.board, repaints_); }
 
 void Engine::CheckSolved() {
-  if (board.WhiteCount > 0) return;
+  if (state_.board.WhiteCount > 0) return;
   ClearMarks();
-  if (!FloodShowsYellowConnected(queue, board, repaints_)) return;  // the reached area stays marked
+  if (!FloodShowsYellowConnected(state_.queue, state_.board, repaints_)) return;  // the reached area stays marked
 
   ClearMarks();
   SetTimerEnabled(false);
-  dialogue_.ShowMessage(HintUsed ? CongratulationAfterHint : Congratulation);
+  dialogue_.ShowMessage(judging_.HintUsed() ? CongratulationAfterHint : Congratulation);
   SetCommandState(MaskSolved);
   // An equal time is no record; the stopped clock keeps the value of its last tick.
-  if (clock.ElapsedSeconds >= records.BestTime) return;
-  if (HintUsed)
-    WritePuzzleFile(AnswerFileNameOf(PuzzleName), true);
+  if (state_.clock.ElapsedSeconds >= state_.records.BestTime) return;
+  if (judging_.HintUsed())
+    WritePuzzleFile(AnswerFileNameOf(state_.PuzzleName), true);
   else
     UpdateRecord();
 }
 
-void Engine::TraceGreenChain(int r, int c) {
-  if (loading_) return;
-  kabefuda::TraceGreenChain(queue, board, repaints_, r, c);
+void Engine::RunTraceGreenChain(Cell cell) {
+  const GridPos at = GridPosOf(cell);
+  kabefuda::TraceGreenChain(state_.queue, state_.board, repaints_, at.R, at.C);
 }
 
 }  // namespace kabefuda

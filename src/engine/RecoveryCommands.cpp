@@ -2,34 +2,37 @@
 // is copied to the RecoveryKeeper: after every RecoveryEveryChanges changes, and at once on a pause
 // or a new run. The copy goes when nothing is unsaved any more: the work was written to a file,
 // replaced by a load, or given up (a new board, quitting). So a copy that is still there when the
-// program starts belongs to a session that ended without closing: a crash, a kill, a power cut.
+// program starts belongs to a session that ended without closing: a crash, a kill, a power cut, or
+// a signal to end (the window then copies the work once more, KeepRecoveryCopyForNextStart).
 #include <filesystem>
 
 #include "board/UserText.h"
 #include "engine/Engine.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
+#include "files/Records.h"
 #include "files/RecoveryCopy.h"
 
 namespace kabefuda {
 
 std::string Engine::RecoveryCopyOfWork() {
   RecoveryHeader header;
-  header.Kind = Mode == ProgramMode::Editing ? RecoveryKind::Problem : RecoveryKind::Game;
-  header.Name = PuzzleName;
+  header.Kind = state_.Mode == ProgramMode::Editing ? RecoveryKind::Problem : RecoveryKind::Game;
+  header.Name = state_.PuzzleName;
   std::error_code error;
   header.Folder = std::filesystem::current_path(error).string();
-  header.RecordsFile = records.FilePath;
-  header.FilterIndex = SaveFilterIndex;
-  if (header.Kind == RecoveryKind::Problem) return RecoveryCopyText(header, ProblemTextOf(board));
+  header.RecordsFile = state_.records.FilePath;
+  header.FilterIndex = state_.SaveFilterIndex;
+  header.HintUsed = judging_.HintUsed() && header.Kind == RecoveryKind::Game;
+  if (header.Kind == RecoveryKind::Problem) return RecoveryCopyText(header, ProblemTextOf(state_.board));
   // A running clock is read now; a stopped one shows what it banked.
-  const int32_t seconds = clock.TimerEnabled ? ElapsedSecondsAt(clock, dialogue_.Now()) : clock.ElapsedSeconds;
-  return RecoveryCopyText(header, GameTextOf(board, history.Played(), seconds));
+  const int32_t seconds = state_.clock.TimerEnabled ? ElapsedSecondsAt(state_.clock, dialogue_.Now()) : state_.clock.ElapsedSeconds;
+  return RecoveryCopyText(header, GameTextOf(state_.board, state_.history.Played(), seconds));
 }
 
 void Engine::NoteWorkChanged() {
-  if (!recoveryKeeper_ || loading_) return;
-  if (!Modified) {
+  if (!recoveryKeeper_) return;
+  if (!state_.Modified) {
     DiscardRecoveryCopy();
     return;
   }
@@ -37,8 +40,8 @@ void Engine::NoteWorkChanged() {
 }
 
 void Engine::NoteRecoveryCheckpoint() {
-  if (!recoveryKeeper_ || loading_) return;
-  if (Modified)
+  if (!recoveryKeeper_) return;
+  if (state_.Modified)
     WriteRecoveryCopy();
   else
     DiscardRecoveryCopy();
@@ -52,7 +55,12 @@ void Engine::DiscardRecoveryCopy() {
 void Engine::WriteRecoveryCopy() {
   changesSinceCopy_ = 0;
   std::string error;
-  if (recoveryKeeper_->WriteCopy(RecoveryCopyOfWork(), error)) {
+  const CopyWrite outcome = recoveryKeeper_->WriteCopy(RecoveryCopyOfWork(), error);
+  if (outcome != CopyWrite::Pending) NoteRecoveryCopyWritten(outcome == CopyWrite::Written, error);
+}
+
+void Engine::NoteRecoveryCopyWritten(bool written, const std::string& error) {
+  if (written) {
     copyFailureShown_ = false;
     return;
   }
@@ -61,33 +69,45 @@ void Engine::WriteRecoveryCopy() {
   copyFailureShown_ = true;
 }
 
-bool Engine::RestoreRecoveryCopy(const RecoveryCopy& copy) {
-  if (loading_) return false;
-  const RecoveryHeader& header = copy.Header;
-  MemoMondai = copy.Puzzle->Lines;
-  // The records file the session had read, read again where it was; without one the book stays
-  // unread, as it was, and a record would read the current folder's first.
-  records = RecordBook{};
-  if (!header.RecordsFile.empty()) {
-    if (auto bytes = ReadFileBytes(header.RecordsFile)) {
-      records.MemoRecord = SplitLines(*bytes);
-      records.FilePath = header.RecordsFile;
+void Engine::KeepRecoveryCopyForNextStart() {
+  // While a text loads nothing is unsaved: the work before it was given up when the load began.
+  if (!recoveryKeeper_ || IsLoading() || !state_.Modified) return;
+  WriteRecoveryCopy();
+}
+
+bool Engine::RunRestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void()> then) {
+  const RecoveryHeader header = copy.Header;
+  state_.ProblemText = copy.Puzzle->Lines;
+  // The records of the copy's folder, read again there when the session had read them. Never the
+  // file the copy names: a copy is a file anyone could have written, and its records file would be
+  // written at the next record. Without one the book stays unread, as it was, and a record reads
+  // the current folder's first.
+  state_.records = RecordBook{};
+  if (!header.RecordsFile.empty() && !header.Folder.empty()) {
+    const std::string recordsFile = AbsolutePath(header.Folder + "/" + RecordsFileName);
+    if (auto bytes = ReadFileBytes(recordsFile)) {
+      state_.records.MemoRecord = SplitLines(*bytes);
+      state_.records.FilePath = recordsFile;
     }
   }
-  InstallPuzzle(*copy.Puzzle);
-  SetPuzzleName(header.Name);
-  SaveFilterIndex = header.FilterIndex;
-  Modified = true;
-  if (header.Kind == RecoveryKind::Game) {
-    // Paused where it stood: continued, saved, or given up like any paused game.
-    Mode = ProgramMode::Idle;
-    SetCommandState(MaskPaused);
-  } else {
-    Mode = ProgramMode::Editing;
-    SetCommandState(MaskIdle);
-    SetCommandEnabled(Command::Save, true);
-  }
-  NoteRecoveryCheckpoint();
+  InstallPuzzle(*copy.Puzzle, [this, header, then = std::move(then)] {
+    SetPuzzleName(header.Name);
+    state_.SaveFilterIndex = header.FilterIndex;
+    state_.Modified = true;
+    // A game the player took a hint in sets no record, crash or not.
+    judging_.SetHintUsed(header.HintUsed && header.Kind == RecoveryKind::Game);
+    if (header.Kind == RecoveryKind::Game) {
+      // Paused where it stood: continued, saved, or given up like any paused game.
+      state_.Mode = ProgramMode::Idle;
+      SetCommandState(MaskPaused);
+    } else {
+      state_.Mode = ProgramMode::Editing;
+      SetCommandState(MaskIdle);
+      SetCommandEnabled(Command::Save, true);
+    }
+    NoteRecoveryCheckpoint();
+    if (then) then();
+  });
   return true;
 }
 

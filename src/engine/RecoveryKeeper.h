@@ -2,7 +2,7 @@
 // drawn) that survives a crash, a kill or a power cut, so that the next start can bring the work
 // back. The engine decides when the copy is written and when it goes (RecoveryCommands.cpp); the
 // keeper only stores bytes, atomically, in a place of its choosing (the window's keeper uses the
-// user's application data folder).
+// user's application data folder, and writes off the window's thread).
 #pragma once
 
 #include <string>
@@ -13,13 +13,18 @@ namespace kabefuda {
 // pause, a new run or a restore.
 inline constexpr int RecoveryEveryChanges = 5;
 
+// What became of a copy handed to a keeper: written, failed (with a reason), or handed to a writer
+// that runs on its own and tells the engine later (Engine::NoteRecoveryCopyWritten).
+enum class CopyWrite { Written, Failed, Pending };
+
 class RecoveryKeeper {
  public:
   virtual ~RecoveryKeeper() = default;
-  // Replaces the copy with bytes, atomically. On failure returns false with a reason in error and
-  // leaves any earlier copy whole.
-  virtual bool WriteCopy(const std::string& bytes, std::string& error) = 0;
-  // Removes the copy; nothing happens when there is none.
+  // Replaces the copy with bytes, atomically. A failure gives a reason in error and leaves any
+  // earlier copy whole.
+  virtual CopyWrite WriteCopy(const std::string& bytes, std::string& error) = 0;
+  // Removes the copy; nothing happens when there is none. Comes after every write handed over
+  // before it.
   virtual void RemoveCopy() = 0;
 };
 

@@ -8,12 +8,12 @@
 namespace kabefuda {
 
 bool Engine::CanRedo() const {
-  return !loading_ && Mode == ProgramMode::Playing && clock.TimerEnabled && !redo.IsEmpty();
+  return state_.Mode == ProgramMode::Playing && state_.clock.TimerEnabled && !state_.redo.IsEmpty();
 }
 
-void Engine::Redo() {
-  if (loading_ || redo.IsEmpty()) return;
-  const TMove next = redo.Next();
+void Engine::RunRedo() {
+  if (state_.redo.IsEmpty()) return;
+  const Move next = state_.redo.Next();
   ClearMarks();
   // After an undo the board is the one the move was first made on, so the rules accept it again;
   // should they not, the move stays on the list, as a refused undo keeps its entry.
@@ -21,14 +21,14 @@ void Engine::Redo() {
     dialogue_.Beep();
     return;
   }
-  redo.DropNext();
+  state_.redo.DropNext();
   ShowRedoState();
 }
 
 void Engine::ForgetMoves() {
-  history.MoveCount = 0;
-  redo.Clear();
-  HintUsed = false;
+  state_.history.MoveCount = 0;
+  state_.redo.Clear();
+  judging_.ForgetHintUsed();
 }
 
 void Engine::ShowRedoState() {

@@ -24,12 +24,18 @@ std::unique_ptr<Board> BoardOfPicture(const std::vector<std::string>& lines, std
 }
 
 PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves, std::unique_ptr<Board> grid) {
+  PuzzleDecoding decoded = DecodePuzzlePicture(std::move(lines), readMoves, std::move(grid));
+  if (!decoded.Puzzle) return decoded;
+  const RoomBuildResult rooms = BuildRoomsOf(*decoded.Puzzle->Grid);
+  if (!rooms.Ok) return RefusedFor(rooms.Message);
+  return decoded;
+}
+
+PuzzleDecoding DecodePuzzlePicture(std::vector<std::string> lines, bool readMoves, std::unique_ptr<Board> grid) {
   if (auto refusal = CheckPuzzleText(lines, readMoves)) return RefusedFor(*refusal);
   auto puzzle = std::make_unique<DecodedPuzzle>();
   puzzle->Grid = BoardOfPicture(lines, std::move(grid));
-  Board& board = *puzzle->Grid;
-  const RoomBuildResult rooms = BuildRoomsOf(board);
-  if (!rooms.Ok) return RefusedFor(rooms.Message);
+  const Board& board = *puzzle->Grid;
   if (readMoves && HasSavedGameSection(lines, board.Rows)) {
     SavedGame game = ReadSavedGame(lines, board.Rows);
     puzzle->HasSavedGame = true;

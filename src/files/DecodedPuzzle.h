@@ -22,7 +22,7 @@ struct DecodedPuzzle {
   // board; the seconds held to the clock's range).
   bool HasSavedGame = false;
   int32_t Seconds = 0;
-  std::vector<TMove> Moves;
+  std::vector<Move> Moves;
 };
 
 struct PuzzleDecoding {
@@ -36,6 +36,11 @@ struct PuzzleDecoding {
 // grid, when given, is the board decoded into (a board is almost a megabyte: a caller that loads
 // often hands back the last one); a new one otherwise.
 PuzzleDecoding DecodePuzzleText(std::vector<std::string> lines, bool readMoves, std::unique_ptr<Board> grid = nullptr);
+
+// DecodePuzzleText without building the rooms: the board's walls and clue characters as drawn,
+// for a tool that judges a picture whose rooms may not all be rectangles (the judge names the
+// cells of those that are not). The same refusals otherwise.
+PuzzleDecoding DecodePuzzlePicture(std::vector<std::string> lines, bool readMoves, std::unique_ptr<Board> grid = nullptr);
 
 // The size, walls and clue characters of a text's picture on a board of their own, every cell
 // white, rooms not built; on grid when given. Precondition: CheckPuzzleText found nothing to

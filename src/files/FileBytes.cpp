@@ -8,36 +8,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
+
+#include "files/Temporaries.h"
 
 namespace kabefuda {
 
 static_assert(MaxPuzzleFileBytes == 16 * 1024 * 1024, "MsgReadTooLarge names the bound");
 
 namespace {
-
-// A descriptor closed when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 std::optional<std::string> Refuse(std::string& why, std::string reason) {
   why = std::move(reason);
@@ -46,10 +33,10 @@ std::optional<std::string> Refuse(std::string& why, std::string reason) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& why) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string& why, std::size_t maxBytes) {
   // Not blocking: opening a pipe that has no writer, or a line that has no carrier, would wait
   // forever. The descriptor is then examined, not the name, so what is checked is what is read.
-  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const detail::Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   struct stat st;
   if (!fd) {
     // Some files cannot be opened at all (a socket); say what they are rather than why.
@@ -61,7 +48,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string& w
   if (::fstat(fd.get(), &st) != 0) return Refuse(why, std::strerror(errno));
   if (S_ISDIR(st.st_mode)) return Refuse(why, MsgReadFolder);
   if (!S_ISREG(st.st_mode)) return Refuse(why, MsgReadNotRegularFile);
-  if (static_cast<std::uintmax_t>(st.st_size) > MaxPuzzleFileBytes) return Refuse(why, MsgReadTooLarge);
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return Refuse(why, MsgReadTooLarge);
   const int flags = ::fcntl(fd.get(), F_GETFL);
   if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
@@ -74,7 +61,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string& w
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Refuse(why, std::strerror(errno));
     if (n == 0) break;
-    if (bytes.size() + static_cast<size_t>(n) > MaxPuzzleFileBytes) return Refuse(why, MsgReadTooLarge);
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) return Refuse(why, MsgReadTooLarge);
     bytes.append(buffer, static_cast<size_t>(n));
   }
   why.clear();
@@ -84,6 +71,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string& w
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   std::string why;
   return ReadFileBytes(path, why);
+}
+
+std::string ReadRefusalInEnglish(const std::string& why, std::size_t maxBytes) {
+  if (why == MsgReadFolder) return "a folder";
+  if (why == MsgReadNotRegularFile) return "not a regular file";
+  if (why == MsgReadTooLarge) return "larger than " + std::to_string(maxBytes) + " bytes";
+  return why;
 }
 
 bool FileExists(const std::string& path) {
@@ -97,11 +91,11 @@ std::string AbsolutePath(const std::string& path) {
   return ec ? path : absolute.lexically_normal().string();
 }
 
-namespace {
-
 // A temporary is named ".<target>.kabefuda-tmp-XXXXXX", X from the letters and digits: hidden,
 // recognisable as ours, and tied to its target, so that the next save of that target finds the
 // ones a killed save left behind and no other file.
+namespace {
+
 constexpr std::string_view TemporaryMark = ".kabefuda-tmp-";
 constexpr size_t TemporarySuffixLength = 6;
 constexpr std::string_view TemporarySuffixCharacters =
@@ -113,17 +107,6 @@ bool Fail(std::string& error, const std::string& path, int folder = -1, const st
   if (!temporary.empty()) ::unlinkat(folder, temporary.c_str(), 0);
   error = path + ": " + std::strerror(reason);
   return false;
-}
-
-struct FolderAndName {
-  std::string folder;
-  std::string name;
-};
-
-FolderAndName SplitPath(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {".", path};
-  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
 // The file a chain of symbolic links ends at, so that saving through a link replaces the file it
@@ -140,7 +123,7 @@ std::optional<std::string> FinalTargetOf(std::string path) {
       return std::nullopt;
     }
     link.resize(static_cast<size_t>(n));
-    path = !link.empty() && link.front() == '/' ? link : SplitPath(path).folder + "/" + link;
+    path = !link.empty() && link.front() == '/' ? link : detail::SplitPath(path).Folder + "/" + link;
   }
   errno = ELOOP;
   return std::nullopt;
@@ -152,9 +135,90 @@ uint64_t HashOf(std::string_view bytes) {  // FNV-1a: the same for a name on eve
   return hash;
 }
 
-// The start of every temporary's name for the target called name, short enough that with its
-// suffix it fits in nameMax bytes: a name the folder accepts must save. A name too long to be
-// kept whole is cut at a character boundary and told apart from its neighbours by a hash of it.
+bool HasTemporarySuffix(std::string_view entry) {
+  if (entry.size() < TemporaryMark.size() + TemporarySuffixLength) return false;
+  for (const char c : entry.substr(entry.size() - TemporarySuffixLength))
+    if (TemporarySuffixCharacters.find(c) == std::string_view::npos) return false;
+  return entry.substr(0, entry.size() - TemporarySuffixLength).ends_with(TemporaryMark);
+}
+
+// A temporary of the target whose temporaries all begin with prefix.
+bool IsTemporaryOf(std::string_view entry, std::string_view prefix) {
+  return entry.size() == prefix.size() + TemporarySuffixLength && entry.starts_with(prefix) &&
+         HasTemporarySuffix(entry);
+}
+
+// A temporary of any target whose name begins with targetPrefix.
+bool IsTemporaryOfAnyTarget(std::string_view entry, std::string_view targetPrefix) {
+  return entry.size() > 1 && entry[0] == '.' && entry.substr(1).starts_with(targetPrefix) &&
+         HasTemporarySuffix(entry);
+}
+
+// Removes the temporaries of folder that match and were left by writes stopped before their
+// rename. A temporary that another write is still writing is locked by it and stays.
+template <typename Matches>
+void RemoveStaleTemporariesMatching(int folder, Matches matches) {
+  const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* dir = ::fdopendir(listing);
+  if (!dir) {
+    ::close(listing);
+    return;
+  }
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir))
+    if (matches(std::string_view(entry->d_name))) stale.emplace_back(entry->d_name);
+  ::closedir(dir);
+
+  for (const std::string& name : stale) {
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::openat(folder, name.c_str(), O_RDONLY | flags);
+    if (fd < 0 && errno == EACCES) fd = ::openat(folder, name.c_str(), O_WRONLY | flags);
+    const detail::Descriptor temporary(fd);
+    struct stat opened;
+    if (!temporary || ::fstat(temporary.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) continue;
+    if (::flock(temporary.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (detail::NameLeadsTo(folder, name, opened)) ::unlinkat(folder, name.c_str(), 0);
+  }
+}
+
+uint64_t RandomBits() {
+  uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits)) return bits;
+  static std::atomic<uint64_t> counter = 0;  // no entropy yet: names need only differ, not be secret
+  bits = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         (static_cast<uint64_t>(::getpid()) << 32) ^ ++counter;
+  return bits * 0x9E3779B97F4A7C15ull;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+FolderAndName SplitPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool NameLeadsTo(int folder, const std::string& name, const struct stat& opened) {
+  struct stat named;
+  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+         named.st_ino == opened.st_ino;
+}
+
 std::string TemporaryPrefixOf(const std::string& name, size_t nameMax) {
   const size_t fixed = 1 + TemporaryMark.size() + TemporarySuffixLength;
   if (name.size() + fixed <= nameMax) return "." + name + std::string(TemporaryMark);
@@ -166,53 +230,11 @@ std::string TemporaryPrefixOf(const std::string& name, size_t nameMax) {
   return "." + name.substr(0, keep) + hash + std::string(TemporaryMark);
 }
 
-bool IsTemporaryOf(std::string_view entry, std::string_view prefix) {
-  if (entry.size() != prefix.size() + TemporarySuffixLength || !entry.starts_with(prefix)) return false;
-  for (const char c : entry.substr(prefix.size()))
-    if (TemporarySuffixCharacters.find(c) == std::string_view::npos) return false;
-  return true;
+std::string TemporaryPrefixIn(int folder, const std::string& name) {
+  const long nameMax = ::fpathconf(folder, _PC_NAME_MAX);
+  return TemporaryPrefixOf(name, nameMax > 0 ? static_cast<size_t>(nameMax) : NAME_MAX);
 }
 
-// Removes the temporaries that saves of the same target left when they were stopped before their
-// rename. A temporary that another save is still writing is locked by it and stays.
-void RemoveStaleTemporaries(int folder, const std::string& prefix) {
-  const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listing < 0) return;
-  DIR* dir = ::fdopendir(listing);
-  if (!dir) {
-    ::close(listing);
-    return;
-  }
-  std::vector<std::string> stale;
-  while (const dirent* entry = ::readdir(dir))
-    if (IsTemporaryOf(entry->d_name, prefix)) stale.emplace_back(entry->d_name);
-  ::closedir(dir);
-
-  for (const std::string& name : stale) {
-    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    int fd = ::openat(folder, name.c_str(), O_RDONLY | flags);
-    if (fd < 0 && errno == EACCES) fd = ::openat(folder, name.c_str(), O_WRONLY | flags);
-    const Descriptor temporary(fd);
-    struct stat opened, named;
-    if (!temporary || ::fstat(temporary.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) continue;
-    if (::flock(temporary.get(), LOCK_EX | LOCK_NB) != 0) continue;
-    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
-        named.st_ino == opened.st_ino)
-      ::unlinkat(folder, name.c_str(), 0);
-  }
-}
-
-uint64_t RandomBits() {
-  uint64_t bits = 0;
-  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits)) return bits;
-  static uint64_t counter = 0;  // no entropy yet: names need only differ, not be secret
-  bits = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-         (static_cast<uint64_t>(::getpid()) << 32) ^ ++counter;
-  return bits * 0x9E3779B97F4A7C15ull;
-}
-
-// Creates a new temporary of a target, private to its owner and locked by this writer until the
-// descriptor is closed. Returns the descriptor and the temporary's name, or -1 with errno set.
 int CreateTemporary(int folder, const std::string& prefix, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     uint64_t bits = RandomBits();
@@ -231,24 +253,19 @@ int CreateTemporary(int folder, const std::string& prefix, std::string& name) {
   return -1;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = EIO;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
+}  // namespace detail
+
+void RemoveStaleTemporariesIn(const std::string& folderPath, std::string_view targetPrefix) {
+  const detail::Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) return;
+  RemoveStaleTemporariesMatching(folder.get(),
+                                 [&](std::string_view entry) { return IsTemporaryOfAnyTarget(entry, targetPrefix); });
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-  const auto target = FinalTargetOf(path);
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error, FileOwner owner) {
+  const auto target = owner == FileOwner::User ? FinalTargetOf(path) : std::optional<std::string>(path);
   if (!target) return Fail(error, path);
-  const auto [folderPath, name] = SplitPath(*target);
+  const auto [folderPath, name] = detail::SplitPath(*target);
   if (name.empty() || name == "." || name == "..") {
     errno = EISDIR;
     return Fail(error, path);
@@ -259,11 +276,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   int folderFd = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const bool readable = folderFd >= 0;
   if (!readable && errno == EACCES) folderFd = ::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  const Descriptor folder(folderFd);
+  const detail::Descriptor folder(folderFd);
   if (!folder) return Fail(error, path);
 
+  // The program's own file looks at what is at its name, not where a link there points: a link is
+  // replaced like anything else, and lends the new file neither its target's mode nor its rights.
   struct stat st;
-  const bool exists = ::fstatat(folder.get(), name.c_str(), &st, 0) == 0;
+  const bool atName = ::fstatat(folder.get(), name.c_str(), &st, owner == FileOwner::User ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
+  const bool exists = atName && !S_ISLNK(st.st_mode);
   // A read-only file stays as it is. Root may write any file, so its permission bits count too: a
   // file that nobody may write is refused to everyone.
   if (exists && ::faccessat(folder.get(), name.c_str(), W_OK, 0) != 0) return Fail(error, path);
@@ -272,17 +292,17 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return Fail(error, path);
   }
   // The temporary is created private to its owner; it gets the mode of the file it replaces, or
-  // the mode a plain new file would get.
+  // the mode a new file of its owner gets.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~mask);
+  const mode_t mode = exists ? (st.st_mode & 07777) : owner == FileOwner::User ? (0666 & ~mask) : 0600;
 
-  const long nameMax = ::fpathconf(folder.get(), _PC_NAME_MAX);
-  const std::string prefix = TemporaryPrefixOf(name, nameMax > 0 ? static_cast<size_t>(nameMax) : NAME_MAX);
-  if (readable) RemoveStaleTemporaries(folder.get(), prefix);
+  const std::string prefix = detail::TemporaryPrefixIn(folder.get(), name);
+  if (readable)
+    RemoveStaleTemporariesMatching(folder.get(), [&](std::string_view entry) { return IsTemporaryOf(entry, prefix); });
   std::string temporaryName;
   // Held open, and so locked, until after the rename: no other save takes it for a stale one.
-  const Descriptor temporary(CreateTemporary(folder.get(), prefix, temporaryName));
+  const detail::Descriptor temporary(detail::CreateTemporary(folder.get(), prefix, temporaryName));
   if (!temporary) return Fail(error, path);
   ::fchmod(temporary.get(), mode);
   if (!WriteAll(temporary.get(), bytes) || ::fsync(temporary.get()) != 0)

@@ -52,12 +52,12 @@ std::string ProblemTextOf(const Board& board) {
   return out;
 }
 
-std::string GameTextOf(const Board& board, std::span<const TMove> moves, int32_t seconds) {
+std::string GameTextOf(const Board& board, std::span<const Move> moves, int32_t seconds) {
   std::string out = ProblemTextOf(board);
   out.reserve(out.size() + 16 * (moves.size() + 1));
   AppendPrintf(out, "%4ld %6ld", static_cast<long>(moves.size()), seconds);
   out += LineEnd;
-  for (const TMove& m : moves) {
+  for (const Move& m : moves) {
     out += std::to_string(m.Kind);
     AppendPrintf(out, "%4ld%4ld", m.Row, m.Col);
     out += LineEnd;
@@ -110,7 +110,7 @@ void ReadPicture(const std::vector<std::string>& lines, Board& board) {
     const std::string& line = lines[static_cast<size_t>(r) + 1];
     for (int c = 1; c <= 2 * board.Cols - 1; ++c) {
       const unsigned char ch = static_cast<unsigned char>(line[static_cast<size_t>(c)]);
-      TBoardEntry& entry = board.Grid(r, c);
+      GridEntry& entry = board.Grid(r, c);
       if ((r & 1) && (c & 1))
         entry.Clue = ch;
       else if ((r + c) & 1)
@@ -151,7 +151,7 @@ SavedGame ReadSavedGame(const std::vector<std::string>& lines, int rows) {
     line = CutAfterNumber(line, row.Position);
     const NumberScan col = ReadNumber(line);
     // Kinds and cells beyond what the move rules know are kept out of range, never wrapped into it.
-    game.Moves.push_back(TMove{static_cast<uint8_t>(std::min<int32_t>(kind.Value, 255)),
+    game.Moves.push_back(Move{static_cast<uint8_t>(std::min<int32_t>(kind.Value, 255)),
                                static_cast<int16_t>(std::min<int32_t>(row.Value, MaxSide + 1)),
                                static_cast<int16_t>(std::min<int32_t>(col.Value, MaxSide + 1))});
   }

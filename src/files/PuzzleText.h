@@ -31,7 +31,7 @@ namespace kabefuda {
 // The whole text of a problem: header and picture.
 std::string ProblemTextOf(const Board& board);
 // The whole text of a saved game: the problem, then the section with the moves and the seconds.
-std::string GameTextOf(const Board& board, std::span<const TMove> moves, int32_t seconds);
+std::string GameTextOf(const Board& board, std::span<const Move> moves, int32_t seconds);
 
 // The character written at a corner entry (r, c), both even.
 char CornerCharacter(const Board& board, int r, int c);
@@ -73,7 +73,7 @@ bool HasSavedGameSection(const std::vector<std::string>& lines, int rows);
 struct SavedGame {
   int32_t MoveCount = 0;
   int32_t Seconds = 0;
-  std::vector<TMove> Moves;  // as written; kinds and cells not checked against the board
+  std::vector<Move> Moves;  // as written; kinds and cells not checked against the board
 };
 // Reads at most MoveHistory::Capacity moves: no game of this program holds more.
 // Precondition: HasSavedGameSection(lines, rows).

@@ -29,6 +29,12 @@ bool IsLineOf(const std::string& line, const std::string& name) {
 
 }  // namespace
 
+bool IsRecordableName(const std::string& name) {
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  return true;
+}
+
 RecordPlace FindRecordLine(const std::vector<std::string>& lines, const std::string& name) {
   const size_t width = NameFieldWidth(name);
   size_t i = 0;
@@ -68,6 +74,11 @@ std::string RecordsText(const std::vector<std::string>& lines) {
 }
 
 void LookUpRecord(RecordBook& book, const std::string& name) {
+  if (!IsRecordableName(name)) {
+    book.BestTime = NoRecord;
+    book.RecordLineIndex = book.MemoRecord.size();
+    return;
+  }
   const RecordPlace place = FindRecordLine(book.MemoRecord, name);
   if (place.Found) {
     book.BestTime = RecordTimeOf(book.MemoRecord[place.Index], name);

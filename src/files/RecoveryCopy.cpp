@@ -15,9 +15,11 @@ namespace {
 
 constexpr std::string_view Signature = "KabefudaRecovery 1";
 constexpr const char* LineEnd = "\r\n";
-// The header: the signature and five fields, in this order.
+// The header: the signature and five fields, in this order, then the hint's field, which copies
+// written before it existed lack.
 constexpr std::string_view FieldNames[] = {"kind", "name", "folder", "records", "filter"};
 constexpr size_t HeaderLines = 1 + std::size(FieldNames);
+constexpr std::string_view HintField = "hint";
 
 bool NeedsEscape(unsigned char ch) { return ch < 32 || ch == '%' || ch == 127; }
 
@@ -66,7 +68,8 @@ std::optional<std::string> FieldValue(const std::string& line, std::string_view 
   return Unescaped(std::string_view(line).substr(name.size() + 1));
 }
 
-std::optional<RecoveryHeader> ReadRecoveryHeader(const std::vector<std::string>& lines) {
+// The header and how many lines it takes.
+std::optional<RecoveryHeader> ReadRecoveryHeader(const std::vector<std::string>& lines, size_t& headerLines) {
   if (lines.size() < HeaderLines || lines[0] != Signature) return std::nullopt;
   std::optional<std::string> values[std::size(FieldNames)];
   for (size_t k = 0; k < std::size(FieldNames); ++k) {
@@ -86,6 +89,13 @@ std::optional<RecoveryHeader> ReadRecoveryHeader(const std::vector<std::string>&
   const std::string& filter = *values[4];
   if (filter.size() != 1 || filter[0] < '1' || filter[0] > '5') return std::nullopt;
   header.FilterIndex = filter[0] - '0';
+  headerLines = HeaderLines;
+  if (lines.size() > HeaderLines && lines[HeaderLines].starts_with(HintField)) {
+    const std::optional<std::string> hint = FieldValue(lines[HeaderLines], HintField);
+    if (!hint || (*hint != "0" && *hint != "1")) return std::nullopt;
+    header.HintUsed = *hint == "1";
+    ++headerLines;
+  }
   return header;
 }
 
@@ -103,6 +113,9 @@ std::string RecoveryCopyText(const RecoveryHeader& header, std::string_view puzz
     out += values[k];
     out += LineEnd;
   }
+  out += HintField;
+  out += header.HintUsed ? " 1" : " 0";
+  out += LineEnd;
   out += puzzleText;
   return out;
 }
@@ -123,9 +136,10 @@ PuzzleDecoding DecodeProblemDraft(std::vector<std::string> lines) {
 
 RecoveryDecoding DecodeRecoveryCopy(std::string_view bytes) {
   std::vector<std::string> lines = SplitLines(bytes);
-  const std::optional<RecoveryHeader> header = ReadRecoveryHeader(lines);
+  size_t headerLines = 0;
+  const std::optional<RecoveryHeader> header = ReadRecoveryHeader(lines, headerLines);
   if (!header) return {nullptr, MsgNotARecoveryCopy};
-  lines.erase(lines.begin(), lines.begin() + HeaderLines);
+  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(headerLines));
 
   PuzzleDecoding decoded;
   if (header->Kind == RecoveryKind::Game) {

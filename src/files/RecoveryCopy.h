@@ -5,14 +5,17 @@
 //   kind game                                  game: a game with its moves and seconds;
 //   name Kabefuda010                           problem: a problem being drawn
 //   folder /home/me/puzzles                    the current folder: records and answer files
-//   records /home/me/puzzles/RecKabefuda.txt   the records file read, empty when none was
+//   records /home/me/puzzles/RecKabefuda.txt   the records file read, empty when none was (a
+//                                              restore reads the folder's own, never this path)
 //   filter 1                                   the save dialog's filter for the problem's size
+//   hint 0                                     1: a hint was shown in the game (no record then)
 //      3   3                                   the puzzle text, as a saved game or a problem
 //   +---+-+
 //   ...
 //
 // Lines end in CR LF like every file of the program. A header value is bytes; a byte below 32,
-// "%" and DEL are written as "%" and two hexadecimal digits, so a value is always one line.
+// "%" and DEL are written as "%" and two hexadecimal digits, so a value is always one line. The
+// hint line came later: a copy without it is read as one without a hint.
 #pragma once
 
 #include <memory>
@@ -33,6 +36,7 @@ struct RecoveryHeader {
   std::string Folder;
   std::string RecordsFile;
   int FilterIndex = 1;
+  bool HintUsed = false;
 };
 
 // The whole copy: the header, then puzzleText (ProblemTextOf or GameTextOf, lines ended by CR LF).

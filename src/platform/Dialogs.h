@@ -40,6 +40,12 @@ struct PictureChoice {
 inline constexpr int MinPictureCellPixels = 4;
 inline constexpr int MaxPictureCellPixels = 128;
 
+// The answer to a choice among items: the button pressed (0-based) and the item chosen with it.
+struct ChoiceAnswer {
+  int Button = 0;
+  int Item = 0;
+};
+
 // Moves the process's current folder to the folder holding file; files named without a folder
 // (the records file, answer files) are then found beside the file last chosen.
 void MoveCurrentFolderTo(const QString& file);
@@ -73,6 +79,13 @@ class Dialogs {
   // answers false.
   virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer);
 
+  // A question whose buttons say what they do, about one of items (the first chosen to begin
+  // with; a list to choose from when there are several): the button pressed and the item, or
+  // nothing when the box was closed or Escape pressed (ChoiceDialog.cpp). The base answers nothing.
+  // Precondition: items and buttons are not empty.
+  virtual std::optional<ChoiceAnswer> AskChoice(QWidget* parent, const QString& text, const QStringList& items,
+                                                const QStringList& buttons);
+
  protected:
   // The dialog itself: the absolute path of the chosen file, or nothing.
   virtual std::optional<QString> RunOpenDialog(QWidget* parent, const FileDialogOptions& options) = 0;
@@ -95,9 +108,15 @@ class QtDialogs : public Dialogs {
   static QFileDialog* MakeSaveDialog(QWidget* parent, const FileDialogOptions& options);
   // The picture dialog: content, and the cell size unless forPrinting.
   static QDialog* MakePictureDialog(QWidget* parent, const PictureChoice& proposal, bool forPrinting);
+  // The choice dialog: text, the items (listed when there are several), a button per answer; it
+  // ends with 1 + the index of the button pressed. Its list is "ChoiceItems".
+  static QDialog* MakeChoiceDialog(QWidget* parent, const QString& text, const QStringList& items,
+                                   const QStringList& buttons);
 
   std::optional<PictureChoice> ChoosePicture(QWidget* parent, const PictureChoice& proposal, bool forPrinting) override;
   bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<ChoiceAnswer> AskChoice(QWidget* parent, const QString& text, const QStringList& items,
+                                        const QStringList& buttons) override;
 
  protected:
   std::optional<QString> RunOpenDialog(QWidget* parent, const FileDialogOptions& options) override;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QLocale>
+#include <QMetaObject>
 #include <QWidget>
 
 namespace kabefuda {
@@ -28,6 +29,9 @@ QString QtSystem::ShortDateText() { return ShortDateTextOf(QDate::currentDate())
 
 void QtSystem::SetPointerPos(QWidget* widget, QPoint at) { QCursor::setPos(widget->mapToGlobal(at)); }
 
-void QtSystem::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+// A queued call: posted behind what is pending, so the window paints and answers first.
+void QtSystem::RunAfterPendingEvents(QObject* context, std::function<void()> work) {
+  QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
+}
 
 }  // namespace kabefuda

@@ -1,13 +1,16 @@
 // The few services of the operating system the program uses: the beep, the local date-time, the
-// date in the system's short form, the pointer position and handling pending events. QtSystem is
-// the real one; tests/support/FakeSystem.h records calls and keeps a clock that tests move.
+// date in the system's short form, the pointer position and work run after the pending events.
+// QtSystem is the real one; tests/support/FakeSystem.h records calls and keeps a clock that tests
+// move.
 #pragma once
 
 #include <QDate>
 #include <QDateTime>
 #include <QPoint>
 #include <QString>
+#include <functional>
 
+class QObject;
 class QWidget;
 
 namespace kabefuda {
@@ -29,8 +32,9 @@ class System {
   virtual QString ShortDateText() = 0;
   // Puts the mouse pointer over the point at of widget's client area.
   virtual void SetPointerPos(QWidget* widget, QPoint at) = 0;
-  // Lets the window handle whatever is pending.
-  virtual void ProcessPendingEvents() = 0;
+  // Runs work once from the event loop, after the events pending now have been handled, unless
+  // context is destroyed first; never within this call.
+  virtual void RunAfterPendingEvents(QObject* context, std::function<void()> work) = 0;
 };
 
 class QtSystem : public System {
@@ -39,7 +43,7 @@ class QtSystem : public System {
   double Now() override;
   QString ShortDateText() override;
   void SetPointerPos(QWidget* widget, QPoint at) override;
-  void ProcessPendingEvents() override;
+  void RunAfterPendingEvents(QObject* context, std::function<void()> work) override;
 };
 
 }  // namespace kabefuda

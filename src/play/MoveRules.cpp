@@ -20,8 +20,6 @@ namespace kabefuda {
 
 namespace {
 
-int CellRow(int row) { return 2 * row - 1; }
-
 int CountRoomChanges(const Board& board, int row, int col, int dRow, int dCol) {
   // The cell itself is still white here and counts as its own room. The walk ends on the first
   // cell that is not yellow, at the latest on the sentinel ring just beyond the board.
@@ -38,7 +36,7 @@ int CountRoomChanges(const Board& board, int row, int col, int dRow, int dCol) {
 }
 
 bool WhiteToYellow(Board& board, int row, int col) {
-  TRoom& room = board.RoomOf(CellRow(row), CellRow(col));
+  Room& room = board.RoomOfCell(row, col);
   // A room without a number has Clue -1, so its limit is Size + 1 and never reached.
   if (room.Size - room.Clue <= room.Yellows) return false;
   if (CountRoomChanges(board, row, col, -1, 0) + CountRoomChanges(board, row, col, +1, 0) > 1) return false;
@@ -51,10 +49,10 @@ bool WhiteToYellow(Board& board, int row, int col) {
 }
 
 bool WhiteToGreen(Board& board, int row, int col) {
-  TRoom& room = board.RoomOf(CellRow(row), CellRow(col));
+  Room& room = board.RoomOfCell(row, col);
   // A room without a number (Clue -1) never matches: it has no green limit.
   if (room.Greens == room.Clue) return false;
-  const int r = CellRow(row), c = CellRow(col);
+  const auto [r, c] = GridPosOf({row, col});
   // Positions beyond the board hold esOutside and never refuse.
   if (board.Grid(r - 2, c).State == csGreen || board.Grid(r + 2, c).State == csGreen ||
       board.Grid(r, c - 2).State == csGreen || board.Grid(r, c + 2).State == csGreen)
@@ -68,14 +66,14 @@ bool WhiteToGreen(Board& board, int row, int col) {
 
 void YellowToWhite(Board& board, int row, int col) {
   board.Cell(row, col).State = csWhite;
-  board.RoomOf(CellRow(row), CellRow(col)).Yellows -= 1;
+  board.RoomOfCell(row, col).Yellows -= 1;
   board.YellowCount -= 1;
   board.WhiteCount += 1;
 }
 
 void GreenToWhite(Board& board, int row, int col) {
   board.Cell(row, col).State = csWhite;
-  board.RoomOf(CellRow(row), CellRow(col)).Greens -= 1;
+  board.RoomOfCell(row, col).Greens -= 1;
   board.GreenCount -= 1;
   board.WhiteCount += 1;
 }

@@ -10,12 +10,12 @@
 namespace kabefuda {
 
 struct RedoList {
-  std::vector<TMove> Moves;  // the next move to make again at the back
+  std::vector<Move> Moves;  // the next move to make again at the back
 
   bool IsEmpty() const { return Moves.empty(); }
-  void Push(const TMove& takenBack) { Moves.push_back(takenBack); }
+  void Push(const Move& takenBack) { Moves.push_back(takenBack); }
   // Precondition: !IsEmpty().
-  const TMove& Next() const { return Moves.back(); }
+  const Move& Next() const { return Moves.back(); }
   void DropNext() { Moves.pop_back(); }
   void Clear() { Moves.clear(); }
 };

@@ -2,7 +2,7 @@
 // step of reasoning from the player's cells, named by the rule that takes it.
 #include <memory>
 
-#include "solve/ColourConversion.h"
+#include "solve/CellIndices.h"
 #include "solve/Judge.h"
 #include "solve/RoomReading.h"
 #include "solve/Solver.h"
@@ -12,28 +12,18 @@ namespace kabefuda::solve {
 namespace {
 
 // The player's colour of a cell; the flood and chain marks stand for the colour they mark.
-int8_t PlayerColour(int8_t state) {
+CellColour PlayerColour(int8_t state) {
   switch (state) {
     case csGreen:
     case csChainFree:
     case csChainTouch:
     case csChainSplit:
-      return kGreen;
+      return csGreen;
     case csYellow:
     case csYellowReached:
-      return kYellow;
+      return csYellow;
     default:
-      return state > csChainSplit ? kGreen : kUnknown;
-  }
-}
-
-HintReason ReasonOf(Rule rule) {
-  switch (rule) {
-    case Rule::RoomCount: return HintReason::RoomCount;
-    case Rule::GreensSideBySide: return HintReason::GreensSideBySide;
-    case Rule::YellowRunAcrossThreeRooms: return HintReason::YellowRunAcrossThreeRooms;
-    case Rule::YellowCutOff: return HintReason::YellowCutOff;
-    default: return HintReason::None;
+      return state > csChainSplit ? csGreen : csWhite;
   }
 }
 
@@ -52,15 +42,15 @@ Hint FindHint(const Board& board, const Verdict& verdict) {
   if (verdict.Kind != VerdictKind::Unique || !ReadRooms(board, puzzle, faults, why) ||
       static_cast<int>(verdict.Solution.size()) != puzzle.CellCount())
     return Only(HintKind::NoUniqueSolution);
-  const Colouring solution = ColouringOf(verdict.Solution);
-  Colouring known(puzzle.CellCount(), kUnknown);
+  const Colouring solution = verdict.Solution;
+  Colouring known(puzzle.CellCount(), csWhite);
   Hint wrong = Only(HintKind::WrongCell);
   int open = 0;
   for (int v = 0; v < puzzle.CellCount(); ++v) {
     known[v] = PlayerColour(board.Cell(v / puzzle.Cols + 1, v % puzzle.Cols + 1).State);
-    if (known[v] == kUnknown) ++open;
-    if (known[v] == kUnknown || known[v] == solution[v]) continue;
-    if (wrong.Cells.empty()) wrong.Colour = ColourOf(solution[v]);
+    if (known[v] == csWhite) ++open;
+    if (known[v] == csWhite || known[v] == solution[v]) continue;
+    if (wrong.Cells.empty()) wrong.Colour = solution[v];
     wrong.Cells.push_back(PositionOf(puzzle, v));
   }
   if (!wrong.Cells.empty()) return wrong;
@@ -71,8 +61,8 @@ Hint FindHint(const Board& board, const Verdict& verdict) {
     if (solution[v] != step.Colour) return Only(HintKind::NothingFollows);  // never expected: reasoning is sound
   if (step.Cells.empty()) return Only(HintKind::NothingFollows);
   Hint hint = Only(HintKind::Follows);
-  hint.Reason = ReasonOf(step.By);
-  hint.Colour = ColourOf(step.Colour);
+  hint.Reason = step.By;
+  hint.Colour = step.Colour;
   hint.Cells = PositionsOf(puzzle, step.Cells);
   return hint;
 }

@@ -1,6 +1,6 @@
 // Generate and MakeProblem: the composer's method (see Generator.h) with the window's stop test,
 // written onto a cleared board.
-#include "solve/ColourConversion.h"
+#include "solve/CellIndices.h"
 #include "solve/Generator.h"
 #include "solve/Judge.h"
 #include "solve/StopTest.h"
@@ -50,7 +50,7 @@ bool MakeProblem(int rows, int cols, Difficulty level, uint64_t seed, Board& out
   BoardFromPuzzle(result.Problem, out);
   verdict = Verdict{};
   verdict.Kind = VerdictKind::Unique;
-  verdict.Solution = ColoursOf(result.Solution);
+  verdict.Solution = result.Solution;
   verdict.Grade = result.Grade.Grade;
   verdict.TrialSteps = result.Grade.TrialSteps;
   return true;

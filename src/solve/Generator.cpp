@@ -93,7 +93,7 @@ bool NeighboursJoinAround(const Puzzle& p, const Colouring& colours, int v) {
   bool yellow[8];
   for (int i = 0; i < 8; ++i) {
     const int rr = r + kRow[i], cc = c + kCol[i];
-    yellow[i] = rr >= 0 && rr < p.Rows && cc >= 0 && cc < p.Cols && colours[p.Index(rr, cc)] == kYellow;
+    yellow[i] = rr >= 0 && rr < p.Rows && cc >= 0 && cc < p.Cols && colours[p.Index(rr, cc)] == csYellow;
   }
   int start = 0;  // a place that is not yellow, so that stretches do not wrap past it
   while (start < 8 && yellow[start]) ++start;
@@ -116,7 +116,7 @@ bool NeighboursJoinAround(const Puzzle& p, const Colouring& colours, int v) {
 
 bool HasGreenNeighbour(const Puzzle& p, const Colouring& colours, int v) {
   for (int w : SideNeighbours(p, v))
-    if (w >= 0 && colours[w] == kGreen) return true;
+    if (w >= 0 && colours[w] == csGreen) return true;
   return false;
 }
 
@@ -161,7 +161,7 @@ class GreenPlacer {
       : Rooms(rooms), Colours(colours), mark_(rooms.CellCount(), 0), search_(rooms.CellCount(), 0) {}
 
   bool CanTurnGreen(int v) {
-    return Colours[v] == kYellow && !HasGreenNeighbour(Rooms, Colours, v) && KeepsYellowConnected(v);
+    return Colours[v] == csYellow && !HasGreenNeighbour(Rooms, Colours, v) && KeepsYellowConnected(v);
   }
 
   const Puzzle& Rooms;
@@ -185,7 +185,7 @@ class GreenPlacer {
 bool GreenPlacer::KeepsYellowConnected(int v) {
   int targets[4], count = 0;
   for (int w : SideNeighbours(Rooms, v))
-    if (w >= 0 && Colours[w] == kYellow) targets[count++] = w;
+    if (w >= 0 && Colours[w] == csYellow) targets[count++] = w;
   if (count <= 1 || NeighboursJoinAround(Rooms, Colours, v)) return true;
   ++stamp_;
   int joined[4];  // the search each has merged into (a tiny union-find)
@@ -211,7 +211,7 @@ bool GreenPlacer::KeepsYellowConnected(int v) {
       if (head[i] == queues_[i].size()) continue;
       const int x = queues_[i][head[i]++];
       for (int y : SideNeighbours(Rooms, x)) {
-        if (y < 0 || y == v || Colours[y] != kYellow) continue;
+        if (y < 0 || y == v || Colours[y] != csYellow) continue;
         if (mark_[y] != stamp_) {
           mark_[y] = stamp_;
           search_[y] = static_cast<uint8_t>(i);
@@ -247,13 +247,13 @@ bool BreakEveryLine(GreenPlacer& placer, Random& random, const std::function<boo
   std::vector<int> greens(count, 0);
   OpenLines open(count);
   for (int k = 0; k < count; ++k) {
-    for (int v : lines.Cells[k]) greens[k] += colours[v] == kGreen ? 1 : 0;
+    for (int v : lines.Cells[k]) greens[k] += colours[v] == csGreen ? 1 : 0;
     if (greens[k] == 0) open.Add(k, 1);
   }
-  auto setColour = [&](int v, int8_t colour) {
+  auto setColour = [&](int v, CellColour colour) {
     if (colours[v] == colour) return;
     colours[v] = colour;
-    const int change = colour == kGreen ? 1 : -1;
+    const int change = colour == csGreen ? 1 : -1;
     for (int k : linesOfCell[v]) {
       if (greens[k] == 0) open.Add(k, -1);
       greens[k] += change;
@@ -277,20 +277,20 @@ bool BreakEveryLine(GreenPlacer& placer, Random& random, const std::function<boo
       }
     }
     if (best >= 0) {
-      setColour(best, kGreen);
+      setColour(best, csGreen);
       continue;
     }
     const int v = line[random.Below(static_cast<int>(line.size()))];
     for (int w : SideNeighbours(rooms, v))
-      if (w >= 0 && colours[w] == kGreen) setColour(w, kYellow);
-    if (placer.CanTurnGreen(v)) setColour(v, kGreen);
+      if (w >= 0 && colours[w] == csGreen) setColour(w, csYellow);
+    if (placer.CanTurnGreen(v)) setColour(v, csGreen);
   }
 }
 
 // Adds greens at random cells until the colouring holds target greens or no cell can take one.
 void ScatterGreens(GreenPlacer& placer, int target, Random& random, const std::function<bool()>& stop) {
   Colouring& colours = placer.Colours;
-  int greens = static_cast<int>(std::count(colours.begin(), colours.end(), kGreen));
+  int greens = static_cast<int>(std::count(colours.begin(), colours.end(), csGreen));
   std::vector<int> cells(colours.size());
   for (size_t v = 0; v < cells.size(); ++v) cells[v] = static_cast<int>(v);
   random.Shuffle(cells);
@@ -298,7 +298,7 @@ void ScatterGreens(GreenPlacer& placer, int target, Random& random, const std::f
     if (greens >= target) return;
     PollStop(stop);
     if (!placer.CanTurnGreen(v)) continue;
-    colours[v] = kGreen;
+    colours[v] = csGreen;
     ++greens;
   }
 }
@@ -306,11 +306,11 @@ void ScatterGreens(GreenPlacer& placer, int target, Random& random, const std::f
 void SetCluesFromSolution(Puzzle& p, const Colouring& solution) {
   for (RoomRect& room : p.Rooms) room.Clue = 0;
   for (int v = 0; v < p.CellCount(); ++v)
-    if (solution[v] == kGreen) ++p.Rooms[p.RoomOf[v]].Clue;
+    if (solution[v] == csGreen) ++p.Rooms[p.RoomOf[v]].Clue;
 }
 
 bool IsDecided(const Colouring& colours) {
-  return std::find(colours.begin(), colours.end(), kUnknown) == colours.end();
+  return std::find(colours.begin(), colours.end(), csWhite) == colours.end();
 }
 
 // Reasoning alone decides every cell, leaving at most trialBudget cells to trial: plain
@@ -325,7 +325,7 @@ bool SolvesByReasoning(const Solver& solver, int trialBudget) {
 }
 
 int CountDecided(const Colouring& known) {
-  return static_cast<int>(known.size()) - static_cast<int>(std::count(known.begin(), known.end(), kUnknown));
+  return static_cast<int>(known.size()) - static_cast<int>(std::count(known.begin(), known.end(), csWhite));
 }
 
 // The number of cells reasoning decides, and what it decides: plain reasoning, and once only a
@@ -403,9 +403,9 @@ int DecidedNearChange(const Puzzle& before, const Colouring& beforeSolution, con
     afterKnown = beforeKnown;
     return CountDecided(afterKnown);
   }
-  Colouring start(after.CellCount(), kUnknown);
+  Colouring start(after.CellCount(), csWhite);
   for (int v = 0; v < after.CellCount(); ++v)
-    if (beforeKnown[v] != kUnknown) start[v] = afterSolution[v];
+    if (beforeKnown[v] != csWhite) start[v] = afterSolution[v];
   const Solver solver(after, rules);
   if (!solver.ReasonAround(start, CellsNear(after, changed, margin), afterKnown)) return 0;  // givens are a solution's
   return CountDecided(afterKnown);
@@ -429,7 +429,7 @@ bool RoomLinesBroken(const Puzzle& p, const RoomRect& room, const Colouring& col
   const int bottom = room.Top + room.Height, right = room.Left + room.Width;
   auto lineBroken = [&](int r0, int c0, int dr, int dc, int length) {
     for (int k = 0; k < length; ++k)
-      if (colours[p.Index(r0 + k * dr, c0 + k * dc)] == kGreen) return true;
+      if (colours[p.Index(r0 + k * dr, c0 + k * dc)] == csGreen) return true;
     return false;
   };
   if (room.Left > 0 && right < p.Cols)
@@ -497,8 +497,8 @@ bool RecolourAround(Puzzle& p, Colouring& solution, int v, Random& random) {
   for (int w : SideNeighbours(p, v))
     if (w >= 0) neighbours.push_back(w);
   const int w = neighbours[random.Below(static_cast<int>(neighbours.size()))];
-  candidate[v] = candidate[v] == kGreen ? kYellow : kGreen;
-  if (random.Below(2) == 0 && candidate[v] == candidate[w]) candidate[w] = candidate[v] == kGreen ? kYellow : kGreen;
+  candidate[v] = candidate[v] == csGreen ? csYellow : csGreen;
+  if (random.Below(2) == 0 && candidate[v] == candidate[w]) candidate[w] = candidate[v] == csGreen ? csYellow : csGreen;
   Puzzle withClues = p;
   SetCluesFromSolution(withClues, candidate);
   std::string why;
@@ -555,7 +555,7 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random, int 
 std::vector<char> NearOpenCells(const Puzzle& p, const Colouring& known) {
   std::vector<char> near(p.CellCount(), 0);
   for (int v = 0; v < p.CellCount(); ++v)
-    if (known[v] == kUnknown)
+    if (known[v] == csWhite)
       for (int w : CellsNear(p, {v / p.Cols, v % p.Cols, v / p.Cols + 1, v % p.Cols + 1})) near[w] = 1;
   return near;
 }
@@ -634,7 +634,7 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
     PollStop(options);
     std::vector<int> open;
     for (int v = 0; v < p.CellCount(); ++v)
-      if (known[v] == kUnknown) open.push_back(v);
+      if (known[v] == csWhite) open.push_back(v);
     int v = open[random.Below(static_cast<int>(open.size()))];
     // A walk that has not gained for a while also changes cells beside the open ones and lays
     // rooms anew further around them, and takes small losses, to leave a layout whose last open
@@ -812,7 +812,7 @@ Puzzle MakeRooms(int rows, int cols, Random& random, int maxCells) {
 
 bool MakeColouring(const Puzzle& rooms, int greenPercent, Random& random, Colouring& colours,
                    const std::function<bool()>& stop) {
-  colours.assign(rooms.CellCount(), kYellow);
+  colours.assign(rooms.CellCount(), csYellow);
   GreenPlacer placer(rooms, colours);
   if (!BreakEveryLine(placer, random, stop)) return false;
   ScatterGreens(placer, rooms.CellCount() * greenPercent / 100, random, stop);

@@ -9,7 +9,7 @@
 namespace kabefuda::solve {
 
 namespace {
-bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), kUnknown) == colours.end(); }
+bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), csWhite) == colours.end(); }
 }  // namespace
 
 Grading GradePuzzle(const Puzzle& puzzle, const std::function<bool()>& stop) {

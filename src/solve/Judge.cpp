@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "solve/ColourConversion.h"
+#include "solve/CellIndices.h"
 #include "solve/Grading.h"
 #include "solve/RoomReading.h"
 #include "solve/SatSearch.h"
@@ -22,7 +22,7 @@ void Report(const Limits& limits, int percent) {
   if (limits.OnProgress) limits.OnProgress(percent);
 }
 
-bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), kUnknown) == colours.end(); }
+bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), csWhite) == colours.end(); }
 
 // The level (solve/Grading.h), within the grading budget of the limits.
 void Grade(const Puzzle& puzzle, const Limits& limits, const StopTest& stop, Verdict& verdict) {
@@ -43,8 +43,8 @@ void Grade(const Puzzle& puzzle, const Limits& limits, const StopTest& stop, Ver
 // so the answer is withheld rather than given wrong.
 bool ClaimsHold(const Board& board, const Puzzle& puzzle, const Verdict& verdict) {
   std::string why;
-  bool holds = IsSolution(puzzle, ColouringOf(verdict.Solution), why);
-  if (verdict.Kind == VerdictKind::Several) holds = holds && IsSolution(puzzle, ColouringOf(verdict.OtherSolution), why);
+  bool holds = IsSolution(puzzle, verdict.Solution, why);
+  if (verdict.Kind == VerdictKind::Several) holds = holds && IsSolution(puzzle, verdict.OtherSolution, why);
 #ifndef NDEBUG
   holds = holds && PassesCompletionRules(board, verdict.Solution);
   if (verdict.Kind == VerdictKind::Several) holds = holds && PassesCompletionRules(board, verdict.OtherSolution);
@@ -87,9 +87,9 @@ Verdict Search(const Board& board, const Puzzle& puzzle, const Limits& limits, c
   }
   Report(limits, 80);
   verdict.Kind = several ? VerdictKind::Several : VerdictKind::Unique;
-  verdict.Solution = ColoursOf(first);
+  verdict.Solution = first;
   if (several) {
-    verdict.OtherSolution = ColoursOf(second);
+    verdict.OtherSolution = second;
     for (int v = 0; v < puzzle.CellCount(); ++v)
       if (first[v] != second[v]) verdict.Differences.push_back(PositionOf(puzzle, v));
   } else {

@@ -13,13 +13,8 @@
 
 namespace kabefuda::solve {
 
-enum class Colour : uint8_t { Unknown, Green, Yellow };
-
-struct CellPos {
-  int Row;  // 1-based
-  int Col;
-  bool operator==(const CellPos&) const = default;
-};
+// The rule whose breach ended a line of reasoning, that drew a conclusion, or that a hint names.
+enum class Rule : uint8_t { None, RoomCount, GreensSideBySide, YellowRunAcrossThreeRooms, YellowCutOff };
 
 struct Limits {
   double TimeLimitSeconds = 0;                // 0: none
@@ -42,10 +37,10 @@ const char* LevelName(Difficulty level);
 
 struct Verdict {
   VerdictKind Kind = VerdictKind::Stopped;
-  std::vector<Colour> Solution, OtherSolution;  // Rows*Cols, row-major
-  std::vector<CellPos> Differences;             // Several: cells where the two solutions differ
-  std::vector<CellPos> Conflict;                // None: where reasoning met the contradiction (may be empty)
-  std::vector<CellPos> FaultCells;              // BadBoard: cells of non-rectangular rooms / misplaced clues
+  std::vector<CellColour> Solution, OtherSolution;  // Rows*Cols, row-major
+  std::vector<Cell> Differences;             // Several: cells where the two solutions differ
+  std::vector<Cell> Conflict;                // None: where reasoning met the contradiction (may be empty)
+  std::vector<Cell> FaultCells;              // BadBoard: cells of non-rectangular rooms / misplaced clues
   // Unique: the level. Past Limits::GradingSeconds (or when stopped while grading) the grade is
   // Search and Reason says so.
   Difficulty Grade = Difficulty::Search;
@@ -58,13 +53,12 @@ struct Verdict {
 Verdict Judge(const Board& board, const Limits& limits = {});
 
 enum class HintKind { WrongCell, Follows, NothingFollows, Solved, NoUniqueSolution };
-enum class HintReason { RoomCount, GreensSideBySide, YellowRunAcrossThreeRooms, YellowCutOff, None };
 
 struct Hint {
   HintKind Kind = HintKind::NothingFollows;
-  HintReason Reason = HintReason::None;
-  std::vector<CellPos> Cells;
-  solve::Colour Colour = solve::Colour::Unknown;  // WrongCell: the right colour; Follows: the colour that follows
+  Rule Reason = Rule::None;
+  std::vector<Cell> Cells;
+  CellColour Colour = csWhite;  // WrongCell: the right colour; Follows: the colour that follows
 };
 
 // board: the player's current cell states (csGreen, csYellow, csWhite; marks 3 and above count

@@ -27,7 +27,7 @@ bool PuzzleFromBoard(Board& board, Puzzle& puzzle, std::string& why) {
   puzzle.Rows = board.Rows;
   puzzle.Cols = board.Cols;
   for (int k = 1; k <= board.RoomCount; ++k) {
-    const TRoom& record = board.Rooms[k];
+    const Room& record = board.Rooms[k];
     RoomRect room;
     room.Top = record.Top - 1;
     room.Left = record.Left - 1;
@@ -105,12 +105,12 @@ std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring&
   std::vector<char> seen(n, 0);
   std::vector<std::vector<int>> areas;
   for (int start = 0; start < n; ++start) {
-    if (colours[start] != kYellow || seen[start]) continue;
+    if (colours[start] != csYellow || seen[start]) continue;
     std::vector<int> cells{start};
     seen[start] = 1;
     for (size_t k = 0; k < cells.size(); ++k)
       for (int w : SideNeighbours(puzzle, cells[k]))
-        if (w >= 0 && colours[w] == kYellow && !seen[w]) {
+        if (w >= 0 && colours[w] == csYellow && !seen[w]) {
           seen[w] = 1;
           cells.push_back(w);
         }
@@ -133,14 +133,14 @@ bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why
   auto where = [&](int v) { return "cell (" + std::to_string(v / puzzle.Cols + 1) + ", " + std::to_string(v % puzzle.Cols + 1) + ")"; };
   for (int v = 0; v < n; ++v) {
     const int r = v / puzzle.Cols, c = v % puzzle.Cols;
-    if (colours[v] != kYellow && colours[v] != kGreen) {
+    if (colours[v] != csYellow && colours[v] != csGreen) {
       why = where(v) + " is undecided";
       return false;
     }
-    if (colours[v] != kGreen) continue;
+    if (colours[v] != csGreen) continue;
     ++greens[puzzle.RoomOf[v]];
-    if ((c + 1 < puzzle.Cols && colours[v + 1] == kGreen) ||
-        (r + 1 < puzzle.Rows && colours[v + puzzle.Cols] == kGreen)) {
+    if ((c + 1 < puzzle.Cols && colours[v + 1] == csGreen) ||
+        (r + 1 < puzzle.Rows && colours[v + puzzle.Cols] == csGreen)) {
       why = where(v) + " is green next to a green cell";
       return false;
     }
@@ -156,7 +156,7 @@ bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why
   const SpanLineTable lines = SpanLineTableOf(puzzle);
   for (int k = 0; k < lines.Count(); ++k) {
     const std::span<const int> line = lines.Cells[k];
-    if (std::none_of(line.begin(), line.end(), [&](int v) { return colours[v] == kGreen; })) {
+    if (std::none_of(line.begin(), line.end(), [&](int v) { return colours[v] == csGreen; })) {
       why = "a yellow run through " + where(line[1]) + " spans three rooms";
       return false;
     }

@@ -14,9 +14,6 @@
 
 namespace kabefuda::solve {
 
-constexpr int8_t kYellow = csYellow;
-constexpr int8_t kUnknown = csWhite;
-constexpr int8_t kGreen = csGreen;
 constexpr int kNoClue = -1;
 constexpr int kMaxClue = 61;  // the largest value one base-62 clue character holds
 
@@ -39,8 +36,8 @@ struct Puzzle {
   int Index(int row, int col) const { return row * Cols + col; }
 };
 
-// A colouring of every cell, kYellow or kGreen (kUnknown while undecided).
-using Colouring = std::vector<int8_t>;
+// A colouring of every cell, csYellow or csGreen (csWhite while undecided).
+using Colouring = std::vector<CellColour>;
 
 // The side neighbours of cell v, above, below, left and right, -1 where the board ends; the
 // order is fixed because the composer draws among them at random.

@@ -34,8 +34,8 @@ SatSearch::SatSearch(const Puzzle& puzzle, const Colouring& known, std::function
   for (int v = 0; v < n; ++v) {
     // Yellow first: few greens rarely cut the yellow cells apart, so few cuts are needed.
     sat_->phase(-CellVar(v));
-    if (known[v] == kGreen) AddClause({CellVar(v)});
-    if (known[v] == kYellow) AddClause({-CellVar(v)});
+    if (known[v] == csGreen) AddClause({CellVar(v)});
+    if (known[v] == csYellow) AddClause({-CellVar(v)});
     const int r = v / puzzle.Cols, c = v % puzzle.Cols;
     if (c + 1 < puzzle.Cols) AddClause({-CellVar(v), -CellVar(v + 1)});
     if (r + 1 < puzzle.Rows) AddClause({-CellVar(v), -CellVar(v + puzzle.Cols)});
@@ -176,7 +176,7 @@ std::vector<int> SatSearch::Separator(const Colouring& model, const std::vector<
   std::vector<int> bordering;
   for (int v : inner)
     for (int w : SideNeighbours(puzzle_, v))
-      if (w >= 0 && model[w] == kGreen && mark[w] != border) {
+      if (w >= 0 && model[w] == csGreen && mark[w] != border) {
         mark[w] = border;
         bordering.push_back(w);
       }
@@ -235,9 +235,9 @@ SatSearch::Outcome SatSearch::Find(Colouring& solution, const std::vector<int>& 
     const int result = sat_->solve();
     if (result == 20) return Outcome::NoneLeft;
     if (result != 10) return Outcome::Stopped;
-    solution.assign(n, kYellow);
+    solution.assign(n, csYellow);
     for (int v = 0; v < n; ++v)
-      if (sat_->val(CellVar(v)) > 0) solution[v] = kGreen;
+      if (sat_->val(CellVar(v)) > 0) solution[v] = csGreen;
     if (!CutApart(solution)) return Outcome::Found;
     if (stopper_->terminate()) return Outcome::Stopped;
   }
@@ -245,7 +245,7 @@ SatSearch::Outcome SatSearch::Find(Colouring& solution, const std::vector<int>& 
 
 void SatSearch::Exclude(const Colouring& solution) {
   std::vector<int> clause;
-  for (int v = 0; v < puzzle_.CellCount(); ++v) clause.push_back(solution[v] == kGreen ? -CellVar(v) : CellVar(v));
+  for (int v = 0; v < puzzle_.CellCount(); ++v) clause.push_back(solution[v] == csGreen ? -CellVar(v) : CellVar(v));
   AddClause(clause);
 }
 

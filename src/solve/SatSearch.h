@@ -33,7 +33,7 @@ class SatSearch {
  public:
   enum class Outcome { Found, NoneLeft, Stopped };
 
-  // known: cells fixed beforehand (kUnknown where open). With clueSwitches, each clue holds only
+  // known: cells fixed beforehand (csWhite where open). With clueSwitches, each clue holds only
   // while its room's switch is assumed (see Find), so that clues can be taken away cheaply.
   SatSearch(const Puzzle& puzzle, const Colouring& known, std::function<bool()> stop, bool clueSwitches = false);
   ~SatSearch();

@@ -10,7 +10,7 @@
 
 namespace kabefuda::solve {
 
-bool PassesCompletionRules(const Board& board, const std::vector<Colour>& colours) {
+bool PassesCompletionRules(const Board& board, const std::vector<CellColour>& colours) {
   if (static_cast<int>(colours.size()) != board.CellCount()) return false;
   auto copy = std::make_unique<Board>();
   copy->CopyInUseFrom(board);
@@ -21,10 +21,10 @@ bool PassesCompletionRules(const Board& board, const std::vector<Colour>& colour
   for (int pass = 0; pass < 2; ++pass)
     for (int i = 1; i <= board.Rows; ++i)
       for (int j = 1; j <= board.Cols; ++j) {
-        const Colour colour = colours[(i - 1) * board.Cols + (j - 1)];
-        if (colour == Colour::Unknown) return false;
-        if ((pass == 0) != (colour == Colour::Green)) continue;
-        const uint8_t kind = colour == Colour::Green ? mvTowardGreen : mvTowardYellow;
+        const CellColour colour = colours[(i - 1) * board.Cols + (j - 1)];
+        if (colour == csWhite) return false;
+        if ((pass == 0) != (colour == csGreen)) continue;
+        const uint8_t kind = colour == csGreen ? mvTowardGreen : mvTowardYellow;
         if (!ApplyMoveStep(*copy, kind, i, j)) return false;
       }
   if (copy->WhiteCount != 0) return false;

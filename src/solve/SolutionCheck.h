@@ -12,6 +12,6 @@ namespace kabefuda::solve {
 
 // Whether the problem on board (walls and clues; the board itself is not changed) is solved by
 // colours, judged by the move rules and the completion check of play.
-bool PassesCompletionRules(const Board& board, const std::vector<Colour>& colours);
+bool PassesCompletionRules(const Board& board, const std::vector<CellColour>& colours);
 
 }  // namespace kabefuda::solve

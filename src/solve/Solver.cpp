@@ -96,7 +96,7 @@ std::vector<int> Solver::RoomCells(int k) const {
 
 Solver::State Solver::InitialState() const {
   State s;
-  s.Cells.assign(puzzle_.CellCount(), kUnknown);
+  s.Cells.assign(puzzle_.CellCount(), csWhite);
   s.Unknown = puzzle_.CellCount();
   s.Window = {0, 0, puzzle_.Rows, puzzle_.Cols};
   s.RoomDirty.assign(puzzle_.Rooms.size(), 0);
@@ -116,9 +116,9 @@ void Solver::CheckStop() const {
   if (stop_ && ++stopPolls_ % kPollsPerStopTest == 0 && stop_()) throw SolveStopped{};
 }
 
-bool Solver::Assign(State& s, int v, int8_t colour) const {
+bool Solver::Assign(State& s, int v, CellColour colour) const {
   if (s.Cells[v] == colour) return true;
-  if (s.Cells[v] != kUnknown) return Fail(s.Fault, s.Current, {v});
+  if (s.Cells[v] != csWhite) return Fail(s.Fault, s.Current, {v});
   s.Cells[v] = colour;
   --s.Unknown;
   s.Order.push_back(v);
@@ -131,14 +131,14 @@ bool Solver::CheckLine(State& s, const Line& line) const {
   int undecided = 0, last = -1;
   for (int i = 0; i < line.Length; ++i) {
     const int v = line.Cell(i);
-    if (s.Cells[v] == kGreen) return true;
-    if (s.Cells[v] == kUnknown) {
+    if (s.Cells[v] == csGreen) return true;
+    if (s.Cells[v] == csWhite) {
       ++undecided;
       last = v;
     }
   }
   if (undecided == 0) return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, line.Cells());
-  if (undecided == 1) return Assign(s, last, kGreen);
+  if (undecided == 1) return Assign(s, last, csGreen);
   return true;
 }
 
@@ -153,8 +153,8 @@ bool Solver::EnumerateRoom(State& s, int room) const {
   std::vector<int> open;  // undecided cells of the room
   int greens = 0;
   for (int v : cells) {
-    if (s.Cells[v] == kGreen) ++greens;
-    if (s.Cells[v] == kUnknown) open.push_back(v);
+    if (s.Cells[v] == csGreen) ++greens;
+    if (s.Cells[v] == csWhite) open.push_back(v);
   }
   const int u = static_cast<int>(open.size());
   const int need = clue == kNoClue ? -1 : clue - greens;
@@ -173,11 +173,11 @@ bool Solver::EnumerateRoom(State& s, int room) const {
   std::vector<uint32_t> mustBreak;  // each needs one green among these undecided cells
   bool linesHold = true;
   ForEachLineOfRoom(room, [&](const Line& line) {
-    if (!linesHold || s.Cells[line.Cell(0)] != kYellow || s.Cells[line.Cell(line.Length - 1)] != kYellow) return;
+    if (!linesHold || s.Cells[line.Cell(0)] != csYellow || s.Cells[line.Cell(line.Length - 1)] != csYellow) return;
     uint32_t mask = 0;
     bool broken = false;
     for (int i = 1; i + 1 < line.Length; ++i) {
-      broken = broken || s.Cells[line.Cell(i)] == kGreen;
+      broken = broken || s.Cells[line.Cell(i)] == csGreen;
       mask |= bitOf(line.Cell(i));
     }
     if (broken) return;
@@ -206,8 +206,8 @@ bool Solver::EnumerateRoom(State& s, int room) const {
   if ((canGreen | canYellow) == 0) return fail();
   for (int i = 0; i < u; ++i) {
     const uint32_t bit = 1u << i;
-    if (!(canYellow & bit) && !Assign(s, open[i], kGreen)) return false;
-    if (!(canGreen & bit) && !Assign(s, open[i], kYellow)) return false;
+    if (!(canYellow & bit) && !Assign(s, open[i], csGreen)) return false;
+    if (!(canGreen & bit) && !Assign(s, open[i], csYellow)) return false;
   }
   return true;
 }
@@ -216,10 +216,10 @@ bool Solver::EnumerateRoom(State& s, int room) const {
 bool Solver::CountRoom(State& s, const std::vector<int>& open, int need) const {
   if (need == 0)
     for (int v : open)
-      if (!Assign(s, v, kYellow)) return false;
+      if (!Assign(s, v, csYellow)) return false;
   if (need == static_cast<int>(open.size()))
     for (int v : open)
-      if (!Assign(s, v, kGreen)) return false;
+      if (!Assign(s, v, csGreen)) return false;
   return true;
 }
 
@@ -236,9 +236,9 @@ bool Solver::ProcessPending(State& s) const {
     const int v = s.Pending.back();
     s.Pending.pop_back();
     s.Current = Rule::GreensSideBySide;
-    if (s.Cells[v] == kGreen)
+    if (s.Cells[v] == csGreen)
       for (int w : SideNeighbours(puzzle_, v))
-        if (w >= 0 && !Assign(s, w, kYellow)) return false;
+        if (w >= 0 && !Assign(s, w, csYellow)) return false;
     s.Current = Rule::YellowRunAcrossThreeRooms;
     Line lines[6];
     const int count = LinesOfCell(v, lines);
@@ -270,14 +270,14 @@ bool Solver::PropagateConnectivity(State& s) const {
   // side neighbours are i - stride, i + stride, i - 1 and i + 1 with no test for the edges.
   const int stride = width + 2, places = stride * (height + 2), outside = places;
   auto placeOf = [&](int r, int c) { return (r + 1) * stride + c + 1; };  // r, c within the window
-  std::vector<int8_t>& colour = scratch_.Colour;
+  Colouring& colour = scratch_.Colour;
   std::vector<char>& touchesOutside = scratch_.TouchesOutside;  // a not-green cell outside is beside it
-  colour.assign(places, kGreen);
+  colour.assign(places, csGreen);
   touchesOutside.assign(places, 0);
   for (int r = 0; r < height; ++r)
     std::copy_n(&s.Cells[(box.Top + r) * cols + box.Left], width, &colour[placeOf(r, 0)]);
   auto markOutside = [&](int r, int c, int v) {
-    if (s.Cells[v] != kGreen && colour[placeOf(r, c)] != kGreen) touchesOutside[placeOf(r, c)] = 1;
+    if (s.Cells[v] != csGreen && colour[placeOf(r, c)] != csGreen) touchesOutside[placeOf(r, c)] = 1;
   };
   for (int c = 0; c < width; ++c) {
     if (box.Top > 0) markOutside(0, c, (box.Top - 1) * cols + box.Left + c);
@@ -297,7 +297,7 @@ bool Solver::PropagateConnectivity(State& s) const {
   for (int r = 0; r < height; ++r)
     for (int c = 0; c < width; ++c) {
       const int i = placeOf(r, c);
-      if (colour[i] == kYellow) {
+      if (colour[i] == csYellow) {
         if (root < 0) root = i;
         ++yellows;
       }
@@ -320,7 +320,7 @@ bool Solver::PropagateConnectivity(State& s) const {
   const int step[4] = {-stride, stride, -1, 1};
   auto neighbour = [&](int i, int k) {
     if (i == outside) return k < static_cast<int>(edge.size()) ? edge[k] : -2;
-    if (k < 4) return colour[i + step[k]] != kGreen ? i + step[k] : -1;
+    if (k < 4) return colour[i + step[k]] != csGreen ? i + step[k] : -1;
     return k == 4 && touchesOutside[i] ? outside : k == 4 ? -1 : -2;
   };
   std::vector<ConnectivityScratch::Frame>& stack = scratch_.Stack;
@@ -337,7 +337,7 @@ bool Solver::PropagateConnectivity(State& s) const {
       if (j < 0) continue;
       if (disc[j] < 0) {
         disc[j] = low[j] = time++;
-        below[j] = (j == outside ? s.YellowOutside : colour[j] == kYellow) ? 1 : 0;
+        below[j] = (j == outside ? s.YellowOutside : colour[j] == csYellow) ? 1 : 0;
         stack.push_back({j, i, 0});
       } else if (j != f.Parent) {
         low[i] = std::min(low[i], disc[j]);
@@ -350,20 +350,20 @@ bool Solver::PropagateConnectivity(State& s) const {
     low[p] = std::min(low[p], low[i]);
     below[p] += below[i];
     // Removing p would cut i's subtree, which holds yellow cells, off from the yellow root.
-    if (low[i] >= disc[p] && below[i] > 0 && p != outside && colour[p] == kUnknown) mustBeYellow[p] = 1;
+    if (low[i] >= disc[p] && below[i] > 0 && p != outside && colour[p] == csWhite) mustBeYellow[p] = 1;
   }
   if (below[root] != yellows) {
     std::vector<int> cutOff;
     for (int r = 0; r < height; ++r)
       for (int c = 0; c < width; ++c)
-        if (colour[placeOf(r, c)] == kYellow && disc[placeOf(r, c)] < 0) cutOff.push_back((box.Top + r) * cols + box.Left + c);
+        if (colour[placeOf(r, c)] == csYellow && disc[placeOf(r, c)] < 0) cutOff.push_back((box.Top + r) * cols + box.Left + c);
     return Fail(s.Fault, Rule::YellowCutOff, std::move(cutOff));
   }
   for (int r = 0; r < height; ++r)
     for (int c = 0; c < width; ++c) {
       const int i = placeOf(r, c), v = (box.Top + r) * cols + box.Left + c;
-      if (disc[i] < 0 && colour[i] == kUnknown && !Assign(s, v, kGreen)) return false;
-      if (mustBeYellow[i] && !Assign(s, v, kYellow)) return false;
+      if (disc[i] < 0 && colour[i] == csWhite && !Assign(s, v, csGreen)) return false;
+      if (mustBeYellow[i] && !Assign(s, v, csYellow)) return false;
     }
   return true;
 }
@@ -383,12 +383,12 @@ bool Solver::TryCells(State& s, int& deductions, int maxDeductions) const {
   while (progress && s.Unknown > 0 && deductions <= maxDeductions) {
     progress = false;
     for (int v = 0; v < puzzle_.CellCount(); ++v) {
-      if (s.Cells[v] != kUnknown) continue;
+      if (s.Cells[v] != csWhite) continue;
       CheckStop();
-      for (int8_t colour : {kGreen, kYellow}) {
+      for (CellColour colour : {csGreen, csYellow}) {
         State trial = s;
         if (Assign(trial, v, colour) && Propagate(trial)) continue;
-        if (!Assign(s, v, colour == kGreen ? kYellow : kGreen) || !Propagate(s)) return false;
+        if (!Assign(s, v, colour == csGreen ? csYellow : csGreen) || !Propagate(s)) return false;
         ++deductions;
         progress = true;
         break;
@@ -402,9 +402,9 @@ bool Solver::TryCells(State& s, int& deductions, int maxDeductions) const {
 int Solver::ChooseBranchCell(const State& s) const {
   int best = -1, bestScore = -1;
   for (int v = 0; v < puzzle_.CellCount(); ++v) {
-    if (s.Cells[v] != kUnknown) continue;
+    if (s.Cells[v] != csWhite) continue;
     int score = 0;
-    for (int w : SideNeighbours(puzzle_, v)) score += w < 0 ? 1 : s.Cells[w] != kUnknown ? 2 : 0;
+    for (int w : SideNeighbours(puzzle_, v)) score += w < 0 ? 1 : s.Cells[w] != csWhite ? 2 : 0;
     if (score > bestScore) {
       best = v;
       bestScore = score;
@@ -429,7 +429,7 @@ void Solver::Search(State& s, SolveReport& report, int64_t& nodes, int64_t limit
     return;
   }
   const int v = ChooseBranchCell(s);
-  for (int8_t colour : {kGreen, kYellow}) {
+  for (CellColour colour : {csGreen, csYellow}) {
     State branch = s;
     if (Assign(branch, v, colour)) Search(branch, report, nodes, limit);
     if (report.Solutions >= 2 || !report.SearchComplete) return;
@@ -451,7 +451,7 @@ bool Solver::Reason(bool allowTrial, Colouring& colours, int* trialDeductions, i
 Solver::State Solver::StateFrom(const Colouring& known) const {
   State s = InitialState();
   for (int v = 0; v < puzzle_.CellCount(); ++v)
-    if (known[v] != kUnknown) {
+    if (known[v] != csWhite) {
       s.Cells[v] = known[v];
       --s.Unknown;
       s.Pending.push_back(v);
@@ -473,8 +473,8 @@ bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, 
                           int maxTrialDeductions, int* trialDeductions) const {
   State s;
   s.Cells = start;
-  for (int v : open) s.Cells[v] = kUnknown;
-  s.Unknown = static_cast<int>(std::count(s.Cells.begin(), s.Cells.end(), kUnknown));
+  for (int v : open) s.Cells[v] = csWhite;
+  s.Unknown = static_cast<int>(std::count(s.Cells.begin(), s.Cells.end(), csWhite));
   s.RoomDirty.assign(puzzle_.Rooms.size(), 0);
   s.Window = {puzzle_.Rows, puzzle_.Cols, 0, 0};
   for (int v : open)
@@ -486,7 +486,7 @@ bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, 
   for (int v = 0; v < puzzle_.CellCount() && !s.YellowOutside; ++v) {
     const int r = v / puzzle_.Cols, c = v % puzzle_.Cols;
     const bool inWindow = r >= s.Window.Top && r < s.Window.Bottom && c >= s.Window.Left && c < s.Window.Right;
-    s.YellowOutside = !inWindow && s.Cells[v] == kYellow;
+    s.YellowOutside = !inWindow && s.Cells[v] == csYellow;
   }
   bool consistent = true;
   s.Current = Rule::YellowRunAcrossThreeRooms;
@@ -499,7 +499,7 @@ bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, 
       consistent = consistent && CheckLine(s, lines[i]);
     }
     for (int w : SideNeighbours(puzzle_, v))
-      if (w >= 0 && s.Cells[w] == kGreen) s.Pending.push_back(w);
+      if (w >= 0 && s.Cells[w] == csGreen) s.Pending.push_back(w);
   }
   consistent = consistent && Propagate(s);
   int deductions = 0;
@@ -513,7 +513,7 @@ Deduction Solver::CollectNew(const State& before, const State& after, Rule rule)
   Deduction d;
   d.By = rule;
   for (int v = 0; v < puzzle_.CellCount(); ++v) {
-    if (before.Cells[v] != kUnknown || after.Cells[v] == kUnknown) continue;
+    if (before.Cells[v] != csWhite || after.Cells[v] == csWhite) continue;
     if (d.Cells.empty()) d.Colour = after.Cells[v];
     if (after.Cells[v] == d.Colour) d.Cells.push_back(v);
   }
@@ -527,7 +527,7 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
   const int n = puzzle_.CellCount();
   State base = InitialState();
   for (int v = 0; v < n; ++v)
-    if (known[v] != kUnknown) {
+    if (known[v] != csWhite) {
       base.Cells[v] = known[v];
       --base.Unknown;
     }
@@ -537,9 +537,9 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
   State s = base;
   s.Current = Rule::GreensSideBySide;
   for (int v = 0; v < n; ++v)
-    if (base.Cells[v] == kGreen)
+    if (base.Cells[v] == csGreen)
       for (int w : SideNeighbours(puzzle_, v))
-        if (w >= 0) Assign(s, w, kYellow);
+        if (w >= 0) Assign(s, w, csYellow);
   if (Deduction d = CollectNew(base, s, Rule::GreensSideBySide); !d.Cells.empty()) return d;
 
   s = base;
@@ -561,14 +561,14 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
   State full = StateFrom(known);
   if (!Propagate(full)) return {};
   for (int v = 0; v < n; ++v) {
-    if (full.Cells[v] != kUnknown) continue;
+    if (full.Cells[v] != csWhite) continue;
     CheckStop();
-    for (int8_t colour : {kGreen, kYellow}) {
+    for (CellColour colour : {csGreen, csYellow}) {
       State trial = full;
       if (Assign(trial, v, colour) && Propagate(trial)) continue;
       Deduction d;
       d.By = trial.Fault.Broken;
-      d.Colour = colour == kGreen ? kYellow : kGreen;
+      d.Colour = colour == csGreen ? csYellow : csGreen;
       d.Cells = {v};
       d.ByTrial = true;
       return d;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "solve/Judge.h"
 #include "solve/Puzzle.h"
 
 namespace kabefuda::solve {
@@ -20,9 +21,6 @@ namespace kabefuda::solve {
 // Thrown out of any solver call when its stop test says so (cancel or time limit): the callers
 // that set a stop test catch it and report the search as stopped.
 struct SolveStopped {};
-
-// The rule whose breach ended a line of reasoning, or that drew a conclusion.
-enum class Rule : uint8_t { None, RoomCount, GreensSideBySide, YellowRunAcrossThreeRooms, YellowCutOff };
 
 // Where reasoning met a contradiction: the rule and the cells it concerned.
 struct Contradiction {
@@ -33,7 +31,7 @@ struct Contradiction {
 // One step of reasoning from a partly coloured board: the cells one rule decides at once.
 struct Deduction {
   Rule By = Rule::None;
-  int8_t Colour = kUnknown;
+  CellColour Colour = csWhite;
   std::vector<int> Cells;  // empty when no single rule decides anything
   bool ByTrial = false;    // found by trying a colour and meeting a contradiction
 };
@@ -71,13 +69,13 @@ class Solver {
   // Precondition: the solver reasons with every rule (the search checks each solution it finds).
   SolveReport Solve(const SolveOptions& options = {}) const;
 
-  // Reasoning only (no search): the partly decided colouring, kUnknown where it stopped.
+  // Reasoning only (no search): the partly decided colouring, csWhite where it stopped.
   // Trial stops once it has decided more than maxTrialDeductions cells. Returns false when the
   // clues contradict each other.
   bool Reason(bool allowTrial, Colouring& colours, int* trialDeductions = nullptr,
               int maxTrialDeductions = kUnlimited, Contradiction* contradiction = nullptr) const;
 
-  // Reasoning from the given cells (kUnknown where open): true when no rule is broken, with the
+  // Reasoning from the given cells (csWhite where open): true when no rule is broken, with the
   // decided colouring in colours.
   bool ReasonFrom(const Colouring& start, Colouring& colours, Contradiction* contradiction = nullptr) const;
 
@@ -102,7 +100,7 @@ class Solver {
  private:
   struct State;
 
-  bool Assign(State& s, int v, int8_t colour) const;
+  bool Assign(State& s, int v, CellColour colour) const;
   bool Propagate(State& s) const;
   bool ProcessPending(State& s) const;
   // A line of SpanLinesOf, named by its room and found from the room's place: cells First +
@@ -143,7 +141,7 @@ class Solver {
       int Next;  // the next of SideNeighbours to look at
     };
     std::vector<int> Disc, Low, Below, Edge;
-    std::vector<int8_t> Colour;
+    Colouring Colour;
     std::vector<char> MustBeYellow, TouchesOutside;
     std::vector<Frame> Stack;
   };

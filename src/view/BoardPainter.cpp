@@ -44,7 +44,7 @@ const QString& WhiteCaption(int whiteCount) {
 
 // The number shows whether its room can still go either way: fewer green cells than the number
 // and fewer yellow cells than the room can hold (red in the standard palette, blue once closed).
-bool IsRoomOpen(const TRoom& room) { return room.Clue > room.Greens && room.Size - room.Clue > room.Yellows; }
+bool IsRoomOpen(const Room& room) { return room.Clue > room.Greens && room.Size - room.Clue > room.Yellows; }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void BoardPanel::DrawGrid() {
   image->SetPenWidth(WallWidth);
   image->SetPenColor(clBlack);
   image->PlotFrame(-cols, cols, -rows, rows);
-  ++GridRepaintCount;
+  ++gridRepaintCount_;
 }
 
 void BoardPanel::DrawEdge(int r, int c) {
@@ -89,7 +89,7 @@ void BoardPanel::DrawEdge(int r, int c) {
 void BoardPanel::DrawCell(int r, int c) {
   PlotSurface* image = boardImage_;
   if (!image) return;
-  const TBoardEntry& entry = board_.Grid(r, c);
+  const GridEntry& entry = board_.Grid(r, c);
   const double x = c - board_.Cols, y = r - board_.Rows;
   const TColor cellColor = palette_->CellColor(entry.State);
   image->SetBrushColor(cellColor);
@@ -118,7 +118,7 @@ void BoardPanel::DrawBoard() {
       }
     }
   }
-  ++BoardRepaintCount;
+  ++boardRepaintCount_;
 }
 
 }  // namespace kabefuda

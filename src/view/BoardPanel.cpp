@@ -1,4 +1,4 @@
-// PanelImage's controls: the zoom track bar, the two scroll bars and their layout around the board
+// PanelImage's controls: the zoom slider, the two scroll bars and their layout around the board
 // image. Painting is in BoardPainter.cpp, zoom and panning in ViewNavigation.cpp.
 #include "view/BoardPanel.h"
 
@@ -20,36 +20,36 @@ constexpr int InitialScrollMax = 100;
 }  // namespace
 
 BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), board_(board) {
-  trackBarUnit_ = new QSlider(Qt::Vertical, this);
-  trackBarUnit_->setObjectName(QStringLiteral("TrackBarUnit"));
-  trackBarUnit_->setRange(3, 40);
-  trackBarUnit_->setValue(20);
-  trackBarUnit_->setPageStep(4);
-  trackBarUnit_->setSingleStep(1);
-  trackBarUnit_->setTickPosition(QSlider::TicksLeft);
-  trackBarUnit_->setTickInterval(1);
+  zoomSlider_ = new QSlider(Qt::Vertical, this);
+  zoomSlider_->setObjectName(QStringLiteral("ZoomSlider"));
+  zoomSlider_->setRange(3, 40);
+  zoomSlider_->setValue(20);
+  zoomSlider_->setPageStep(4);
+  zoomSlider_->setSingleStep(1);
+  zoomSlider_->setTickPosition(QSlider::TicksLeft);
+  zoomSlider_->setTickInterval(1);
   // The smallest zoom at the top, as the track bar the program was designed with shows it.
-  trackBarUnit_->setInvertedAppearance(true);
-  trackBarUnit_->setToolTip(tr("爪を移動すると拡大・縮小します"));
-  trackBarUnit_->setAccessibleName(QStringLiteral("TrackBarUnit"));
+  zoomSlider_->setInvertedAppearance(true);
+  zoomSlider_->setToolTip(tr("爪を移動すると拡大・縮小します"));
+  zoomSlider_->setAccessibleName(tr("拡大率"));
 
-  scrollBarTate_ = new QScrollBar(Qt::Vertical, this);
-  scrollBarTate_->setObjectName(QStringLiteral("ScrollBarTate"));
-  scrollBarTate_->setRange(0, InitialScrollMax);
-  scrollBarTate_->setSingleStep(1);
-  scrollBarTate_->setPageStep(1);
-  scrollBarTate_->setAccessibleName(QStringLiteral("ScrollBarTate"));
+  verticalScrollBar_ = new QScrollBar(Qt::Vertical, this);
+  verticalScrollBar_->setObjectName(QStringLiteral("VerticalScrollBar"));
+  verticalScrollBar_->setRange(0, InitialScrollMax);
+  verticalScrollBar_->setSingleStep(1);
+  verticalScrollBar_->setPageStep(1);
+  verticalScrollBar_->setAccessibleName(tr("縦スクロール"));
 
-  scrollBarYoko_ = new QScrollBar(Qt::Horizontal, this);
-  scrollBarYoko_->setObjectName(QStringLiteral("ScrollBarYoko"));
-  scrollBarYoko_->setRange(0, InitialScrollMax);
-  scrollBarYoko_->setSingleStep(1);
-  scrollBarYoko_->setPageStep(5);
-  scrollBarYoko_->setAccessibleName(QStringLiteral("ScrollBarYoko"));
+  horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, this);
+  horizontalScrollBar_->setObjectName(QStringLiteral("HorizontalScrollBar"));
+  horizontalScrollBar_->setRange(0, InitialScrollMax);
+  horizontalScrollBar_->setSingleStep(1);
+  horizontalScrollBar_->setPageStep(5);
+  horizontalScrollBar_->setAccessibleName(tr("横スクロール"));
 
-  connect(trackBarUnit_, &QSlider::valueChanged, this, [this] { TrackBarUnitChange(); });
-  connect(scrollBarTate_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });
-  connect(scrollBarYoko_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });
+  connect(zoomSlider_, &QSlider::valueChanged, this, [this] { ZoomChange(); });
+  connect(verticalScrollBar_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });
+  connect(horizontalScrollBar_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });
 }
 
 QRect BoardPanel::ImageBounds() const {
@@ -60,9 +60,9 @@ QRect BoardPanel::ImageBounds() const {
 
 void BoardPanel::LayoutControls() {
   const int barsHeight = std::max(height() - ScrollBarThickness, 0);
-  scrollBarYoko_->setGeometry(0, barsHeight, width(), ScrollBarThickness);
-  trackBarUnit_->setGeometry(0, 0, TrackBarWidth, barsHeight);
-  scrollBarTate_->setGeometry(std::max(width() - ScrollBarThickness, 0), 0, ScrollBarThickness, barsHeight);
+  horizontalScrollBar_->setGeometry(0, barsHeight, width(), ScrollBarThickness);
+  zoomSlider_->setGeometry(0, 0, TrackBarWidth, barsHeight);
+  verticalScrollBar_->setGeometry(std::max(width() - ScrollBarThickness, 0), 0, ScrollBarThickness, barsHeight);
   if (boardImage_) boardImage_->setGeometry(ImageBounds());
 }
 

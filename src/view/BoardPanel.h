@@ -1,12 +1,12 @@
-// PanelImage: the board's plot surface BoardImage with the zoom track bar and the two scroll bars,
+// PanelImage: the board's plot surface BoardImage with the zoom slider and the two scroll bars,
 // the board painter and the view navigation (zoom, scroll, arrow-key pan, drag pan).
 //
 // The world point (x, y) of grid entry (r, c) is (c - Cols, r - Rows); BoardImage's axes are
 // flipped once so that world y grows downwards, and a cell is 2 x 2 world units.
 //
 // Invariant after every view operation: (ViewCenterX, ViewCenterY) is exactly
-// PixelToWorld(PixelCenterX, PixelCenterY), ScrollBarYoko shows round(ViewCenterX) and
-// ScrollBarTate shows round(ViewCenterY) (halves to even).
+// PixelToWorld(PixelCenterX, PixelCenterY), the horizontal scroll bar shows round(ViewCenterX) and
+// the vertical one round(ViewCenterY) (halves to even).
 #pragma once
 
 #include <QPoint>
@@ -33,9 +33,9 @@ class BoardPanel : public QWidget {
 
   // Null until the panel's first resize creates it.
   PlotSurface* BoardImage() const { return boardImage_; }
-  QSlider* TrackBarUnit() const { return trackBarUnit_; }
-  QScrollBar* ScrollBarTate() const { return scrollBarTate_; }
-  QScrollBar* ScrollBarYoko() const { return scrollBarYoko_; }
+  QSlider* ZoomSlider() const { return zoomSlider_; }
+  QScrollBar* VerticalScrollBar() const { return verticalScrollBar_; }
+  QScrollBar* HorizontalScrollBar() const { return horizontalScrollBar_; }
 
   // The board painter; (R, C) are doubled grid coordinates.
   void DrawGrid();
@@ -56,28 +56,34 @@ class BoardPanel : public QWidget {
 
   // View navigation.
   void FitView();
-  void TrackBarUnitChange();
+  // The zoom slider moved: the new scale about the view centre.
+  void ZoomChange();
   void SyncScrollBars();
   void PanTo(double x, double y);
   // Either scroll bar moved: the view centre goes to the cell the two bars name.
   void ScrollBarsScroll();
-  // Arrow keys pan one cell (ten with Shift). Every key is consumed by the caller.
-  void FormKeyDown(int qtKey, bool shift);
-  void FormKeyUp();
+  // A key pan: the view's centre moves by whole cells (left and up negative), repainting the grid
+  // only; EndKeyPan then repaints the whole board, if a key pan came before it.
+  void PanByCells(int cols, int rows);
+  void EndKeyPan();
   void BeginPan(int x, int y);
   void DragPan(int x, int y);
   bool EndPan();  // true when a drag pan was under way
 
   // How often the grid (DrawGrid, also as the first step of DrawBoard) and the whole board
   // (DrawBoard) have been painted; lets tests tell a pan step from a full repaint.
-  int GridRepaintCount = 0;
-  int BoardRepaintCount = 0;
+  int GridRepaintCount() const { return gridRepaintCount_; }
+  int BoardRepaintCount() const { return boardRepaintCount_; }
 
-  double ViewCenterX = 0, ViewCenterY = 0;
-  int PixelCenterX = 0, PixelCenterY = 0;
-  bool Panning = false;
-  int PanLastX = 0, PanLastY = 0;
-  bool KeyPanPending = false;
+  // The world point at the centre of the view, and the pixel of BoardImage it lies under.
+  double ViewCenterX() const { return viewCenterX_; }
+  double ViewCenterY() const { return viewCenterY_; }
+  int PixelCenterX() const { return pixelCenterX_; }
+  int PixelCenterY() const { return pixelCenterY_; }
+  // A drag pan is under way (BeginPan until EndPan).
+  bool Panning() const { return panning_; }
+  // An arrow key panned the view and has not been let go.
+  bool KeyPanPending() const { return keyPanPending_; }
 
  signals:
   // BoardImage has just been created (first resize): the window sets its first command state and
@@ -94,7 +100,7 @@ class BoardPanel : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Where BoardImage goes: what the track bar (left), the vertical bar (right) and the horizontal
+  // Where BoardImage goes: what the zoom slider (left), the vertical bar (right) and the horizontal
   // bar (bottom, full width) leave free.
   QRect ImageBounds() const;
   void LayoutControls();
@@ -105,9 +111,17 @@ class BoardPanel : public QWidget {
 
   const Board& board_;
   PlotSurface* boardImage_ = nullptr;
-  QSlider* trackBarUnit_ = nullptr;
-  QScrollBar* scrollBarTate_ = nullptr;
-  QScrollBar* scrollBarYoko_ = nullptr;
+  QSlider* zoomSlider_ = nullptr;
+  QScrollBar* verticalScrollBar_ = nullptr;
+  QScrollBar* horizontalScrollBar_ = nullptr;
+  int gridRepaintCount_ = 0;
+  int boardRepaintCount_ = 0;
+  double viewCenterX_ = 0, viewCenterY_ = 0;
+  int pixelCenterX_ = 0, pixelCenterY_ = 0;
+  bool panning_ = false;
+  int panLastX_ = 0, panLastY_ = 0;
+  // An arrow key panned the view: the whole board is repainted when the key is let go.
+  bool keyPanPending_ = false;
   const Palette* palette_ = &StandardPalette();
   std::vector<QPoint> highlight_;
   void PaintHighlight(QPainter& painter) const;

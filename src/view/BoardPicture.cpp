@@ -29,7 +29,7 @@ int StateBeneath(int state) {
   return state;
 }
 
-bool IsRoomOpen(const TRoom& room) { return room.Clue > room.Greens && room.Size - room.Clue > room.Yellows; }
+bool IsRoomOpen(const Room& room) { return room.Clue > room.Greens && room.Size - room.Clue > room.Yellows; }
 
 // Rectangles gathered by colour and painted one colour at a time, so that an SVG holds one group
 // per colour rather than one per rectangle.
@@ -148,7 +148,7 @@ void PaintBoardPicture(QPainter& painter, const Board& board, const PictureLayou
   QMap<TColor, QPainterPath> numbers;
   for (int i = 1; i <= board.Rows; ++i)
     for (int j = 1; j <= board.Cols; ++j) {
-      const TBoardEntry& entry = board.Cell(i, j);
+      const GridEntry& entry = board.Cell(i, j);
       if (!IsClueChar(entry.Clue)) continue;
       const char digit = static_cast<char>(entry.Clue);
       const int value = RadixToInt62(std::string_view(&digit, 1));

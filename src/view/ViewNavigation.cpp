@@ -1,4 +1,4 @@
-// The view of the board: the zoom (TrackBarUnit), the view centre (the scroll bars, the arrow keys
+// The view of the board: the zoom (the slider), the view centre (the scroll bars, the arrow keys
 // and a Ctrl-drag), fitting a new board, and following the panel's size.
 //
 // The view centre is the world point under the pixel centre of BoardImage and never leaves the
@@ -17,11 +17,11 @@ namespace kabefuda {
 
 void BoardPanel::SyncScrollBars() {
   if (!boardImage_) return;
-  boardImage_->PixelToWorld(PixelCenterX, PixelCenterY, ViewCenterX, ViewCenterY);
+  boardImage_->PixelToWorld(pixelCenterX_, pixelCenterY_, viewCenterX_, viewCenterY_);
   // The bars show the view; moving them here must not move the view again.
-  const QSignalBlocker blockTate(scrollBarTate_), blockYoko(scrollBarYoko_);
-  scrollBarTate_->setValue(RoundHalfEven(ViewCenterY));
-  scrollBarYoko_->setValue(RoundHalfEven(ViewCenterX));
+  const QSignalBlocker blockVertical(verticalScrollBar_), blockHorizontal(horizontalScrollBar_);
+  verticalScrollBar_->setValue(RoundHalfEven(viewCenterY_));
+  horizontalScrollBar_->setValue(RoundHalfEven(viewCenterX_));
 }
 
 void BoardPanel::PanTo(double x, double y) {
@@ -29,7 +29,7 @@ void BoardPanel::PanTo(double x, double y) {
   x = std::clamp(x, -static_cast<double>(board_.Cols), static_cast<double>(board_.Cols));
   y = std::clamp(y, -static_cast<double>(board_.Rows), static_cast<double>(board_.Rows));
   const int scale = boardImage_->Scale;
-  boardImage_->SetOrigin(RoundHalfEven(PixelCenterX - scale * x), RoundHalfEven(PixelCenterY - scale * y));
+  boardImage_->SetOrigin(RoundHalfEven(pixelCenterX_ - scale * x), RoundHalfEven(pixelCenterY_ - scale * y));
   SyncScrollBars();
   DrawGrid();
 }
@@ -41,27 +41,27 @@ void BoardPanel::FitView() {
   const int zoomY = boardImage_->height() / (2 * rows + 4);
   const int zoomX = boardImage_->width() / (2 * cols + 4);
   {
-    const QSignalBlocker blockTate(scrollBarTate_), blockYoko(scrollBarYoko_);
-    scrollBarTate_->setRange(-rows, rows);
-    scrollBarTate_->setValue(0);
-    scrollBarYoko_->setRange(-cols, cols);
-    scrollBarYoko_->setValue(0);
+    const QSignalBlocker blockVertical(verticalScrollBar_), blockHorizontal(horizontalScrollBar_);
+    verticalScrollBar_->setRange(-rows, rows);
+    verticalScrollBar_->setValue(0);
+    horizontalScrollBar_->setRange(-cols, cols);
+    horizontalScrollBar_->setValue(0);
   }
-  ViewCenterX = 0;
-  ViewCenterY = 0;
-  const int before = trackBarUnit_->value();
-  trackBarUnit_->setValue(std::min(zoomX, zoomY));  // clamped to 3..40 by the track bar
-  // The track bar reports only a real change; an unchanged zoom still centres and repaints.
-  if (trackBarUnit_->value() == before) TrackBarUnitChange();
+  viewCenterX_ = 0;
+  viewCenterY_ = 0;
+  const int before = zoomSlider_->value();
+  zoomSlider_->setValue(std::min(zoomX, zoomY));  // clamped to 3..40 by the slider
+  // The slider reports only a real change; an unchanged zoom still centres and repaints.
+  if (zoomSlider_->value() == before) ZoomChange();
 }
 
-void BoardPanel::TrackBarUnitChange() {
+void BoardPanel::ZoomChange() {
   if (!boardImage_) return;
-  boardImage_->SetScale(trackBarUnit_->value());
+  boardImage_->SetScale(zoomSlider_->value());
   // The numbers' point size follows the zoom.
   boardImage_->SetFontSize(boardImage_->Scale);
-  const QPoint centre = boardImage_->WorldToPixel(ViewCenterX, ViewCenterY);
-  boardImage_->MoveOrigin(PixelCenterX - centre.x(), PixelCenterY - centre.y());
+  const QPoint centre = boardImage_->WorldToPixel(viewCenterX_, viewCenterY_);
+  boardImage_->MoveOrigin(pixelCenterX_ - centre.x(), pixelCenterY_ - centre.y());
   SyncScrollBars();
   DrawBoard();
 }
@@ -70,60 +70,40 @@ void BoardPanel::ScrollBarsScroll() {
   if (!boardImage_) return;
   // The bars' ranges hold their positions on the board, so no clamp is needed.
   const int scale = boardImage_->Scale;
-  boardImage_->SetOrigin(PixelCenterX - scale * scrollBarYoko_->value(),
-                         PixelCenterY - scale * scrollBarTate_->value());
+  boardImage_->SetOrigin(pixelCenterX_ - scale * horizontalScrollBar_->value(),
+                         pixelCenterY_ - scale * verticalScrollBar_->value());
   SyncScrollBars();
   DrawBoard();
 }
 
-void BoardPanel::FormKeyDown(int qtKey, bool shift) {
-  int dx = 0, dy = 0;
-  switch (qtKey) {
-    case Qt::Key_Left:
-      dx = 2;
-      break;
-    case Qt::Key_Up:
-      dy = 2;
-      break;
-    case Qt::Key_Right:
-      dx = -2;
-      break;
-    case Qt::Key_Down:
-      dy = -2;
-      break;
-    default:
-      return;
-  }
-  if (shift) {
-    dx *= 10;
-    dy *= 10;
-  }
-  PanTo(ViewCenterX - dx, ViewCenterY - dy);
-  KeyPanPending = true;
+void BoardPanel::PanByCells(int cols, int rows) {
+  // A cell is two world units.
+  PanTo(viewCenterX_ + 2 * cols, viewCenterY_ + 2 * rows);
+  keyPanPending_ = true;
 }
 
-void BoardPanel::FormKeyUp() {
-  if (KeyPanPending) DrawBoard();
-  KeyPanPending = false;
+void BoardPanel::EndKeyPan() {
+  if (keyPanPending_) DrawBoard();
+  keyPanPending_ = false;
 }
 
 void BoardPanel::BeginPan(int x, int y) {
-  Panning = true;
-  PanLastX = x;
-  PanLastY = y;
+  panning_ = true;
+  panLastX_ = x;
+  panLastY_ = y;
 }
 
 void BoardPanel::DragPan(int x, int y) {
-  if (!Panning || !boardImage_) return;
+  if (!panning_ || !boardImage_) return;
   const double scale = boardImage_->Scale;
-  PanTo(ViewCenterX - (x - PanLastX) / scale, ViewCenterY - (y - PanLastY) / scale);
-  PanLastX = x;
-  PanLastY = y;
+  PanTo(viewCenterX_ - (x - panLastX_) / scale, viewCenterY_ - (y - panLastY_) / scale);
+  panLastX_ = x;
+  panLastY_ = y;
 }
 
 bool BoardPanel::EndPan() {
-  if (!Panning) return false;
-  Panning = false;
+  if (!panning_) return false;
+  panning_ = false;
   DrawBoard();
   return true;
 }
@@ -154,18 +134,18 @@ void BoardPanel::CreateBoardImage() {
   connect(boardImage_, &PlotSurface::pixelRatioChanged, this, &BoardPanel::FollowResize);
   boardImage_->SetFontColor(clRed);
   boardImage_->SetFontStyle(fsBold);
-  PixelCenterX = boardImage_->width() / 2;
-  PixelCenterY = boardImage_->height() / 2;
+  pixelCenterX_ = boardImage_->width() / 2;
+  pixelCenterY_ = boardImage_->height() / 2;
 }
 
 // Every later resize keeps the world point at the centre of the view at the new centre.
 void BoardPanel::FollowResize() {
   // A hidden image gets its own resize event only when shown; its canvas must fit now.
   boardImage_->AdoptSize();
-  const QPoint centre = boardImage_->WorldToPixel(ViewCenterX, ViewCenterY);
-  PixelCenterX = boardImage_->width() / 2;
-  PixelCenterY = boardImage_->height() / 2;
-  boardImage_->MoveOrigin(PixelCenterX - centre.x(), PixelCenterY - centre.y());
+  const QPoint centre = boardImage_->WorldToPixel(viewCenterX_, viewCenterY_);
+  pixelCenterX_ = boardImage_->width() / 2;
+  pixelCenterY_ = boardImage_->height() / 2;
+  boardImage_->MoveOrigin(pixelCenterX_ - centre.x(), pixelCenterY_ - centre.y());
   SyncScrollBars();
   DrawBoard();
 }

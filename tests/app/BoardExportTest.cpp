@@ -1,7 +1,8 @@
 // Pictures of the board from the window: a PNG whose pixels are checked against a reference drawn
 // here from the layout's rectangles, the clues as the same glyph centred in each clue cell, the
 // current colours with the palette's dots; an SVG that parses as XML and renders to the same
-// picture; a refused write that changes nothing; and a print to PDF with the board fitted.
+// picture; a refused write that changes nothing; and a print to PDF with the board fitted, written
+// whole or not at all.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -36,7 +37,7 @@ class BoardExportTest : public FormTest {
     dialogs->PictureChoices = {PictureChoice{withColours, cell}};
     dialogs->SaveChoices = {file};
     const qsizetype errors = dialogs->Log.filter(QStringLiteral("Error")).size();
-    form->ButtonExport->click();
+    Button("ButtonExport")->click();
     return dialogs->Log.filter(QStringLiteral("Error")).size() == errors;
   }
   QImage ExportedPng(bool withColours) {
@@ -187,10 +188,10 @@ TEST_F(BoardExportTest, AnUnwritablePlaceIsReportedAndChangesNothing) {
 }
 
 TEST_F(BoardExportTest, CancelledDialogsWriteNothing) {
-  form->ButtonExport->click();  // the picture dialog cancelled
+  Button("ButtonExport")->click();  // the picture dialog cancelled
   dialogs->PictureChoices = {PictureChoice{}};
-  form->ButtonExport->click();  // the file dialog cancelled
-  form->ButtonPrint->click();
+  Button("ButtonExport")->click();  // the file dialog cancelled
+  Button("ButtonPrint")->click();
   EXPECT_EQ(dialogs->Log.filter(QStringLiteral("SaveDialog")).size(), 1);
   EXPECT_TRUE(dialogs->Log.filter(QStringLiteral("PrintDialog")).isEmpty());
   EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.png"), QStringLiteral("*.svg")}), QStringList());
@@ -200,13 +201,38 @@ TEST_F(BoardExportTest, PrintWritesThePageThroughThePrintDialog) {
   const QString pdf = Path(QStringLiteral("board.pdf"));
   dialogs->PictureChoices = {PictureChoice{true, Cell}};
   dialogs->PrintFile = pdf;
-  form->ButtonPrint->click();
+  Button("ButtonPrint")->click();
   EXPECT_EQ(dialogs->Log.filter(QStringLiteral("PictureDialog for printing")).size(), 1);
   EXPECT_EQ(dialogs->Log.filter(QStringLiteral("Error")).size(), 0);
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
   EXPECT_GT(file.size(), 1000);
+  file.seek(file.size() - 16);
+  EXPECT_TRUE(file.readAll().contains("%%EOF")) << "written whole";
+}
+
+// A full disk while printing to a PDF file: the file there stays whole and the failure is said.
+TEST_F(BoardExportTest, APrintToAFileThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
+  const QString pdf = Path(QStringLiteral("board.pdf"));
+  const QByteArray old(20000, 'x');
+  {
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(old), old.size());
+  }
+  dialogs->PictureChoices = {PictureChoice{true, Cell}};
+  dialogs->PrintFile = pdf;
+  {
+    testing::FileSizeLimit disk(512);  // less than any page
+    Button("ButtonPrint")->click();
+  }
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Error 印刷できません: ") + pdf + QStringLiteral(": File too large"));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*board.pdf*")}, QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("board.pdf")});
 }
 
 TEST(PlaceOnPageTest, TheBoardFillsThePageOneWayAndIsCentredBothWays) {

@@ -9,8 +9,14 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "files/FileBytes.h"
 #include "support/FormFixture.h"
+#include "support/PuzzleFixture.h"
 
 namespace kabefuda {
 namespace {
@@ -19,10 +25,10 @@ using Action = CommandLine::Action;
 
 TEST(ParseCommandLine, ReadsEachFormOfTheCommandLine) {
   struct Case {
-    QStringList Arguments;
+    std::vector<std::string> Arguments;
     Action What;
     std::optional<Language> LanguageAsked;
-    QString File;
+    std::string File;
   };
   const Case cases[] = {
       {{}, Action::RunWindow, std::nullopt, {}},
@@ -36,10 +42,15 @@ TEST(ParseCommandLine, ReadsEachFormOfTheCommandLine) {
       // After "--" everything is a file name, even one that looks like an option.
       {{"--", "--help"}, Action::RunWindow, std::nullopt, "--help"},
       {{"-"}, Action::RunWindow, std::nullopt, "-"},
+      // Qt's own options, and their values, are Qt's.
+      {{"-platform", "offscreen", "a.txt"}, Action::RunWindow, std::nullopt, "a.txt"},
+      {{"-style=fusion", "-reverse", "-qwindowtitle", "a.txt", "b.txt"}, Action::RunWindow, std::nullopt, "b.txt"},
+      // A name is bytes, whatever its encoding.
+      {{"\xff\xfe-\x82\xa0.txt"}, Action::RunWindow, std::nullopt, "\xff\xfe-\x82\xa0.txt"},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.Arguments);
-    SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+    SCOPED_TRACE(::testing::PrintToString(c.Arguments));
     EXPECT_EQ(line.What, c.What);
     EXPECT_EQ(line.LanguageAsked, c.LanguageAsked);
     EXPECT_EQ(line.File, c.File);
@@ -47,9 +58,11 @@ TEST(ParseCommandLine, ReadsEachFormOfTheCommandLine) {
 }
 
 TEST(ParseCommandLine, RefusesWhatItCannotFollowSayingWhat) {
-  const std::pair<QStringList, QString> cases[] = {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"-x"}, "unknown option '-x'"},
+      {{"--platform", "offscreen"}, "unknown option '--platform'"},
+      {{"-platform"}, "'-platform' needs a value"},
       {{"--lang"}, "--lang needs a language: en or ja"},
       {{"--lang", "fr"}, "unknown language 'fr' for --lang (en or ja)"},
       {{"--lang="}, "unknown language '' for --lang (en or ja)"},
@@ -58,9 +71,22 @@ TEST(ParseCommandLine, RefusesWhatItCannotFollowSayingWhat) {
   };
   for (const auto& [arguments, why] : cases) {
     const CommandLine line = ParseCommandLine(arguments);
-    EXPECT_EQ(line.What, Action::Refuse) << arguments.join(' ').toStdString();
+    EXPECT_EQ(line.What, Action::Refuse) << ::testing::PrintToString(arguments);
     EXPECT_EQ(line.Refusal, why);
   }
+}
+
+TEST(MissingFileRefusal, FindsAFileByItsBytesWhateverTheirEncoding) {
+  QTemporaryDir folder;
+  // Not UTF-8: a name from an older system, or another locale's.
+  const std::string name = QFile::encodeName(folder.path()).toStdString() + "/\xff\xfe-\x82\xa0.txt";
+  CommandLine line;
+  line.File = name;
+  EXPECT_EQ(MissingFileRefusal(line), std::optional<std::string>(name + ": no such file"));
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  EXPECT_EQ(MissingFileRefusal(line), std::nullopt);
 }
 
 struct ProgramRun {
@@ -69,10 +95,15 @@ struct ProgramRun {
   QString Err;
 };
 
-ProgramRun RunProgram(const QStringList& arguments) {
+// The program run with arguments; withoutDisplay: no platform named and no display to find, as
+// on a server or in a terminal of another machine.
+ProgramRun RunProgram(const QStringList& arguments, bool withoutDisplay = false) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (withoutDisplay) {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(QString::fromLatin1(name));
+  }
   // Should the program get as far as its window, the user's settings stay out of reach.
   QTemporaryDir home;
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
@@ -117,6 +148,20 @@ TEST(Program, ABadOptionOrAMissingFileIsSaidOnStandardErrorWithTwo) {
   }
 }
 
+// Nothing needs a display before the command line is read: a mistake, help or version is
+// answered on a machine without one, not cut short by the platform.
+TEST(Program, AnswersTheCommandLineWithoutADisplay) {
+  const ProgramRun unknown = RunProgram({QStringLiteral("-x")}, true);
+  EXPECT_EQ(unknown.ExitCode, ExitUsage);
+  EXPECT_EQ(unknown.Err, QStringLiteral("kabefuda: unknown option '-x'\nTry 'kabefuda --help'.\n"));
+  const ProgramRun missing = RunProgram({QStringLiteral("-reverse"), QStringLiteral("/no/such/file.txt")}, true);
+  EXPECT_EQ(missing.ExitCode, ExitUsage);
+  EXPECT_EQ(missing.Err, QStringLiteral("kabefuda: /no/such/file.txt: no such file\n"));
+  const ProgramRun version = RunProgram({QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-v")}, true);
+  EXPECT_EQ(version.ExitCode, 0);
+  EXPECT_EQ(version.Out, QStringLiteral("kabefuda " KABEFUDA_VERSION "\n"));
+}
+
 // A file named at start, in the window.
 class StartFileTest : public testing::FormTest {
  protected:
@@ -128,19 +173,21 @@ class StartFileTest : public testing::FormTest {
     for (const std::string& line : lines) file.write((line + "\r\n").c_str());
     return path;
   }
-  void OpenAtStart(const QString& path) {
+  void OpenAtStart(const QString& path) { OpenAtStart(QFile::encodeName(path).toStdString()); }
+  void OpenAtStart(const std::string& path) {
     form->OpenFileAtStart(path);
     QCoreApplication::processEvents();
+    FinishLoading();
   }
 };
 
 TEST_F(StartFileTest, AProblemOpensAsTheProblemsOpenCommandWouldAndItsFolderBecomesCurrent) {
   OpenAtStart(Write(QStringLiteral("problems"), QStringLiteral("Kabefuda3.txt"), testing::Problem3x3));
-  EXPECT_EQ(e().board.Rows, 3);
-  EXPECT_EQ(e().PuzzleName, "Kabefuda3");
-  EXPECT_EQ(e().Mode, ProgramMode::Editing);
-  EXPECT_FALSE(form->PanelMondai->isHidden());
-  EXPECT_TRUE(form->PanelPuzzle->isHidden());
+  EXPECT_EQ(e().View().board.Rows, 3);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda3");
+  EXPECT_EQ(e().View().Mode, ProgramMode::Editing);
+  EXPECT_FALSE(Panel("PanelMondai")->isHidden());
+  EXPECT_TRUE(Panel("PanelPuzzle")->isHidden());
   EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).filePath(QStringLiteral("problems")));
   // The records file of that folder was read (and made), as an open through the dialog does.
   EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("problems/RecKabefuda.txt"))));
@@ -151,12 +198,26 @@ TEST_F(StartFileTest, ASavedGameOpensAsAGameWithItsMovesReplayed) {
   std::vector<std::string> game = testing::Problem3x3;
   game.insert(game.end(), {"   1     75", "1   1   1"});
   OpenAtStart(Write(QStringLiteral("games"), QStringLiteral("Kabefuda3_.txt"), game));
-  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
   EXPECT_EQ(StateAt(1, 1), csGreen);
-  EXPECT_EQ(e().Mode, ProgramMode::Idle);
-  EXPECT_FALSE(form->PanelPuzzle->isHidden());
-  EXPECT_TRUE(form->PanelMondai->isHidden());
-  EXPECT_TRUE(form->ButtonContinue->isEnabled());
+  EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
+  EXPECT_FALSE(Panel("PanelPuzzle")->isHidden());
+  EXPECT_TRUE(Panel("PanelMondai")->isHidden());
+  EXPECT_TRUE(Button("ButtonContinue")->isEnabled());
+}
+
+TEST_F(StartFileTest, AFileWhoseNameIsNotUtf8OpensByItsBytes) {
+  const std::string folderBytes = QFile::encodeName(folder.path()).toStdString() + "/\xe8\xa9\xa6\xff";
+  ASSERT_EQ(::mkdir(folderBytes.c_str(), 0755), 0);
+  const std::string file = folderBytes + "/Kabefuda\xfe" + "3.txt";
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(file, testing::CrLfText(testing::Problem3x3), error)) << error;
+  OpenAtStart(file);
+  EXPECT_TRUE(dialogs->Log.isEmpty()) << dialogs->Log.join('|').toStdString();
+  EXPECT_EQ(e().View().board.Rows, 3);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda\xfe" "3");
+  EXPECT_EQ(std::filesystem::current_path().string(), folderBytes);
+  EXPECT_TRUE(FileExists(folderBytes + "/RecKabefuda.txt"));
 }
 
 TEST_F(StartFileTest, ADamagedFileShowsTheWindowWithTheRefusalAndTheBuiltInProblem) {
@@ -170,8 +231,8 @@ TEST_F(StartFileTest, ADamagedFileShowsTheWindowWithTheRefusalAndTheBuiltInProbl
     dialogs->Log.clear();
     OpenAtStart(Write(QStringLiteral("damaged"), QStringLiteral("Kabefuda9.txt"), lines));
     EXPECT_EQ(dialogs->Log, QStringList{message});
-    EXPECT_EQ(e().board.Rows, 50);
-    EXPECT_EQ(e().PuzzleName, "Kabefuda000");
+    EXPECT_EQ(e().View().board.Rows, 50);
+    EXPECT_EQ(e().View().PuzzleName, "Kabefuda000");
   }
 }
 

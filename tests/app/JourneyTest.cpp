@@ -25,7 +25,7 @@ std::string SourceFile(const std::string& relativePath) {
 class JourneyTest : public FormTest {
  protected:
   QString Path(const char* name) { return QDir(folder.path()).filePath(QString::fromUtf8(name)); }
-  QPoint PixelOfEntry(int r, int c) { return PixelOfWorld(c - e().board.Cols, r - e().board.Rows); }
+  QPoint PixelOfEntry(int r, int c) { return PixelOfWorld(c - e().View().board.Cols, r - e().View().board.Rows); }
 
   // Every maximal run of walls along one grid line, drawn with one drag from its first edge to its last.
   void DrawWalls(const Board& target) {
@@ -58,13 +58,13 @@ class JourneyTest : public FormTest {
         if (!IsClueChar(clue)) continue;
         Press(PixelOfCell(i, j), Qt::RightButton);
         Release(PixelOfCell(i, j), Qt::RightButton);
-        ASSERT_FALSE(form->RadioGroupKazu->isHidden());
-        form->RadioGroupKazu->Item(RadixDigitValue(clue))->click();
-        ASSERT_TRUE(form->RadioGroupKazu->isHidden());
+        ASSERT_FALSE(Choice("RadioGroupKazu")->isHidden());
+        Choice("RadioGroupKazu")->Item(RadixDigitValue(clue))->click();
+        ASSERT_TRUE(Choice("RadioGroupKazu")->isHidden());
       }
   }
-  void Play(const std::vector<TMove>& moves) {
-    for (const TMove& m : moves) {
+  void Play(const std::vector<Move>& moves) {
+    for (const Move& m : moves) {
       const Qt::MouseButton button = m.Kind == mvTowardYellow ? Qt::LeftButton : Qt::RightButton;
       MoveTo(PixelOfCell(m.Row, m.Col));
       Press(PixelOfCell(m.Row, m.Col), button);
@@ -73,7 +73,7 @@ class JourneyTest : public FormTest {
   }
   void Wait(int seconds) {
     system->AdvanceSeconds(seconds);
-    form->TimerTimer();
+    form->ClockTick();
   }
   int Congratulations() { return dialogs->Log.count(QStringLiteral("Message 　　お　め　で　と　う　　")); }
 };
@@ -83,46 +83,47 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
   const std::vector<std::string> solution = SplitLines(SourceFile("tests/files/data/Kabefuda001_solution.txt"));
   ASSERT_FALSE(problemText.empty());
   const auto target = testing::BoardFromPicture(SplitLines(problemText));
-  const std::vector<TMove> moves = ReadSavedGame(solution, 10).Moves;
+  const std::vector<Move> moves = ReadSavedGame(solution, 10).Moves;
   ASSERT_EQ(moves.size(), 100u);
 
   // The composer: a new small board, walls, clues, saved.
-  form->RadioGroupMenu->Item(0)->click();
-  ASSERT_TRUE(form->PanelMondai->isVisible());
+  Choice("RadioGroupMenu")->Item(0)->click();
+  ASSERT_TRUE(Panel("PanelMondai")->isVisible());
   NewPuzzle(0);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda     60000分 0秒"));
   DrawWalls(*target);
   PickClues(*target);
-  ASSERT_TRUE(form->ButtonSave->isEnabled());
+  ASSERT_TRUE(Button("ButtonSave")->isEnabled());
   dialogs->SaveChoices.push_back(Path("Kabefuda010.txt"));
-  form->ButtonSave->click();
+  Button("ButtonSave")->click();
   EXPECT_EQ(ReadFileBytes(Path("Kabefuda010.txt").toStdString()), problemText) << "the drawn problem as the sample";
-  EXPECT_EQ(e().PuzzleName, "Kabefuda010");
-  EXPECT_FALSE(e().Modified);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda010");
+  EXPECT_FALSE(e().View().Modified);
 
   // The player: open for play, start, half the moves, pause, save the game.
-  form->RadioGroupMenu->Item(1)->click();
-  ASSERT_TRUE(form->PanelPuzzle->isVisible());
+  Choice("RadioGroupMenu")->Item(1)->click();
+  ASSERT_TRUE(Panel("PanelPuzzle")->isVisible());
   dialogs->OpenChoices.push_back(Path("Kabefuda010.txt"));
-  form->ButtonOpenAll->click();
-  ASSERT_TRUE(form->ButtonStart->isEnabled());
-  form->ButtonStart->click();
-  const std::vector<TMove> firstHalf(moves.begin(), moves.begin() + 50), secondHalf(moves.begin() + 50, moves.end());
+  Button("ButtonOpenAll")->click();
+  FinishLoading();
+  ASSERT_TRUE(Button("ButtonStart")->isEnabled());
+  Button("ButtonStart")->click();
+  const std::vector<Move> firstHalf(moves.begin(), moves.begin() + 50), secondHalf(moves.begin() + 50, moves.end());
   Play(firstHalf);
   Wait(65);
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分 5秒"));
-  EXPECT_EQ(e().history.MoveCount, 50);
-  form->ButtonPause->click();
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 5秒"));
+  EXPECT_EQ(e().View().history.MoveCount, 50);
+  Button("ButtonPause")->click();
   dialogs->SaveChoices.push_back(Path("Kabefuda010_.txt"));
-  form->ButtonSaveAll->click();
+  Button("ButtonSaveAll")->click();
   EXPECT_TRUE(dialogs->Log.contains(QStringLiteral("SaveDialog Kabefuda010_ 1")));
 
   // Go on to the end: congratulated, the record and the answer file beside the problem.
-  form->ButtonContinue->click();
+  Button("ButtonContinue")->click();
   Play(secondHalf);
   EXPECT_EQ(Congratulations(), 1);
-  EXPECT_EQ(e().board.WhiteCount, 0);
-  EXPECT_FALSE(form->ButtonPause->isEnabled());
+  EXPECT_EQ(e().View().board.WhiteCount, 0);
+  EXPECT_FALSE(Button("ButtonPause")->isEnabled());
   const std::vector<std::string> records = SplitLines(ReadFileBytes(Path("RecKabefuda.txt").toStdString()).value_or(""));
   // The new board's name was looked up too, and its line comes along.
   EXPECT_EQ(records, (std::vector<std::string>{"Kabefuda               3600000",
@@ -133,17 +134,18 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
 
   // The saved game opened again: its moves replayed, its time shown, continued to the end.
   dialogs->OpenChoices.push_back(Path("Kabefuda010_.txt"));
-  form->ButtonOpenAll->click();
+  Button("ButtonOpenAll")->click();
+  FinishLoading();
   EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda010         1分 5秒"));
-  EXPECT_EQ(e().history.MoveCount, 50);
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分 5秒"));
-  ASSERT_TRUE(form->ButtonContinue->isEnabled());
-  form->ButtonContinue->click();
+  EXPECT_EQ(e().View().history.MoveCount, 50);
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 5秒"));
+  ASSERT_TRUE(Button("ButtonContinue")->isEnabled());
+  Button("ButtonContinue")->click();
   Wait(10);
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分15秒"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分15秒"));
   Play(secondHalf);
   EXPECT_EQ(Congratulations(), 2);
-  EXPECT_EQ(e().records.BestTime, 65) << "slower than the record: nothing written";
+  EXPECT_EQ(e().View().records.BestTime, 65) << "slower than the record: nothing written";
 }
 
 }  // namespace

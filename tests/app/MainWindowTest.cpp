@@ -25,64 +25,64 @@ TEST(MainWindowCreationTest, StartsWithEveryCommandDisabledAndEverySelectorHidde
   EXPECT_EQ(form.objectName(), QStringLiteral("FormMain"));
   EXPECT_EQ(form.windowTitle(), FormCaption);
   EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
-  for (QPushButton* button : form.CommandButtons) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
-  for (QWidget* hidden : std::initializer_list<QWidget*>{form.PanelMondai, form.PanelPuzzle, form.RadioGroupSize,
-                                                         form.RadioGroupKazu, form.MemoSetsumei, form.PanelMasu}) {
+  for (QPushButton* button : testing::CommandButtonsOf(form)) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+  for (QWidget* hidden : std::initializer_list<QWidget*>{testing::PanelOf(form, "PanelMondai"), testing::PanelOf(form, "PanelPuzzle"), testing::ChoiceOf(form, "RadioGroupSize"),
+                                                         testing::ChoiceOf(form, "RadioGroupKazu"), testing::HelpTextOf(form), testing::LabelOf(form, "PanelMasu")}) {
     EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
   }
-  EXPECT_EQ(form.RadioGroupMenu->ItemIndex(), -1);
-  EXPECT_FALSE(form.Timer->isActive());
-  EXPECT_EQ(form.Timer->interval(), 1000);
-  EXPECT_EQ(form.PanelTime->text(), QStringLiteral("  00分00秒"));
-  EXPECT_EQ(form.engine().Mode, ProgramMode::Idle);
-  EXPECT_FALSE(form.engine().Modified);
+  EXPECT_EQ(testing::ChoiceOf(form, "RadioGroupMenu")->ItemIndex(), -1);
+  EXPECT_FALSE(testing::ClockTimerOf(form)->isActive());
+  EXPECT_EQ(testing::ClockTimerOf(form)->interval(), 1000);
+  EXPECT_EQ(testing::LabelOf(form, "PanelTime")->text(), QStringLiteral("  00分00秒"));
+  EXPECT_EQ(form.engine().View().Mode, ProgramMode::Idle);
+  EXPECT_FALSE(form.engine().View().Modified);
   // Nothing is loaded before the board image exists.
-  EXPECT_EQ(form.PanelImage->BoardImage(), nullptr);
-  EXPECT_EQ(form.engine().board.Rows, 10);
-  EXPECT_EQ(form.engine().board.Cols, 10);
+  EXPECT_EQ(form.boardPanel()->BoardImage(), nullptr);
+  EXPECT_EQ(form.engine().View().board.Rows, 10);
+  EXPECT_EQ(form.engine().View().board.Cols, 10);
 }
 
 TEST_F(FormTest, FirstResizeLoadsTheBuiltInProblem) {
-  EXPECT_EQ(e().board.Rows, 50);
-  EXPECT_EQ(e().board.Cols, 64);
-  EXPECT_GT(e().board.RoomCount, 0);
-  EXPECT_EQ(e().PuzzleName, "Kabefuda000");
-  EXPECT_EQ(e().EnabledCommands, MaskIdle);
+  EXPECT_EQ(e().View().board.Rows, 50);
+  EXPECT_EQ(e().View().board.Cols, 64);
+  EXPECT_GT(e().View().board.RoomCount, 0);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda000");
+  EXPECT_EQ(e().View().EnabledCommands, MaskIdle);
   EXPECT_EQ(form->windowTitle(), FormCaption);  // the built-in problem reads no record
-  EXPECT_EQ(form->PanelWhite->text(), QStringLiteral(" 3200"));
-  EXPECT_FALSE(e().Modified);
+  EXPECT_EQ(Label("PanelWhite")->text(), QStringLiteral(" 3200"));
+  EXPECT_FALSE(e().View().Modified);
   EXPECT_TRUE(dialogs->Log.isEmpty()) << dialogs->Log.join(QLatin1Char('\n')).toStdString();
 
   // Later resizes only follow the window; they load nothing again.
   NewPuzzle(0);
   form->resize(DesignWidth + 100, DesignHeight + 50);
   QCoreApplication::processEvents();
-  EXPECT_EQ(e().board.Rows, 10);
-  EXPECT_EQ(e().PuzzleName, "Kabefuda");
+  EXPECT_EQ(e().View().board.Rows, 10);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda");
 }
 
 TEST_F(FormTest, RightColumnStacksFromTheTopWithTheQuitPanelAtTheBottom) {
   // Right after start only the mode selector and the help and quit buttons show.
-  EXPECT_TRUE(form->RadioGroupMenu->isVisible());
-  EXPECT_TRUE(form->PanelClose->isVisible());
-  EXPECT_FALSE(form->PanelMondai->isVisible());
-  EXPECT_FALSE(form->PanelPuzzle->isVisible());
+  EXPECT_TRUE(Choice("RadioGroupMenu")->isVisible());
+  EXPECT_TRUE(Panel("PanelClose")->isVisible());
+  EXPECT_FALSE(Panel("PanelMondai")->isVisible());
+  EXPECT_FALSE(Panel("PanelPuzzle")->isVisible());
 
-  EXPECT_EQ(form->PanelMain->width(), 134);
-  EXPECT_EQ(form->PanelMain->geometry().right(), form->centralWidget()->width() - 1);
-  EXPECT_EQ(form->PanelImage->geometry().left(), 0);
-  EXPECT_EQ(form->PanelImage->geometry().right() + 1, form->PanelMain->geometry().left());
-  EXPECT_EQ(form->PanelClose->geometry().bottom(), form->PanelMain->contentsRect().bottom());
+  EXPECT_EQ(Panel("PanelMain")->width(), 134);
+  EXPECT_EQ(Panel("PanelMain")->geometry().right(), form->centralWidget()->width() - 1);
+  EXPECT_EQ(form->boardPanel()->geometry().left(), 0);
+  EXPECT_EQ(form->boardPanel()->geometry().right() + 1, Panel("PanelMain")->geometry().left());
+  EXPECT_EQ(Panel("PanelClose")->geometry().bottom(), Panel("PanelMain")->contentsRect().bottom());
 
-  form->RadioGroupMenu->Item(0)->click();
-  form->ButtonNew->click();
+  Choice("RadioGroupMenu")->Item(0)->click();
+  Button("ButtonNew")->click();
   // Menu, problem panel, size selector: one under the other.
-  EXPECT_EQ(form->PanelMondai->geometry().top(), form->RadioGroupMenu->geometry().bottom() + 1);
-  EXPECT_EQ(form->RadioGroupSize->geometry().top(), form->PanelMondai->geometry().bottom() + 1);
-  EXPECT_EQ(form->RadioGroupMenu->height(), 65);
-  EXPECT_EQ(form->PanelMondai->height(), 135);
-  EXPECT_EQ(form->RadioGroupSize->height(), 113);
-  EXPECT_EQ(form->PanelClose->height(), 74);
+  EXPECT_EQ(Panel("PanelMondai")->geometry().top(), Choice("RadioGroupMenu")->geometry().bottom() + 1);
+  EXPECT_EQ(Choice("RadioGroupSize")->geometry().top(), Panel("PanelMondai")->geometry().bottom() + 1);
+  EXPECT_EQ(Choice("RadioGroupMenu")->height(), 65);
+  EXPECT_EQ(Panel("PanelMondai")->height(), 135);
+  EXPECT_EQ(Choice("RadioGroupSize")->height(), 113);
+  EXPECT_EQ(Panel("PanelClose")->height(), 74);
 }
 
 struct ControlRow {
@@ -120,7 +120,7 @@ TEST_F(FormTest, ControlsCarryTheirNamesParentsCaptionsAndPlaces) {
     if (auto* button = qobject_cast<QPushButton*>(control)) {
       EXPECT_EQ(button->text(), row.caption);
       // Only the help button is reached by the Tab key.
-      EXPECT_EQ((button->focusPolicy() & Qt::TabFocus) != 0, button == form->ButtonSetsumei);
+      EXPECT_EQ((button->focusPolicy() & Qt::TabFocus) != 0, button == Button("ButtonSetsumei"));
     } else {
       EXPECT_EQ(qobject_cast<QLabel*>(control)->text(), row.caption);
     }
@@ -136,28 +136,28 @@ TEST_F(FormTest, ControlsCarryTheirNamesParentsCaptionsAndPlaces) {
   for (const QString& name : panelsOfTheColumn) {
     auto* control = form->findChild<QWidget*>(name);
     ASSERT_NE(control, nullptr) << name.toStdString();
-    EXPECT_EQ(control->parentWidget(), form->PanelMain) << name.toStdString();
+    EXPECT_EQ(control->parentWidget(), Panel("PanelMain")) << name.toStdString();
   }
-  EXPECT_EQ(form->PanelMain->parentWidget()->window(), form.get());
-  EXPECT_EQ(form->MemoSetsumei->parentWidget(), form->PanelImage);
-  EXPECT_EQ(form->MemoSetsumei->geometry(), QRect(83, -27, 653, 519));
-  EXPECT_EQ(form->PanelImage->objectName(), QStringLiteral("PanelImage"));
+  EXPECT_EQ(Panel("PanelMain")->parentWidget()->window(), form.get());
+  EXPECT_EQ(HelpText()->parentWidget(), form->boardPanel());
+  EXPECT_EQ(HelpText()->geometry(), QRect(83, -27, 653, 519));
+  EXPECT_EQ(form->boardPanel()->objectName(), QStringLiteral("PanelImage"));
 }
 
 TEST_F(FormTest, SelectorsHoldTheirItems) {
-  EXPECT_EQ(form->RadioGroupMenu->title(), QString());
-  EXPECT_EQ(form->RadioGroupMenu->Items(), (QStringList{QStringLiteral("問題編集"), QStringLiteral("パズル実行")}));
+  EXPECT_EQ(Choice("RadioGroupMenu")->title(), QString());
+  EXPECT_EQ(Choice("RadioGroupMenu")->Items(), (QStringList{QStringLiteral("問題編集"), QStringLiteral("パズル実行")}));
 
-  EXPECT_EQ(form->RadioGroupSize->title(), QStringLiteral("サイズ"));
-  EXPECT_EQ(form->RadioGroupSize->Items(),
+  EXPECT_EQ(Choice("RadioGroupSize")->title(), QStringLiteral("サイズ"));
+  EXPECT_EQ(Choice("RadioGroupSize")->Items(),
             (QStringList{QStringLiteral("小　　10×10"), QStringLiteral("中　　17×17"), QStringLiteral("大    31×45"),
                          QStringLiteral("特大　50×64")}));
 
-  RadioGroup* kazu = form->RadioGroupKazu;
-  EXPECT_EQ(kazu->parentWidget(), form.get());
-  EXPECT_EQ(kazu->title(), QStringLiteral("緑マスの個数"));
-  EXPECT_EQ(kazu->size(), QSize(184, 233));
-  ASSERT_EQ(kazu->Count(), 40);
+  RadioGroup* picker = Choice("RadioGroupKazu");
+  EXPECT_EQ(picker->parentWidget(), form.get());
+  EXPECT_EQ(picker->title(), QStringLiteral("緑マスの個数"));
+  EXPECT_EQ(picker->size(), QSize(184, 233));
+  ASSERT_EQ(picker->Count(), 40);
   const struct {
     int index;
     QString caption;
@@ -168,12 +168,12 @@ TEST_F(FormTest, SelectorsHoldTheirItems) {
       {35, QStringLiteral("35"), 5, 3},   {36, QStringLiteral("なし"), 6, 3}, {37, QString(), 7, 3},
       {39, QString(), 9, 3},
   };
-  auto* grid = qobject_cast<QGridLayout*>(kazu->layout());
+  auto* grid = qobject_cast<QGridLayout*>(picker->layout());
   ASSERT_NE(grid, nullptr);
   for (const auto& item : items) {
-    EXPECT_EQ(kazu->Item(item.index)->text(), item.caption) << item.index;
+    EXPECT_EQ(picker->Item(item.index)->text(), item.caption) << item.index;
     int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(kazu->Item(item.index)), &row, &column, &rowSpan, &columnSpan);
+    grid->getItemPosition(grid->indexOf(picker->Item(item.index)), &row, &column, &rowSpan, &columnSpan);
     EXPECT_EQ(row, item.row) << item.index;
     EXPECT_EQ(column, item.column) << item.index;
   }
@@ -187,17 +187,17 @@ TEST_F(FormTest, FontsKeepTheProgramsNames) {
     bool bold;
   } fonts[] = {
       {form.get(), QStringLiteral("ＭＳ Ｐゴシック"), 12, false},
-      {form->PanelMain, QStringLiteral("ＭＳ ゴシック"), 16, true},
-      {form->RadioGroupMenu, QStringLiteral("ＭＳ ゴシック"), 16, true},
-      {form->ButtonOpen, QStringLiteral("ＭＳ ゴシック"), 16, true},
-      {form->LabelPuzzle, QStringLiteral("ＭＳ ゴシック"), 16, true},
-      {form->RadioGroupSize, QStringLiteral("ＭＳゴシック"), 16, true},
-      {form->PanelMasu, QStringLiteral("ＭＳ ゴシック"), 16, true},
-      {form->PanelTime, QStringLiteral("ＭＳ ゴシック"), 16, true},
-      {form->PanelClose, QStringLiteral("ＭＳ ゴシック"), 13, true},
-      {form->ButtonClose, QStringLiteral("ＭＳ ゴシック"), 16, true},
-      {form->MemoSetsumei, QStringLiteral("ＭＳ Ｐゴシック"), 17, true},
-      {form->RadioGroupKazu, QStringLiteral("ＭＳ Ｐゴシック"), 12, false},
+      {Panel("PanelMain"), QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {Choice("RadioGroupMenu"), QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {Button("ButtonOpen"), QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {Label("LabelPuzzle"), QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {Choice("RadioGroupSize"), QStringLiteral("ＭＳゴシック"), 16, true},
+      {Label("PanelMasu"), QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {Label("PanelTime"), QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {Panel("PanelClose"), QStringLiteral("ＭＳ ゴシック"), 13, true},
+      {Button("ButtonClose"), QStringLiteral("ＭＳ ゴシック"), 16, true},
+      {HelpText(), QStringLiteral("ＭＳ Ｐゴシック"), 17, true},
+      {Choice("RadioGroupKazu"), QStringLiteral("ＭＳ Ｐゴシック"), 12, false},
   };
   for (const auto& f : fonts) {
     SCOPED_TRACE(f.control->objectName().toStdString());
@@ -206,14 +206,14 @@ TEST_F(FormTest, FontsKeepTheProgramsNames) {
     EXPECT_EQ(f.control->font().bold(), f.bold);
   }
   const auto textColor = [](QWidget* w) { return w->palette().color(QPalette::WindowText); };
-  EXPECT_EQ(textColor(form->PanelMasu), QColor(255, 0, 255));
-  EXPECT_EQ(textColor(form->PanelWhite), QColor(255, 0, 255));
-  EXPECT_EQ(textColor(form->PanelTime), QColor(255, 0, 0));
-  EXPECT_EQ(textColor(form->RadioGroupKazu), QColor(0, 0, 0));
+  EXPECT_EQ(textColor(Label("PanelMasu")), QColor(255, 0, 255));
+  EXPECT_EQ(textColor(Label("PanelWhite")), QColor(255, 0, 255));
+  EXPECT_EQ(textColor(Label("PanelTime")), QColor(255, 0, 0));
+  EXPECT_EQ(textColor(Choice("RadioGroupKazu")), QColor(0, 0, 0));
 }
 
 TEST_F(FormTest, HelpTextIsStoredExactly) {
-  const QStringList lines = form->MemoSetsumei->toPlainText().split(QLatin1Char('\n'));
+  const QStringList lines = HelpText()->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 35);
   EXPECT_EQ(lines[0], QString());
   EXPECT_EQ(lines[1], QStringLiteral("    トモロパズル　かべふだ"));
@@ -224,7 +224,7 @@ TEST_F(FormTest, HelpTextIsStoredExactly) {
   EXPECT_EQ(lines[27], QString());
   EXPECT_EQ(lines[28], QString());
   for (int k = 29; k < 35; ++k) EXPECT_EQ(lines[k], QStringLiteral(" ")) << k + 1;
-  EXPECT_TRUE(form->MemoSetsumei->isReadOnly());
+  EXPECT_TRUE(HelpText()->isReadOnly());
 }
 
 // A mouse button pressed and released on a widget.
@@ -237,13 +237,13 @@ void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
 
 TEST_F(FormTest, HelpTextShowsWhileItsButtonIsHeldByAnyMouseButton) {
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-    SendMouse(form->ButtonSetsumei, QEvent::MouseButtonPress, button);
-    EXPECT_TRUE(form->MemoSetsumei->isVisible()) << button;
+    SendMouse(Button("ButtonSetsumei"), QEvent::MouseButtonPress, button);
+    EXPECT_TRUE(HelpText()->isVisible()) << button;
     // Over the board image, not under it.
-    EXPECT_GT(form->PanelImage->children().indexOf(form->MemoSetsumei),
-              form->PanelImage->children().indexOf(form->PanelImage->BoardImage()));
-    SendMouse(form->ButtonSetsumei, QEvent::MouseButtonRelease, button);
-    EXPECT_FALSE(form->MemoSetsumei->isVisible()) << button;
+    EXPECT_GT(form->boardPanel()->children().indexOf(HelpText()),
+              form->boardPanel()->children().indexOf(form->boardPanel()->BoardImage()));
+    SendMouse(Button("ButtonSetsumei"), QEvent::MouseButtonRelease, button);
+    EXPECT_FALSE(HelpText()->isVisible()) << button;
   }
 }
 
@@ -260,58 +260,58 @@ TEST_F(FormTest, CommandMaskEnablesTheNineButtonsAndShowsTheCellPanelWithPause) 
       ASSERT_NE(button, nullptr);
       EXPECT_EQ(button->isEnabled(), (mask & (1u << n)) != 0) << names[n];
     }
-    EXPECT_EQ(form->PanelMasu->isHidden(), (mask & CommandBit(Command::Pause)) == 0);
+    EXPECT_EQ(Label("PanelMasu")->isHidden(), (mask & CommandBit(Command::Pause)) == 0);
   }
 }
 
 TEST_F(FormTest, MenuSwitchesPanelsAndLeavesModeAndClockAlone) {
-  form->ButtonStart->click();
-  ASSERT_EQ(e().Mode, ProgramMode::Playing);
-  ASSERT_TRUE(form->Timer->isActive());
+  Button("ButtonStart")->click();
+  ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
+  ASSERT_TRUE(ClockTimer()->isActive());
 
-  form->RadioGroupMenu->Item(0)->click();
-  EXPECT_TRUE(form->PanelMondai->isVisible());
-  EXPECT_FALSE(form->PanelPuzzle->isVisible());
-  form->RadioGroupMenu->Item(1)->click();
-  EXPECT_FALSE(form->PanelMondai->isVisible());
-  EXPECT_TRUE(form->PanelPuzzle->isVisible());
+  Choice("RadioGroupMenu")->Item(0)->click();
+  EXPECT_TRUE(Panel("PanelMondai")->isVisible());
+  EXPECT_FALSE(Panel("PanelPuzzle")->isVisible());
+  Choice("RadioGroupMenu")->Item(1)->click();
+  EXPECT_FALSE(Panel("PanelMondai")->isVisible());
+  EXPECT_TRUE(Panel("PanelPuzzle")->isVisible());
   // The cell panel shows while the clock runs.
-  EXPECT_TRUE(form->PanelMasu->isVisible());
+  EXPECT_TRUE(Label("PanelMasu")->isVisible());
 
-  EXPECT_EQ(e().Mode, ProgramMode::Playing);
-  EXPECT_TRUE(form->Timer->isActive());
-  EXPECT_EQ(e().EnabledCommands, MaskRunning);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Playing);
+  EXPECT_TRUE(ClockTimer()->isActive());
+  EXPECT_EQ(e().View().EnabledCommands, MaskRunning);
 }
 
 TEST_F(FormTest, MenuAndSizeItemsChosenThroughAccessibilityActAsClicks) {
-  ChooseByAccessibility(form->RadioGroupMenu->Item(0));
-  EXPECT_TRUE(form->PanelMondai->isVisible());
-  ChooseByAccessibility(form->RadioGroupMenu->Item(1));
-  EXPECT_TRUE(form->PanelPuzzle->isVisible());
-  EXPECT_FALSE(form->PanelMondai->isVisible());
+  ChooseByAccessibility(Choice("RadioGroupMenu")->Item(0));
+  EXPECT_TRUE(Panel("PanelMondai")->isVisible());
+  ChooseByAccessibility(Choice("RadioGroupMenu")->Item(1));
+  EXPECT_TRUE(Panel("PanelPuzzle")->isVisible());
+  EXPECT_FALSE(Panel("PanelMondai")->isVisible());
 
-  form->ButtonNew->click();
-  ASSERT_FALSE(form->RadioGroupSize->isHidden());
-  ChooseByAccessibility(form->RadioGroupSize->Item(1));
-  EXPECT_EQ(e().board.Rows, 17);
-  EXPECT_EQ(e().Mode, ProgramMode::Editing);
-  EXPECT_TRUE(form->RadioGroupSize->isHidden());
+  Button("ButtonNew")->click();
+  ASSERT_FALSE(Choice("RadioGroupSize")->isHidden());
+  ChooseByAccessibility(Choice("RadioGroupSize")->Item(1));
+  EXPECT_EQ(e().View().board.Rows, 17);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Editing);
+  EXPECT_TRUE(Choice("RadioGroupSize")->isHidden());
 }
 
 TEST_F(FormTest, ClockTicksIntoPanelTimeAndStopsWithPause) {
-  form->ButtonStart->click();
+  Button("ButtonStart")->click();
   system->AdvanceSeconds(75);
-  form->TimerTimer();
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分15秒"));
-  form->ButtonPause->click();
-  EXPECT_FALSE(form->Timer->isActive());
-  EXPECT_EQ(e().EnabledCommands, MaskPaused);
-  form->ButtonContinue->click();
-  EXPECT_TRUE(form->Timer->isActive());
+  form->ClockTick();
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分15秒"));
+  Button("ButtonPause")->click();
+  EXPECT_FALSE(ClockTimer()->isActive());
+  EXPECT_EQ(e().View().EnabledCommands, MaskPaused);
+  Button("ButtonContinue")->click();
+  EXPECT_TRUE(ClockTimer()->isActive());
   system->AdvanceSeconds(10);
   // The real timer fires the same handler.
-  QMetaObject::invokeMethod(form->Timer, "timeout");
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分25秒"));
+  QMetaObject::invokeMethod(ClockTimer(), "timeout");
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分25秒"));
 }
 
 void SendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
@@ -322,54 +322,56 @@ void SendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers 
 
 TEST_F(FormTest, FormPreviewsEveryKey) {
   NewPuzzle(0);  // 10 x 10, centred
-  ASSERT_EQ(panel()->ViewCenterX, 0.0);
+  ASSERT_EQ(panel()->ViewCenterX(), 0.0);
   // An arrow sent to any control pans the board.
-  SendKey(form->ButtonClose, QEvent::KeyPress, Qt::Key_Left);
-  EXPECT_EQ(panel()->ViewCenterX, -2.0);
-  SendKey(form->RadioGroupMenu->Item(0), QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
-  EXPECT_EQ(panel()->ViewCenterX, -10.0);
+  SendKey(Button("ButtonClose"), QEvent::KeyPress, Qt::Key_Left);
+  EXPECT_EQ(panel()->ViewCenterX(), -2.0);
+  SendKey(Choice("RadioGroupMenu")->Item(0), QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(panel()->ViewCenterX(), -10.0);
 
   // A held key repeats press and release; only the real release repaints the whole board.
-  const int before = panel()->BoardRepaintCount;
-  SendKey(form->ButtonClose, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, true);
-  EXPECT_EQ(panel()->BoardRepaintCount, before);
-  SendKey(form->ButtonClose, QEvent::KeyRelease, Qt::Key_Left);
-  EXPECT_EQ(panel()->BoardRepaintCount, before + 1);
+  const int before = panel()->BoardRepaintCount();
+  SendKey(Button("ButtonClose"), QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, true);
+  EXPECT_EQ(panel()->BoardRepaintCount(), before);
+  SendKey(Button("ButtonClose"), QEvent::KeyRelease, Qt::Key_Left);
+  EXPECT_EQ(panel()->BoardRepaintCount(), before + 1);
 
   // No control receives a key: Space on the quit button does not quit.
-  SendKey(form->ButtonClose, QEvent::KeyPress, Qt::Key_Space);
-  SendKey(form->ButtonClose, QEvent::KeyRelease, Qt::Key_Space);
+  SendKey(Button("ButtonClose"), QEvent::KeyPress, Qt::Key_Space);
+  SendKey(Button("ButtonClose"), QEvent::KeyRelease, Qt::Key_Space);
   EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(FormTest, QuitAsksOnlyWithUnsavedWorkAndCancelKeepsTheWindow) {
-  e().Modified = true;
+  MakeUnsavedWork();
+  dialogs->Log.clear();
   dialogs->Answers = {false};
-  form->ButtonClose->click();
+  Button("ButtonClose")->click();
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(dialogs->Log, QStringList{QStringLiteral("Ask 終了していいですか")});
-  EXPECT_TRUE(e().Modified);
+  EXPECT_TRUE(e().View().Modified);
 
   dialogs->Answers = {true};
-  form->ButtonClose->click();
+  Button("ButtonClose")->click();
   EXPECT_FALSE(form->isVisible());
   // One question per click: closing after a Yes does not ask again.
   EXPECT_EQ(dialogs->Log.size(), 2);
 }
 
 TEST_F(FormTest, QuitWithoutUnsavedWorkClosesAtOnce) {
-  form->ButtonClose->click();
+  Button("ButtonClose")->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(dialogs->Log.isEmpty());
 }
 
 TEST_F(FormTest, WindowsOwnCloseButtonAsksTheSameQuestion) {
-  form->ButtonStart->click();
-  e().Modified = true;
+  Button("ButtonStart")->click();
+  Click(PixelOfCell(1, 1), Qt::LeftButton);  // a move: unsaved work
+  ASSERT_TRUE(e().View().Modified);
   dialogs->Answers = {false, true};
   EXPECT_FALSE(form->close());
   EXPECT_TRUE(form->isVisible());
-  EXPECT_TRUE(form->Timer->isActive());
+  EXPECT_TRUE(ClockTimer()->isActive());
   EXPECT_TRUE(form->close());
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(dialogs->Log, (QStringList{QStringLiteral("Ask 終了していいですか"), QStringLiteral("Ask 終了していいですか")}));
@@ -392,30 +394,30 @@ class LoadingFormTest : public FormTest {
 };
 
 TEST_F(LoadingFormTest, NoCommandIsOfferedWhileASavedGameLoads) {
-  form->RadioGroupMenu->Item(0)->click();
-  form->ButtonNew->click();  // the size selector stays up while the game is opened
+  Choice("RadioGroupMenu")->Item(0)->click();
+  Button("ButtonNew")->click();  // the size selector stays up while the game is opened
   int checks = 0;
   system->OnPendingEvents = [&] {
     ++checks;
-    for (QPushButton* button : form->CommandButtons) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
-    EXPECT_FALSE(form->RadioGroupSize->isEnabled());
+    for (QPushButton* button : CommandButtons()) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_FALSE(Choice("RadioGroupSize")->isEnabled());
     // What a click would do gets nowhere either.
     form->ButtonUndoClick();
     form->ButtonStartClick();
-    form->RadioGroupSize->Item(0)->click();
+    Choice("RadioGroupSize")->Item(0)->click();
   };
-  OpenFile(SolvedGame(), QStringLiteral("Kabefuda001_.txt"), form->ButtonOpenAll);
+  OpenFile(SolvedGame(), QStringLiteral("Kabefuda001_.txt"), Button("ButtonOpenAll"));
   system->OnPendingEvents = nullptr;
   EXPECT_EQ(checks, 1 + 99) << "the board shown, then each move";
-  EXPECT_EQ(e().history.MoveCount, 99);
-  EXPECT_EQ(e().board.Rows, 10);
-  EXPECT_EQ(e().Mode, ProgramMode::Idle);
-  EXPECT_FALSE(form->Timer->isActive());
+  EXPECT_EQ(e().View().history.MoveCount, 99);
+  EXPECT_EQ(e().View().board.Rows, 10);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
+  EXPECT_FALSE(ClockTimer()->isActive());
   // The saved game's buttons are back.
   for (int n = 0; n < CommandCount; ++n)
-    EXPECT_EQ(form->CommandButtons[n]->isEnabled(), (e().EnabledCommands & (1u << n)) != 0) << n;
-  EXPECT_TRUE(form->ButtonOpenAll->isEnabled());
-  EXPECT_TRUE(form->RadioGroupSize->isEnabled());
+    EXPECT_EQ(CommandButtons()[n]->isEnabled(), (e().View().EnabledCommands & (1u << n)) != 0) << n;
+  EXPECT_TRUE(Button("ButtonOpenAll")->isEnabled());
+  EXPECT_TRUE(Choice("RadioGroupSize")->isEnabled());
 }
 
 TEST_F(LoadingFormTest, ClosingDuringAReplayAsksAndCloses) {
@@ -424,11 +426,11 @@ TEST_F(LoadingFormTest, ClosingDuringAReplayAsksAndCloses) {
   system->OnPendingEvents = [&] {
     if (++calls == 20) form->close();
   };
-  OpenFile(SolvedGame(), QStringLiteral("Kabefuda001_.txt"), form->ButtonOpenAll);
+  OpenFile(SolvedGame(), QStringLiteral("Kabefuda001_.txt"), Button("ButtonOpenAll"));
   system->OnPendingEvents = nullptr;
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(dialogs->Log.contains(QStringLiteral("Ask 終了していいですか")));
-  EXPECT_LT(e().history.MoveCount, 99) << "the replay stopped with the window";
+  EXPECT_LT(e().View().history.MoveCount, 99) << "the replay stopped with the window";
 }
 
 }  // namespace

@@ -12,23 +12,24 @@ using testing::FormTest;
 const QString AskNew = QStringLiteral("Ask 保存してませんが，新しい問題を作りますか ? ");
 
 TEST_F(FormTest, NewWithCancelLeavesEverythingAndShowsNoSizes) {
-  e().Modified = true;
+  MakeUnsavedWork();
+  dialogs->Log.clear();
   dialogs->Answers = {false};
-  form->ButtonNew->click();
+  Button("ButtonNew")->click();
   EXPECT_EQ(dialogs->Log, QStringList{AskNew});
-  EXPECT_TRUE(form->RadioGroupSize->isHidden());
-  EXPECT_EQ(e().board.Rows, 50);
-  EXPECT_EQ(e().Mode, ProgramMode::Idle);
-  EXPECT_TRUE(e().Modified);
+  EXPECT_TRUE(Choice("RadioGroupSize")->isHidden());
+  EXPECT_EQ(e().View().board.Rows, 50);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
+  EXPECT_TRUE(e().View().Modified);
 }
 
 TEST_F(FormTest, NewWithoutUnsavedWorkOffersTheSizesWithNoneSelected) {
   NewPuzzle(2);
-  ASSERT_EQ(form->RadioGroupSize->ItemIndex(), 2);
-  form->ButtonNew->click();
+  ASSERT_EQ(Choice("RadioGroupSize")->ItemIndex(), 2);
+  Button("ButtonNew")->click();
   EXPECT_TRUE(dialogs->Log.isEmpty());
-  EXPECT_FALSE(form->RadioGroupSize->isHidden());
-  EXPECT_EQ(form->RadioGroupSize->ItemIndex(), -1);
+  EXPECT_FALSE(Choice("RadioGroupSize")->isHidden());
+  EXPECT_EQ(Choice("RadioGroupSize")->ItemIndex(), -1);
 }
 
 TEST_F(FormTest, EachSizeGivesItsBoardNameAndSaveFilter) {
@@ -40,18 +41,18 @@ TEST_F(FormTest, EachSizeGivesItsBoardNameAndSaveFilter) {
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.name);
     NewPuzzle(size.k);
-    EXPECT_TRUE(form->RadioGroupSize->isHidden());
-    EXPECT_EQ(e().board.Rows, size.rows);
-    EXPECT_EQ(e().board.Cols, size.cols);
-    EXPECT_EQ(e().board.WhiteCount, size.rows * size.cols);
-    EXPECT_EQ(e().board.Grid(1, 2).State, esThin);
-    EXPECT_EQ(e().PuzzleName, size.name);
-    EXPECT_EQ(e().Mode, ProgramMode::Editing);
+    EXPECT_TRUE(Choice("RadioGroupSize")->isHidden());
+    EXPECT_EQ(e().View().board.Rows, size.rows);
+    EXPECT_EQ(e().View().board.Cols, size.cols);
+    EXPECT_EQ(e().View().board.WhiteCount, size.rows * size.cols);
+    EXPECT_EQ(e().View().board.Grid(1, 2).State, esThin);
+    EXPECT_EQ(e().View().PuzzleName, size.name);
+    EXPECT_EQ(e().View().Mode, ProgramMode::Editing);
     EXPECT_EQ(form->windowTitle(),
               QStringLiteral("トモロパズル　かべふだ　　　") + QString::fromStdString(size.name) + QStringLiteral("     60000分 0秒"));
-    EXPECT_EQ(form->PanelWhite->text(), QString::asprintf("%5d", size.rows * size.cols));
+    EXPECT_EQ(Label("PanelWhite")->text(), QString::asprintf("%5d", size.rows * size.cols));
     // The command state stays as it was.
-    EXPECT_EQ(e().EnabledCommands, MaskIdle);
+    EXPECT_EQ(e().View().EnabledCommands, MaskIdle);
 
     form->ButtonSaveClick(FileKind::Problem);
     ASSERT_TRUE(dialogs->LastSaveOptions.has_value());
@@ -64,14 +65,15 @@ TEST_F(FormTest, EachSizeGivesItsBoardNameAndSaveFilter) {
 
 TEST_F(FormTest, ChoosingTheSameSizeEmptiesTheBoardAndKeepsUnsavedWorkUnsaved) {
   NewPuzzle(0);
-  e().board.Grid(6, 7).State = esThick;
-  e().Modified = true;
+  Click(PixelOfWorld(-3, -4), Qt::LeftButton);  // a wall drawn on the edge (6, 7)
+  ASSERT_EQ(e().View().board.Grid(6, 7).State, esThick);
+  ASSERT_TRUE(e().View().Modified);
   dialogs->Answers = {true};
   NewPuzzle(0);
   EXPECT_EQ(dialogs->Log, QStringList{AskNew});
-  EXPECT_EQ(e().board.Grid(6, 7).State, esThin);
+  EXPECT_EQ(e().View().board.Grid(6, 7).State, esThin);
   // The next New, Open or Quit must still ask.
-  EXPECT_TRUE(e().Modified);
+  EXPECT_TRUE(e().View().Modified);
 }
 
 }  // namespace

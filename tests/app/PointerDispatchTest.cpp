@@ -20,73 +20,73 @@ class PointerTest : public FormTest {
   // An empty 10 x 10 problem in editing mode.
   void EditNewProblem() {
     NewPuzzle(0);
-    ASSERT_EQ(e().Mode, ProgramMode::Editing);
+    ASSERT_EQ(e().View().Mode, ProgramMode::Editing);
   }
-  int8_t EdgeAt(int r, int c) { return e().board.Grid(r, c).State; }
-  bool PickerShown() { return !form->RadioGroupKazu->isHidden(); }
+  int8_t EdgeAt(int r, int c) { return e().View().board.Grid(r, c).State; }
+  bool PickerShown() { return !Choice("RadioGroupKazu")->isHidden(); }
 };
 
 TEST_F(PointerTest, CtrlWithTheRightButtonWhileEditingPansAndOpensNoPicker) {
   EditNewProblem();
   const QPoint start = PixelOfCell(5, 5);
-  const double centreX = panel()->ViewCenterX;
+  const double centreX = panel()->ViewCenterX();
   Press(start, Qt::RightButton, Qt::ControlModifier);
-  EXPECT_TRUE(panel()->Panning);
+  EXPECT_TRUE(panel()->Panning());
   MoveTo(start + QPoint(-3 * image()->Scale, 0));
-  EXPECT_DOUBLE_EQ(panel()->ViewCenterX, centreX + 3);  // the board follows the pointer
+  EXPECT_DOUBLE_EQ(panel()->ViewCenterX(), centreX + 3);  // the board follows the pointer
   Release(start + QPoint(-3 * image()->Scale, 0), Qt::RightButton);
-  EXPECT_FALSE(panel()->Panning);
+  EXPECT_FALSE(panel()->Panning());
   EXPECT_FALSE(PickerShown());
-  EXPECT_FALSE(e().Modified);
+  EXPECT_FALSE(e().View().Modified);
 }
 
 TEST_F(PointerTest, CtrlPansWhenIdleAndWithTheLeftButtonWhileEditing) {
-  ASSERT_EQ(e().Mode, ProgramMode::Idle);
+  ASSERT_EQ(e().View().Mode, ProgramMode::Idle);
   Press(PixelOfCell(10, 10), Qt::LeftButton, Qt::ControlModifier);
-  EXPECT_TRUE(panel()->Panning);
+  EXPECT_TRUE(panel()->Panning());
   Release(PixelOfCell(10, 10), Qt::LeftButton);
-  EXPECT_FALSE(panel()->Panning);
+  EXPECT_FALSE(panel()->Panning());
 
   EditNewProblem();
   // The midpoint of the horizontal edge (6, 7): a plain press would toggle it.
   const QPoint edge = PixelOfWorld(-3, -4);
   Press(edge, Qt::LeftButton, Qt::ControlModifier);
-  EXPECT_TRUE(panel()->Panning);
-  EXPECT_FALSE(e().edit.Dragging);
+  EXPECT_TRUE(panel()->Panning());
+  EXPECT_FALSE(e().View().edit.Dragging);
   Release(edge, Qt::LeftButton);
   EXPECT_EQ(EdgeAt(6, 7), esThin);
   // The release ended the pan and nothing else: an edit release would have set Modified.
-  EXPECT_FALSE(e().Modified);
+  EXPECT_FALSE(e().View().Modified);
 }
 
 TEST_F(PointerTest, EdgeDragFollowsThePointerAndEndsAtTheLeftRelease) {
   EditNewProblem();
   Press(PixelOfWorld(-3, -4), Qt::LeftButton);
   EXPECT_EQ(EdgeAt(6, 7), esThick);
-  EXPECT_TRUE(form->ButtonSave->isEnabled());
+  EXPECT_TRUE(Button("ButtonSave")->isEnabled());
   MoveTo(PixelOfWorld(1, -4));  // the midpoint of (6, 11)
   EXPECT_EQ(EdgeAt(6, 9), esThick);
   EXPECT_EQ(EdgeAt(6, 11), esThick);
   Release(PixelOfWorld(1, -4), Qt::LeftButton);
-  EXPECT_FALSE(e().edit.Dragging);
-  EXPECT_TRUE(e().Modified);
+  EXPECT_FALSE(e().View().edit.Dragging);
+  EXPECT_TRUE(e().View().Modified);
 }
 
 TEST_F(PointerTest, RightClickDuringAnEdgeDragOpensThePickerAndTheDragGoesOn) {
   EditNewProblem();
   Press(PixelOfWorld(-3, -4), Qt::LeftButton);
-  ASSERT_TRUE(e().edit.Dragging);
+  ASSERT_TRUE(e().View().edit.Dragging);
   Press(PixelOfCell(2, 2), Qt::RightButton);
   Release(PixelOfCell(2, 2), Qt::RightButton);
   EXPECT_TRUE(PickerShown());
-  EXPECT_EQ(form->RadioGroupKazu->ItemIndex(), -1);
-  EXPECT_EQ(e().edit.PickRow, 3);
-  EXPECT_EQ(e().edit.PickCol, 3);
-  EXPECT_TRUE(e().edit.Dragging);
+  EXPECT_EQ(Choice("RadioGroupKazu")->ItemIndex(), -1);
+  EXPECT_EQ(e().View().edit.PickRow, 3);
+  EXPECT_EQ(e().View().edit.PickCol, 3);
+  EXPECT_TRUE(e().View().edit.Dragging);
   MoveTo(PixelOfWorld(1, -4));
   EXPECT_EQ(EdgeAt(6, 11), esThick);
   Release(PixelOfWorld(1, -4), Qt::LeftButton);
-  EXPECT_FALSE(e().edit.Dragging);
+  EXPECT_FALSE(e().View().edit.Dragging);
 }
 
 TEST_F(PointerTest, RightReleaseOffTheBoardShowsNoPicker) {
@@ -101,15 +101,15 @@ TEST_F(PointerTest, RightReleaseOffTheBoardShowsNoPicker) {
 TEST_F(PointerTest, PlayPressesMoveAndAGreenCellHasItsChainTraced) {
   PlayProblem3x3();
   Click(PixelOfCell(1, 1), Qt::RightButton);  // white -> green
-  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
   // The trace leaves its marks on the green cell (classes 5 and above).
   EXPECT_GE(StateAt(1, 1), csChainFree);
-  EXPECT_TRUE(form->ButtonUndo->isEnabled());
+  EXPECT_TRUE(Button("ButtonUndo")->isEnabled());
 
   // The middle button is no move: it beeps, changes nothing, and still traces the green cell.
   Click(PixelOfCell(1, 1), Qt::MiddleButton);
   EXPECT_EQ(system->Beeps, 1);
-  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
   EXPECT_GE(StateAt(1, 1), csChainFree);
 
   // Right on green is the end of its cycle: refused, traced all the same.
@@ -119,7 +119,7 @@ TEST_F(PointerTest, PlayPressesMoveAndAGreenCellHasItsChainTraced) {
 
   Click(PixelOfCell(3, 3), Qt::LeftButton);  // white -> yellow, no trace
   EXPECT_EQ(StateAt(3, 3), csYellow);
-  EXPECT_EQ(e().history.MoveCount, 2);
+  EXPECT_EQ(e().View().history.MoveCount, 2);
 }
 
 TEST_F(PointerTest, MovementClearsMarksTracesAndNamesTheCell) {
@@ -127,17 +127,17 @@ TEST_F(PointerTest, MovementClearsMarksTracesAndNamesTheCell) {
   Click(PixelOfCell(1, 1), Qt::RightButton);
   MoveTo(PixelOfCell(2, 3));
   EXPECT_EQ(StateAt(1, 1), csGreen);  // marks cleared away from the green cell
-  EXPECT_EQ(form->PanelMasu->text(), QStringLiteral("(2,3)"));
+  EXPECT_EQ(Label("PanelMasu")->text(), QStringLiteral("(2,3)"));
   MoveTo(PixelOfCell(1, 1));
   EXPECT_GE(StateAt(1, 1), csChainFree);
-  EXPECT_EQ(form->PanelMasu->text(), QStringLiteral("(1,1)"));
+  EXPECT_EQ(Label("PanelMasu")->text(), QStringLiteral("(1,1)"));
   MoveTo(PixelOfWorld(3.5, 0));  // right of the board
   EXPECT_EQ(StateAt(1, 1), csGreen);
-  EXPECT_EQ(form->PanelMasu->text(), QString());
+  EXPECT_EQ(Label("PanelMasu")->text(), QString());
 }
 
 TEST_F(PointerTest, PointerOnTheLineBetweenTwoRowsNamesTheEvenRow) {
-  form->ButtonStart->click();  // the built-in 50 x 64 problem, playing
+  Button("ButtonStart")->click();  // the built-in 50 x 64 problem, playing
   const struct {
     double y;  // world y, on the board of 50 rows
     QString shown;
@@ -151,21 +151,21 @@ TEST_F(PointerTest, PointerOnTheLineBetweenTwoRowsNamesTheEvenRow) {
     const QPoint pixel = PixelOfWorld(23 - 64, c.y);
     ASSERT_DOUBLE_EQ(image()->PixelToWorld(pixel.x(), pixel.y()).y(), std::round(c.y * image()->Scale) / image()->Scale);
     MoveTo(pixel);
-    EXPECT_EQ(form->PanelMasu->text(), c.shown) << c.y;
+    EXPECT_EQ(Label("PanelMasu")->text(), c.shown) << c.y;
   }
 }
 
 TEST_F(PointerTest, PausedGameTakesNoMoveAndNamesNoCell) {
   PlayProblem3x3();
   MoveTo(PixelOfCell(2, 2));
-  form->ButtonPause->click();
-  ASSERT_EQ(e().Mode, ProgramMode::Idle);
+  Button("ButtonPause")->click();
+  ASSERT_EQ(e().View().Mode, ProgramMode::Idle);
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) Click(PixelOfCell(1, 1), button);
   MoveTo(PixelOfCell(3, 3));
   EXPECT_EQ(StateAt(1, 1), csWhite);
-  EXPECT_EQ(e().history.MoveCount, 0);
+  EXPECT_EQ(e().View().history.MoveCount, 0);
   EXPECT_EQ(system->Beeps, 0);
-  EXPECT_EQ(form->PanelMasu->text(), QStringLiteral("(2,2)"));
+  EXPECT_EQ(Label("PanelMasu")->text(), QStringLiteral("(2,2)"));
   EXPECT_FALSE(PickerShown());
 }
 
@@ -177,12 +177,12 @@ class CluePickerTest : public PointerTest {
     PointerTest::SetUp();
     if (HasFatalFailure()) return;
     EditNewProblem();
-    panel()->TrackBarUnit()->setValue(40);
+    panel()->ZoomSlider()->setValue(40);
   }
   QRect PickerAfterRightClickAt(QPoint pixel) {
     Click(pixel, Qt::RightButton);
     EXPECT_TRUE(PickerShown());
-    return form->RadioGroupKazu->geometry();
+    return Choice("RadioGroupKazu")->geometry();
   }
   // The image's rectangle in the form's coordinates, where the picker is placed.
   QRect ImageInForm() { return QRect(image()->mapTo(form.get(), QPoint(0, 0)), image()->size()); }
@@ -190,7 +190,7 @@ class CluePickerTest : public PointerTest {
 
 TEST_F(CluePickerTest, PickerIsCentredOnThePointerAndKeptOverTheImage) {
   const QRect img = ImageInForm();
-  ASSERT_EQ(img.left(), panel()->TrackBarUnit()->width());
+  ASSERT_EQ(img.left(), panel()->ZoomSlider()->width());
   ASSERT_EQ(img.top(), 0);
   const int w = image()->width(), h = image()->height();
   const struct {
@@ -231,11 +231,11 @@ TEST_F(CluePickerTest, PickerLargerThanTheImageAlignsItsRightAndBottomEdges) {
 TEST_F(CluePickerTest, ChoiceWritesTheClueAndMovesThePointerToTheNextCell) {
   const QPoint cell = PixelOfCell(4, 6);
   PickerAfterRightClickAt(cell);
-  form->RadioGroupKazu->Item(10)->click();
-  EXPECT_EQ(e().board.Cell(4, 6).Clue, 'A');
-  EXPECT_TRUE(form->RadioGroupKazu->isHidden());
-  EXPECT_TRUE(e().Modified);
-  EXPECT_TRUE(form->ButtonSave->isEnabled());
+  Choice("RadioGroupKazu")->Item(10)->click();
+  EXPECT_EQ(e().View().board.Cell(4, 6).Clue, 'A');
+  EXPECT_TRUE(Choice("RadioGroupKazu")->isHidden());
+  EXPECT_TRUE(e().View().Modified);
+  EXPECT_TRUE(Button("ButtonSave")->isEnabled());
   ASSERT_EQ(system->PointerMoves.size(), 1u);
   EXPECT_EQ(system->PointerMoves[0].Widget, image());
   EXPECT_EQ(system->PointerMoves[0].At, PixelOfCell(4, 7));
@@ -243,18 +243,18 @@ TEST_F(CluePickerTest, ChoiceWritesTheClueAndMovesThePointerToTheNextCell) {
 
 TEST_F(CluePickerTest, ChoiceThroughAccessibilityActsAsAClick) {
   PickerAfterRightClickAt(PixelOfCell(2, 3));
-  ChooseByAccessibility(form->RadioGroupKazu->Item(7));
-  EXPECT_EQ(e().board.Cell(2, 3).Clue, '7');
-  EXPECT_TRUE(form->RadioGroupKazu->isHidden());
+  ChooseByAccessibility(Choice("RadioGroupKazu")->Item(7));
+  EXPECT_EQ(e().View().board.Cell(2, 3).Clue, '7');
+  EXPECT_TRUE(Choice("RadioGroupKazu")->isHidden());
   EXPECT_EQ(system->PointerMoves.size(), 1u);
 }
 
 TEST_F(CluePickerTest, ChoiceInTheLastColumnMovesThePointerHalfACellPastTheBoard) {
-  panel()->TrackBarUnit()->setValue(20);
+  panel()->ZoomSlider()->setValue(20);
   panel()->PanTo(10, 0);  // the right border in the middle of the view
   PickerAfterRightClickAt(PixelOfCell(5, 10));
-  form->RadioGroupKazu->Item(36)->click();  // なし
-  EXPECT_EQ(e().board.Cell(5, 10).Clue, NoClue);
+  Choice("RadioGroupKazu")->Item(36)->click();  // なし
+  EXPECT_EQ(e().View().board.Cell(5, 10).Clue, NoClue);
   ASSERT_EQ(system->PointerMoves.size(), 1u);
   const QPointF world = image()->PixelToWorld(system->PointerMoves[0].At.x(), system->PointerMoves[0].At.y());
   EXPECT_DOUBLE_EQ(world.x(), 11);
@@ -263,13 +263,13 @@ TEST_F(CluePickerTest, ChoiceInTheLastColumnMovesThePointerHalfACellPastTheBoard
 
 TEST_F(CluePickerTest, SecondRightClickRetargetsThePicker) {
   PickerAfterRightClickAt(PixelOfCell(2, 2));
-  form->RadioGroupKazu->Item(3)->click();
-  EXPECT_EQ(e().board.Cell(2, 2).Clue, '3');
+  Choice("RadioGroupKazu")->Item(3)->click();
+  EXPECT_EQ(e().View().board.Cell(2, 2).Clue, '3');
   // Choosing the same item again is a change: the picker was reset to no item.
   PickerAfterRightClickAt(PixelOfCell(3, 4));
-  EXPECT_EQ(form->RadioGroupKazu->ItemIndex(), -1);
-  form->RadioGroupKazu->Item(3)->click();
-  EXPECT_EQ(e().board.Cell(3, 4).Clue, '3');
+  EXPECT_EQ(Choice("RadioGroupKazu")->ItemIndex(), -1);
+  Choice("RadioGroupKazu")->Item(3)->click();
+  EXPECT_EQ(e().View().board.Cell(3, 4).Clue, '3');
 }
 
 }  // namespace

@@ -177,14 +177,14 @@ class LanguageJourneyTest : public testing::FormTest {
 
   // Opens the 3 x 3 problem for play, starts, colours cell (1, 1) green, plays on for 65 s and pauses.
   void Journey() {
-    OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), form->ButtonOpenAll);
-    form->RadioGroupMenu->Item(1)->click();
-    form->ButtonStart->click();
+    OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
+    Choice("RadioGroupMenu")->Item(1)->click();
+    Button("ButtonStart")->click();
     Click(PixelOfCell(1, 1), Qt::RightButton);
-    ASSERT_EQ(e().history.MoveCount, 1);
+    ASSERT_EQ(e().View().history.MoveCount, 1);
     system->AdvanceSeconds(65);
-    form->TimerTimer();
-    form->ButtonPause->click();
+    form->ClockTick();
+    Button("ButtonPause")->click();
   }
 
   // Every text a widget or action of the window shows, hidden ones too.
@@ -213,12 +213,12 @@ class EnglishJourneyTest : public LanguageJourneyTest {
 
 TEST_F(JapaneseJourneyTest, ReadsAsItAlwaysDid) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ"));
-  EXPECT_EQ(form->ButtonOpenAll->text(), QStringLiteral("開く"));
+  EXPECT_EQ(Button("ButtonOpenAll")->text(), QStringLiteral("開く"));
   Journey();
   EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda3     60000分 0秒"));
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1分 5秒"));
-  EXPECT_EQ(form->ButtonPause->text(), QStringLiteral("中断"));
-  EXPECT_EQ(form->RadioGroupMenu->Item(1)->text(), QStringLiteral("パズル実行"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 5秒"));
+  EXPECT_EQ(Button("ButtonPause")->text(), QStringLiteral("中断"));
+  EXPECT_EQ(Choice("RadioGroupMenu")->Item(1)->text(), QStringLiteral("パズル実行"));
   EXPECT_EQ(HelpLines()[2], QStringLiteral("      (1) 太線で区切られた区画を部屋という。"));
   // A refusal, with its reason from the files layer, and a question.
   // The work on show is not saved: each open asks first, and goes ahead.
@@ -236,11 +236,11 @@ TEST_F(JapaneseJourneyTest, ReadsAsItAlwaysDid) {
 TEST_F(JapaneseJourneyTest, CluePickerColumnsShareItsWidthEqually) {
   NewPuzzle(0);
   Click(PixelOfCell(5, 5), Qt::RightButton);
-  ASSERT_FALSE(form->RadioGroupKazu->isHidden());
-  int narrowest = form->RadioGroupKazu->width(), widest = 0;
-  for (int k = 0; k < form->RadioGroupKazu->Count(); ++k) {
-    narrowest = std::min(narrowest, form->RadioGroupKazu->Item(k)->width());
-    widest = std::max(widest, form->RadioGroupKazu->Item(k)->width());
+  ASSERT_FALSE(Choice("RadioGroupKazu")->isHidden());
+  int narrowest = Choice("RadioGroupKazu")->width(), widest = 0;
+  for (int k = 0; k < Choice("RadioGroupKazu")->Count(); ++k) {
+    narrowest = std::min(narrowest, Choice("RadioGroupKazu")->Item(k)->width());
+    widest = std::max(widest, Choice("RadioGroupKazu")->Item(k)->width());
   }
   EXPECT_LE(widest - narrowest, 1);  // what is left over from dividing by four
 }
@@ -249,14 +249,14 @@ TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Kabefuda"));
   Journey();
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Kabefuda   Kabefuda3   best      60000 min  0 s"));
-  EXPECT_EQ(form->PanelTime->text(), QStringLiteral("   1m  5s"));
-  EXPECT_EQ(form->ButtonPause->text(), QStringLiteral("Pause"));
-  EXPECT_EQ(form->RadioGroupMenu->Item(1)->text(), QStringLiteral("Play"));
+  EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1m  5s"));
+  EXPECT_EQ(Button("ButtonPause")->text(), QStringLiteral("Pause"));
+  EXPECT_EQ(Choice("RadioGroupMenu")->Item(1)->text(), QStringLiteral("Play"));
 
   // Every panel: the problem's, the size selector, the clue picker and the help are made at
   // start and checked hidden or not.
-  form->RadioGroupMenu->Item(0)->click();
-  form->ButtonNew->click();
+  Choice("RadioGroupMenu")->Item(0)->click();
+  Button("ButtonNew")->click();
   for (const QString& text : ShownTexts()) EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
 
   // The core's refusals, with a reason from the files layer, and its questions.
@@ -297,8 +297,8 @@ TEST_F(EnglishJourneyTest, EveryCaptionFitsItsControl) {
   // The clue picker is measured as a right click while composing shows it, laid out.
   NewPuzzle(0);
   Click(PixelOfCell(5, 5), Qt::RightButton);
-  ASSERT_FALSE(form->RadioGroupKazu->isHidden());
-  EXPECT_EQ(form->RadioGroupKazu->Item(36)->text(), QStringLiteral("None"));
+  ASSERT_FALSE(Choice("RadioGroupKazu")->isHidden());
+  EXPECT_EQ(Choice("RadioGroupKazu")->Item(36)->text(), QStringLiteral("None"));
   for (QPushButton* button : form->findChildren<QPushButton*>()) {
     const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + 4;
     EXPECT_LE(needed, button->width()) << button->objectName().toStdString() << ": " << button->text().toStdString();
@@ -318,8 +318,8 @@ TEST_F(EnglishJourneyTest, EveryCaptionFitsItsControl) {
     const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
     EXPECT_LE(needed, label->contentsRect().width()) << label->objectName().toStdString() << ": " << label->text().toStdString();
   }
-  const QFontMetrics memo(form->MemoSetsumei->font());
-  const int memoWidth = form->MemoSetsumei->viewport()->width() - 2 * form->MemoSetsumei->document()->documentMargin();
+  const QFontMetrics memo(HelpText()->font());
+  const int memoWidth = HelpText()->viewport()->width() - 2 * HelpText()->document()->documentMargin();
   for (const QString& line : HelpLines()) EXPECT_LE(memo.horizontalAdvance(line), memoWidth) << line.toStdString();
 }
 

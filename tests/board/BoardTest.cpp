@@ -64,14 +64,14 @@ TEST(ClearBoard, SmallerBoardAfterLargerPutsTheRingAtTheNewSize) {
 TEST(ClearBoard, GivesTheSameEntriesWhateverBoardCameBefore) {
   auto used = ClearedBoard(10, 10);
   for (int r = -1; r <= 21; ++r)
-    for (int c = -1; c <= 21; ++c) used->Grid(r, c) = TBoardEntry{7, csGreen, 'Z'};
+    for (int c = -1; c <= 21; ++c) used->Grid(r, c) = GridEntry{7, csGreen, 'Z'};
   used->Rows = 3;
   used->Cols = 4;
   used->ClearBoard();
   auto fresh = ClearedBoard(3, 4);
   for (int r = -1; r <= 7; ++r)
     for (int c = -1; c <= 9; ++c) {
-      const TBoardEntry &x = used->Grid(r, c), &y = fresh->Grid(r, c);
+      const GridEntry &x = used->Grid(r, c), &y = fresh->Grid(r, c);
       EXPECT_TRUE(x.RoomNo == y.RoomNo && x.State == y.State && x.Clue == y.Clue) << r << "," << c;
     }
 }

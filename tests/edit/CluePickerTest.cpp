@@ -22,23 +22,25 @@ TEST(ClueForItem, DigitsOfTheItemIndexAndBlankAbove35) {
 
 TEST(ChooseClue, WritesTheClueRepaintsAndMarksTheProblemModified) {
   FakeEffects fx;
-  auto engine = std::make_unique<Engine>(fx);
-  engine->ClearBoardForNewSize();
-  engine->BeginCluePick(2, 3);
+  auto engine = std::make_unique<Engine>(fx);  // an empty 10 x 10 board
+  engine->BeginCluePick({2, 3});
   engine->ChooseClue(10);
-  EXPECT_EQ(engine->board.Cell(2, 3).Clue, 'A');
+  EXPECT_EQ(engine->View().board.Cell(2, 3).Clue, 'A');
   EXPECT_EQ(fx.Log.front(), "DrawCell 3 5");
-  EXPECT_TRUE(engine->Modified);
-  EXPECT_TRUE(engine->IsCommandEnabled(Command::Save));
+  EXPECT_TRUE(engine->View().Modified);
+  EXPECT_TRUE(engine->View().IsCommandEnabled(Command::Save));
 
-  engine->Modified = false;
-  engine->SetCommandEnabled(Command::Save, false);
+  // The same problem saved (nothing unsaved, the save command off), the picker still on (2, 3).
+  auto saved = std::make_unique<GameState>(engine->View());
+  saved->Modified = false;
+  saved->EnabledCommands &= ~CommandBit(Command::Save);
+  engine = std::make_unique<Engine>(fx, std::move(saved));
   engine->ChooseClue(10);  // the same value again still counts as an edit
-  EXPECT_TRUE(engine->Modified);
-  EXPECT_TRUE(engine->IsCommandEnabled(Command::Save));
+  EXPECT_TRUE(engine->View().Modified);
+  EXPECT_TRUE(engine->View().IsCommandEnabled(Command::Save));
 
   engine->ChooseClue(36);
-  EXPECT_EQ(engine->board.Cell(2, 3).Clue, ' ');
+  EXPECT_EQ(engine->View().board.Cell(2, 3).Clue, ' ');
 }
 
 }  // namespace

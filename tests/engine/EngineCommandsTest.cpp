@@ -28,7 +28,7 @@ TEST_F(EngineCommandsTest, MasksEnableOnlyTheirNineBits) {
   } cases[] = {{267, 267}, {331, 331}, {32, 32}, {459, 459}, {395, 395}, {0, 0}, {0xFFFF, 0x1FF}, {0xFE00, 0}};
   for (const Case& c : cases) {
     engine->SetCommandState(c.mask);
-    EXPECT_EQ(engine->EnabledCommands, c.enabled) << c.mask;
+    EXPECT_EQ(engine->View().EnabledCommands, c.enabled) << c.mask;
     EXPECT_EQ(fx.Log.back(), "Commands " + std::to_string(c.enabled));
   }
 }
@@ -36,7 +36,7 @@ TEST_F(EngineCommandsTest, MasksEnableOnlyTheirNineBits) {
 TEST_F(EngineCommandsTest, QuitAsksOnlyWithUnsavedWork) {
   EXPECT_TRUE(engine->ConfirmQuit());
   EXPECT_TRUE(fx.Log.empty());
-  engine->Modified = true;
+  testing::MakeUnsaved(*engine);
   fx.Answers = {false, true};
   EXPECT_FALSE(engine->ConfirmQuit());
   EXPECT_TRUE(engine->ConfirmQuit());
@@ -45,7 +45,7 @@ TEST_F(EngineCommandsTest, QuitAsksOnlyWithUnsavedWork) {
 
 TEST_F(EngineCommandsTest, NewPuzzleAsksOnlyWithUnsavedWork) {
   EXPECT_TRUE(engine->BeginNewPuzzle());
-  engine->Modified = true;
+  testing::MakeUnsaved(*engine);
   fx.Answers = {false};
   EXPECT_FALSE(engine->BeginNewPuzzle());
   EXPECT_TRUE(fx.Has("Ask 保存してませんが，新しい問題を作りますか ? "));
@@ -58,37 +58,37 @@ TEST_F(EngineCommandsTest, EachSizeGivesItsBoardNameAndSaveFilter) {
   } cases[] = {{0, 10, 10, "Kabefuda"}, {1, 17, 17, "KabefudaG"}, {2, 31, 45, "KabefudaH"}, {3, 50, 64, "KabefudaS"}};
   for (const Case& c : cases) {
     engine->ChooseBoardSize(c.index);
-    EXPECT_EQ(engine->board.Rows, c.rows);
-    EXPECT_EQ(engine->board.Cols, c.cols);
-    EXPECT_EQ(engine->board.WhiteCount, c.rows * c.cols);
-    EXPECT_EQ(engine->PuzzleName, c.name);
-    EXPECT_EQ(engine->SaveFilterIndex, c.index + 1);
-    EXPECT_EQ(engine->Mode, ProgramMode::Editing);
+    EXPECT_EQ(engine->View().board.Rows, c.rows);
+    EXPECT_EQ(engine->View().board.Cols, c.cols);
+    EXPECT_EQ(engine->View().board.WhiteCount, c.rows * c.cols);
+    EXPECT_EQ(engine->View().PuzzleName, c.name);
+    EXPECT_EQ(engine->View().SaveFilterIndex, c.index + 1);
+    EXPECT_EQ(engine->View().Mode, ProgramMode::Editing);
   }
 }
 
 TEST_F(EngineCommandsTest, ChoosingASizeEmptiesTheBoardAndTheOldGameButKeepsModifiedAndTheOtherButtons) {
-  ASSERT_TRUE(testing::LoadLines(*engine, testing::Example3x3()));
-  ASSERT_EQ(engine->history.MoveCount, 2);
-  engine->Modified = true;
+  ASSERT_TRUE(testing::LoadLines(*engine, fx, testing::Example3x3()));
+  ASSERT_EQ(engine->View().history.MoveCount, 2);
+  testing::MakeUnsaved(*engine);
   fx.Log.clear();
 
   engine->ChooseBoardSize(0);
 
-  EXPECT_EQ(engine->history.MoveCount, 0);
-  EXPECT_FALSE(engine->IsCommandEnabled(Command::Undo));
-  EXPECT_FALSE(engine->IsCommandEnabled(Command::Continue));
-  EXPECT_EQ(engine->EnabledCommands, MaskSavedGame & ~CommandBit(Command::Continue));
-  EXPECT_TRUE(engine->Modified);
-  EXPECT_EQ(engine->board.RoomCount, 0);
-  EXPECT_EQ(engine->board.Cell(1, 1).Clue, ' ');
-  EXPECT_EQ(engine->board.Grid(1, 4).State, esThin);
+  EXPECT_EQ(engine->View().history.MoveCount, 0);
+  EXPECT_FALSE(engine->View().IsCommandEnabled(Command::Undo));
+  EXPECT_FALSE(engine->View().IsCommandEnabled(Command::Continue));
+  EXPECT_EQ(engine->View().EnabledCommands, MaskSavedGame & ~CommandBit(Command::Continue));
+  EXPECT_TRUE(engine->View().Modified);
+  EXPECT_EQ(engine->View().board.RoomCount, 0);
+  EXPECT_EQ(engine->View().board.Cell(1, 1).Clue, ' ');
+  EXPECT_EQ(engine->View().board.Grid(1, 4).State, esThin);
   EXPECT_LT(fx.IndexOf("FitView"), fx.IndexOf("DrawGrid"));
   EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda     60000分 0秒");
 }
 
 TEST_F(EngineCommandsTest, CellAtPointSendsLinePointsToTheEvenCell) {
-  engine->ClearBoardForNewSize();  // 10 x 10: cell row i spans y from 2i - 12 to 2i - 10
+  // The engine's first board, 10 x 10: cell row i spans y from 2i - 12 to 2i - 10.
   struct Case {
     double x, y;
     bool onBoard;
@@ -103,11 +103,11 @@ TEST_F(EngineCommandsTest, CellAtPointSendsLinePointsToTheEvenCell) {
       {0, -11, false, 0, 0},
   };
   for (const Case& c : cases) {
-    const CellHit hit = CellAtPoint(engine->board, c.x, c.y);
-    EXPECT_EQ(hit.OnBoard, c.onBoard) << c.x << "," << c.y;
-    if (c.onBoard) {
-      EXPECT_EQ(hit.Row, c.row) << c.x << "," << c.y;
-      EXPECT_EQ(hit.Col, c.col) << c.x << "," << c.y;
+    const std::optional<Cell> hit = CellAtPoint(engine->View().board, {c.x, c.y});
+    EXPECT_EQ(hit.has_value(), c.onBoard) << c.x << "," << c.y;
+    if (c.onBoard && hit) {
+      EXPECT_EQ(hit->Row, c.row) << c.x << "," << c.y;
+      EXPECT_EQ(hit->Col, c.col) << c.x << "," << c.y;
     }
   }
 }

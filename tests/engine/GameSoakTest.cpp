@@ -13,6 +13,7 @@
 #include "support/BoardFixture.h"
 #include "support/FakeEffects.h"
 #include "support/Invariants.h"
+#include "support/PuzzleFixture.h"
 #include "support/TempFolder.h"
 
 namespace kabefuda::testing {
@@ -27,14 +28,14 @@ const std::map<char, int> Clues = {{'A', 1}, {'B', 2}, {'D', 1}, {'G', 0}, {'H',
 
 // Colours with the temporary marks folded in, and the history, as one comparable text.
 std::string GameOf(const Engine& e) {
-  Picture colours = CellPicture(e.board);
+  Picture colours = CellPicture(e.View().board);
   std::string text;
   for (std::string& line : colours) {
     for (char& ch : line) ch = ch == 'Y' ? 'y' : ch == 'W' ? '.' : ((ch >= '5' && ch <= '9') || ch == '+') ? 'g' : ch;
     text += line + "\n";
   }
-  for (int k = 1; k <= e.history.MoveCount; ++k) {
-    const TMove& m = e.history.Moves[k];
+  for (int k = 1; k <= e.View().history.MoveCount; ++k) {
+    const Move& m = e.View().history.Moves[k];
     text += std::to_string(m.Kind) + "," + std::to_string(m.Row) + "," + std::to_string(m.Col) + " ";
   }
   return text;
@@ -53,33 +54,32 @@ class GameSoak : public ::testing::TestWithParam<unsigned> {
   int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
 
   ::testing::AssertionResult WrittenGameReadsBack() {
-    copy->MemoMondai = SplitLines(GameTextOf(engine->board, engine->history.Played(), engine->clock.ElapsedSeconds));
-    if (!copy->LoadPuzzleText(true)) return ::testing::AssertionFailure() << "the written game was refused";
+    const GameState& game = engine->View();
+    if (!testing::LoadLines(*copy, fxCopy, SplitLines(GameTextOf(game.board, game.history.Played(), game.clock.ElapsedSeconds))))
+      return ::testing::AssertionFailure() << "the written game was refused";
     if (GameOf(*copy) != GameOf(*engine))
       return ::testing::AssertionFailure() << "read back:\n" << GameOf(*copy) << "\nplayed:\n" << GameOf(*engine);
     return ::testing::AssertionSuccess();
   }
 
-  // Walls and clues changed at random in editing mode, then saved and opened for play again; a
-  // board the room builder refuses is put back as it was, as a composer would mend it.
+  // Walls and clues changed at random by the editing commands, then saved and opened for play
+  // again; a board the room builder refuses is put back as it was, as a composer would mend it.
   void EditSession() {
-    engine->Mode = ProgramMode::Editing;
     const int edits = Pick(1, 6);
     for (int k = 0; k < edits; ++k) {
       if (Pick(0, 2) == 0) {
         const int i = Pick(1, 10), j = Pick(1, 10);
-        engine->BeginCluePick(i, j);
+        engine->BeginCluePick({i, j});
         engine->ChooseClue(Pick(0, 39));
       } else {
-        engine->BeginEdgeDrag(Pick(-10, 10) + 0.25, Pick(-10, 10) + 0.5);
-        engine->ContinueEdgeDrag(Pick(-10, 10), Pick(-10, 10));
+        engine->BeginEdgeDrag({Pick(-10, 10) + 0.25, Pick(-10, 10) + 0.5});
+        engine->ContinueEdgeDrag({Pick(-10, 10), Pick(-10, 10)});
         engine->EndEdgeDrag();
       }
     }
-    std::vector<std::string> edited = SplitLines(ProblemTextOf(engine->board));
+    std::vector<std::string> edited = SplitLines(ProblemTextOf(engine->View().board));
     if (DecodePuzzleText(edited, false).Puzzle) problem = edited;
-    engine->MemoMondai = problem;
-    ASSERT_TRUE(engine->LoadPuzzleText(false));
+    ASSERT_TRUE(testing::LoadLines(*engine, fx, problem, false));
   }
 
   void SaveAndReopenGame() {
@@ -88,42 +88,43 @@ class GameSoak : public ::testing::TestWithParam<unsigned> {
     fx.OpenChoices = {folder.File("Soak_.txt")};
     const std::string before = GameOf(*engine);
     engine->OpenPuzzle(FileKind::Game);
+    testing::FinishLoading(*engine, fx);
     ASSERT_EQ(GameOf(*engine), before);
     engine->ContinueGame();
   }
 };
 
 TEST_P(GameSoak, HundredThousandStepsKeepTheRulesAndTheSavedGame) {
-  ASSERT_TRUE(BuildRoomsFromPicture(*engine, Rooms, Clues));
-  problem = SplitLines(ProblemTextOf(engine->board));
-  engine->MemoMondai = problem;
-  ASSERT_TRUE(engine->LoadPuzzleText(false));
+  auto rooms = std::make_unique<Board>();
+  ASSERT_TRUE(BuildRoomsFromPicture(*rooms, Rooms, Clues));
+  problem = SplitLines(ProblemTextOf(*rooms));
+  ASSERT_TRUE(testing::LoadLines(*engine, fx, problem, false));
   fx.LogPainting = false;
   engine->StartGame();
 
   int accepted = 0, undone = 0;
   for (int step = 0; step < 100000; ++step) {
     const int action = Pick(0, 999);
-    const uint16_t moves = engine->history.MoveCount;
+    const uint16_t moves = engine->View().history.MoveCount;
     if (action < 600) {
-      engine->ApplyMove(static_cast<uint8_t>(Pick(0, 1)), Pick(1, 10), Pick(1, 10));
-      accepted += engine->history.MoveCount > moves;
+      engine->ApplyMove(static_cast<uint8_t>(Pick(0, 1)), {Pick(1, 10), Pick(1, 10)});
+      accepted += engine->View().history.MoveCount > moves;
     } else if (action < 610) {
-      engine->ApplyMove(static_cast<uint8_t>(Pick(2, 255)), Pick(1, 10), Pick(1, 10));
-      ASSERT_EQ(engine->history.MoveCount, moves);
+      engine->ApplyMove(static_cast<uint8_t>(Pick(2, 255)), {Pick(1, 10), Pick(1, 10)});
+      ASSERT_EQ(engine->View().history.MoveCount, moves);
     } else if (action < 780) {
       engine->Undo();
-      undone += engine->history.MoveCount < moves;
+      undone += engine->View().history.MoveCount < moves;
     } else if (action < 880) {
       // A pointer movement in play: marks cleared, the chain under the pointer traced.
       engine->ClearMarks();
       const int i = Pick(1, 10), j = Pick(1, 10);
-      if (engine->board.Cell(i, j).State == csGreen) engine->TraceGreenChain(2 * i - 1, 2 * j - 1);
+      if (engine->View().board.Cell(i, j).State == csGreen) engine->TraceGreenChain({i, j});
     } else if (action < 940) {
       fx.AdvanceSeconds(Pick(0, 5));
-      if (engine->clock.TimerEnabled) engine->TickClock();
+      if (engine->View().clock.TimerEnabled) engine->TickClock();
     } else if (action < 960) {
-      if (engine->clock.TimerEnabled)
+      if (engine->View().clock.TimerEnabled)
         engine->PauseGame();
       else
         engine->ContinueGame();
@@ -135,7 +136,7 @@ TEST_P(GameSoak, HundredThousandStepsKeepTheRulesAndTheSavedGame) {
       EditSession();
       engine->StartGame();
     }
-    ASSERT_TRUE(BoardKeepsRules(engine->board)) << "step " << step;
+    ASSERT_TRUE(BoardKeepsRules(engine->View().board)) << "step " << step;
     ASSERT_TRUE(WrittenGameReadsBack()) << "step " << step;
     if (step % 1000 == 0) fx.Log.clear(), fxCopy.Log.clear();
   }

@@ -34,18 +34,18 @@ void TryEveryCommand(Engine& e, FakeEffects& fx, const std::string& otherProblem
   e.StartGame();
   e.PauseGame();
   e.ContinueGame();
-  e.ApplyMove(mvTowardGreen, 3, 3);
-  e.TraceGreenChain(1, 1);
+  e.ApplyMove(mvTowardGreen, {3, 3});
+  e.TraceGreenChain({1, 1});
   e.OpenPuzzle(FileKind::Problem);
   e.OpenPuzzle(FileKind::Game);
   e.SavePuzzle(FileKind::Game);
   e.SavePuzzle(FileKind::Problem);
   if (e.BeginNewPuzzle()) e.ChooseBoardSize(0);
   e.ChooseBoardSize(1);
-  e.BeginEdgeDrag(0.0, 1.0);
-  e.ContinueEdgeDrag(2.0, 1.0);
+  e.BeginEdgeDrag({0.0, 1.0});
+  e.ContinueEdgeDrag({2.0, 1.0});
   e.EndEdgeDrag();
-  e.BeginCluePick(1, 1);
+  e.BeginCluePick({1, 1});
   e.ChooseClue(5);
 }
 
@@ -62,7 +62,7 @@ TEST(LoadLock, CommandsDuringALoadChangeNothing) {
   const std::vector<std::string> game = SolvedGame();
 
   Loaded quiet;
-  ASSERT_TRUE(testing::LoadLines(*quiet.engine, game));
+  ASSERT_TRUE(testing::LoadLines(*quiet.engine, quiet.fx, game));
 
   Loaded busy;
   int calls = 0;
@@ -71,25 +71,25 @@ TEST(LoadLock, CommandsDuringALoadChangeNothing) {
     EXPECT_TRUE(busy.engine->IsLoading());
     TryEveryCommand(*busy.engine, busy.fx, other);
   };
-  ASSERT_TRUE(testing::LoadLines(*busy.engine, game));
+  ASSERT_TRUE(testing::LoadLines(*busy.engine, busy.fx, game));
   busy.fx.OnPendingEvents = nullptr;
 
   EXPECT_EQ(calls, 1 + 100) << "the board shown, then each move";
   EXPECT_FALSE(busy.engine->IsLoading());
   EXPECT_EQ(busy.fx.Loading, (std::vector<bool>{true, false}));
   const Engine &a = *quiet.engine, &b = *busy.engine;
-  EXPECT_TRUE(testing::SameBoard(a.board, b.board));
-  ASSERT_EQ(b.history.MoveCount, 100);
+  EXPECT_TRUE(testing::SameBoard(a.View().board, b.View().board));
+  ASSERT_EQ(b.View().history.MoveCount, 100);
   for (int k = 1; k <= 100; ++k) {
-    EXPECT_EQ(b.history.Moves[k].Row, a.history.Moves[k].Row) << k;
-    EXPECT_EQ(b.history.Moves[k].Col, a.history.Moves[k].Col) << k;
+    EXPECT_EQ(b.View().history.Moves[k].Row, a.View().history.Moves[k].Row) << k;
+    EXPECT_EQ(b.View().history.Moves[k].Col, a.View().history.Moves[k].Col) << k;
   }
-  EXPECT_EQ(b.Mode, a.Mode);
-  EXPECT_EQ(b.Modified, a.Modified);
-  EXPECT_EQ(b.EnabledCommands, a.EnabledCommands);
-  EXPECT_EQ(b.clock.TimerEnabled, false);
-  EXPECT_EQ(b.clock.ElapsedSeconds, a.clock.ElapsedSeconds);
-  EXPECT_EQ(b.clock.BankedSeconds, a.clock.BankedSeconds);
+  EXPECT_EQ(b.View().Mode, a.View().Mode);
+  EXPECT_EQ(b.View().Modified, a.View().Modified);
+  EXPECT_EQ(b.View().EnabledCommands, a.View().EnabledCommands);
+  EXPECT_EQ(b.View().clock.TimerEnabled, false);
+  EXPECT_EQ(b.View().clock.ElapsedSeconds, a.View().clock.ElapsedSeconds);
+  EXPECT_EQ(b.View().clock.BankedSeconds, a.View().clock.BankedSeconds);
   EXPECT_FALSE(busy.fx.Has("Timer on"));
   EXPECT_FALSE(busy.fx.HasPrefix("Ask ")) << "no question is asked for a refused command";
   EXPECT_FALSE(busy.fx.HasPrefix("OpenDialog"));
@@ -98,7 +98,7 @@ TEST(LoadLock, CommandsDuringALoadChangeNothing) {
 
   // Afterwards the commands work again.
   busy.engine->Undo();
-  EXPECT_EQ(busy.engine->history.MoveCount, 99);
+  EXPECT_EQ(busy.engine->View().history.MoveCount, 99);
 }
 
 TEST(LoadLock, QuitDuringAReplayAsksAndStopsItThere) {
@@ -108,9 +108,9 @@ TEST(LoadLock, QuitDuringAReplayAsksAndStopsItThere) {
   t.fx.OnPendingEvents = [&] {
     if (++calls == 11) EXPECT_TRUE(t.engine->ConfirmQuit());
   };
-  ASSERT_TRUE(testing::LoadLines(*t.engine, SolvedGame()));
+  ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, SolvedGame()));
   EXPECT_TRUE(t.fx.Has("Ask 終了していいですか")) << "moves replayed so far count as unsaved, as they do";
-  EXPECT_EQ(t.engine->history.MoveCount, 10) << "the replay ends after the move under way";
+  EXPECT_EQ(t.engine->View().history.MoveCount, 10) << "the replay ends after the move under way";
   EXPECT_FALSE(t.engine->IsLoading());
   EXPECT_EQ(t.fx.Loading, (std::vector<bool>{true, false}));
 }
@@ -122,8 +122,8 @@ TEST(LoadLock, QuitCancelledDuringAReplayLetsItFinish) {
   t.fx.OnPendingEvents = [&] {
     if (++calls == 11) EXPECT_FALSE(t.engine->ConfirmQuit());
   };
-  ASSERT_TRUE(testing::LoadLines(*t.engine, SolvedGame()));
-  EXPECT_EQ(t.engine->history.MoveCount, 100);
+  ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, SolvedGame()));
+  EXPECT_EQ(t.engine->View().history.MoveCount, 100);
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ class MemoryKeeper : public RecoveryKeeper {
   int Writes = 0;
   bool Fail = false;
 
-  bool WriteCopy(const std::string& bytes, std::string& error) override {
+  CopyWrite WriteCopy(const std::string& bytes, std::string& error) override {
     if (Fail) {
       error = "disk full";
-      return false;
+      return CopyWrite::Failed;
     }
     ++Writes;
     Copy = bytes;
-    return true;
+    return CopyWrite::Written;
   }
   void RemoveCopy() override { Copy.reset(); }
 };
@@ -57,11 +57,12 @@ class RecoveryTest : public ::testing::Test {
     ASSERT_TRUE(WriteFileAtomically(file, CrLfText(Problem3x3), error));
     fx.OpenChoices = {file};
     e.OpenPuzzle(FileKind::Game);
+    testing::FinishLoading(e, fx);
     ASSERT_TRUE(e.StartGame());
   }
   // n accepted moves: cell (1, 1) to yellow and back to white, again and again.
   void MoveTimes(int n) {
-    for (int k = 0; k < n; ++k) e.ApplyMove(k % 2 == 0 ? mvTowardYellow : mvTowardGreen, 1, 1);
+    for (int k = 0; k < n; ++k) e.ApplyMove(k % 2 == 0 ? mvTowardYellow : mvTowardGreen, {1, 1});
     ASSERT_FALSE(fx.Has("Beep"));
   }
   RecoveryDecoding Decoded() {
@@ -88,7 +89,7 @@ TEST_F(RecoveryTest, AGameIsCopiedEveryFewChangesAndAtEveryPause) {
   EXPECT_EQ(copy.Copy->Puzzle->Moves.size(), static_cast<size_t>(RecoveryEveryChanges - 2));
   EXPECT_EQ(copy.Copy->Puzzle->Seconds, 75);
 
-  e.ApplyMove(mvTowardYellow, 3, 3);
+  e.ApplyMove(mvTowardYellow, {3, 3});
   fx.AdvanceSeconds(10);
   e.PauseGame();  // the clock banks what the display showed: 75 seconds
   EXPECT_EQ(keeper.Writes, 2);
@@ -135,6 +136,7 @@ const EndCase endCases[] = {
      [](RecoveryTest& t) {
        t.fx.OpenChoices = {t.folder.File("Kabefuda3.txt")};
        t.e.OpenPuzzle(FileKind::Problem);
+       testing::FinishLoading(t.e, t.fx);
      }},
     {"QuitConfirmed", [](RecoveryTest& t) { ASSERT_TRUE(t.e.ConfirmQuit()); }},
     {"NewBoardChosen", [](RecoveryTest& t) { t.e.ChooseBoardSize(1); }},
@@ -150,6 +152,7 @@ TEST_F(RecoveryTest, WorkGivenUpOnlyByYesKeepsItsCopyOtherwise) {
   EXPECT_FALSE(e.ConfirmQuit());
   fx.OpenChoices = {folder.File("Kabefuda3.txt")};
   e.OpenPuzzle(FileKind::Game);
+  testing::FinishLoading(e, fx);
   EXPECT_TRUE(keeper.Copy);
   // A failed save keeps the work unsaved, and its copy with it.
   fx.SaveChoices = {folder.File("missing/Kabefuda3_.txt")};
@@ -166,6 +169,7 @@ TEST_F(RecoveryTest, NothingIsCopiedWhileNothingIsUnsaved) {
   ASSERT_TRUE(WriteFileAtomically(game, CrLfText(Example3x3()), error));
   fx.OpenChoices = {game};
   e.OpenPuzzle(FileKind::Game);
+  testing::FinishLoading(e, fx);
   e.ContinueGame();
   e.PauseGame();
   EXPECT_EQ(keeper.Writes, 0);
@@ -187,6 +191,31 @@ TEST_F(RecoveryTest, AFailedCopyIsReportedOnceUntilOneIsWrittenAgain) {
   EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: disk full"), 2);
 }
 
+TEST_F(RecoveryTest, AFailureToldLaterIsSaidOnceLikeOneToldAtOnce) {
+  e.NoteRecoveryCopyWritten(false, "copy-1.txt: No space left on device");
+  e.NoteRecoveryCopyWritten(false, "copy-1.txt: No space left on device");
+  e.NoteRecoveryCopyWritten(true, "");
+  e.NoteRecoveryCopyWritten(false, "copy-1.txt: File too large");
+  EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: copy-1.txt: No space left on device"), 1);
+  EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: copy-1.txt: File too large"), 1);
+}
+
+TEST_F(RecoveryTest, WorkIsCopiedOnceMoreWhenTheProgramIsToldToEnd) {
+  StartProblem3x3();
+  MoveTimes(2);  // fewer than a copy waits for
+  EXPECT_EQ(keeper.Writes, 0);
+  e.KeepRecoveryCopyForNextStart();
+  ASSERT_EQ(keeper.Writes, 1);
+  EXPECT_EQ(Decoded().Copy->Puzzle->Moves.size(), 2u);
+
+  // Nothing unsaved, nothing copied.
+  fx.SaveChoices = {folder.File("Kabefuda3_.txt")};
+  e.SavePuzzle(FileKind::Game);
+  e.KeepRecoveryCopyForNextStart();
+  EXPECT_EQ(keeper.Writes, 1);
+  EXPECT_FALSE(keeper.Copy);
+}
+
 // A second engine, as the next start of the program would make one.
 class RestoreTest : public RecoveryTest {
  protected:
@@ -202,9 +231,9 @@ class RestoreTest : public RecoveryTest {
 
 TEST_F(RestoreTest, AGameComesBackPausedWithItsBoardMovesTimeAndName) {
   StartProblem3x3();
-  e.ApplyMove(mvTowardGreen, 1, 1);
-  e.ApplyMove(mvTowardYellow, 1, 2);
-  e.ApplyMove(mvTowardYellow, 2, 3);
+  e.ApplyMove(mvTowardGreen, {1, 1});
+  e.ApplyMove(mvTowardYellow, {1, 2});
+  e.ApplyMove(mvTowardYellow, {2, 3});
   fx.AdvanceSeconds(95);
   e.TickClock();
   e.PauseGame();
@@ -212,55 +241,114 @@ TEST_F(RestoreTest, AGameComesBackPausedWithItsBoardMovesTimeAndName) {
   ASSERT_TRUE(copy.Copy) << copy.Refusal;
 
   ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  testing::FinishLoading(e2, fx2);
 
-  EXPECT_TRUE(SameBoard(e2.board, e.board));
-  ASSERT_EQ(e2.history.MoveCount, 3);
+  EXPECT_TRUE(SameBoard(e2.View().board, e.View().board));
+  ASSERT_EQ(e2.View().history.MoveCount, 3);
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(e2.history.Moves[k].Kind, e.history.Moves[k].Kind);
-    EXPECT_EQ(e2.history.Moves[k].Row, e.history.Moves[k].Row);
-    EXPECT_EQ(e2.history.Moves[k].Col, e.history.Moves[k].Col);
+    EXPECT_EQ(e2.View().history.Moves[k].Kind, e.View().history.Moves[k].Kind);
+    EXPECT_EQ(e2.View().history.Moves[k].Row, e.View().history.Moves[k].Row);
+    EXPECT_EQ(e2.View().history.Moves[k].Col, e.View().history.Moves[k].Col);
   }
-  EXPECT_EQ(e2.clock.ElapsedSeconds, 95);
-  EXPECT_EQ(e2.clock.BankedSeconds, 95);
+  EXPECT_EQ(e2.View().clock.ElapsedSeconds, 95);
+  EXPECT_EQ(e2.View().clock.BankedSeconds, 95);
   EXPECT_TRUE(fx2.Has("Time    1分35秒"));
-  EXPECT_EQ(e2.PuzzleName, "Kabefuda3");
-  EXPECT_EQ(e2.records.FilePath, e.records.FilePath);
-  EXPECT_EQ(e2.Mode, ProgramMode::Idle);
-  EXPECT_EQ(e2.EnabledCommands, MaskPaused);
-  EXPECT_TRUE(e2.Modified);
+  EXPECT_EQ(e2.View().PuzzleName, "Kabefuda3");
+  EXPECT_EQ(e2.View().records.FilePath, e.View().records.FilePath);
+  EXPECT_EQ(e2.View().Mode, ProgramMode::Idle);
+  EXPECT_EQ(e2.View().EnabledCommands, MaskPaused);
+  EXPECT_TRUE(e2.View().Modified);
   // Still unsaved, so the restored work has a copy of its own at once.
   EXPECT_EQ(keeper2.Copy, keeper.Copy);
 
   e2.ContinueGame();
   fx2.AdvanceSeconds(5);
   e2.TickClock();
-  EXPECT_EQ(e2.clock.ElapsedSeconds, 100);
+  EXPECT_EQ(e2.View().clock.ElapsedSeconds, 100);
 }
 
 TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms) {
   e.ChooseBoardSize(0);
   // One wall alone: the room around it is no rectangle yet, which a problem being drawn may be.
-  e.board.Grid(1, 2).State = esThick;
+  e.BeginEdgeDrag({-8, -9});  // the midpoint of the vertical edge (1, 2)
   e.EndEdgeDrag();
-  e.BeginCluePick(5, 5);
+  e.BeginCluePick({5, 5});
   e.ChooseClue(3);
-  e.Modified = true;
   for (int k = 0; k < RecoveryEveryChanges; ++k) e.EndEdgeDrag();
   const RecoveryDecoding copy = Decoded();
   ASSERT_TRUE(copy.Copy) << copy.Refusal;
   ASSERT_EQ(copy.Copy->Header.Kind, RecoveryKind::Problem);
 
   ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  testing::FinishLoading(e2, fx2);
 
-  EXPECT_EQ(e2.board.Rows, 10);
-  EXPECT_EQ(e2.board.Grid(1, 2).State, esThick);
-  EXPECT_EQ(e2.board.Cell(5, 5).Clue, '3');
-  EXPECT_EQ(e2.board.RoomCount, 0);
-  EXPECT_EQ(e2.PuzzleName, "Kabefuda");
-  EXPECT_EQ(e2.SaveFilterIndex, 1);
-  EXPECT_EQ(e2.Mode, ProgramMode::Editing);
-  EXPECT_TRUE(e2.Modified);
-  EXPECT_EQ(e2.EnabledCommands, MaskIdle | CommandBit(Command::Save));
+  EXPECT_EQ(e2.View().board.Rows, 10);
+  EXPECT_EQ(e2.View().board.Grid(1, 2).State, esThick);
+  EXPECT_EQ(e2.View().board.Cell(5, 5).Clue, '3');
+  EXPECT_EQ(e2.View().board.RoomCount, 0);
+  EXPECT_EQ(e2.View().PuzzleName, "Kabefuda");
+  EXPECT_EQ(e2.View().SaveFilterIndex, 1);
+  EXPECT_EQ(e2.View().Mode, ProgramMode::Editing);
+  EXPECT_TRUE(e2.View().Modified);
+  EXPECT_EQ(e2.View().EnabledCommands, MaskIdle | CommandBit(Command::Save));
+}
+
+// The 3 x 3 problem solved from a game whose cell (1, 1) is yellow: greens at (1, 2), (3, 1) and
+// (3, 3), every other cell yellow.
+void SolveFromYellowCorner(Engine& engine) {
+  engine.ContinueGame();
+  for (const auto& [row, col] : {std::pair{1, 2}, {3, 1}, {3, 3}}) engine.ApplyMove(mvTowardGreen, {row, col});
+  for (const auto& [row, col] : {std::pair{1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}) engine.ApplyMove(mvTowardYellow, {row, col});
+}
+
+TEST_F(RestoreTest, AHintTakenIsKeptThroughACrashAndSetsNoRecord) {
+  StartProblem3x3();
+  // The problem has other solutions too; the hint is told of the one the moves below reach, and
+  // points at a colour that follows, which is help taken.
+  solve::Verdict oneSolution;
+  oneSolution.Kind = solve::VerdictKind::Unique;
+  oneSolution.Solution.assign(9, csYellow);
+  for (const int v : {1, 6, 8}) oneSolution.Solution[v] = csGreen;
+  ASSERT_TRUE(e.HintFrom(e.HintJob(), oneSolution));
+  ASSERT_TRUE(e.Judgement().HintUsed());
+  MoveTimes(RecoveryEveryChanges);  // (1, 1) ends yellow
+  const RecoveryDecoding copy = Decoded();
+  ASSERT_TRUE(copy.Copy) << copy.Refusal;
+  EXPECT_TRUE(copy.Copy->Header.HintUsed);
+  const std::string records = ReadFileBytes(folder.File(RecordsFileName)).value_or("(none)");
+
+  ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  testing::FinishLoading(e2, fx2);
+  EXPECT_TRUE(e2.Judgement().HintUsed());
+  SolveFromYellowCorner(e2);
+
+  ASSERT_EQ(e2.View().EnabledCommands, MaskSolved);
+  EXPECT_EQ(ReadFileBytes(folder.File(RecordsFileName)), std::optional<std::string>(records));
+  EXPECT_TRUE(FileExists(folder.File("Kabefuda3_Kotae.txt")));
+}
+
+// A copy is a file anyone could have written: the records file it names is never written. The
+// records are the copy's folder's.
+TEST_F(RestoreTest, TheRecordsFileIsTheFoldersWhateverTheCopyNames) {
+  StartProblem3x3();
+  MoveTimes(RecoveryEveryChanges);
+  const RecoveryDecoding decoded = Decoded();
+  ASSERT_TRUE(decoded.Copy);
+  const std::string victim = folder.File("victim.txt");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(victim, "keep\nme\n", error));
+  RecoveryCopy& copy = *decoded.Copy;
+  copy.Header.RecordsFile = victim;
+
+  ASSERT_TRUE(e2.RestoreRecoveryCopy(copy));
+  testing::FinishLoading(e2, fx2);
+  EXPECT_EQ(e2.View().records.FilePath, folder.File(RecordsFileName));
+  SolveFromYellowCorner(e2);
+
+  ASSERT_EQ(e2.View().EnabledCommands, MaskSolved);
+  EXPECT_EQ(ReadFileBytes(victim), std::optional<std::string>("keep\nme\n"));
+  EXPECT_EQ(SplitLines(ReadFileBytes(folder.File(RecordsFileName)).value_or("")),
+            std::vector<std::string>{RecordLine("Kabefuda3", 0, "2026/12/15")});
 }
 
 }  // namespace

@@ -21,27 +21,28 @@ using Redo = PlayTest;
 
 TEST_F(Redo, MakesTheMoveAgainWithTheEffectsOfTheMoveItself) {
   Build({"AAB", "CCB"}, {{'A', 1}});
-  e.ApplyMove(mvTowardGreen, 1, 1);
+  e().ApplyMove(mvTowardGreen, {1, 1});
   fx.Log.clear();
-  e.ApplyMove(mvTowardYellow, 1, 2);
+  e().ApplyMove(mvTowardYellow, {1, 2});
   const std::vector<std::string> moveLog = fx.Log;
   const Picture after = Cells();
-  e.Undo();
-  e.Modified = false;
+  e().Undo();
+  TempFolder folder;
+  ASSERT_TRUE(e().WritePuzzleFile(folder.File("Kabefuda_.txt"), true));  // saved: nothing unsaved
   fx.Log.clear();
 
-  e.Redo();
+  e().Redo();
 
   EXPECT_EQ(fx.Log, moveLog);
   EXPECT_EQ(Cells(), after);
-  EXPECT_EQ(e.history.MoveCount, 2);
-  EXPECT_EQ(e.history.Last().Col, 2);
-  EXPECT_TRUE(e.Modified);
-  EXPECT_TRUE(e.redo.IsEmpty());
-  EXPECT_TRUE(BoardKeepsRules(e.board));
+  EXPECT_EQ(e().View().history.MoveCount, 2);
+  EXPECT_EQ(e().View().history.Last().Col, 2);
+  EXPECT_TRUE(e().View().Modified);
+  EXPECT_TRUE(e().View().redo.IsEmpty());
+  EXPECT_TRUE(BoardKeepsRules(e().View().board));
 
   fx.Log.clear();
-  e.Redo();  // nothing left to redo
+  e().Redo();  // nothing left to redo
   EXPECT_TRUE(fx.Log.empty());
 }
 
@@ -53,71 +54,71 @@ TEST_F(Redo, WalksAGameForwardAgainAfterItWasWalkedBack) {
       {mvTowardGreen, {2, 2}}, {mvTowardGreen, {3, 3}}, {mvTowardYellow, {2, 3}}};
   std::vector<Picture> boards;
   for (const auto& [kind, cell] : moves) {
-    e.ApplyMove(kind, cell.first, cell.second);
+    e().ApplyMove(kind, {cell.first, cell.second});
     boards.push_back(Cells());
   }
-  const std::vector<TMove> played(e.history.Played().begin(), e.history.Played().end());
-  while (e.history.MoveCount > 0) e.Undo();
-  ASSERT_EQ(e.redo.Moves.size(), 9u);
+  const std::vector<Move> played(e().View().history.Played().begin(), e().View().history.Played().end());
+  while (e().View().history.MoveCount > 0) e().Undo();
+  ASSERT_EQ(e().View().redo.Moves.size(), 9u);
 
   for (size_t k = 0; k < boards.size(); ++k) {
-    e.Redo();
+    e().Redo();
     EXPECT_EQ(Cells(), boards[k]) << "after redoing move " << k + 1;
   }
-  ASSERT_EQ(e.history.MoveCount, 9);
+  ASSERT_EQ(e().View().history.MoveCount, 9);
   for (size_t k = 0; k < played.size(); ++k) {
-    EXPECT_EQ(e.history.Played()[k].Kind, played[k].Kind) << k;
-    EXPECT_EQ(e.history.Played()[k].Row, played[k].Row) << k;
-    EXPECT_EQ(e.history.Played()[k].Col, played[k].Col) << k;
+    EXPECT_EQ(e().View().history.Played()[k].Kind, played[k].Kind) << k;
+    EXPECT_EQ(e().View().history.Played()[k].Row, played[k].Row) << k;
+    EXPECT_EQ(e().View().history.Played()[k].Col, played[k].Col) << k;
   }
   EXPECT_FALSE(fx.Has("Beep"));
 }
 
 TEST_F(Redo, RedoingTheSolvingMoveIsCongratulatedAgain) {
   Build({"AA", "AA"}, {{'A', 1}});
-  e.ApplyMove(mvTowardGreen, 1, 1);
-  e.ApplyMove(mvTowardYellow, 1, 2);
-  e.ApplyMove(mvTowardYellow, 2, 1);
-  e.ApplyMove(mvTowardYellow, 2, 2);  // solved
+  e().ApplyMove(mvTowardGreen, {1, 1});
+  e().ApplyMove(mvTowardYellow, {1, 2});
+  e().ApplyMove(mvTowardYellow, {2, 1});
+  e().ApplyMove(mvTowardYellow, {2, 2});  // solved
   ASSERT_EQ(fx.Count(Congratulation), 1);
-  e.Undo();
+  e().Undo();
   ASSERT_EQ(Cells(), (Picture{"gy", "y."}));
   fx.Log.clear();
 
-  e.Redo();
+  e().Redo();
 
   EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
   EXPECT_EQ(fx.Count(Congratulation), 1);
   // The solved command state, exactly as after the move itself.
   EXPECT_EQ(fx.Log.back(), "Commands " + std::to_string(MaskSolved));
-  EXPECT_EQ(e.EnabledCommands, MaskSolved);
+  EXPECT_EQ(e().View().EnabledCommands, MaskSolved);
 }
 
 // What the window is told: redo is offered while the clock runs and a move waits to be redone.
 TEST_F(Redo, IsOfferedOnlyWhileTheClockRunsAndAMoveWaits) {
   Build({"AAA", "BBB"});
-  e.StartGame();
-  e.ApplyMove(mvTowardYellow, 1, 1);
-  e.ApplyMove(mvTowardYellow, 1, 2);
+  e().StartGame();
+  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().ApplyMove(mvTowardYellow, {1, 2});
   EXPECT_TRUE(fx.RedoShown.empty());
-  e.Undo();
+  e().Undo();
   EXPECT_EQ(fx.RedoShown, (std::vector<bool>{true}));
-  e.PauseGame();
-  EXPECT_FALSE(e.CanRedo());
-  e.ContinueGame();
-  EXPECT_TRUE(e.CanRedo());
-  e.Undo();
-  e.Redo();
-  EXPECT_TRUE(e.CanRedo());
-  e.Redo();
-  EXPECT_FALSE(e.CanRedo());
+  e().PauseGame();
+  EXPECT_FALSE(e().CanRedo());
+  e().ContinueGame();
+  EXPECT_TRUE(e().CanRedo());
+  e().Undo();
+  e().Redo();
+  EXPECT_TRUE(e().CanRedo());
+  e().Redo();
+  EXPECT_FALSE(e().CanRedo());
   EXPECT_EQ(fx.RedoShown, (std::vector<bool>{true, false, true, false}));
 }
 
 // Everything else that changes the game empties the moves to redo.
 struct ClearingCase {
   const char* name;
-  std::function<void(Engine&)> change;
+  std::function<void(Engine&, FakeEffects&)> change;
 };
 void PrintTo(const ClearingCase& c, std::ostream* os) { *os << c.name; }
 
@@ -128,42 +129,42 @@ class RedoClearedBy : public PlayTest, public ::testing::WithParamInterface<Clea
 
 TEST_P(RedoClearedBy, Change) {
   Build({"AAA", "BBB"});
-  e.StartGame();
-  e.ApplyMove(mvTowardYellow, 1, 1);
-  e.ApplyMove(mvTowardGreen, 2, 3);
-  e.Undo();
-  ASSERT_TRUE(e.CanRedo());
+  e().StartGame();
+  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().ApplyMove(mvTowardGreen, {2, 3});
+  e().Undo();
+  ASSERT_TRUE(e().CanRedo());
 
-  GetParam().change(e);
+  GetParam().change(e(), fx);
 
-  EXPECT_TRUE(e.redo.IsEmpty());
-  EXPECT_FALSE(e.CanRedo());
+  EXPECT_TRUE(e().View().redo.IsEmpty());
+  EXPECT_FALSE(e().CanRedo());
   EXPECT_FALSE(fx.RedoShown.back());
   fx.Log.clear();
-  e.Redo();
+  e().Redo();
   EXPECT_TRUE(fx.Log.empty());
 }
 
 const ClearingCase clearingCases[] = {
-    {"NewMove", [](Engine& e) { e.ApplyMove(mvTowardYellow, 1, 2); }},
-    {"NewMoveOnTheSameCell", [](Engine& e) { e.ApplyMove(mvTowardGreen, 2, 3); }},
-    {"Start", [](Engine& e) { e.StartGame(); }},
-    {"Load", [](Engine& e) { ASSERT_TRUE(LoadLines(e, Example3x3())); }},
-    {"NewSize", [](Engine& e) { e.ChooseBoardSize(0); }},
+    {"NewMove", [](Engine& e, FakeEffects&) { e.ApplyMove(mvTowardYellow, {1, 2}); }},
+    {"NewMoveOnTheSameCell", [](Engine& e, FakeEffects&) { e.ApplyMove(mvTowardGreen, {2, 3}); }},
+    {"Start", [](Engine& e, FakeEffects&) { e.StartGame(); }},
+    {"Load", [](Engine& e, FakeEffects& fx) { ASSERT_TRUE(LoadLines(e, fx, Example3x3())); }},
+    {"NewSize", [](Engine& e, FakeEffects&) { e.ChooseBoardSize(0); }},
 };
 INSTANTIATE_TEST_SUITE_P(Changes, RedoClearedBy, ::testing::ValuesIn(clearingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Redo, ARefusedMoveKeepsWhatCanBeRedone) {
   Build({"AAA"});
-  e.StartGame();
-  e.ApplyMove(mvTowardGreen, 1, 1);
-  e.ApplyMove(mvTowardYellow, 1, 3);
-  e.Undo();
-  e.ApplyMove(mvTowardGreen, 1, 2);  // beside a green cell: refused
+  e().StartGame();
+  e().ApplyMove(mvTowardGreen, {1, 1});
+  e().ApplyMove(mvTowardYellow, {1, 3});
+  e().Undo();
+  e().ApplyMove(mvTowardGreen, {1, 2});  // beside a green cell: refused
   ASSERT_TRUE(fx.Has("Beep"));
-  EXPECT_TRUE(e.CanRedo());
-  e.Redo();
+  EXPECT_TRUE(e().CanRedo());
+  e().Redo();
   EXPECT_EQ(Cells(), (Picture{"g.y"}));
 }
 

@@ -23,9 +23,6 @@ namespace kabefuda {
 namespace {
 
 using solve::Colouring;
-using solve::kGreen;
-using solve::kUnknown;
-using solve::kYellow;
 using composer::ParsePuzzleText;
 using solve::Puzzle;
 using solve::PuzzleFromBoard;
@@ -127,7 +124,7 @@ TEST(SolverAgainstEveryColouring, AgreesOnRandomSmallBoards) {
     std::string why;
     for (int mask = 0; mask < (1 << n); ++mask) {
       Colouring colours(n);
-      for (int v = 0; v < n; ++v) colours[v] = (mask >> v & 1) ? kGreen : kYellow;
+      for (int v = 0; v < n; ++v) colours[v] = (mask >> v & 1) ? csGreen : csYellow;
       if (!IsSolution(puzzle, colours, why)) continue;
       ++solutions;
       only = colours;
@@ -261,7 +258,7 @@ TEST(SamplePuzzles, GameInProgressIsHalfOfTheSolution) {
   ASSERT_EQ(report.Solutions, 1);
   int decided = 0;
   for (int v = 0; v < puzzle.CellCount(); ++v) {
-    if (colours[v] == kUnknown) continue;
+    if (colours[v] == csWhite) continue;
     ++decided;
     EXPECT_EQ(colours[v], report.Solution[v]) << "cell " << v / puzzle.Cols + 1 << ", " << v % puzzle.Cols + 1;
   }

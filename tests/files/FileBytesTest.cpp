@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::HangGuard;
 using testing::TempFolder;
 
 std::set<std::string> NamesIn(const fs::path& folder) {
@@ -59,14 +60,6 @@ mode_t ModeOf(const std::string& path) {
   ::stat(path.c_str(), &st);
   return st.st_mode & 07777;
 }
-
-// Turns a read that blocks (a pipe waits for a writer) into a failed test run instead of a hang.
-// The reads guarded take microseconds; this is no timing check.
-class HangGuard {
- public:
-  HangGuard() { ::alarm(60); }
-  ~HangGuard() { ::alarm(0); }
-};
 
 TEST(ReadFileBytes, RefusesWhatIsNoPuzzleFileWithoutReadingIt) {
   TempFolder folder;
@@ -118,6 +111,19 @@ TEST(ReadFileBytes, ReadsEveryByteUpToTheBound) {
   const auto status = ReadFileBytes("/proc/self/status");
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(status->starts_with("Name:"));
+}
+
+TEST(ReadFileBytes, TakesASmallerBoundAndSaysEachRefusalInEnglishToo) {
+  TempFolder folder;
+  std::string error, why;
+  ASSERT_TRUE(WriteFileAtomically(folder.File("eleven.txt"), "eleven byte", error)) << error;
+  EXPECT_EQ(ReadFileBytes(folder.File("eleven.txt"), why, 11), "eleven byte");
+  EXPECT_EQ(ReadFileBytes(folder.File("eleven.txt"), why, 10), std::nullopt);
+  EXPECT_EQ(why, MsgReadTooLarge);
+  EXPECT_EQ(ReadRefusalInEnglish(why, 10), "larger than 10 bytes");
+  EXPECT_EQ(ReadRefusalInEnglish(MsgReadFolder), "a folder");
+  EXPECT_EQ(ReadRefusalInEnglish(MsgReadNotRegularFile), "not a regular file");
+  EXPECT_EQ(ReadRefusalInEnglish(std::strerror(ENOENT)), std::strerror(ENOENT));
 }
 
 TEST(WriteFileAtomically, SavesUnderAnyNameTheFolderAccepts) {
@@ -247,6 +253,58 @@ TEST(WriteFileAtomically, ThroughASymbolicLinkReplacesTheFileItPointsToAndKeepsT
             (std::set<std::string>{"RecKabefuda.txt", "link.txt", "dangling.txt", "loop1.txt", "loop2.txt", "shared"}));
   EXPECT_TRUE(fs::is_symlink(folder.File("loop1.txt")));
   EXPECT_EQ(NamesIn(folder.File("shared")), (std::set<std::string>{"RecKabefuda.txt", "new.txt"}));
+}
+
+// The program's own files: a link at the name is what gets replaced, and nobody else may read them.
+TEST(WriteFileAtomically, TheProgramsOwnFileReplacesALinkAtItsNameAndIsPrivate) {
+  TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(folder.File("victim.txt"), "victim", error)) << error;
+  ::chmod(folder.File("victim.txt").c_str(), 0644);
+  fs::create_symlink("victim.txt", folder.File("copy-1.txt"));
+  fs::create_symlink("nowhere/new.txt", folder.File("copy-2.txt"));
+  ::mkfifo(folder.File("pipe").c_str(), 0644);
+  fs::create_symlink("pipe", folder.File("copy-3.txt"));
+
+  HangGuard guard;
+  for (const std::string name : {"copy-1.txt", "copy-2.txt", "copy-3.txt", "copy-4.txt"}) {
+    ASSERT_TRUE(WriteFileAtomically(folder.File(name), "copy", error, FileOwner::Program)) << name << ": " << error;
+    EXPECT_FALSE(fs::is_symlink(folder.File(name))) << name;
+    EXPECT_EQ(ReadFileBytes(folder.File(name)), "copy") << name;
+    EXPECT_EQ(ModeOf(folder.File(name)), 0600u) << name;
+  }
+  EXPECT_EQ(ReadFileBytes(folder.File("victim.txt")), "victim");
+  EXPECT_EQ(ModeOf(folder.File("victim.txt")), 0644u);
+  EXPECT_TRUE(fs::is_fifo(folder.File("pipe")));
+  EXPECT_FALSE(fs::exists(folder.File("nowhere")));
+
+  // A folder at the name is not replaced.
+  fs::create_directory(folder.File("copy-5.txt"));
+  EXPECT_FALSE(WriteFileAtomically(folder.File("copy-5.txt"), "copy", error, FileOwner::Program));
+  EXPECT_TRUE(fs::is_directory(folder.File("copy-5.txt")));
+}
+
+// Files whose name changes from one run to the next, the recovery copies, are never saved again
+// under the same name: their temporaries are cleared by what all their names begin with.
+TEST(RemoveStaleTemporariesIn, ClearsWhatKilledWritesOfNamesSoBeginningLeftAndNothingElse) {
+  TempFolder folder;
+  const std::set<std::string> stale1 = KilledSaveLeavesBehind(folder, "copy-1-1.txt");
+  const std::set<std::string> stale2 = KilledSaveLeavesBehind(folder, "copy-2-2.txt");
+  const std::set<std::string> writing = KilledSaveLeavesBehind(folder, "copy-3-3.txt");
+  const std::set<std::string> other = KilledSaveLeavesBehind(folder, "notes.txt");
+  ASSERT_EQ(stale1.size() + stale2.size() + writing.size() + other.size(), 4u);
+  const int writer = ::open(folder.File(*writing.begin()).c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(folder.File("copy-4-4.txt"), "a copy", error)) << error;
+
+  RemoveStaleTemporariesIn(folder.Path().string(), "copy-");
+
+  std::set<std::string> left = {"copy-4-4.txt"};
+  left.insert(writing.begin(), writing.end());
+  left.insert(other.begin(), other.end());
+  EXPECT_EQ(NamesIn(folder.Path()), left);
+  ::close(writer);
 }
 
 TEST(WriteFileAtomically, KeepsTheModeAndRefusesAReadOnlyFileToEveryone) {

@@ -37,6 +37,7 @@ class OpenSaveTest : public ::testing::Test {
   void Open(FileKind kind, const std::string& name) {
     fx.OpenChoices.push_back(folder.File(name));
     engine->OpenPuzzle(kind);
+    testing::FinishLoading(*engine, fx);
   }
 };
 
@@ -58,7 +59,7 @@ TEST(SetPuzzleName, FromFileNames) {
     FakeEffects fx;
     auto engine = std::make_unique<Engine>(fx);
     engine->SetPuzzleName(c.file);
-    EXPECT_EQ(engine->PuzzleName, c.name) << c.file;
+    EXPECT_EQ(engine->View().PuzzleName, c.name) << c.file;
   }
 }
 
@@ -73,34 +74,34 @@ TEST_F(OpenSaveTest, NamingShowsTheNameAndBestTimeInTheCaption) {
 
 TEST_F(OpenSaveTest, ProblemOpenLoadsForEditingAndReadsTheFolderRecords) {
   WriteFile("Kabefuda001.txt", CrLfText(Example3x3()));
-  engine->Modified = true;
+  testing::MakeUnsaved(*engine);
   fx.Answers = {true};
   Open(FileKind::Problem, "Kabefuda001.txt");
   EXPECT_TRUE(fx.Has(AskOpen));
-  EXPECT_EQ(engine->history.MoveCount, 0);  // the problem's open never replays
-  EXPECT_EQ(engine->Mode, ProgramMode::Editing);
-  EXPECT_FALSE(engine->Modified);
-  EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
-  EXPECT_EQ(engine->records.MemoRecord, std::vector<std::string>{RecordLine("Kabefuda001", NoRecord)});
+  EXPECT_EQ(engine->View().history.MoveCount, 0);  // the problem's open never replays
+  EXPECT_EQ(engine->View().Mode, ProgramMode::Editing);
+  EXPECT_FALSE(engine->View().Modified);
+  EXPECT_EQ(engine->View().PuzzleName, "Kabefuda001");
+  EXPECT_EQ(engine->View().records.MemoRecord, std::vector<std::string>{RecordLine("Kabefuda001", NoRecord)});
   EXPECT_TRUE(FileExists(folder.File(RecordsFileName)));
 }
 
 TEST_F(OpenSaveTest, GameOpenReplaysAndWaitsForContinue) {
   WriteFile("Kabefuda001_.txt", CrLfText(Example3x3()));
   Open(FileKind::Game, "Kabefuda001_.txt");
-  EXPECT_EQ(engine->history.MoveCount, 2);
-  EXPECT_EQ(engine->Mode, ProgramMode::Idle);
-  EXPECT_FALSE(engine->Modified);
-  EXPECT_TRUE(engine->IsCommandEnabled(Command::Continue));
-  EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
+  EXPECT_EQ(engine->View().history.MoveCount, 2);
+  EXPECT_EQ(engine->View().Mode, ProgramMode::Idle);
+  EXPECT_FALSE(engine->View().Modified);
+  EXPECT_TRUE(engine->View().IsCommandEnabled(Command::Continue));
+  EXPECT_EQ(engine->View().PuzzleName, "Kabefuda001");
 }
 
 TEST_F(OpenSaveTest, AByteOrderMarkFromATextEditorIsSkipped) {
   WriteFile("Kabefuda001_.txt", "\xEF\xBB\xBF" + CrLfText(Example3x3()));
   Open(FileKind::Game, "Kabefuda001_.txt");
   EXPECT_FALSE(fx.HasPrefix("Message"));
-  EXPECT_EQ(engine->history.MoveCount, 2);
-  EXPECT_EQ(engine->MemoMondai, Example3x3());
+  EXPECT_EQ(engine->View().history.MoveCount, 2);
+  EXPECT_EQ(engine->View().ProblemText, Example3x3());
 }
 
 TEST_F(OpenSaveTest, AGameAnnouncingMoreMovesThanAHistoryHoldsIsRefusedUpFront) {
@@ -111,11 +112,11 @@ TEST_F(OpenSaveTest, AGameAnnouncingMoreMovesThanAHistoryHoldsIsRefusedUpFront) 
   Open(FileKind::Game, "Kabefuda001_.txt");
   EXPECT_TRUE(fx.Has(std::string("Message ") + MsgTooManyMoves));
   EXPECT_EQ(fx.Count("Beep"), 0) << "no move was tried";
-  EXPECT_EQ(engine->history.MoveCount, 0);
-  EXPECT_EQ(engine->PuzzleName, "");
+  EXPECT_EQ(engine->View().history.MoveCount, 0);
+  EXPECT_EQ(engine->View().PuzzleName, "");
   // The same file opened as a problem reads no moves and is fine.
   Open(FileKind::Problem, "Kabefuda001_.txt");
-  EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
+  EXPECT_EQ(engine->View().PuzzleName, "Kabefuda001");
 }
 
 TEST_F(OpenSaveTest, WhatIsNotAFileIsRefusedForWhatItIs) {
@@ -130,38 +131,38 @@ TEST_F(OpenSaveTest, WhatIsNotAFileIsRefusedForWhatItIs) {
     Open(FileKind::Problem, c.name);
     EXPECT_EQ(fx.Log, (std::vector<std::string>{"OpenDialog", "Error ファイルを読めません: " + folder.File(c.name) + ": " + c.why}))
         << c.name;
-    EXPECT_EQ(engine->PuzzleName, "");
+    EXPECT_EQ(engine->View().PuzzleName, "");
   }
 }
 
 TEST_F(OpenSaveTest, CancelAtTheQuestionChangesNothing) {
-  engine->Modified = true;
-  engine->Mode = ProgramMode::Playing;
+  ASSERT_TRUE(engine->StartGame());
+  testing::MakeUnsaved(*engine);
   fx.Answers = {false};
   engine->OpenPuzzle(FileKind::Problem);
   EXPECT_FALSE(fx.Has("OpenDialog"));
-  EXPECT_EQ(engine->Mode, ProgramMode::Playing);
-  EXPECT_TRUE(engine->Modified);
+  EXPECT_EQ(engine->View().Mode, ProgramMode::Playing);
+  EXPECT_TRUE(engine->View().Modified);
 }
 
 TEST_F(OpenSaveTest, CancelledDialogStillSetsTheMode) {
   engine->OpenPuzzle(FileKind::Problem);
-  EXPECT_EQ(engine->Mode, ProgramMode::Editing);
+  EXPECT_EQ(engine->View().Mode, ProgramMode::Editing);
   engine->OpenPuzzle(FileKind::Game);
-  EXPECT_EQ(engine->Mode, ProgramMode::Idle);
-  EXPECT_EQ(engine->PuzzleName, "");
+  EXPECT_EQ(engine->View().Mode, ProgramMode::Idle);
+  EXPECT_EQ(engine->View().PuzzleName, "");
 }
 
 TEST_F(OpenSaveTest, RefusedOrUnreadableFileChangesNothingAtAll) {
   WriteFile("Kabefuda001.txt", CrLfText(Example3x3()));
   Open(FileKind::Game, "Kabefuda001.txt");
-  engine->Modified = true;
-  engine->Mode = ProgramMode::Playing;
+  engine->ContinueGame();
+  testing::MakeUnsaved(*engine);
   std::vector<std::string> damaged = Example3x3();
   damaged[4] = "|  1| |";
   WriteFile("Kabefuda002.txt", CrLfText(damaged));
-  const auto before = std::make_unique<Board>(engine->board);
-  const auto recordsBefore = engine->records.MemoRecord;
+  const auto before = std::make_unique<Board>(engine->View().board);
+  const auto recordsBefore = engine->View().records.MemoRecord;
   fx.Log.clear();
 
   Open(FileKind::Problem, "Kabefuda002.txt");
@@ -169,32 +170,32 @@ TEST_F(OpenSaveTest, RefusedOrUnreadableFileChangesNothingAtAll) {
 
   EXPECT_TRUE(fx.Has("Message 左上でないマスに数があります"));
   EXPECT_TRUE(fx.Has("Error ファイルを読めません: " + folder.File("Missing.txt") + ": No such file or directory"));
-  EXPECT_TRUE(testing::SameBoard(*before, engine->board));
-  EXPECT_EQ(engine->PuzzleName, "Kabefuda001");
-  EXPECT_EQ(engine->Mode, ProgramMode::Playing);
-  EXPECT_TRUE(engine->Modified);
-  EXPECT_EQ(engine->records.MemoRecord, recordsBefore);
-  EXPECT_EQ(engine->MemoMondai, Example3x3());
+  EXPECT_TRUE(testing::SameBoard(*before, engine->View().board));
+  EXPECT_EQ(engine->View().PuzzleName, "Kabefuda001");
+  EXPECT_EQ(engine->View().Mode, ProgramMode::Playing);
+  EXPECT_TRUE(engine->View().Modified);
+  EXPECT_EQ(engine->View().records.MemoRecord, recordsBefore);
+  EXPECT_EQ(engine->View().ProblemText, Example3x3());
   EXPECT_FALSE(fx.HasPrefix("Caption"));
 }
 
 TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
   WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
   Open(FileKind::Game, "Kabefuda010.txt");
-  engine->Modified = true;
+  testing::MakeUnsaved(*engine);
 
   fx.SaveChoices = {folder.File("Kabefuda010_.txt")};
   engine->SavePuzzle(FileKind::Game);
   EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010_ 1"));
   EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010_.txt")), CrLfText(Example3x3()));
-  EXPECT_EQ(engine->PuzzleName, "Kabefuda010");
-  EXPECT_FALSE(engine->Modified);
+  EXPECT_EQ(engine->View().PuzzleName, "Kabefuda010");
+  EXPECT_FALSE(engine->View().Modified);
 
-  engine->SaveFilterIndex = 4;
+  testing::Reseat(engine, fx, [](GameState& s) { s.SaveFilterIndex = 4; });
   fx.SaveChoices = {folder.File("KabefudaS020.txt")};
   engine->SavePuzzle(FileKind::Problem);
   EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010 4"));
-  EXPECT_EQ(engine->PuzzleName, "KabefudaS020");
+  EXPECT_EQ(engine->View().PuzzleName, "KabefudaS020");
   EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　KabefudaS020     60000分 0秒");
   EXPECT_EQ(ReadFileBytes(folder.File("KabefudaS020.txt")),
             CrLfText(std::vector<std::string>(Example3x3().begin(), Example3x3().begin() + 8)));
@@ -203,7 +204,7 @@ TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
 TEST_F(OpenSaveTest, FailedSaveKeepsTheOldFileTheNameAndModified) {
   WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
   Open(FileKind::Game, "Kabefuda010.txt");
-  engine->Modified = true;
+  testing::MakeUnsaved(*engine);
   fx.SaveChoices = {folder.File("Kabefuda010.txt"), "/nonexistent-folder/Kabefuda011.txt"};
   {
     testing::FileSizeLimit limit(16);
@@ -213,26 +214,26 @@ TEST_F(OpenSaveTest, FailedSaveKeepsTheOldFileTheNameAndModified) {
   EXPECT_EQ(fx.Count("Error ファイルに書き込めません: " + folder.File("Kabefuda010.txt") + ": File too large"), 1);
   EXPECT_TRUE(fx.HasPrefix("Error ファイルに書き込めません: /nonexistent-folder/Kabefuda011.txt"));
   EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010.txt")), CrLfText(Example3x3()));
-  EXPECT_EQ(engine->PuzzleName, "Kabefuda010");
-  EXPECT_TRUE(engine->Modified);
+  EXPECT_EQ(engine->View().PuzzleName, "Kabefuda010");
+  EXPECT_TRUE(engine->View().Modified);
 }
 
 TEST_F(OpenSaveTest, CancelledSaveWritesNothing) {
-  engine->PuzzleName = "Kabefuda";
-  engine->Modified = true;
+  engine->ChooseBoardSize(0);  // named Kabefuda
+  testing::MakeUnsaved(*engine);
   engine->SavePuzzle(FileKind::Problem);
-  EXPECT_TRUE(engine->Modified);
+  EXPECT_TRUE(engine->View().Modified);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 TEST_F(OpenSaveTest, BuiltInPuzzleIsNamedButLooksUpNoRecord) {
-  engine->MemoMondai = Example3x3();
-  engine->LoadBuiltInPuzzle();
-  EXPECT_EQ(engine->PuzzleName, "Kabefuda000");
-  EXPECT_EQ(engine->history.MoveCount, 2);
-  EXPECT_FALSE(engine->Modified);
+  engine->LoadBuiltInPuzzle(Example3x3());
+  testing::FinishLoading(*engine, fx);
+  EXPECT_EQ(engine->View().PuzzleName, "Kabefuda000");
+  EXPECT_EQ(engine->View().history.MoveCount, 2);
+  EXPECT_FALSE(engine->View().Modified);
   EXPECT_FALSE(fx.HasPrefix("Caption"));
-  EXPECT_TRUE(engine->records.MemoRecord.empty());
+  EXPECT_TRUE(engine->View().records.MemoRecord.empty());
 }
 
 }  // namespace

@@ -33,65 +33,65 @@ class LoaderTest : public ::testing::Test {
 };
 
 TEST_F(LoaderTest, ProblemLoadedForPlayIsNotReplayedAndKeepsTheClockDisplay) {
-  ASSERT_TRUE(LoadLines(*engine, ExampleProblem(), true));
-  EXPECT_EQ(engine->EnabledCommands, MaskIdle);
-  EXPECT_EQ(engine->history.MoveCount, 0);
-  EXPECT_EQ(engine->board.RoomCount, 3);
-  EXPECT_EQ(engine->board.Rooms[1].Size, 4);
+  ASSERT_TRUE(LoadLines(*engine, fx, ExampleProblem(), true));
+  EXPECT_EQ(engine->View().EnabledCommands, MaskIdle);
+  EXPECT_EQ(engine->View().history.MoveCount, 0);
+  EXPECT_EQ(engine->View().board.RoomCount, 3);
+  EXPECT_EQ(engine->View().board.Rooms[1].Size, 4);
   EXPECT_FALSE(fx.HasPrefix("Time "));
-  EXPECT_FALSE(engine->Modified);
+  EXPECT_FALSE(engine->View().Modified);
   // The view is fitted to the new size before the board is painted and shown.
   EXPECT_LT(fx.IndexOf("FitView"), fx.IndexOf("DrawBoard"));
   EXPECT_EQ(fx.IndexOf("DrawBoard") + 1, fx.IndexOf("Events"));
 }
 
 TEST_F(LoaderTest, ProblemOpenIgnoresTheSavedGame) {
-  ASSERT_TRUE(LoadLines(*engine, Example3x3(), false));
-  EXPECT_EQ(engine->history.MoveCount, 0);
-  EXPECT_EQ(engine->board.WhiteCount, 9);
-  EXPECT_EQ(engine->EnabledCommands, MaskIdle);
+  ASSERT_TRUE(LoadLines(*engine, fx, Example3x3(), false));
+  EXPECT_EQ(engine->View().history.MoveCount, 0);
+  EXPECT_EQ(engine->View().board.WhiteCount, 9);
+  EXPECT_EQ(engine->View().EnabledCommands, MaskIdle);
 }
 
 TEST_F(LoaderTest, SavedGameIsReplayedWithItsTime) {
-  engine->clock.BankedSeconds = 999;
-  ASSERT_TRUE(LoadLines(*engine, Example3x3(), true));
-  EXPECT_EQ(engine->history.MoveCount, 2);
-  EXPECT_EQ(engine->board.Cell(1, 2).State, csGreen);
-  EXPECT_EQ(engine->board.Cell(2, 2).State, csYellow);
-  EXPECT_EQ(engine->clock.BankedSeconds, 75);
-  EXPECT_EQ(engine->clock.ElapsedSeconds, 75);
-  EXPECT_EQ(engine->records.BestTime, 75);
+  testing::Reseat(engine, fx, [](GameState& s) { s.clock.BankedSeconds = 999; });
+  ASSERT_TRUE(LoadLines(*engine, fx, Example3x3(), true));
+  EXPECT_EQ(engine->View().history.MoveCount, 2);
+  EXPECT_EQ(engine->View().board.Cell(1, 2).State, csGreen);
+  EXPECT_EQ(engine->View().board.Cell(2, 2).State, csYellow);
+  EXPECT_EQ(engine->View().clock.BankedSeconds, 75);
+  EXPECT_EQ(engine->View().clock.ElapsedSeconds, 75);
+  EXPECT_EQ(engine->View().records.BestTime, 75);
   EXPECT_EQ(fx.Log.back(), "Time    1分15秒");
   // The saved-game buttons, then Undo enabled by the replayed moves.
-  EXPECT_EQ(engine->EnabledCommands, MaskSavedGame | CommandBit(Command::Undo));
+  EXPECT_EQ(engine->View().EnabledCommands, MaskSavedGame | CommandBit(Command::Undo));
   EXPECT_LT(fx.IndexOf("Commands 331"), fx.IndexOf("DrawCell 1 3"));
-  EXPECT_TRUE(engine->Modified) << "replayed moves set it; the open command clears it afterwards";
+  EXPECT_TRUE(engine->View().Modified) << "replayed moves set it; the open command clears it afterwards";
 }
 
 TEST_F(LoaderTest, ASavedTimeBeyondTheClocksCeilingIsHeldThere) {
-  ASSERT_TRUE(LoadLines(*engine, WithSection({"   0 2147483647"}), true));
-  EXPECT_EQ(engine->clock.BankedSeconds, MaxPlaySeconds);
-  EXPECT_EQ(engine->clock.ElapsedSeconds, MaxPlaySeconds);
+  ASSERT_TRUE(LoadLines(*engine, fx, WithSection({"   0 2147483647"}), true));
+  EXPECT_EQ(engine->View().clock.BankedSeconds, MaxPlaySeconds);
+  EXPECT_EQ(engine->View().clock.ElapsedSeconds, MaxPlaySeconds);
 }
 
 TEST_F(LoaderTest, OneEmptyLineAfterThePictureIsAGameOfNoMovesAtZero) {
-  ASSERT_TRUE(LoadLines(*engine, WithSection({""}), true));
-  EXPECT_EQ(engine->EnabledCommands, MaskSavedGame);
+  ASSERT_TRUE(LoadLines(*engine, fx, WithSection({""}), true));
+  EXPECT_EQ(engine->View().EnabledCommands, MaskSavedGame);
   EXPECT_EQ(fx.Log.back(), "Time    0分 0秒");
 }
 
 TEST_F(LoaderTest, RefusedAndUnreadableMovesBeepAndTheOthersAreKept) {
   // (1,2) green, (2,1) green: fine (diagonal); (2,2) green next to (1,2): refused by the rules;
   // kind 2, row 0, row 4 and column 9 never reach the grid.
-  ASSERT_TRUE(LoadLines(*engine, WithSection({"   7     10", "1   1   2", "1   2   2", "2   3   3", "0   0   1",
+  ASSERT_TRUE(LoadLines(*engine, fx, WithSection({"   7     10", "1   1   2", "1   2   2", "2   3   3", "0   0   1",
                                                "0   4   1", "0   1   9", "1   3   1"}),
                         true));
   EXPECT_EQ(fx.Count("Beep"), 5);
-  EXPECT_EQ(engine->history.MoveCount, 2);
-  EXPECT_EQ(engine->board.Cell(1, 2).State, csGreen);
-  EXPECT_EQ(engine->board.Cell(3, 1).State, csGreen);
-  EXPECT_EQ(engine->board.Cell(2, 2).State, csWhite);
-  EXPECT_EQ(engine->board.Cell(3, 3).State, csWhite);
+  EXPECT_EQ(engine->View().history.MoveCount, 2);
+  EXPECT_EQ(engine->View().board.Cell(1, 2).State, csGreen);
+  EXPECT_EQ(engine->View().board.Cell(3, 1).State, csGreen);
+  EXPECT_EQ(engine->View().board.Cell(2, 2).State, csWhite);
+  EXPECT_EQ(engine->View().board.Cell(3, 3).State, csWhite);
 }
 
 TEST_F(LoaderTest, SolvedSavedGameIsCongratulatedButSetsNoRecord) {
@@ -101,10 +101,10 @@ TEST_F(LoaderTest, SolvedSavedGameIsCongratulatedButSetsNoRecord) {
   const char* cells[9] = {"1   1   1", "1   1   3", "1   3   2", "0   1   2", "0   2   1",
                           "0   2   2", "0   2   3", "0   3   1", "0   3   3"};
   moves.insert(moves.end(), cells, cells + 9);
-  ASSERT_TRUE(LoadLines(*engine, WithSection(moves), true));
+  ASSERT_TRUE(LoadLines(*engine, fx, WithSection(moves), true));
   EXPECT_EQ(fx.Count("Message 　　お　め　で　と　う　　"), 1);
-  EXPECT_EQ(engine->EnabledCommands & ~CommandBit(Command::Undo), MaskSolved);
-  EXPECT_EQ(engine->records.BestTime, 300);
+  EXPECT_EQ(engine->View().EnabledCommands & ~CommandBit(Command::Undo), MaskSolved);
+  EXPECT_EQ(engine->View().records.BestTime, 300);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "no records file, no answer file";
 }
 
@@ -126,23 +126,23 @@ class LoaderRefuses : public ::testing::TestWithParam<Damaged> {};
 TEST_P(LoaderRefuses, WithItsMessageAndLeavesEverythingAsItWas) {
   FakeEffects fx;
   auto engine = std::make_unique<Engine>(fx);
-  ASSERT_TRUE(LoadLines(*engine, Example3x3(), true));
-  engine->Modified = true;
-  engine->Mode = ProgramMode::Playing;
-  const auto before = std::make_unique<Board>(engine->board);
-  const uint16_t commands = engine->EnabledCommands;
-  const int32_t banked = engine->clock.BankedSeconds;
+  ASSERT_TRUE(LoadLines(*engine, fx, Example3x3(), true));
+  engine->ContinueGame();
+  testing::MakeUnsaved(*engine);
+  const auto before = std::make_unique<Board>(engine->View().board);
+  const uint16_t commands = engine->View().EnabledCommands;
+  const int32_t banked = engine->View().clock.BankedSeconds;
   fx.Log.clear();
 
-  EXPECT_FALSE(LoadLines(*engine, GetParam().lines, true));
+  EXPECT_FALSE(LoadLines(*engine, fx, GetParam().lines, true));
 
   EXPECT_EQ(fx.Log, std::vector<std::string>{std::string("Message ") + GetParam().message});
-  EXPECT_TRUE(testing::SameBoard(*before, engine->board)) << "the board is untouched";
-  EXPECT_TRUE(engine->Modified);
-  EXPECT_EQ(engine->Mode, ProgramMode::Playing);
-  EXPECT_EQ(engine->EnabledCommands, commands);
-  EXPECT_EQ(engine->clock.BankedSeconds, banked);
-  EXPECT_EQ(engine->history.MoveCount, 2);
+  EXPECT_TRUE(testing::SameBoard(*before, engine->View().board)) << "the board is untouched";
+  EXPECT_TRUE(engine->View().Modified);
+  EXPECT_EQ(engine->View().Mode, ProgramMode::Playing);
+  EXPECT_EQ(engine->View().EnabledCommands, commands);
+  EXPECT_EQ(engine->View().clock.BankedSeconds, banked);
+  EXPECT_EQ(engine->View().history.MoveCount, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

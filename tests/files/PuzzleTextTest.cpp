@@ -28,17 +28,17 @@ struct Loaded {
 
 TEST(PuzzleText, ExampleGameIsWrittenBackByteForByte) {
   Loaded t;
-  ASSERT_TRUE(testing::LoadLines(*t.engine, Example3x3()));
-  ASSERT_EQ(t.engine->history.MoveCount, 2);
-  EXPECT_EQ(t.engine->clock.ElapsedSeconds, 75);
-  EXPECT_EQ(GameTextOf(t.engine->board, t.engine->history.Played(), 75), CrLfText(Example3x3()));
+  ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, Example3x3()));
+  ASSERT_EQ(t.engine->View().history.MoveCount, 2);
+  EXPECT_EQ(t.engine->View().clock.ElapsedSeconds, 75);
+  EXPECT_EQ(GameTextOf(t.engine->View().board, t.engine->View().history.Played(), 75), CrLfText(Example3x3()));
 }
 
 TEST(PuzzleText, ProblemIsWrittenWithoutTheSection) {
   Loaded t;
-  ASSERT_TRUE(testing::LoadLines(*t.engine, Example3x3(), false));
+  ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, Example3x3(), false));
   const std::vector<std::string> picture(Example3x3().begin(), Example3x3().begin() + 8);
-  EXPECT_EQ(ProblemTextOf(t.engine->board), CrLfText(picture));
+  EXPECT_EQ(ProblemTextOf(t.engine->View().board), CrLfText(picture));
 }
 
 TEST(PuzzleText, SectionWithNoMovesHasItsLineOnly) {
@@ -174,15 +174,15 @@ TEST(WriteFileAtomically, FailedWriteKeepsTheOldFileWhole) {
 
 TEST(WritePuzzleFile, FailureShowsAnErrorAndKeepsModified) {
   Loaded t;
-  ASSERT_TRUE(testing::LoadLines(*t.engine, Example3x3()));
-  t.engine->Modified = true;
+  ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, Example3x3()));
+  testing::MakeUnsaved(*t.engine);
   EXPECT_FALSE(t.engine->WritePuzzleFile("/nonexistent-folder/Kabefuda.txt", false));
-  EXPECT_TRUE(t.engine->Modified);
+  EXPECT_TRUE(t.engine->View().Modified);
   EXPECT_TRUE(t.fx.HasPrefix("Error "));
 
   TempFolder folder;
   EXPECT_TRUE(t.engine->WritePuzzleFile("Kabefuda.txt", true));
-  EXPECT_FALSE(t.engine->Modified);
+  EXPECT_FALSE(t.engine->View().Modified);
   EXPECT_EQ(ReadFileBytes("Kabefuda.txt"), CrLfText(Example3x3()));
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "files/FileBytes.h"
+#include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
 #include "files/Records.h"
 #include "support/FakeEffects.h"
@@ -29,13 +30,11 @@ class RecordsTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(RecordsFileName, RecordsText(lines), error));
   }
-  void Name(const std::string& name) {
-    engine->PuzzleName = name;
-    engine->records.BestTime = NoRecord;
-    engine->LookUpRecord();
-  }
+  // The puzzle named name, its record looked up.
+  void Name(const std::string& name) { engine->SetPuzzleName(name); }
+  // Solved after seconds.
   void Solve(int32_t seconds) {
-    engine->clock.ElapsedSeconds = seconds;
+    testing::Reseat(engine, fx, [seconds](GameState& s) { s.clock.ElapsedSeconds = seconds; });
     engine->UpdateRecord();
   }
   std::vector<std::string> FileLines() { return SplitLines(ReadFileBytes(RecordsFileName).value_or("")); }
@@ -44,18 +43,18 @@ class RecordsTest : public ::testing::Test {
 TEST_F(RecordsTest, OpeningFromAFolderWithoutRecordsCreatesAnEmptyFile) {
   engine->LoadRecords();
   EXPECT_EQ(ReadFileBytes(RecordsFileName), "");
-  EXPECT_EQ(engine->records.FilePath, folder.File(RecordsFileName));
+  EXPECT_EQ(engine->View().records.FilePath, folder.File(RecordsFileName));
 }
 
 TEST_F(RecordsTest, ALookedUpNameWithoutALineGetsOneAtItsSortedPlace) {
   WriteRecords({RecordLine("Kabefuda010", 754, "2001/09/14"), RecordLine("KabefudaG002", NoRecord)});
   engine->LoadRecords();
   Name("Kabefuda01");  // not the line of Kabefuda010: it goes before it
-  EXPECT_EQ(engine->records.BestTime, NoRecord);
-  EXPECT_EQ(engine->records.RecordLineIndex, 0);
-  EXPECT_EQ(engine->records.MemoRecord[0], "Kabefuda01             3600000");
+  EXPECT_EQ(engine->View().records.BestTime, NoRecord);
+  EXPECT_EQ(engine->View().records.RecordLineIndex, 0);
+  EXPECT_EQ(engine->View().records.MemoRecord[0], "Kabefuda01             3600000");
   Name("KabefudaA");  // digits sort before capitals
-  EXPECT_EQ(engine->records.RecordLineIndex, 2);
+  EXPECT_EQ(engine->View().records.RecordLineIndex, 2);
   EXPECT_EQ(FileLines().size(), 2u) << "the file changes only when a record is set";
 }
 
@@ -70,7 +69,7 @@ TEST_F(RecordsTest, ARecordPastLine65535KeepsEveryOtherLine) {
   WriteRecords(lines);
   engine->LoadRecords();
   Name("KabefudaZ");
-  ASSERT_EQ(engine->records.RecordLineIndex, 100000u);
+  ASSERT_EQ(engine->View().records.RecordLineIndex, 100000u);
   Solve(99);
   std::vector<std::string> expected = lines;
   expected.push_back(RecordLine("KabefudaZ", 99, "2026/12/15"));
@@ -87,29 +86,29 @@ TEST_F(RecordsTest, AKnownNameReadsItsTime) {
   WriteRecords({RecordLine("Kabefuda010", 754, "2001/09/14"), "KabefudaG002           3600000"});
   engine->LoadRecords();
   Name("Kabefuda010");
-  EXPECT_EQ(engine->records.BestTime, 754);
-  EXPECT_EQ(engine->records.RecordLineIndex, 0);
+  EXPECT_EQ(engine->View().records.BestTime, 754);
+  EXPECT_EQ(engine->View().records.RecordLineIndex, 0);
   Name("KabefudaG002");  // a line without a date
-  EXPECT_EQ(engine->records.BestTime, NoRecord);
-  EXPECT_EQ(engine->records.MemoRecord.size(), 2u);
+  EXPECT_EQ(engine->View().records.BestTime, NoRecord);
+  EXPECT_EQ(engine->View().records.MemoRecord.size(), 2u);
 }
 
 TEST_F(RecordsTest, EqualTimeIsNoRecordAndOneSecondFasterIs) {
   engine->LoadRecords();
   Name("Kabefuda010");
-  engine->records.BestTime = 100;
+  testing::Reseat(engine, fx, [](GameState& s) { s.records.BestTime = 100; });
   Solve(100);
   EXPECT_FALSE(FileExists("Kabefuda010_Kotae.txt"));
   EXPECT_TRUE(FileLines().empty());
 
   Solve(99);
-  EXPECT_EQ(engine->records.BestTime, 99);
+  EXPECT_EQ(engine->View().records.BestTime, 99);
   EXPECT_EQ(FileLines(), std::vector<std::string>{"Kabefuda010                 99          2026/12/15"});
   EXPECT_TRUE(FileExists("Kabefuda010_Kotae.txt"));
-  EXPECT_FALSE(engine->Modified);
+  EXPECT_FALSE(engine->View().Modified);
 
   Name("Kabefuda010");  // read back
-  EXPECT_EQ(engine->records.BestTime, 99);
+  EXPECT_EQ(engine->View().records.BestTime, 99);
 }
 
 TEST_F(RecordsTest, LongNamesAreFoundAgain) {
@@ -118,21 +117,21 @@ TEST_F(RecordsTest, LongNamesAreFoundAgain) {
   Name(name40);
   Solve(500);
   Name(name40);
-  EXPECT_EQ(engine->records.BestTime, 500);
-  EXPECT_EQ(engine->records.MemoRecord.size(), 1u);
+  EXPECT_EQ(engine->View().records.BestTime, 500);
+  EXPECT_EQ(engine->View().records.MemoRecord.size(), 1u);
   // A longer name that begins with this one is another puzzle.
   Name(name40 + "X");
-  EXPECT_EQ(engine->records.BestTime, NoRecord);
-  EXPECT_EQ(engine->records.MemoRecord.size(), 2u);
+  EXPECT_EQ(engine->View().records.BestTime, NoRecord);
+  EXPECT_EQ(engine->View().records.MemoRecord.size(), 2u);
 }
 
 TEST_F(RecordsTest, ATimeThatIsNotANumberIsNoRecordAndTheLineIsReplacedByTheNextRecord) {
   WriteRecords({"Kabefuda010          12ab34", "Kabefuda011                 oops"});
   engine->LoadRecords();
   Name("Kabefuda011");
-  EXPECT_EQ(engine->records.BestTime, NoRecord);
+  EXPECT_EQ(engine->View().records.BestTime, NoRecord);
   Name("Kabefuda010");
-  EXPECT_EQ(engine->records.BestTime, NoRecord);
+  EXPECT_EQ(engine->View().records.BestTime, NoRecord);
   Solve(60);
   EXPECT_EQ(FileLines()[0], RecordLine("Kabefuda010", 60, "2026/12/15"));
   EXPECT_EQ(FileLines().size(), 2u);
@@ -149,13 +148,60 @@ TEST_F(RecordsTest, ARecordBeforeAnyRecordsFileWasReadKeepsTheFolderLines) {
   EXPECT_EQ(FileLines()[0], RecordLine("Kabefuda", 30, "2020/01/01"));
 }
 
+// A line break in a name would split its line in two: the name's own record would be lost, and
+// the broken line would hide the records after it. Such a name has no line; its solve is said to
+// set none, the records file stays byte for byte, and the answer is written as for any solve.
+TEST_F(RecordsTest, ANameWithAControlCharacterSetsNoRecordAndChangesNothing) {
+  const std::vector<std::string> lines = {RecordLine("Kabefuda001", 9999, "2001/09/14"),
+                                          RecordLine("Kabefuda002", 500, "2001/09/14")};
+  for (const std::string name : {"Kabefuda001\nx", "Kabefuda001\rx", "Kabefuda001\tx", "x\x7f"}) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    WriteRecords(lines);
+    const std::string before = ReadFileBytes(RecordsFileName).value_or("");
+    fx.Log.clear();
+    testing::Reseat(engine, fx, [](GameState& s) { s.records = RecordBook{}; });
+    engine->LoadRecords();
+    Name(name);
+    EXPECT_EQ(engine->View().records.BestTime, NoRecord);
+    EXPECT_EQ(engine->View().records.MemoRecord, lines) << "no line made for it";
+    Solve(3);
+    EXPECT_TRUE(fx.Has("Error 名前に制御文字があるので記録しません: " + name));
+    EXPECT_EQ(ReadFileBytes(RecordsFileName), std::optional<std::string>(before));
+    EXPECT_TRUE(FileExists(AnswerFileNameOf(name)));
+
+    // The puzzle of that name's first line still finds its best time, and betters it in its line.
+    Name("Kabefuda001");
+    EXPECT_EQ(engine->View().records.BestTime, 9999);
+    Solve(3);
+    EXPECT_EQ(FileLines(), (std::vector<std::string>{RecordLine("Kabefuda001", 3, "2026/12/15"), lines[1]}));
+  }
+}
+
+// The date is the system's short date, in whatever form the locale writes it, right-aligned in its
+// field; the time before it is read the same whatever the date looks like.
+TEST_F(RecordsTest, TheDateIsTheSystemsShortDateInTheLocalesForm) {
+  for (const std::string date : {"2001/09/14", "9/14/01", "14.09.01", "2001-09-14"}) {
+    SCOPED_TRACE(date);
+    WriteRecords({});
+    testing::Reseat(engine, fx, [](GameState& s) { s.records = RecordBook{}; });
+    engine->LoadRecords();
+    fx.DateText = date;
+    Name("Kabefuda010");
+    Solve(754);
+    const std::string expected = "Kabefuda010                754" + std::string(20 - date.size(), ' ') + date;
+    EXPECT_EQ(FileLines(), std::vector<std::string>{expected});
+    Name("Kabefuda010");
+    EXPECT_EQ(engine->View().records.BestTime, 754);
+  }
+}
+
 TEST_F(RecordsTest, UnwritableRecordsFileKeepsTheNewTimeAndWritesNoAnswer) {
   engine->LoadRecords();
   Name("Kabefuda010");
-  engine->records.FilePath = "/nonexistent-folder/RecKabefuda.txt";
+  testing::Reseat(engine, fx, [](GameState& s) { s.records.FilePath = "/nonexistent-folder/RecKabefuda.txt"; });
   Solve(42);
-  EXPECT_EQ(engine->records.BestTime, 42);
-  EXPECT_EQ(engine->records.MemoRecord[0], RecordLine("Kabefuda010", 42, "2026/12/15"));
+  EXPECT_EQ(engine->View().records.BestTime, 42);
+  EXPECT_EQ(engine->View().records.MemoRecord[0], RecordLine("Kabefuda010", 42, "2026/12/15"));
   EXPECT_TRUE(fx.HasPrefix("Error "));
   EXPECT_FALSE(FileExists("Kabefuda010_Kotae.txt"));
 }

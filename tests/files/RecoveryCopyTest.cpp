@@ -50,6 +50,23 @@ TEST(RecoveryCopyTest, AGameReadsBackWithItsHeaderMovesAndSeconds) {
   EXPECT_EQ(copy.Puzzle->Grid->RoomCount, 3);
 }
 
+TEST(RecoveryCopyTest, TheHintIsKeptAndACopyFromBeforeTheHintLineHasNone) {
+  RecoveryHeader header = SomeHeader(RecoveryKind::Game);
+  header.HintUsed = true;
+  const std::string text = RecoveryCopyText(header, CrLfText(Example3x3()));
+  EXPECT_NE(text.find("\r\nfilter 2\r\nhint 1\r\n   3   3\r\n"), std::string::npos);
+  const RecoveryDecoding hinted = DecodeRecoveryCopy(text);
+  ASSERT_TRUE(hinted.Copy) << hinted.Refusal;
+  EXPECT_TRUE(hinted.Copy->Header.HintUsed);
+
+  std::vector<std::string> lines = SplitLines(text);
+  lines.erase(lines.begin() + 6);  // as copies were written before
+  const RecoveryDecoding older = DecodeRecoveryCopy(CrLfText(lines));
+  ASSERT_TRUE(older.Copy) << older.Refusal;
+  EXPECT_FALSE(older.Copy->Header.HintUsed);
+  EXPECT_EQ(older.Copy->Puzzle->Lines, Example3x3());
+}
+
 TEST(RecoveryCopyTest, AProblemBeingDrawnNeedsNoFinishedRooms) {
   // A wall that closes no room yet, and a number away from any room's top-left corner.
   const std::vector<std::string> draft = {"   2   3", "+-+-+-+", "| |3  |", "+ + + +", "|     |", "+-+-+-+"};
@@ -112,6 +129,8 @@ const RefusalCase refusalCases[] = {
     {"FieldWithoutValue", WithHeaderLine(3, "folder"), MsgNotARecoveryCopy},
     {"BrokenEscape", WithHeaderLine(2, "name Kabe%4"), MsgNotARecoveryCopy},
     {"FilterOutOfRange", WithHeaderLine(5, "filter 9"), MsgNotARecoveryCopy},
+    {"HintNeitherNoNorYes", WithHeaderLine(6, "hint 2"), MsgNotARecoveryCopy},
+    {"HintWithoutValue", WithHeaderLine(6, "hint"), MsgNotARecoveryCopy},
     {"HeaderCutShort", CrLfText(CutShort(SplitLines(GameCopy(Example3x3())), 4)), MsgNotARecoveryCopy},
     {"GameWithoutItsMoves", GameCopy(ProblemLines()), MsgMovesCutOff},
     {"GameMovesCutOff", GameCopy(CutShort(Example3x3(), 10)), MsgMovesCutOff},

@@ -9,6 +9,7 @@
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 #include "support/FakeEffects.h"
+#include "support/PuzzleFixture.h"
 
 namespace kabefuda {
 namespace {
@@ -29,15 +30,14 @@ struct Replay {
 
   void Run(const std::vector<std::string>& solution) {
     fx.LogPainting = false;
-    engine->MemoMondai = solution;
-    ASSERT_TRUE(engine->LoadPuzzleText(true));
+    ASSERT_TRUE(testing::LoadLines(*engine, fx, solution));
   }
   void ExpectSolvedByEveryMove(size_t moveLines) {
     EXPECT_EQ(fx.Count("Beep"), 0);
-    EXPECT_EQ(engine->history.MoveCount, moveLines);
-    EXPECT_EQ(engine->board.WhiteCount, 0);
+    EXPECT_EQ(engine->View().history.MoveCount, moveLines);
+    EXPECT_EQ(engine->View().board.WhiteCount, 0);
     EXPECT_EQ(fx.Count(Congratulation), 1);
-    EXPECT_EQ(engine->EnabledCommands & ~CommandBit(Command::Undo), MaskSolved);
+    EXPECT_EQ(engine->View().EnabledCommands & ~CommandBit(Command::Undo), MaskSolved);
   }
 };
 
@@ -73,10 +73,10 @@ TEST(SolutionReplay, SampleGameInProgressLoadsWithEveryMoveAndItsTime) {
   Replay replay;
   replay.Run(game);
   EXPECT_EQ(replay.fx.Count("Beep"), 0);
-  EXPECT_EQ(replay.engine->history.MoveCount, game.size() - 23);
-  EXPECT_GT(replay.engine->board.WhiteCount, 0);
-  EXPECT_EQ(replay.engine->clock.BankedSeconds, 125);
-  EXPECT_EQ(replay.engine->EnabledCommands, MaskSavedGame | CommandBit(Command::Undo));
+  EXPECT_EQ(replay.engine->View().history.MoveCount, game.size() - 23);
+  EXPECT_GT(replay.engine->View().board.WhiteCount, 0);
+  EXPECT_EQ(replay.engine->View().clock.BankedSeconds, 125);
+  EXPECT_EQ(replay.engine->View().EnabledCommands, MaskSavedGame | CommandBit(Command::Undo));
 }
 
 }  // namespace

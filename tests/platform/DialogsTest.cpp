@@ -1,5 +1,6 @@
 // The message boxes and file dialogs: filter conversion, the settings of the real Qt dialogs, the
-// answers of the real question box, and the move of the current folder after a chosen file.
+// answers of the real question box and choice dialog, and the move of the current folder after a
+// chosen file.
 #include "platform/Dialogs.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -99,14 +102,16 @@ TEST_F(DialogsTest, BoxesCarryTheirTextIconAndButtons) {
   EXPECT_EQ(error->standardButtons(), QMessageBox::Ok);
 }
 
-// Answers the next modal box as soon as the event loop runs it.
-void AnswerNextBox(std::function<void(QMessageBox*)> answer) {
+// Answers the next modal dialog, a Dialog, as soon as the event loop runs it.
+template <typename Dialog>
+void AnswerNext(std::function<void(Dialog*)> answer) {
   QTimer::singleShot(0, [answer] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    answer(box);
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    answer(dialog);
   });
 }
+void AnswerNextBox(std::function<void(QMessageBox*)> answer) { AnswerNext<QMessageBox>(std::move(answer)); }
 
 TEST_F(DialogsTest, OnlyYesGoesOn) {
   QtDialogs dialogs;
@@ -121,6 +126,46 @@ TEST_F(DialogsTest, OnlyYesGoesOn) {
   // Closing the box any other way is not a Yes.
   AnswerNextBox([](QMessageBox* box) { box->reject(); });
   EXPECT_FALSE(dialogs.AskYesCancel(nullptr, text));
+}
+
+// Buttons that say what they do, and a list to choose from when there is more than one item.
+TEST_F(DialogsTest, AChoiceHasItsButtonsCaptionsAndListsSeveralItems) {
+  const QStringList buttons = {QStringLiteral("復元する"), QStringLiteral("捨てる"), QStringLiteral("後で決める")};
+  std::unique_ptr<QDialog> one(QtDialogs::MakeChoiceDialog(nullptr, QStringLiteral("残っています"), {QStringLiteral("A")}, buttons));
+  EXPECT_EQ(one->windowTitle(), DialogTitle);
+  EXPECT_EQ(one->findChild<QLabel*>(QStringLiteral("ChoiceText"))->text(), QStringLiteral("残っています\nA"));
+  EXPECT_TRUE(one->findChild<QListWidget*>(QStringLiteral("ChoiceItems"))->isHidden());
+  for (int k = 0; k < 3; ++k) {
+    auto* button = one->findChild<QPushButton*>(QStringLiteral("ChoiceButton%1").arg(k));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), buttons[k]);
+    EXPECT_EQ(button->isDefault(), k == 0);
+  }
+
+  std::unique_ptr<QDialog> several(
+      QtDialogs::MakeChoiceDialog(nullptr, QStringLiteral("残っています"), {QStringLiteral("A"), QStringLiteral("B")}, buttons));
+  auto* list = several->findChild<QListWidget*>(QStringLiteral("ChoiceItems"));
+  EXPECT_FALSE(list->isHidden());
+  EXPECT_EQ(list->count(), 2);
+  EXPECT_EQ(list->currentRow(), 0);
+}
+
+TEST_F(DialogsTest, AChoiceAnswersTheButtonAndTheItemOrNothingWhenClosed) {
+  QtDialogs dialogs;
+  const QStringList items = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+  const QStringList buttons = {QStringLiteral("復元する"), QStringLiteral("捨てる"), QStringLiteral("後で決める")};
+
+  AnswerNext<QDialog>([](QDialog* dialog) {
+    dialog->findChild<QListWidget*>(QStringLiteral("ChoiceItems"))->setCurrentRow(2);
+    dialog->findChild<QPushButton*>(QStringLiteral("ChoiceButton1"))->click();
+  });
+  const auto discard = dialogs.AskChoice(nullptr, QStringLiteral("?"), items, buttons);
+  ASSERT_TRUE(discard);
+  EXPECT_EQ(discard->Button, 1);
+  EXPECT_EQ(discard->Item, 2);
+
+  AnswerNext<QDialog>([](QDialog* dialog) { dialog->reject(); });  // Escape, or the window's close button
+  EXPECT_FALSE(dialogs.AskChoice(nullptr, QStringLiteral("?"), items, buttons).has_value());
 }
 
 TEST_F(DialogsTest, ChosenFileMovesTheCurrentFolderAndCancelDoesNot) {

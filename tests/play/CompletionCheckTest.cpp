@@ -21,59 +21,59 @@ using CompletionCheck = PlayTest;
 TEST_F(CompletionCheck, BoardWithWhiteCellsIsNotLookedAt) {
   Build({"AAA", "AAA"});
   Paint({"yyy", "y.."});
-  e.ApplyMove(mvTowardYellow, 2, 2);
+  e().ApplyMove(mvTowardYellow, {2, 2});
   EXPECT_EQ(Cells(), (Picture{"yyy", "yy."}));
-  EXPECT_EQ(e.queue.QueueLength, 0);
+  EXPECT_EQ(e().View().queue.QueueLength, 0);
   EXPECT_FALSE(fx.HasPrefix("Message"));
 }
 
 TEST_F(CompletionCheck, UnsolvedBoardKeepsTheReachedAreaMarkedUntilTheNextClear) {
   Build({"AAA", "AAA", "AAA"});
   Paint({".yy", "yyg", "ygy"});  // (3, 3) is cut off by the two greens
-  e.ApplyMove(mvTowardYellow, 1, 1);
+  e().ApplyMove(mvTowardYellow, {1, 1});
 
   EXPECT_EQ(Cells(), (Picture{"YYY", "YYg", "Ygy"}));
-  EXPECT_EQ(e.queue.ReachedCount, 6);
+  EXPECT_EQ(e().View().queue.ReachedCount, 6);
   EXPECT_FALSE(fx.HasPrefix("Message"));
   EXPECT_FALSE(fx.HasPrefix("Timer"));
-  EXPECT_TRUE(MarksMatchQueue(e));
+  EXPECT_TRUE(MarksMatchQueue(View()));
   // Painted as reached, breadth first from (1, 1): each neighbour in the order up, down, left, right.
   const std::vector<std::string> flood = {Drawn(1, 1), Drawn(2, 1), Drawn(1, 2), Drawn(3, 1), Drawn(2, 2), Drawn(1, 3)};
   ASSERT_GE(fx.Log.size(), flood.size());
   EXPECT_EQ(std::vector<std::string>(fx.Log.end() - flood.size(), fx.Log.end()), flood);
 
   fx.Log.clear();
-  e.ClearMarks();
+  e().ClearMarks();
   EXPECT_EQ(Cells(), (Picture{"yyy", "yyg", "ygy"}));
   EXPECT_EQ(fx.Log.size(), 6u);
-  EXPECT_TRUE(BoardKeepsRules(e.board));
+  EXPECT_TRUE(BoardKeepsRules(e().View().board));
 }
 
 TEST_F(CompletionCheck, SolvedBoardStopsTheClockThenCongratulatesThenSetsTheCommands) {
   Build({"AA", "AA"}, {{'A', 1}});
   Paint({"g.", "yy"});
-  e.clock.TimerEnabled = true;
-  e.records.BestTime = 50;
-  e.clock.ElapsedSeconds = 50;
+  Position().clock.TimerEnabled = true;
+  Position().records.BestTime = 50;
+  Position().clock.ElapsedSeconds = 50;
 
-  e.ApplyMove(mvTowardYellow, 1, 2);  // the flood starts at (1, 2): (1, 1) is green
+  e().ApplyMove(mvTowardYellow, {1, 2});  // the flood starts at (1, 2): (1, 1) is green
 
   EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
-  EXPECT_EQ(e.queue.QueueLength, 0);
-  EXPECT_FALSE(e.clock.TimerEnabled);
+  EXPECT_EQ(e().View().queue.QueueLength, 0);
+  EXPECT_FALSE(e().View().clock.TimerEnabled);
   const int timer = fx.IndexOf("Timer off"), message = fx.IndexOf(Congratulation),
             commands = fx.IndexOf("Commands " + std::to_string(MaskSolved));
   ASSERT_GE(timer, 0);
   EXPECT_LT(timer, message);
   EXPECT_LT(message, commands);
-  EXPECT_EQ(e.EnabledCommands, MaskSolved);
-  EXPECT_EQ(e.Mode, ProgramMode::Idle);  // solving leaves the mode alone
+  EXPECT_EQ(e().View().EnabledCommands, MaskSolved);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Idle);  // solving leaves the mode alone
 }
 
 TEST_F(CompletionCheck, SolvedBoardIsFloodedBreadthFirstAndRestoredLastFirst) {
   Build({"AAA", "AAA"});
   Paint({"gyg", "yy."});
-  e.ApplyMove(mvTowardYellow, 2, 3);
+  e().ApplyMove(mvTowardYellow, {2, 3});
 
   const int move = fx.IndexOf(Drawn(2, 3)), timer = fx.IndexOf("Timer off");
   ASSERT_GE(move, 0);
@@ -88,15 +88,15 @@ TEST_F(CompletionCheck, SolvedBoardIsFloodedBreadthFirstAndRestoredLastFirst) {
 TEST_F(CompletionCheck, OneColumnBoardWithGreenTopCellIsSolved) {
   Build({"A", "A", "A"});
   Paint({"g", "y", "."});
-  e.ApplyMove(mvTowardYellow, 3, 1);
+  e().ApplyMove(mvTowardYellow, {3, 1});
   EXPECT_TRUE(fx.Has(Congratulation));
   EXPECT_EQ(Cells(), (Picture{"g", "y", "y"}));
-  EXPECT_EQ(e.board.Grid(1, 3).State, esOutside);
+  EXPECT_EQ(e().View().board.Grid(1, 3).State, esOutside);
 }
 
 TEST_F(CompletionCheck, BoardWithoutYellowCellsIsConnected) {
   Build({"A"}, {{'A', 1}});
-  e.ApplyMove(mvTowardGreen, 1, 1);
+  e().ApplyMove(mvTowardGreen, {1, 1});
   EXPECT_TRUE(fx.Has(Congratulation));
 }
 
@@ -108,29 +108,29 @@ class CompletionRecord : public PlayTest {
   const fs::path folder = temp.Path();
 
   void SetUp() override {
-    e.PuzzleName = "Kabefuda001";
-    e.records.FilePath = (folder / "RecKabefuda.txt").string();
-    e.records.MemoRecord = {"Kabefuda001                100"};
-    e.records.RecordLineIndex = 0;
-    e.records.BestTime = 100;
     Build({"AA", "AA"}, {{'A', 1}});
     Paint({"g.", "yy"});
+    Position().PuzzleName = "Kabefuda001";
+    Position().records.FilePath = (folder / "RecKabefuda.txt").string();
+    Position().records.MemoRecord = {"Kabefuda001                100"};
+    Position().records.RecordLineIndex = 0;
+    Position().records.BestTime = 100;
   }
 };
 
 TEST_F(CompletionRecord, EqualTimeIsNoRecord) {
-  e.clock.ElapsedSeconds = 100;
-  e.ApplyMove(mvTowardYellow, 1, 2);
+  Position().clock.ElapsedSeconds = 100;
+  e().ApplyMove(mvTowardYellow, {1, 2});
   ASSERT_TRUE(fx.Has(Congratulation));
-  EXPECT_EQ(e.records.BestTime, 100);
+  EXPECT_EQ(e().View().records.BestTime, 100);
   EXPECT_FALSE(fs::exists(folder / "Kabefuda001_Kotae.txt"));
 }
 
 TEST_F(CompletionRecord, OneSecondFasterIsRecordedAfterTheCongratulation) {
-  e.clock.ElapsedSeconds = 99;
-  e.ApplyMove(mvTowardYellow, 1, 2);
+  Position().clock.ElapsedSeconds = 99;
+  e().ApplyMove(mvTowardYellow, {1, 2});
   ASSERT_TRUE(fx.Has(Congratulation));
-  EXPECT_EQ(e.records.BestTime, 99);
+  EXPECT_EQ(e().View().records.BestTime, 99);
   EXPECT_TRUE(fs::exists(folder / "Kabefuda001_Kotae.txt"));
 }
 
@@ -139,55 +139,57 @@ using MarkQueue = PlayTest;
 TEST_F(MarkQueue, PushMarksAndPaintsAndPopReadsInOrder) {
   Build({"AA"});
   Paint({"yg"});
-  e.queue.QueueLength = 0;
-  e.queue.QueueRead = 1;
-  QueuePush(e.queue, e.board, fx, 1, 1);
-  QueuePush(e.queue, e.board, fx, 1, 3);
+  GameState& s = Position();
+  s.queue.QueueLength = 0;
+  s.queue.QueueRead = 1;
+  QueuePush(s.queue, s.board, fx, 1, 1);
+  QueuePush(s.queue, s.board, fx, 1, 3);
   EXPECT_EQ(Cells(), (Picture{"Y5"}));
   EXPECT_EQ(fx.Log, (std::vector<std::string>{Drawn(1, 1), Drawn(1, 2)}));
-  const auto first = QueuePop(e.queue);
-  const auto second = QueuePop(e.queue);
+  const auto first = QueuePop(s.queue);
+  const auto second = QueuePop(s.queue);
   EXPECT_EQ(first.Col, 1);
   EXPECT_EQ(second.Col, 3);
-  EXPECT_EQ(e.queue.QueueLength, 2);  // popping keeps the list of marked cells
-  e.ClearMarks();
+  EXPECT_EQ(s.queue.QueueLength, 2);  // popping keeps the list of marked cells
+  e().ClearMarks();
   EXPECT_EQ(Cells(), (Picture{"yg"}));
-  EXPECT_EQ(e.queue.QueueLength, 0);
+  EXPECT_EQ(e().View().queue.QueueLength, 0);
 }
 
 TEST_F(MarkQueue, CellsMadeWhiteByANewStartStayWhite) {
   Build({"AAA", "AAA"});
   Paint({".g.", "g.y"});
-  e.TraceGreenChain(1, 3);
-  ASSERT_EQ(e.queue.QueueLength, 2);
-  ASSERT_TRUE(e.StartGame());
+  e().TraceGreenChain({1, 2});
+  ASSERT_EQ(e().View().queue.QueueLength, 2);
+  ASSERT_TRUE(e().StartGame());
 
-  e.ApplyMove(mvTowardYellow, 2, 3);  // its ClearMarks meets the two listed cells, now white
+  e().ApplyMove(mvTowardYellow, {2, 3});  // its ClearMarks meets the two listed cells, now white
 
   EXPECT_EQ(Cells(), (Picture{"...", "..y"}));
-  EXPECT_TRUE(BoardKeepsRules(e.board));
+  EXPECT_TRUE(BoardKeepsRules(e().View().board));
 }
 
 TEST_F(MarkQueue, PositionsOutsideTheCurrentBoardAreLeftAlone) {
   Build({"AAAAA", "AAAAA", "AAAAA", "AAAAA", "AAAAA"});
   Paint({".....", ".....", ".....", ".....", "...yg"});
-  QueuePush(e.queue, e.board, fx, 9, 7);  // cell (5, 4), now yellow + 3
-  QueuePush(e.queue, e.board, fx, 9, 9);  // cell (5, 5), green + 3
+  GameState& s = Position();
+  QueuePush(s.queue, s.board, fx, 9, 7);  // cell (5, 4), now yellow + 3
+  QueuePush(s.queue, s.board, fx, 9, 9);  // cell (5, 5), green + 3
   // The board shrinks without emptying the queue: (9, 9) lies beyond the new ring, and a
   // position on the ring itself must stay esOutside.
-  e.board.Rows = 3;
-  e.board.Cols = 3;
-  e.board.ClearBoard();
-  e.queue.Entries[++e.queue.QueueLength] = {7, 1};
+  s.board.Rows = 3;
+  s.board.Cols = 3;
+  s.board.ClearBoard();
+  s.queue.Entries[++s.queue.QueueLength] = {7, 1};
   fx.Log.clear();
 
-  e.ClearMarks();
+  e().ClearMarks();
 
-  EXPECT_EQ(e.board.Grid(9, 7).State, csYellowReached);
-  EXPECT_EQ(e.board.Grid(9, 9).State, csChainFree);
-  EXPECT_EQ(e.board.Grid(7, 1).State, esOutside);
+  EXPECT_EQ(e().View().board.Grid(9, 7).State, csYellowReached);
+  EXPECT_EQ(e().View().board.Grid(9, 9).State, csChainFree);
+  EXPECT_EQ(e().View().board.Grid(7, 1).State, esOutside);
   EXPECT_TRUE(fx.Log.empty());
-  EXPECT_EQ(e.queue.QueueLength, 0);
+  EXPECT_EQ(e().View().queue.QueueLength, 0);
 }
 
 }  // namespace

@@ -64,12 +64,12 @@ TEST_P(YellowRun, IsRefusedExactlyWhenItWouldTouchThreeRooms) {
   Paint(colours);
   const auto [row, col] = MarkedCell(colours);
 
-  e.ApplyMove(mvTowardYellow, row, col);
+  e().ApplyMove(mvTowardYellow, {row, col});
 
   EXPECT_EQ(StateAt(row, col), c.accepted ? csYellow : csWhite);
   EXPECT_EQ(fx.Has("Beep"), !c.accepted);
-  EXPECT_EQ(e.history.MoveCount, c.accepted ? 1 : 0);
-  EXPECT_TRUE(BoardKeepsRules(e.board));
+  EXPECT_EQ(e().View().history.MoveCount, c.accepted ? 1 : 0);
+  EXPECT_TRUE(BoardKeepsRules(e().View().board));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, YellowRun, ::testing::Combine(::testing::ValuesIn(runCases), ::testing::Bool()),
@@ -83,56 +83,56 @@ using MoveRules = PlayTest;
 TEST_F(MoveRules, ClueZeroRoomTakesNoGreenAndAllYellow) {
   Build({"AAB", "AAB"}, {{'A', 0}});
   for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j) e.ApplyMove(mvTowardGreen, i, j);
+    for (int j = 1; j <= 2; ++j) e().ApplyMove(mvTowardGreen, {i, j});
   EXPECT_EQ(fx.Count("Beep"), 4);
-  EXPECT_EQ(e.board.GreenCount, 0);
+  EXPECT_EQ(e().View().board.GreenCount, 0);
   for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j) e.ApplyMove(mvTowardYellow, i, j);
+    for (int j = 1; j <= 2; ++j) e().ApplyMove(mvTowardYellow, {i, j});
   EXPECT_EQ(Cells(), (Picture{"yy.", "yy."}));
   EXPECT_EQ(fx.Count("Beep"), 4);
 }
 
 TEST_F(MoveRules, RoomAsLargeAsItsClueTakesNoYellowAndGreenOnlyApart) {
   Build({"AAB", "AAB"}, {{'A', 4}});
-  e.ApplyMove(mvTowardYellow, 1, 1);
+  e().ApplyMove(mvTowardYellow, {1, 1});
   EXPECT_EQ(fx.Count("Beep"), 1);
-  e.ApplyMove(mvTowardGreen, 1, 1);
-  e.ApplyMove(mvTowardGreen, 2, 2);
-  e.ApplyMove(mvTowardGreen, 1, 2);  // beside both greens
+  e().ApplyMove(mvTowardGreen, {1, 1});
+  e().ApplyMove(mvTowardGreen, {2, 2});
+  e().ApplyMove(mvTowardGreen, {1, 2});  // beside both greens
   EXPECT_EQ(Cells(), (Picture{"g..", ".g."}));
   EXPECT_EQ(fx.Count("Beep"), 2);
 }
 
 TEST_F(MoveRules, YellowLimitIsRoomSizeLessClue) {
   Build({"AAB", "AAB"}, {{'A', 1}});
-  e.ApplyMove(mvTowardYellow, 1, 1);
-  e.ApplyMove(mvTowardYellow, 1, 2);
-  e.ApplyMove(mvTowardYellow, 2, 1);
+  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().ApplyMove(mvTowardYellow, {1, 2});
+  e().ApplyMove(mvTowardYellow, {2, 1});
   EXPECT_FALSE(fx.Has("Beep"));
-  e.ApplyMove(mvTowardYellow, 2, 2);
+  e().ApplyMove(mvTowardYellow, {2, 2});
   EXPECT_EQ(fx.Count("Beep"), 1);
   EXPECT_EQ(StateAt(2, 2), csWhite);
-  EXPECT_EQ(e.board.RoomOf(1, 1).Yellows, 3);
+  EXPECT_EQ(e().View().board.RoomOf(1, 1).Yellows, 3);
 }
 
 TEST_F(MoveRules, GreenLimitIsTheClueEvenWithoutNeighbours) {
   Build({"AAA", "AAA", "AAA"}, {{'A', 2}});
-  e.ApplyMove(mvTowardGreen, 1, 1);
-  e.ApplyMove(mvTowardGreen, 1, 3);
-  e.ApplyMove(mvTowardGreen, 3, 1);
+  e().ApplyMove(mvTowardGreen, {1, 1});
+  e().ApplyMove(mvTowardGreen, {1, 3});
+  e().ApplyMove(mvTowardGreen, {3, 1});
   EXPECT_EQ(Cells(), (Picture{"g.g", "...", "..."}));
   EXPECT_EQ(fx.Count("Beep"), 1);
 }
 
 TEST_F(MoveRules, RoomWithoutClueHasNoLimits) {
   Build({"AAA", "AAA"});
-  for (int j = 1; j <= 3; ++j) e.ApplyMove(mvTowardYellow, 1, j);
-  e.ApplyMove(mvTowardGreen, 2, 1);
-  e.ApplyMove(mvTowardGreen, 2, 3);
+  for (int j = 1; j <= 3; ++j) e().ApplyMove(mvTowardYellow, {1, j});
+  e().ApplyMove(mvTowardGreen, {2, 1});
+  e().ApplyMove(mvTowardGreen, {2, 3});
   EXPECT_FALSE(fx.Has("Beep"));
   EXPECT_EQ(Cells(), (Picture{"yyy", "g.g"}));
-  EXPECT_EQ(e.board.RoomOf(1, 1).Yellows, 3);
-  EXPECT_EQ(e.board.RoomOf(1, 1).Greens, 2);
+  EXPECT_EQ(e().View().board.RoomOf(1, 1).Yellows, 3);
+  EXPECT_EQ(e().View().board.RoomOf(1, 1).Greens, 2);
 }
 
 TEST_F(MoveRules, GreenBesideGreenIsRefusedButCornersMayTouch) {
@@ -146,9 +146,9 @@ TEST_F(MoveRules, GreenBesideGreenIsRefusedButCornersMayTouch) {
     SCOPED_TRACE(::testing::Message() << "green at (" << c.i << ", " << c.j << ")");
     Build({"AAA", "AAA", "AAA"});
     Paint({"...", "...", "..."});
-    e.board.Cell(c.i, c.j).State = csGreen;
+    Position().board.Cell(c.i, c.j).State = csGreen;
     Paint(Cells());  // recount
-    e.ApplyMove(mvTowardGreen, 2, 2);
+    e().ApplyMove(mvTowardGreen, {2, 2});
     EXPECT_EQ(StateAt(2, 2), c.accepted ? csGreen : csWhite);
     EXPECT_EQ(fx.Has("Beep"), !c.accepted);
   }
@@ -158,22 +158,22 @@ TEST_F(MoveRules, BorderCellsReadTheRingAsNeitherGreenNorYellow) {
   Build({"AAAA", "AAAA", "AAAA"});
   // Greens in all four corners, then yellow runs reaching every border.
   const std::pair<int, int> corners[] = {{1, 1}, {1, 4}, {3, 1}, {3, 4}};
-  for (auto [i, j] : corners) e.ApplyMove(mvTowardGreen, i, j);
+  for (auto [i, j] : corners) e().ApplyMove(mvTowardGreen, {i, j});
   for (int j = 2; j <= 3; ++j) {
-    e.ApplyMove(mvTowardYellow, 1, j);
-    e.ApplyMove(mvTowardYellow, 3, j);
+    e().ApplyMove(mvTowardYellow, {1, j});
+    e().ApplyMove(mvTowardYellow, {3, j});
   }
   EXPECT_FALSE(fx.Has("Beep"));
   EXPECT_EQ(Cells(), (Picture{"gyyg", "....", "gyyg"}));
-  for (int r = -1; r <= 7; ++r) EXPECT_EQ(e.board.Grid(r, -1).State, esOutside);
+  for (int r = -1; r <= 7; ++r) EXPECT_EQ(e().View().board.Grid(r, -1).State, esOutside);
 }
 
 TEST_F(MoveRules, OneCellBoardTakesEitherColour) {
   Build({"A"});
-  e.ApplyMove(mvTowardGreen, 1, 1);
+  e().ApplyMove(mvTowardGreen, {1, 1});
   EXPECT_EQ(StateAt(1, 1), csGreen);
-  e.ApplyMove(mvTowardYellow, 1, 1);
-  e.ApplyMove(mvTowardYellow, 1, 1);
+  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().ApplyMove(mvTowardYellow, {1, 1});
   EXPECT_EQ(StateAt(1, 1), csYellow);
   EXPECT_FALSE(fx.Has("Beep"));
 }
@@ -189,12 +189,12 @@ TEST_F(MoveRules, StepsThatGoNowhereOnlyBeep) {
     SCOPED_TRACE(::testing::Message() << "kind " << int(c.kind) << " on (" << c.i << ", " << c.j << ")");
     Build({"AAA"});
     Paint({".yg"});
-    e.ApplyMove(c.kind, c.i, c.j);
+    e().ApplyMove(c.kind, {c.i, c.j});
     EXPECT_EQ(fx.Log, (std::vector<std::string>{"Beep"}));
     EXPECT_EQ(Cells(), (Picture{".yg"}));
-    EXPECT_EQ(e.history.MoveCount, 0);
-    EXPECT_FALSE(e.Modified);
-    EXPECT_FALSE(e.IsCommandEnabled(Command::Undo));
+    EXPECT_EQ(e().View().history.MoveCount, 0);
+    EXPECT_FALSE(e().View().Modified);
+    EXPECT_FALSE(e().View().IsCommandEnabled(Command::Undo));
   }
 }
 
@@ -203,31 +203,31 @@ TEST_F(MoveRules, CellsOffTheBoardNeverReachTheGrid) {
   // rooms that no longer exist.
   Build({"AAAAAA", "AAAAAA", "AAAAAA", "AAAAAA", "AAAAAA", "AAAAAA"});
   Build({"AB", "AB"});
-  auto before = std::make_unique<Board>(e.board);
+  auto before = std::make_unique<Board>(e().View().board);
   const std::pair<int, int> cells[] = {{0, 1}, {1, 0}, {3, 1}, {1, 3}, {5, 5}, {-3, 1}, {200, 200}, {-200, 2}};
   for (auto [i, j] : cells) {
     for (uint8_t kind : {mvTowardYellow, mvTowardGreen}) {
       SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << " on (" << i << ", " << j << ")");
       fx.Log.clear();
-      e.ApplyMove(kind, i, j);
+      e().ApplyMove(kind, {i, j});
       EXPECT_EQ(fx.Log, (std::vector<std::string>{"Beep"}));
-      EXPECT_EQ(std::memcmp(before->Entries, e.board.Entries, sizeof before->Entries), 0);
-      EXPECT_EQ(std::memcmp(before->Rooms, e.board.Rooms, sizeof before->Rooms), 0);
-      EXPECT_EQ(e.history.MoveCount, 0);
+      EXPECT_EQ(std::memcmp(before->Entries, e().View().board.Entries, sizeof before->Entries), 0);
+      EXPECT_EQ(std::memcmp(before->Rooms, e().View().board.Rooms, sizeof before->Rooms), 0);
+      EXPECT_EQ(e().View().history.MoveCount, 0);
     }
   }
 }
 
 TEST_F(MoveRules, AcceptedMoveIsRecordedRepaintedAndModifies) {
   Build({"AAB", "AAB"});
-  e.ApplyMove(mvTowardGreen, 2, 2);
+  e().ApplyMove(mvTowardGreen, {2, 2});
 
-  EXPECT_EQ(e.history.MoveCount, 1);
-  EXPECT_EQ(e.history.Moves[1].Kind, mvTowardGreen);
-  EXPECT_EQ(e.history.Moves[1].Row, 2);
-  EXPECT_EQ(e.history.Moves[1].Col, 2);
-  EXPECT_TRUE(e.IsCommandEnabled(Command::Undo));
-  EXPECT_TRUE(e.Modified);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.Moves[1].Kind, mvTowardGreen);
+  EXPECT_EQ(e().View().history.Moves[1].Row, 2);
+  EXPECT_EQ(e().View().history.Moves[1].Col, 2);
+  EXPECT_TRUE(e().View().IsCommandEnabled(Command::Undo));
+  EXPECT_TRUE(e().View().Modified);
   ASSERT_GE(fx.Log.size(), 2u);
   // The cell, then its room's clue cell, and nothing else: white cells are left, no check runs.
   EXPECT_EQ(fx.Log.back(), Drawn(1, 1));
@@ -238,32 +238,32 @@ TEST_F(MoveRules, AcceptedMoveIsRecordedRepaintedAndModifies) {
 
 TEST_F(MoveRules, MoveOnTheClueCellRepaintsItTwice) {
   Build({"AAB", "AAB"}, {{'B', 1}});
-  e.ApplyMove(mvTowardYellow, 1, 3);
+  e().ApplyMove(mvTowardYellow, {1, 3});
   EXPECT_EQ(fx.Count(Drawn(1, 3)), 2);
 }
 
 TEST_F(MoveRules, RefusedMoveStillClearsAChainOnShow) {
   Build({"AAA", "AAA"});
   Paint({".g.", "g.."});
-  e.TraceGreenChain(1, 3);
+  e().TraceGreenChain({1, 2});
   ASSERT_EQ(Cells(), (Picture{".7.", "7.."}));
   fx.Log.clear();
 
-  e.ApplyMove(mvTowardGreen, 1, 2);  // a green cell takes no step toward green
+  e().ApplyMove(mvTowardGreen, {1, 2});  // a green cell takes no step toward green
 
   EXPECT_EQ(Cells(), (Picture{".g.", "g.."}));
   EXPECT_EQ(fx.Log.back(), "Beep");
   EXPECT_EQ(fx.Count(Drawn(1, 2)) + fx.Count(Drawn(2, 1)), 2);
-  EXPECT_EQ(e.queue.QueueLength, 0);
+  EXPECT_EQ(e().View().queue.QueueLength, 0);
 }
 
 TEST_F(MoveRules, FullHistoryRefusesTheMove) {
   Build({"AA"});
-  e.history.MoveCount = MoveHistory::Capacity;
-  e.ApplyMove(mvTowardYellow, 1, 1);
+  Position().history.MoveCount = MoveHistory::Capacity;
+  e().ApplyMove(mvTowardYellow, {1, 1});
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"Beep"}));
   EXPECT_EQ(StateAt(1, 1), csWhite);
-  EXPECT_EQ(e.history.MoveCount, MoveHistory::Capacity);
+  EXPECT_EQ(e().View().history.MoveCount, MoveHistory::Capacity);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "files/FileBytes.h"
 #include "files/Records.h"
+#include "play/MoveRules.h"
 #include "support/BoardFixture.h"
 #include "support/TempFolder.h"
 
@@ -44,164 +45,163 @@ TEST(ElapsedSecondsAt, HeldBetweenZeroAndTheCeiling) {
 class PlayClock : public PlayTest {
  protected:
   void SetUp() override { Build({"AAB", "AAB"}); }
-  // What the loader leaves after reading a saved game of the given seconds and moves.
-  void LoadSavedGame(int32_t seconds) {
-    e.ApplyMove(mvTowardYellow, 1, 1);
-    e.ApplyMove(mvTowardGreen, 2, 2);
-    e.clock.BankedSeconds = e.clock.ElapsedSeconds = seconds;
-    e.SetCommandState(MaskSavedGame);
-    e.Modified = false;
-    fx.Log.clear();
+  // What the loader leaves after reading a saved game of the given seconds and two moves, with
+  // the work unsaved or not.
+  void LoadSavedGame(int32_t seconds, bool modified = false) {
+    GameState& s = Position();
+    for (const Move move : {Move{mvTowardYellow, 1, 1}, Move{mvTowardGreen, 2, 2}}) {
+      ASSERT_TRUE(ApplyMoveStep(s.board, move.Kind, move.Row, move.Col));
+      s.history.Append(move);
+    }
+    s.clock.BankedSeconds = s.clock.ElapsedSeconds = seconds;
+    s.EnabledCommands = MaskSavedGame;
+    s.Modified = modified;
   }
 };
 
 TEST_F(PlayClock, StartBeginsANewRunAtZeroOnAWhiteBoard) {
   LoadSavedGame(600);
 
-  ASSERT_TRUE(e.StartGame());
+  ASSERT_TRUE(e().StartGame());
 
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"DrawBoard", "Time    0分 0秒", "Timer on",
                                               "Commands " + std::to_string(MaskRunning)}));
   EXPECT_EQ(Cells(), (Picture{"...", "..."}));
-  EXPECT_EQ(e.board.WhiteCount, 6);
-  EXPECT_EQ(e.history.MoveCount, 0);
-  EXPECT_EQ(e.Mode, ProgramMode::Playing);
-  EXPECT_EQ(e.clock.StartTime, fx.Clock);
-  EXPECT_EQ(e.clock.BankedSeconds, 0);
-  EXPECT_EQ(e.clock.ElapsedSeconds, 0);
-  EXPECT_TRUE(e.clock.TimerEnabled);
-  EXPECT_FALSE(e.IsCommandEnabled(Command::Undo));
+  EXPECT_EQ(e().View().board.WhiteCount, 6);
+  EXPECT_EQ(e().View().history.MoveCount, 0);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Playing);
+  EXPECT_EQ(e().View().clock.StartTime, fx.Clock);
+  EXPECT_EQ(e().View().clock.BankedSeconds, 0);
+  EXPECT_EQ(e().View().clock.ElapsedSeconds, 0);
+  EXPECT_TRUE(e().View().clock.TimerEnabled);
+  EXPECT_FALSE(e().View().IsCommandEnabled(Command::Undo));
 
   fx.AdvanceSeconds(3);
-  e.TickClock();
-  EXPECT_EQ(e.clock.ElapsedSeconds, 3);
+  e().TickClock();
+  EXPECT_EQ(e().View().clock.ElapsedSeconds, 3);
 }
 
 TEST_F(PlayClock, PauseAt65AndContinueCountsOnTo75) {
-  ASSERT_TRUE(e.StartGame());
+  ASSERT_TRUE(e().StartGame());
   fx.AdvanceSeconds(65);
-  e.TickClock();
+  e().TickClock();
   EXPECT_EQ(fx.Log.back(), "Time    1分 5秒");
 
-  e.PauseGame();
-  EXPECT_EQ(e.Mode, ProgramMode::Idle);
-  EXPECT_FALSE(e.clock.TimerEnabled);
-  EXPECT_EQ(e.clock.BankedSeconds, 65);
-  EXPECT_EQ(e.EnabledCommands, MaskPaused);
+  e().PauseGame();
+  EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
+  EXPECT_FALSE(e().View().clock.TimerEnabled);
+  EXPECT_EQ(e().View().clock.BankedSeconds, 65);
+  EXPECT_EQ(e().View().EnabledCommands, MaskPaused);
 
   fx.AdvanceSeconds(1000);  // a pause does not count
-  e.ContinueGame();
-  EXPECT_EQ(e.Mode, ProgramMode::Playing);
-  EXPECT_TRUE(e.clock.TimerEnabled);
+  e().ContinueGame();
+  EXPECT_EQ(e().View().Mode, ProgramMode::Playing);
+  EXPECT_TRUE(e().View().clock.TimerEnabled);
   fx.AdvanceSeconds(10);
-  e.TickClock();
+  e().TickClock();
 
-  EXPECT_EQ(e.clock.ElapsedSeconds, 75);
+  EXPECT_EQ(e().View().clock.ElapsedSeconds, 75);
   EXPECT_EQ(fx.Log.back(), "Time    1分15秒");
 }
 
 TEST_F(PlayClock, SavedGameResumesAtItsSeconds) {
   LoadSavedGame(600);
 
-  e.ContinueGame();
+  e().ContinueGame();
   fx.AdvanceSeconds(1);
-  e.TickClock();
+  e().TickClock();
 
-  EXPECT_EQ(e.clock.ElapsedSeconds, 601);
+  EXPECT_EQ(e().View().clock.ElapsedSeconds, 601);
   EXPECT_EQ(fx.Log.back(), "Time   10分 1秒");
   // The moves of the saved game can be taken back once the clock runs.
-  EXPECT_EQ(e.EnabledCommands, MaskRunning | CommandBit(Command::Undo));
+  EXPECT_EQ(e().View().EnabledCommands, MaskRunning | CommandBit(Command::Undo));
 }
 
 TEST_F(PlayClock, ContinueWithoutMovesOffersNoUndo) {
-  ASSERT_TRUE(e.StartGame());
-  e.PauseGame();
-  e.ContinueGame();
-  EXPECT_EQ(e.EnabledCommands, MaskRunning);
+  ASSERT_TRUE(e().StartGame());
+  e().PauseGame();
+  e().ContinueGame();
+  EXPECT_EQ(e().View().EnabledCommands, MaskRunning);
 }
 
 TEST_F(PlayClock, PauseBanksTheLastTickAndDropsTheFractionSince) {
-  ASSERT_TRUE(e.StartGame());
+  ASSERT_TRUE(e().StartGame());
   fx.AdvanceSeconds(65.4);
-  e.TickClock();
+  e().TickClock();
   fx.AdvanceSeconds(0.5);
-  e.PauseGame();
-  EXPECT_EQ(e.clock.BankedSeconds, 65);
+  e().PauseGame();
+  EXPECT_EQ(e().View().clock.BankedSeconds, 65);
 }
 
 TEST_F(PlayClock, StartWithUnsavedWorkAsksAndCancelChangesNothing) {
-  LoadSavedGame(120);
-  e.Modified = true;
+  LoadSavedGame(120, true);
   const Picture board = Cells();
-  const uint16_t commands = e.EnabledCommands;
+  const uint16_t commands = e().View().EnabledCommands;
   fx.Answers = {false};
 
-  EXPECT_FALSE(e.StartGame());
+  EXPECT_FALSE(e().StartGame());
 
   EXPECT_EQ(fx.Log, (std::vector<std::string>{StartOverQuestion}));
   EXPECT_EQ(Cells(), board);
-  EXPECT_EQ(e.history.MoveCount, 2);
-  EXPECT_EQ(e.Mode, ProgramMode::Idle);
-  EXPECT_EQ(e.clock.BankedSeconds, 120);
-  EXPECT_FALSE(e.clock.TimerEnabled);
-  EXPECT_EQ(e.EnabledCommands, commands);
-  EXPECT_TRUE(e.Modified);
+  EXPECT_EQ(e().View().history.MoveCount, 2);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
+  EXPECT_EQ(e().View().clock.BankedSeconds, 120);
+  EXPECT_FALSE(e().View().clock.TimerEnabled);
+  EXPECT_EQ(e().View().EnabledCommands, commands);
+  EXPECT_TRUE(e().View().Modified);
 }
 
 TEST_F(PlayClock, StartWithUnsavedWorkAndYesStartsAndKeepsItUnsaved) {
-  LoadSavedGame(120);
-  e.Modified = true;
+  LoadSavedGame(120, true);
   fx.Answers = {true};
-  EXPECT_TRUE(e.StartGame());
+  EXPECT_TRUE(e().StartGame());
   EXPECT_EQ(fx.Log.front(), StartOverQuestion);
-  EXPECT_EQ(e.history.MoveCount, 0);
-  EXPECT_TRUE(e.Modified);
+  EXPECT_EQ(e().View().history.MoveCount, 0);
+  EXPECT_TRUE(e().View().Modified);
 }
 
 TEST_F(PlayClock, StartWithoutUnsavedWorkDoesNotAsk) {
-  EXPECT_TRUE(e.StartGame());
+  EXPECT_TRUE(e().StartGame());
   EXPECT_FALSE(fx.HasPrefix("Ask"));
 }
 
 TEST_F(PlayClock, TickRoundsToTheNearestSecondAndAHalfToEven) {
   // Day 0 as the start keeps these fractions of a day exact, so the halves are true halves.
   fx.Clock = 0;
-  ASSERT_TRUE(e.StartGame());
+  ASSERT_TRUE(e().StartGame());
   const std::pair<double, int32_t> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {64.4, 64}, {64.6, 65}};
   for (const auto& [seconds, expected] : cases) {
     fx.Clock = seconds / 86400.0;
-    e.TickClock();
-    EXPECT_EQ(e.clock.ElapsedSeconds, expected) << seconds << " s";
+    e().TickClock();
+    EXPECT_EQ(e().View().clock.ElapsedSeconds, expected) << seconds << " s";
   }
 }
 
 TEST_F(PlayClock, AGameAtTheCeilingSolvedLaterRecordsNoNegativeTime) {
   TempFolder folder;
-  e.PuzzleName = "Kabefuda001";
-  e.LoadRecords();
-  e.records.BestTime = NoRecord;
-  e.LookUpRecord();
-  e.ApplyMove(mvTowardYellow, 1, 1);
-  e.clock.BankedSeconds = e.clock.ElapsedSeconds = MaxPlaySeconds;
-  e.ContinueGame();
+  Position().clock.BankedSeconds = Position().clock.ElapsedSeconds = MaxPlaySeconds;
+  e().LoadRecords();
+  e().SetPuzzleName("Kabefuda001");
+  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().ContinueGame();
   fx.AdvanceSeconds(1);
-  e.TickClock();
-  EXPECT_EQ(e.clock.ElapsedSeconds, MaxPlaySeconds);
+  e().TickClock();
+  EXPECT_EQ(e().View().clock.ElapsedSeconds, MaxPlaySeconds);
   EXPECT_EQ(fx.Log.back(), "Time " + FormatPlayTime(MaxPlaySeconds));
   // Solve: A A B / A A B with no clues: all yellow.
-  for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}) e.ApplyMove(mvTowardYellow, i, j);
+  for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}) e().ApplyMove(mvTowardYellow, {i, j});
   ASSERT_TRUE(fx.HasPrefix("Message "));
-  EXPECT_EQ(e.records.BestTime, MaxPlaySeconds);
+  EXPECT_EQ(e().View().records.BestTime, MaxPlaySeconds);
   const std::string records = ReadFileBytes(RecordsFileName).value_or("");
   EXPECT_NE(records.find(RecordLine("Kabefuda001", MaxPlaySeconds, "2026/12/15")), std::string::npos) << records;
   EXPECT_EQ(records.find('-'), std::string::npos);
 }
 
 TEST_F(PlayClock, ClockFollowsTheWallClockNotTheTicks) {
-  ASSERT_TRUE(e.StartGame());
+  ASSERT_TRUE(e().StartGame());
   fx.AdvanceSeconds(3600);  // no tick for an hour, or the system time moved
-  e.TickClock();
-  EXPECT_EQ(e.clock.ElapsedSeconds, 3600);
+  e().TickClock();
+  EXPECT_EQ(e().View().clock.ElapsedSeconds, 3600);
   EXPECT_EQ(fx.Log.back(), "Time   60分 0秒");
 }
 

@@ -68,45 +68,45 @@ TEST_P(PlaySoak, RandomMovesAndUndosKeepTheRules) {
   int accepted = 0, undone = 0, solved = 0;
   for (int step = 0; step < 4000; ++step) {
     const int action = pickAction(rng);
-    const Picture board = Colours(e.board);
+    const Picture board = Colours(e().View().board);
     const size_t messages = fx.Log.size();
     if (action < 25) {
-      const uint16_t count = e.history.MoveCount;
-      e.Undo();
+      const uint16_t count = e().View().history.MoveCount;
+      e().Undo();
       if (count > 0) {
-        ASSERT_EQ(e.history.MoveCount, count - 1) << "step " << step;
-        ASSERT_EQ(Colours(e.board), before.back()) << "step " << step;
+        ASSERT_EQ(e().View().history.MoveCount, count - 1) << "step " << step;
+        ASSERT_EQ(Colours(e().View().board), before.back()) << "step " << step;
         before.pop_back();
         ++undone;
       }
     } else if (action < 30) {
       const int i = pickRow(rng), j = pickCol(rng);
-      e.TraceGreenChain(2 * i - 1, 2 * j - 1);
-      ASSERT_EQ(Colours(e.board), board) << "step " << step;
+      e().TraceGreenChain({i, j});
+      ASSERT_EQ(Colours(e().View().board), board) << "step " << step;
     } else if (action < 33) {
-      e.ClearMarks();
-      ASSERT_EQ(e.queue.QueueLength, 0);
+      e().ClearMarks();
+      ASSERT_EQ(e().View().queue.QueueLength, 0);
     } else {
       const uint8_t kind = action < 98 ? static_cast<uint8_t>(action % 2) : 2;
-      const uint16_t count = e.history.MoveCount;
-      e.ApplyMove(kind, pickRow(rng), pickCol(rng));
-      if (e.history.MoveCount != count) {
-        ASSERT_EQ(e.history.MoveCount, count + 1) << "step " << step;
+      const uint16_t count = e().View().history.MoveCount;
+      e().ApplyMove(kind, {pickRow(rng), pickCol(rng)});
+      if (e().View().history.MoveCount != count) {
+        ASSERT_EQ(e().View().history.MoveCount, count + 1) << "step " << step;
         before.push_back(board);
         ++accepted;
       } else {
-        ASSERT_EQ(Colours(e.board), board) << "a refused move changed the board at step " << step;
+        ASSERT_EQ(Colours(e().View().board), board) << "a refused move changed the board at step " << step;
       }
     }
     for (size_t k = messages; k < fx.Log.size(); ++k)
       if (fx.Log[k].rfind("Message", 0) == 0) ++solved;
-    ASSERT_TRUE(BoardKeepsRules(e.board)) << "step " << step;
-    ASSERT_TRUE(MarksMatchQueue(e)) << "step " << step;
+    ASSERT_TRUE(BoardKeepsRules(e().View().board)) << "step " << step;
+    ASSERT_TRUE(MarksMatchQueue(View())) << "step " << step;
     // The undo is offered while there is a move to take back, except right after a solve.
-    if (e.history.MoveCount == 0) {
-      ASSERT_FALSE(e.IsCommandEnabled(Command::Undo)) << "step " << step;
-    } else if (e.EnabledCommands != MaskSolved) {
-      ASSERT_TRUE(e.IsCommandEnabled(Command::Undo)) << "step " << step;
+    if (e().View().history.MoveCount == 0) {
+      ASSERT_FALSE(e().View().IsCommandEnabled(Command::Undo)) << "step " << step;
+    } else if (e().View().EnabledCommands != MaskSolved) {
+      ASSERT_TRUE(e().View().IsCommandEnabled(Command::Undo)) << "step " << step;
     }
   }
   // The walk must have exercised both directions, or it proved little.

@@ -6,6 +6,8 @@
 
 #include "support/BoardFixture.h"
 #include "support/Invariants.h"
+#include "support/TempFolder.h"
+#include "play/MoveRules.h"
 
 namespace kabefuda::testing {
 namespace {
@@ -28,27 +30,30 @@ const StepCase stepCases[] = {
     {"WhiteToGreen", {"...", "..."}, mvTowardGreen, 'g'},
 };
 
-class UndoStep : public PlayTest, public ::testing::WithParamInterface<StepCase> {};
+class UndoStep : public PlayTest, public ::testing::WithParamInterface<StepCase> {
+ protected:
+  TempFolder folder;
+};
 
 TEST_P(UndoStep, RestoresTheBoardBeforeTheMove) {
   const StepCase& c = GetParam();
   Build({"AAA", "BBB"}, {{'A', 1}});
   Paint(c.before);
-  e.ApplyMove(c.kind, 1, 2);
+  e().ApplyMove(c.kind, {1, 2});
   ASSERT_EQ(Cells()[0][1], c.after);
-  e.Modified = false;
+  ASSERT_TRUE(e().WritePuzzleFile(folder.File("Kabefuda_.txt"), true));  // saved: nothing unsaved
   fx.Log.clear();
 
-  e.Undo();
+  e().Undo();
 
   EXPECT_EQ(Cells(), c.before);
-  EXPECT_EQ(e.history.MoveCount, 0);
-  EXPECT_FALSE(e.IsCommandEnabled(Command::Undo));
-  EXPECT_TRUE(e.Modified);
+  EXPECT_EQ(e().View().history.MoveCount, 0);
+  EXPECT_FALSE(e().View().IsCommandEnabled(Command::Undo));
+  EXPECT_TRUE(e().View().Modified);
   EXPECT_TRUE(fx.Has(Drawn(1, 2)));
   EXPECT_TRUE(fx.Has(Drawn(1, 1)));  // the clue cell of the room
   EXPECT_FALSE(fx.Has("Beep"));
-  EXPECT_TRUE(BoardKeepsRules(e.board));
+  EXPECT_TRUE(BoardKeepsRules(e().View().board));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, UndoStep, ::testing::ValuesIn(stepCases),
@@ -65,72 +70,72 @@ TEST_F(Undo, WalksAGameBackMoveByMoveToTheWhiteBoard) {
   std::vector<Picture> boards;
   for (const auto& [kind, cell] : moves) {
     boards.push_back(Cells());
-    e.ApplyMove(kind, cell.first, cell.second);
+    e().ApplyMove(kind, {cell.first, cell.second});
   }
   ASSERT_FALSE(fx.Has("Beep"));
-  ASSERT_EQ(e.history.MoveCount, 9);
+  ASSERT_EQ(e().View().history.MoveCount, 9);
 
   while (!boards.empty()) {
-    EXPECT_TRUE(e.IsCommandEnabled(Command::Undo));
-    e.Undo();
+    EXPECT_TRUE(e().View().IsCommandEnabled(Command::Undo));
+    e().Undo();
     EXPECT_EQ(Cells(), boards.back()) << "after taking back move " << boards.size();
-    EXPECT_EQ(e.history.MoveCount, boards.size() - 1);
-    EXPECT_TRUE(BoardKeepsRules(e.board));
+    EXPECT_EQ(e().View().history.MoveCount, boards.size() - 1);
+    EXPECT_TRUE(BoardKeepsRules(e().View().board));
     boards.pop_back();
   }
   EXPECT_EQ(Cells(), (Picture{"...", "...", "..."}));
-  EXPECT_FALSE(e.IsCommandEnabled(Command::Undo));
+  EXPECT_FALSE(e().View().IsCommandEnabled(Command::Undo));
   EXPECT_FALSE(fx.Has("Beep"));
 
   fx.Log.clear();
-  e.Undo();  // nothing left to take back
+  e().Undo();  // nothing left to take back
   EXPECT_TRUE(fx.Log.empty());
 }
 
 TEST_F(Undo, LeavesNoTraceInTheHistory) {
   Build({"AAA"});
-  e.ApplyMove(mvTowardYellow, 1, 1);
-  e.ApplyMove(mvTowardGreen, 1, 2);
-  e.Undo();
-  e.ApplyMove(mvTowardYellow, 1, 3);
-  ASSERT_EQ(e.history.MoveCount, 2);
-  EXPECT_EQ(e.history.Moves[1].Col, 1);
-  EXPECT_EQ(e.history.Moves[2].Kind, mvTowardYellow);
-  EXPECT_EQ(e.history.Moves[2].Col, 3);
+  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().ApplyMove(mvTowardGreen, {1, 2});
+  e().Undo();
+  e().ApplyMove(mvTowardYellow, {1, 3});
+  ASSERT_EQ(e().View().history.MoveCount, 2);
+  EXPECT_EQ(e().View().history.Moves[1].Col, 1);
+  EXPECT_EQ(e().View().history.Moves[2].Kind, mvTowardYellow);
+  EXPECT_EQ(e().View().history.Moves[2].Col, 3);
 }
 
 TEST_F(Undo, FinishingTheBoardAgainIsCongratulatedAgain) {
   Build({"AA", "AA"}, {{'A', 1}});
-  e.ApplyMove(mvTowardGreen, 1, 1);
-  e.ApplyMove(mvTowardYellow, 1, 2);
-  e.ApplyMove(mvTowardYellow, 2, 1);
-  e.ApplyMove(mvTowardYellow, 2, 2);
+  e().ApplyMove(mvTowardGreen, {1, 1});
+  e().ApplyMove(mvTowardYellow, {1, 2});
+  e().ApplyMove(mvTowardYellow, {2, 1});
+  e().ApplyMove(mvTowardYellow, {2, 2});
   ASSERT_EQ(fx.Count(Congratulation), 1);
-  e.ApplyMove(mvTowardYellow, 1, 1);  // green back to white: unfinished
+  e().ApplyMove(mvTowardYellow, {1, 1});  // green back to white: unfinished
   ASSERT_EQ(fx.Count(Congratulation), 1);
   fx.Log.clear();
 
-  e.Undo();
+  e().Undo();
 
   EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
   EXPECT_EQ(fx.Count(Congratulation), 1);
   EXPECT_LT(fx.IndexOf(Congratulation), fx.IndexOf("Commands " + std::to_string(MaskSolved)));
   // The solved state, with the undo still offered: four moves are left to take back.
-  EXPECT_EQ(e.EnabledCommands, MaskSolved | CommandBit(Command::Undo));
-  EXPECT_EQ(e.history.MoveCount, 4);
+  EXPECT_EQ(e().View().EnabledCommands, MaskSolved | CommandBit(Command::Undo));
+  EXPECT_EQ(e().View().history.MoveCount, 4);
 }
 
 TEST_F(Undo, WorksWithAFullHistory) {
   Build({"AA"});
   Paint({"y."});
-  e.history.MoveCount = MoveHistory::Capacity;
-  e.history.Moves[MoveHistory::Capacity] = TMove{mvTowardYellow, 1, 1};
-  e.SetCommandEnabled(Command::Undo, true);
+  Position().history.MoveCount = MoveHistory::Capacity;
+  Position().history.Moves[MoveHistory::Capacity] = Move{mvTowardYellow, 1, 1};
+  Position().EnabledCommands |= CommandBit(Command::Undo);
 
-  e.Undo();
+  e().Undo();
 
   EXPECT_EQ(Cells(), (Picture{".."}));
-  EXPECT_EQ(e.history.MoveCount, MoveHistory::Capacity - 1);
+  EXPECT_EQ(e().View().history.MoveCount, MoveHistory::Capacity - 1);
   EXPECT_FALSE(fx.Has("Beep"));
 }
 
@@ -139,33 +144,37 @@ TEST_F(Undo, HistoryOfAnotherBoardRemovesNothing) {
   // nothing to take back.
   Build({"AAA"});
   Paint({"g.."});
-  e.history.MoveCount = 2;
-  e.history.Moves[1] = TMove{mvTowardGreen, 1, 3};
-  e.history.Moves[2] = TMove{mvTowardYellow, 1, 1};
+  Position().history.MoveCount = 2;
+  Position().history.Moves[1] = Move{mvTowardGreen, 1, 3};
+  Position().history.Moves[2] = Move{mvTowardYellow, 1, 1};
   fx.Log.clear();
 
-  e.Undo();
+  e().Undo();
 
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"Beep"}));
   EXPECT_EQ(Cells(), (Picture{"g.."}));
-  EXPECT_EQ(e.history.MoveCount, 2);
-  EXPECT_FALSE(e.Modified);
+  EXPECT_EQ(e().View().history.MoveCount, 2);
+  EXPECT_FALSE(e().View().Modified);
 }
 
 TEST_F(Undo, HistoryMeetingABoardWithoutRoomsRemovesNothing) {
+  // Two moves made on a 2 x 2 board, then a new empty 3 x 3 board, its rooms not built.
   Build({"AA", "AA"});
-  e.ApplyMove(mvTowardGreen, 1, 1);
-  e.ApplyMove(mvTowardYellow, 2, 2);
-  e.board.Rows = 3;
-  e.board.Cols = 3;
-  e.board.ClearBoard();  // a new empty board, its rooms not built
+  GameState& s = Position();
+  ASSERT_TRUE(ApplyMoveStep(s.board, mvTowardGreen, 1, 1));
+  s.history.Append(Move{mvTowardGreen, 1, 1});
+  ASSERT_TRUE(ApplyMoveStep(s.board, mvTowardYellow, 2, 2));
+  s.history.Append(Move{mvTowardYellow, 2, 2});
+  s.board.Rows = 3;
+  s.board.Cols = 3;
+  s.board.ClearBoard();
   fx.Log.clear();
 
-  e.Undo();
-  e.Undo();
+  e().Undo();
+  e().Undo();
 
   EXPECT_EQ(fx.Count("Beep"), 2);
-  EXPECT_EQ(e.history.MoveCount, 2);
+  EXPECT_EQ(e().View().history.MoveCount, 2);
   EXPECT_EQ(Cells(), (Picture{"...", "...", "..."}));
 }
 

@@ -10,21 +10,20 @@
 namespace kabefuda::testing {
 namespace {
 
-using solve::CellPos;
 using solve::FindHint;
 using solve::Hint;
 using solve::HintKind;
-using solve::HintReason;
+using solve::Rule;
 using solve::Judge;
 using solve::Verdict;
 using solve::VerdictKind;
 
-Colour SolutionAt(const Board& board, const Verdict& verdict, CellPos cell) {
+CellColour SolutionAt(const Board& board, const Verdict& verdict, Cell cell) {
   return verdict.Solution[(cell.Row - 1) * board.Cols + (cell.Col - 1)];
 }
 
-void Paint(Board& board, CellPos cell, Colour colour) {
-  board.Cell(cell.Row, cell.Col).State = colour == Colour::Green ? csGreen : csYellow;
+void Paint(Board& board, Cell cell, CellColour colour) {
+  board.Cell(cell.Row, cell.Col).State = colour == csGreen ? csGreen : csYellow;
 }
 
 std::unique_ptr<Board> EmptyBoard(int rows, int cols) {
@@ -52,8 +51,8 @@ TEST(FindHintTest, FollowingTheHintsSolvesTheProblemStepByStep) {
       if (hint.Kind == HintKind::Solved) break;
       ASSERT_EQ(hint.Kind, HintKind::Follows) << "step " << steps;
       ASSERT_FALSE(hint.Cells.empty());
-      EXPECT_NE(hint.Reason, HintReason::None);
-      for (const CellPos& cell : hint.Cells) {
+      EXPECT_NE(hint.Reason, Rule::None);
+      for (const Cell& cell : hint.Cells) {
         EXPECT_EQ(board->Cell(cell.Row, cell.Col).State, csWhite);
         ASSERT_EQ(SolutionAt(*board, verdict, cell), hint.Colour);
         Paint(*board, cell, hint.Colour);
@@ -69,14 +68,14 @@ TEST(FindHintTest, NamesTheSideBySideRuleNextToAGreen) {
   const Verdict verdict = Judge(*board);
   ASSERT_EQ(verdict.Kind, VerdictKind::Unique);
   int green = 0;
-  while (verdict.Solution[green] != Colour::Green) ++green;
-  const CellPos cell{green / 8 + 1, green % 8 + 1};
-  Paint(*board, cell, Colour::Green);
+  while (verdict.Solution[green] != csGreen) ++green;
+  const Cell cell{green / 8 + 1, green % 8 + 1};
+  Paint(*board, cell, csGreen);
   const Hint hint = FindHint(*board, verdict);
   ASSERT_EQ(hint.Kind, HintKind::Follows);
-  EXPECT_EQ(hint.Reason, HintReason::GreensSideBySide);
-  EXPECT_EQ(hint.Colour, Colour::Yellow);
-  for (const CellPos& next : hint.Cells) EXPECT_EQ(std::abs(next.Row - cell.Row) + std::abs(next.Col - cell.Col), 1);
+  EXPECT_EQ(hint.Reason, Rule::GreensSideBySide);
+  EXPECT_EQ(hint.Colour, csYellow);
+  for (const Cell& next : hint.Cells) EXPECT_EQ(std::abs(next.Row - cell.Row) + std::abs(next.Col - cell.Col), 1);
 }
 
 TEST(FindHintTest, ShowsAWrongCellBeforeAnythingElse) {
@@ -85,12 +84,12 @@ TEST(FindHintTest, ShowsAWrongCellBeforeAnythingElse) {
   ASSERT_EQ(verdict.Kind, VerdictKind::Unique);
   // One right cell and one wrong one; the wrong one marked by the completion flood still counts.
   Paint(*board, {1, 1}, SolutionAt(*board, verdict, {1, 1}));
-  const CellPos wrong{5, 6};
-  const Colour right = SolutionAt(*board, verdict, wrong);
-  board->Cell(wrong.Row, wrong.Col).State = right == Colour::Green ? csYellowReached : csChainFree;
+  const Cell wrong{5, 6};
+  const CellColour right = SolutionAt(*board, verdict, wrong);
+  board->Cell(wrong.Row, wrong.Col).State = right == csGreen ? csYellowReached : csChainFree;
   const Hint hint = FindHint(*board, verdict);
   EXPECT_EQ(hint.Kind, HintKind::WrongCell);
-  EXPECT_EQ(hint.Cells, std::vector<CellPos>{wrong});
+  EXPECT_EQ(hint.Cells, std::vector<Cell>{wrong});
   EXPECT_EQ(hint.Colour, right);
 }
 

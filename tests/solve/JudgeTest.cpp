@@ -13,13 +13,12 @@
 namespace kabefuda::testing {
 namespace {
 
-using solve::CellPos;
 using solve::Judge;
 using solve::Verdict;
 using solve::VerdictKind;
 
-std::vector<CellPos> DifferingCells(const Board& board, const std::vector<Colour>& a, const std::vector<Colour>& b) {
-  std::vector<CellPos> cells;
+std::vector<Cell> DifferingCells(const Board& board, const std::vector<CellColour>& a, const std::vector<CellColour>& b) {
+  std::vector<Cell> cells;
   for (int v = 0; v < board.CellCount(); ++v)
     if (a[v] != b[v]) cells.push_back({v / board.Cols + 1, v % board.Cols + 1});
   return cells;
@@ -62,7 +61,7 @@ TEST(JudgeTest, AgreesWithBruteForceOnSmallBoards) {
 struct BadBoardCase {
   const char* Name;
   std::vector<std::string> Picture;
-  std::vector<CellPos> Faults;
+  std::vector<Cell> Faults;
 };
 
 TEST(JudgeTest, RefusesBoardsThatAreNoProblem) {

@@ -80,7 +80,7 @@ solve::Puzzle RoomsOf(const Board& board) {
 // The number of solutions the complete search finds from no cell decided, up to two, and the
 // first of them.
 int SolutionsByCompleteSearch(const solve::Puzzle& puzzle, solve::Colouring& first) {
-  solve::SatSearch search(puzzle, solve::Colouring(puzzle.CellCount(), solve::kUnknown), nullptr);
+  solve::SatSearch search(puzzle, solve::Colouring(puzzle.CellCount(), csWhite), nullptr);
   if (search.Find(first) != solve::SatSearch::Outcome::Found) return 0;
   search.Exclude(first);
   solve::Colouring second;
@@ -110,7 +110,7 @@ TEST(LevelTest, MadeProblemsHaveOneSolutionAndTheLevelAsked) {
         ASSERT_EQ(SolutionsByCompleteSearch(puzzle, found), 1);
         ASSERT_EQ(found.size(), made.Solution.size());
         for (size_t v = 0; v < found.size(); ++v)
-          EXPECT_EQ(found[v] == solve::kGreen, made.Solution[v] == Colour::Green) << "cell " << v;
+          EXPECT_EQ(found[v], made.Solution[v]) << "cell " << v;
         // The board as a file holds it, judged afresh, gets the same grade.
         const Verdict judged = solve::Judge(*board);
         ASSERT_EQ(judged.Kind, VerdictKind::Unique);

@@ -9,7 +9,6 @@ namespace kabefuda::testing {
 namespace {
 
 using solve::Colouring;
-using solve::kUnknown;
 
 TEST(ReasonAroundTest, AgreesWithReasoningFromTheSameStart) {
   for (uint64_t seed : {3, 11, 29}) {
@@ -36,7 +35,7 @@ TEST(ReasonAroundTest, AgreesWithReasoningFromTheSameStart) {
         for (int r = top; r < bottom; ++r)
           for (int c = left; c < right; ++c) {
             open.push_back(puzzle.Index(r, c));
-            start[puzzle.Index(r, c)] = kUnknown;
+            start[puzzle.Index(r, c)] = csWhite;
           }
         Colouring around, whole;
         SCOPED_TRACE(::testing::Message() << "seed " << seed << ", clues of every " << keepEvery << ", rows "
@@ -68,13 +67,13 @@ TEST(ReasonAroundTest, LooksAtConnectivityNearTheOpenCellsOnALargeBoard) {
     for (int r = top; r < top + 4; ++r)
       for (int c = left; c < left + 4; ++c) {
         open.push_back(made.Problem.Index(r, c));
-        start[made.Problem.Index(r, c)] = kUnknown;
+        start[made.Problem.Index(r, c)] = csWhite;
       }
     Colouring around, whole;
     ASSERT_TRUE(solver.ReasonAround(made.Solution, open, around));
     ASSERT_TRUE(solver.ReasonFrom(start, whole));
     for (int v : open) {
-      if (around[v] != kUnknown) {
+      if (around[v] != csWhite) {
         EXPECT_EQ(around[v], whole[v]) << "cell " << v;
       }
     }

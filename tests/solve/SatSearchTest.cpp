@@ -20,14 +20,14 @@ using solve::SatSearch;
 constexpr size_t kEnough = 40;  // solutions compared per board; clue-less boards have far more
 
 std::vector<std::vector<bool>> Enumerate(const Puzzle& puzzle, bool chainsFirst) {
-  const Colouring open(puzzle.CellCount(), solve::kUnknown);
+  const Colouring open(puzzle.CellCount(), csWhite);
   SatSearch search(puzzle, open, nullptr);
   if (chainsFirst) search.StateEdgeChains();
   std::vector<std::vector<bool>> found;
   Colouring solution;
   while (found.size() < kEnough && search.Find(solution) == SatSearch::Outcome::Found) {
     std::vector<bool> green;
-    for (auto colour : solution) green.push_back(colour == solve::kGreen);
+    for (auto colour : solution) green.push_back(colour == csGreen);
     found.push_back(green);
     search.Exclude(solution);
   }

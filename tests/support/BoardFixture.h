@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "board/RadixDigits.h"
+#include "board/RoomBuilder.h"
+#include "engine/Engine.h"
+#include "engine/GameState.h"
 #include "support/FakeEffects.h"
 
 namespace kabefuda::testing {
@@ -30,12 +32,11 @@ using Picture = std::vector<std::string>;
 // Sets the board to the size of the room picture, clears it, raises a thick wall between every
 // two side neighbours of different rooms, writes each clue into its room's top-left cell and
 // builds the rooms. Precondition: a rectangular picture of 1..126 lines of 1..126 characters.
-inline ::testing::AssertionResult BuildRoomsFromPicture(Engine& engine, const Picture& rooms,
+inline ::testing::AssertionResult BuildRoomsFromPicture(Board& b, const Picture& rooms,
                                                         const std::map<char, int>& clues = {}) {
-  Board& b = engine.board;
   b.Rows = static_cast<int16_t>(rooms.size());
   b.Cols = static_cast<int16_t>(rooms[0].size());
-  engine.ClearBoardForNewSize();
+  b.ClearBoard();
   std::map<char, bool> clueWritten;
   for (int i = 1; i <= b.Rows; ++i) {
     for (int j = 1; j <= b.Cols; ++j) {
@@ -49,7 +50,7 @@ inline ::testing::AssertionResult BuildRoomsFromPicture(Engine& engine, const Pi
       }
     }
   }
-  if (!engine.BuildRooms()) return ::testing::AssertionFailure() << "the room picture was refused";
+  if (!BuildRoomsOf(b).Ok) return ::testing::AssertionFailure() << "the room picture was refused";
   return ::testing::AssertionSuccess();
 }
 
@@ -61,8 +62,8 @@ inline void PaintCells(Board& b, const Picture& colours) {
   for (int i = 1; i <= b.Rows; ++i) {
     for (int j = 1; j <= b.Cols; ++j) {
       const char ch = colours[i - 1][j - 1];
-      TBoardEntry& cell = b.Cell(i, j);
-      TRoom& room = b.Rooms[cell.RoomNo];
+      GridEntry& cell = b.Cell(i, j);
+      Room& room = b.Rooms[cell.RoomNo];
       if (ch == 'y') {
         cell.State = csYellow;
         room.Yellows += 1;
@@ -98,25 +99,46 @@ inline Picture CellPicture(const Board& b) {
   return p;
 }
 
-// An engine with a recording fake, for tests of the play rules. The engine is large (fixed
-// storage for the biggest board and history), so it lives on the heap.
+// An engine with a recording fake, for tests of the play rules. A test draws its position first
+// (Build, Paint, and whatever else it sets in Position()); the first command, through e(), hands
+// that position to a new engine, which from then on changes only by commands and is read through
+// its view. The state is large (fixed storage for the biggest board and history), so it lives on
+// the heap.
 class PlayTest : public ::testing::Test {
  protected:
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
-  Engine& e = *engine;
 
+  // The engine, made from the position on first use.
+  Engine& e() {
+    if (!engine_) engine_ = std::make_unique<Engine>(fx, std::move(position_));
+    return *engine_;
+  }
+  // The position being set up. Precondition: no command has been given since the last Build.
+  GameState& Position() {
+    EXPECT_EQ(engine_, nullptr) << "the position is set up before the first command";
+    return *position_;
+  }
+  // The game as it stands: the engine's view, or the position while no command has been given.
+  const GameState& View() const { return engine_ ? engine_->View() : *position_; }
+
+  // A new position of the room picture, every cell white; the engine made before goes.
   void Build(const Picture& rooms, const std::map<char, int>& clues = {}) {
-    ASSERT_TRUE(BuildRoomsFromPicture(e, rooms, clues));
+    engine_.reset();
+    position_ = std::make_unique<GameState>();
+    ASSERT_TRUE(BuildRoomsFromPicture(position_->board, rooms, clues));
     fx.Log.clear();
   }
-  void Paint(const Picture& colours) { PaintCells(e.board, colours); }
-  Picture Cells() const { return CellPicture(e.board); }
-  int8_t StateAt(int i, int j) const { return e.board.Cell(i, j).State; }
+  void Paint(const Picture& colours) { PaintCells(Position().board, colours); }
+  Picture Cells() const { return CellPicture(View().board); }
+  int8_t StateAt(int i, int j) const { return View().board.Cell(i, j).State; }
   // The log line of a repaint of cell (i, j).
   static std::string Drawn(int i, int j) {
     return "DrawCell " + std::to_string(2 * i - 1) + " " + std::to_string(2 * j - 1);
   }
+
+ private:
+  std::unique_ptr<GameState> position_ = std::make_unique<GameState>();
+  std::unique_ptr<Engine> engine_;
 };
 
 }  // namespace kabefuda::testing

@@ -1,8 +1,9 @@
 // Scripted message boxes and file dialogs: every box shown is appended to Log, questions are
-// answered from Answers, file dialogs from OpenChoices and SaveChoices, and the options each file
-// dialog was given are kept. Nothing waits for a person. A chosen file still moves the current
-// folder, as the real dialogs do (Dialogs::ChooseFileTo... does it). The picture dialog answers
-// from PictureChoices, and the print dialog sets the printer to write a PDF file to PrintFile.
+// answered from Answers, choices from ChoiceAnswers, file dialogs from OpenChoices and SaveChoices,
+// and the options each file dialog was given are kept. Nothing waits for a person. A chosen file
+// still moves the current folder, as the real dialogs do (Dialogs::ChooseFileTo... does it). The
+// picture dialog answers from PictureChoices, and the print dialog sets the printer to write a PDF
+// file to PrintFile.
 #pragma once
 
 #include <QPrinter>
@@ -25,6 +26,7 @@ class FakeDialogs : public Dialogs {
   std::optional<FileDialogOptions> LastSaveOptions;
   std::deque<std::optional<PictureChoice>> PictureChoices;  // cancelled when empty
   std::optional<QString> PrintFile;                         // the print dialog is cancelled without one
+  std::deque<std::optional<ChoiceAnswer>> ChoiceAnswers;     // closed when empty
 
   void ShowMessage(QWidget*, const QString& text) override { Log << QStringLiteral("Message ") + text; }
   bool AskYesCancel(QWidget*, const QString& text) override {
@@ -45,6 +47,13 @@ class FakeDialogs : public Dialogs {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(*PrintFile);
     return true;
+  }
+
+  std::optional<ChoiceAnswer> AskChoice(QWidget*, const QString& text, const QStringList& items,
+                                        const QStringList& buttons) override {
+    Log << QStringLiteral("Choice ") + text + QStringLiteral("\n") + items.join(QStringLiteral("\n")) +
+               QStringLiteral("\n[") + buttons.join(QLatin1Char('|')) + QLatin1Char(']');
+    return Next(ChoiceAnswers);
   }
 
   bool Asked() const {

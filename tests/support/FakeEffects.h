@@ -26,8 +26,11 @@ class FakeEffects : public Effects {
   std::vector<bool> Loading;
   // Every change of whether redo is offered, in order; kept out of Log.
   std::vector<bool> RedoShown;
-  // Called at every pending-events call, as the window would handle a click during a long load.
+  // Called each time the window would handle its events between two steps of a load (see
+  // FinishLoading): what a user does meanwhile.
   std::function<void()> OnPendingEvents;
+  // Steps of a load the engine has asked for and FinishLoading has not run yet.
+  int LoadStepsAsked = 0;
 
   void DrawCell(int r, int c) override { Paint("DrawCell " + std::to_string(r) + " " + std::to_string(c)); }
   void DrawEdge(int r, int c) override { Paint("DrawEdge " + std::to_string(r) + " " + std::to_string(c)); }
@@ -48,12 +51,31 @@ class FakeEffects : public Effects {
   void ShowTime(const std::string& caption) override { Log.push_back("Time " + caption); }
   void ShowCaption(const std::string& caption) override { Log.push_back("Caption " + caption); }
   void SetTimerEnabled(bool on) override { Log.push_back(on ? "Timer on" : "Timer off"); }
-  void ProcessPendingEvents() override {
+  void RequestLoadStep() override { ++LoadStepsAsked; }
+  // The window handling its events: logged as "Events", then OnPendingEvents.
+  void HandleEvents() {
     Log.push_back("Events");
     if (OnPendingEvents) OnPendingEvents();
   }
   void ShowLoading(bool underWay) override { Loading.push_back(underWay); }
   void ShowRedoAvailable(bool on) override { RedoShown.push_back(on); }
+  void BeginDragPan() override { Log.push_back("DragPan begins"); }
+  void EndDragPan() override { Log.push_back("DragPan ends"); }
+  void PanByCells(int cols, int rows) override {
+    Log.push_back("PanByCells " + std::to_string(cols) + " " + std::to_string(rows));
+  }
+  void EndKeyPan() override { Log.push_back("KeyPan ends"); }
+  void ShowCellPosition(std::optional<Cell> cell) override {
+    Log.push_back(cell ? "CellPosition " + std::to_string(cell->Row) + " " + std::to_string(cell->Col) : "CellPosition none");
+  }
+  void OfferCluePicker(Cell cell) override {
+    Log.push_back("CluePicker " + std::to_string(cell.Row) + " " + std::to_string(cell.Col));
+  }
+  void ShowFramedCells(const std::vector<Cell>& cells) override {
+    std::string line = "Framed";
+    for (const Cell& cell : cells) line += " " + std::to_string(cell.Row) + "," + std::to_string(cell.Col);
+    Log.push_back(line);
+  }
   std::optional<std::string> ChooseFileToOpen() override {
     Log.push_back("OpenDialog");
     return Next(OpenChoices);

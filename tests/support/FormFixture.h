@@ -23,6 +23,7 @@
 #include "app/MainWindow.h"
 #include "platform/RadioGroup.h"
 #include "support/FakeDialogs.h"
+#include "support/FormControls.h"
 #include "support/FakeSystem.h"
 #include "support/WindowTestApp.h"
 #include "view/BoardPanel.h"
@@ -57,6 +58,7 @@ class FormTest : public ::testing::Test {
     form->show();
     QCoreApplication::processEvents();
     ASSERT_NE(image(), nullptr) << "the first resize made no board image";
+    FinishLoading();
   }
 
   void TearDown() override {
@@ -74,14 +76,23 @@ class FormTest : public ::testing::Test {
   }
 
   Engine& e() { return form->engine(); }
-  BoardPanel* panel() { return form->PanelImage; }
-  PlotSurface* image() { return form->PanelImage->BoardImage(); }
-  int8_t StateAt(int i, int j) { return e().board.Cell(i, j).State; }
+  BoardPanel* panel() { return form->boardPanel(); }
+  PlotSurface* image() { return form->boardPanel()->BoardImage(); }
+  int8_t StateAt(int i, int j) { return e().View().board.Cell(i, j).State; }
+
+  // --- the window's controls, by their object names (FormControls.h) ---
+  QPushButton* Button(const char* name) { return ButtonOf(*form, name); }
+  RadioGroup* Choice(const char* name) { return ChoiceOf(*form, name); }
+  QFrame* Panel(const char* name) { return PanelOf(*form, name); }
+  QLabel* Label(const char* name) { return LabelOf(*form, name); }
+  QTimer* ClockTimer() { return ClockTimerOf(*form); }
+  QPlainTextEdit* HelpText() { return HelpTextOf(*form); }
+  std::array<QPushButton*, CommandCount> CommandButtons() { return CommandButtonsOf(*form); }
 
   // --- pointer input on the board image ---
   QPoint PixelOfWorld(double x, double y) { return image()->WorldToPixel(x, y); }
   // The centre of cell (i, j).
-  QPoint PixelOfCell(int i, int j) { return PixelOfWorld(2 * j - 1 - e().board.Cols, 2 * i - 1 - e().board.Rows); }
+  QPoint PixelOfCell(int i, int j) { return PixelOfWorld(2 * j - 1 - e().View().board.Cols, 2 * i - 1 - e().View().board.Rows); }
 
   void Press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     held_ |= button;
@@ -97,6 +108,12 @@ class FormTest : public ::testing::Test {
   }
   void MoveTo(QPoint at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoModifier); }
 
+  // Lets the event loop run the steps of the load under way to its end, as it does for the window.
+  void FinishLoading() {
+    for (int turns = 0; e().IsLoading() && turns < 1000000; ++turns) QCoreApplication::processEvents();
+    ASSERT_FALSE(e().IsLoading()) << "the load did not end";
+  }
+
   // --- commands ---
   // Opens lines as a file through the open button's dialog (ButtonOpen or ButtonOpenAll).
   void OpenFile(const std::vector<std::string>& lines, const QString& name, QPushButton* button) {
@@ -106,13 +123,14 @@ class FormTest : public ::testing::Test {
     file.close();
     dialogs->OpenChoices.push_back(file.fileName());
     form->ButtonOpenClick(static_cast<FileKind>(button->property("Tag").toInt()));
+    FinishLoading();
     for (const QString& line : dialogs->Log) ASSERT_FALSE(line.startsWith(QStringLiteral("Message"))) << "refused: " << line.toStdString();
   }
   // The 3 x 3 problem opened for play and started.
   void PlayProblem3x3() {
-    OpenFile(Problem3x3, QStringLiteral("Kabefuda3.txt"), form->ButtonOpenAll);
-    form->ButtonStart->click();
-    ASSERT_EQ(e().Mode, ProgramMode::Playing);
+    OpenFile(Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
+    Button("ButtonStart")->click();
+    ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
   }
   // Checks a radio item the way an assistive technology does: by its toggle action, which raises
   // no click.
@@ -124,11 +142,20 @@ class FormTest : public ::testing::Test {
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     actions->doAction(QAccessibleActionInterface::toggleAction());
   }
+  // Unsaved work while idle: a game of the problem on show started, cell (1, 1) coloured yellow
+  // and the game paused.
+  void MakeUnsavedWork() {
+    Button("ButtonStart")->click();
+    Click(PixelOfCell(1, 1), Qt::LeftButton);
+    Button("ButtonPause")->click();
+    ASSERT_TRUE(e().View().Modified);
+    ASSERT_EQ(e().View().Mode, ProgramMode::Idle);
+  }
   // ButtonNew, then size k in the size selector.
   void NewPuzzle(int k) {
-    form->ButtonNew->click();
-    ASSERT_FALSE(form->RadioGroupSize->isHidden());
-    form->RadioGroupSize->Item(k)->click();
+    Button("ButtonNew")->click();
+    ASSERT_FALSE(Choice("RadioGroupSize")->isHidden());
+    Choice("RadioGroupSize")->Item(k)->click();
   }
 
  private:

@@ -10,16 +10,14 @@
 #include <set>
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/GameState.h"
 
 namespace kabefuda::testing {
 
-enum class Colour { Yellow, White, Green };
-
-inline Colour ColourOf(int8_t state) {
-  if (state == csYellow || state == csYellowReached) return Colour::Yellow;
-  if (state == csWhite || state == csWhiteReached) return Colour::White;
-  return Colour::Green;
+inline CellColour ColourOf(int8_t state) {
+  if (state == csYellow || state == csYellowReached) return csYellow;
+  if (state == csWhite || state == csWhiteReached) return csWhite;
+  return csGreen;
 }
 
 // The counters equal a recount; every room's Yellows and Greens equal its cells and stay within
@@ -36,9 +34,9 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
       if (room < 1 || room > b.RoomCount)
         return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is in room " << room;
       switch (ColourOf(state)) {
-        case Colour::Yellow: ++yellows, ++roomYellows[room]; break;
-        case Colour::White: ++whites; break;
-        case Colour::Green: ++greens, ++roomGreens[room]; break;
+        case csYellow: ++yellows, ++roomYellows[room]; break;
+        case csWhite: ++whites; break;
+        case csGreen: ++greens, ++roomGreens[room]; break;
       }
     }
   }
@@ -47,7 +45,7 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
                                          << "/" << b.GreenCount << ", recount " << whites << "/" << yellows << "/"
                                          << greens;
   for (int k = 1; k <= b.RoomCount; ++k) {
-    const TRoom& room = b.Rooms[k];
+    const Room& room = b.Rooms[k];
     if (room.Yellows != roomYellows[k] || room.Greens != roomGreens[k])
       return ::testing::AssertionFailure() << "room " << k << " counts yellow/green " << room.Yellows << "/"
                                            << room.Greens << ", recount " << roomYellows[k] << "/" << roomGreens[k];
@@ -59,9 +57,9 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
   }
   for (int i = 1; i <= b.Rows; ++i) {
     for (int j = 1; j <= b.Cols; ++j) {
-      if (ColourOf(b.Cell(i, j).State) != Colour::Green) continue;
-      if ((i < b.Rows && ColourOf(b.Cell(i + 1, j).State) == Colour::Green) ||
-          (j < b.Cols && ColourOf(b.Cell(i, j + 1).State) == Colour::Green))
+      if (ColourOf(b.Cell(i, j).State) != csGreen) continue;
+      if ((i < b.Rows && ColourOf(b.Cell(i + 1, j).State) == csGreen) ||
+          (j < b.Cols && ColourOf(b.Cell(i, j + 1).State) == csGreen))
         return ::testing::AssertionFailure() << "green cell (" << i << ", " << j << ") has a green side neighbour";
     }
   }
@@ -72,8 +70,8 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
       std::set<uint16_t> rooms;
       for (int k = 1; k <= length + 1; ++k) {
         const bool inside = k <= length;
-        const TBoardEntry* cell = inside ? (pass == 0 ? &b.Cell(a, k) : &b.Cell(k, a)) : nullptr;
-        if (inside && ColourOf(cell->State) == Colour::Yellow) {
+        const GridEntry* cell = inside ? (pass == 0 ? &b.Cell(a, k) : &b.Cell(k, a)) : nullptr;
+        if (inside && ColourOf(cell->State) == csYellow) {
           rooms.insert(cell->RoomNo);
           continue;
         }
@@ -89,7 +87,7 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
 
 // Every marked cell is listed in the queue, once. A listed cell may also be white: a new start
 // wipes the marks of the cells still listed.
-inline ::testing::AssertionResult MarksMatchQueue(const Engine& e) {
+inline ::testing::AssertionResult MarksMatchQueue(const GameState& e) {
   std::set<std::pair<int, int>> listed;
   for (int k = 1; k <= e.queue.QueueLength; ++k) {
     const auto p = e.queue.Entries[k];

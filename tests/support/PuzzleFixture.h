@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "board/Board.h"
 #include "files/DecodedPuzzle.h"
 #include "files/PuzzleText.h"
+#include "support/FakeEffects.h"
 
 namespace kabefuda::testing {
 
@@ -31,9 +33,9 @@ inline bool SameBoard(const Board& a, const Board& b) {
     return false;
   // Entries out to the sentinel ring: what lies beyond is left over from larger boards and never read.
   for (int r = -1; r <= 2 * a.Rows + 1; ++r)
-    if (std::memcmp(&a.Grid(r, -1), &b.Grid(r, -1), (2 * a.Cols + 3) * sizeof(TBoardEntry)) != 0) return false;
+    if (std::memcmp(&a.Grid(r, -1), &b.Grid(r, -1), (2 * a.Cols + 3) * sizeof(GridEntry)) != 0) return false;
   for (int k = 0; k <= a.RoomCount; ++k) {
-    const TRoom &x = a.Rooms[k], &y = b.Rooms[k];
+    const Room &x = a.Rooms[k], &y = b.Rooms[k];
     if (x.Top != y.Top || x.Left != y.Left || x.Size != y.Size || x.Clue != y.Clue || x.Yellows != y.Yellows ||
         x.Greens != y.Greens)
       return false;
@@ -48,11 +50,34 @@ inline std::string CrLfText(const std::vector<std::string>& lines) {
   return text;
 }
 
-// Loads lines into the engine as the open command would, without a dialog.
-inline bool LoadLines(Engine& engine, const std::vector<std::string>& lines, bool readMoves = true) {
-  engine.MemoMondai = lines;
-  return engine.LoadPuzzleText(readMoves);
+// Runs the load under way to its end as the window does: before each step the engine asks for,
+// the window handles its events (fx.HandleEvents).
+inline void FinishLoading(Engine& engine, FakeEffects& fx) {
+  while (fx.LoadStepsAsked > 0) {
+    --fx.LoadStepsAsked;
+    fx.HandleEvents();
+    engine.StepLoad();
+  }
 }
+
+// Loads lines into the engine as the open command would, without a dialog, to the load's end.
+inline bool LoadLines(Engine& engine, FakeEffects& fx, const std::vector<std::string>& lines, bool readMoves = true) {
+  if (!engine.LoadPuzzleText(lines, readMoves)) return false;
+  FinishLoading(engine, fx);
+  return true;
+}
+
+// A position no command reaches (a save filter that does not follow the board's size, a clock
+// set to a chosen time): engine is replaced by a new one on a copy of its state with change made
+// to it. The new engine keeps nothing else of the old one (no recovery keeper, no load under way).
+inline void Reseat(std::unique_ptr<Engine>& engine, Effects& effects, const std::function<void(GameState&)>& change) {
+  auto state = std::make_unique<GameState>(engine->View());
+  change(*state);
+  engine = std::make_unique<Engine>(effects, std::move(state));
+}
+
+// Leaves unsaved work, as the release that ends an edge drag does wherever it ends.
+inline void MakeUnsaved(Engine& engine) { engine.EndEdgeDrag(); }
 
 // The 3 x 3 example: three rooms, clue 1 each, and a saved game of two moves after 75 seconds.
 inline const std::vector<std::string>& Example3x3() {

@@ -13,7 +13,6 @@
 
 namespace kabefuda::testing {
 
-using solve::Colour;
 
 // A random tiling of small rectangles with a clue in roughly half the rooms, from 0 up to the
 // room's size, so that problems with one, several and no solutions all come up; without clues
@@ -142,9 +141,9 @@ inline std::vector<std::vector<bool>> BruteForceSolutions(const Board& board, si
   return found;
 }
 
-inline std::vector<Colour> ColoursOf(const std::vector<bool>& green) {
-  std::vector<Colour> colours;
-  for (bool g : green) colours.push_back(g ? Colour::Green : Colour::Yellow);
+inline std::vector<CellColour> ColoursOf(const std::vector<bool>& green) {
+  std::vector<CellColour> colours;
+  for (bool g : green) colours.push_back(g ? csGreen : csYellow);
   return colours;
 }
 

@@ -1,5 +1,6 @@
 // A fresh folder for a test's files, made the current folder while the test runs (the records
-// and answer files are named relative to it), and removed afterwards.
+// and answer files are named relative to it), and removed afterwards; and the means to make writes
+// fail and reads that would block fail instead.
 #pragma once
 
 #include <sys/resource.h>
@@ -50,6 +51,14 @@ class FileSizeLimit {
  private:
   rlimit saved_{};
   void (*previousHandler_)(int) = nullptr;
+};
+
+// Turns a read that blocks (a pipe waits for a writer) into a failed test run instead of a hang.
+// The reads guarded take microseconds; this is no timing check.
+class HangGuard {
+ public:
+  HangGuard() { ::alarm(60); }
+  ~HangGuard() { ::alarm(0); }
 };
 
 }  // namespace kabefuda::testing

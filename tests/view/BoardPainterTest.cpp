@@ -144,7 +144,7 @@ TEST_F(BoardPainterTest, ClueIsRedWhileItsRoomIsOpen) {
       {'5', 0, 0, 0, 0, 0, clBlue},   // no room built yet: the empty record 0
   };
   for (const Case& c : cases) {
-    board->Rooms[1] = TRoom{3, 4, static_cast<uint16_t>(c.size), static_cast<int8_t>(c.roomClue),
+    board->Rooms[1] = Room{3, 4, static_cast<uint16_t>(c.size), static_cast<int8_t>(c.roomClue),
                             static_cast<int16_t>(c.yellows), static_cast<int16_t>(c.greens)};
     board->Cell(3, 4).RoomNo = static_cast<uint16_t>(c.roomNo);
     board->Cell(3, 4).Clue = static_cast<unsigned char>(c.clue);
@@ -184,7 +184,7 @@ TEST_F(BoardPainterTest, NumbersStayInsideAWalledCellFromZoomSixUp) {
   Open(3, 3, 400, 300);
   for (auto [r, c] : {std::pair{3, 2}, {3, 4}, {2, 3}, {4, 3}}) board->Grid(r, c).State = esThick;
   for (int zoom = 6; zoom <= 40; ++zoom) {
-    panel->TrackBarUnit()->setValue(zoom);
+    panel->ZoomSlider()->setValue(zoom);
     ASSERT_EQ(Image().Scale, zoom);
     const QPoint centre = Image().WorldToPixel(0, 0);
     for (int value = 0; value < 62; ++value) {

@@ -208,7 +208,7 @@ TEST_F(PalettePainterTest, DotsNeverTouchALineAndGoWithTheNextFill) {
   const TColor dots = ColourVisionPalette().DotColor(csGreen);
   for (int zoom = 3; zoom <= 40; ++zoom) {
     SCOPED_TRACE("zoom " + std::to_string(zoom));
-    panel->TrackBarUnit()->setValue(zoom);
+    panel->ZoomSlider()->setValue(zoom);
     ASSERT_EQ(Image().Scale, zoom);
     QImage lines[2][2];  // [palette][step]
     for (int k = 0; k < 2; ++k) {

@@ -64,9 +64,9 @@ class PanelTest : public ::testing::Test {
   }
   // The world point at the pixel centre is exactly (x, y), and that point is drawn there.
   void ExpectCentre(double x, double y) {
-    EXPECT_DOUBLE_EQ(panel->ViewCenterX, x);
-    EXPECT_DOUBLE_EQ(panel->ViewCenterY, y);
-    EXPECT_EQ(Image().WorldToPixel(x, y), QPoint(panel->PixelCenterX, panel->PixelCenterY));
+    EXPECT_DOUBLE_EQ(panel->ViewCenterX(), x);
+    EXPECT_DOUBLE_EQ(panel->ViewCenterY(), y);
+    EXPECT_EQ(Image().WorldToPixel(x, y), QPoint(panel->PixelCenterX(), panel->PixelCenterY()));
   }
 
   std::unique_ptr<Board> board;

@@ -183,12 +183,12 @@ TEST_F(SharpBoardTest, WhatReachesTheScreenIsTheCanvasPixelForPixel) {
 TEST_F(SharpBoardTest, MovedToTheOtherScreenTheBoardIsDrawnAgainAtItsRatio) {
   const auto plain = ShownOn("plain"), moved = ShownOn("doubled");
   ASSERT_EQ(CanvasOf(*moved).PixelRatio(), 2.0);
-  const int drawn = moved->BoardRepaintCount;
+  const int drawn = moved->BoardRepaintCount();
   moved->windowHandle()->setScreen(ScreenNamed("plain"));
   // The move repaints the window; the paint finds the new ratio and asks for the board again.
   for (int turn = 0; turn < 20 && CanvasOf(*moved).PixelRatio() != 1.0; ++turn) QCoreApplication::processEvents();
   ASSERT_EQ(CanvasOf(*moved).PixelRatio(), 1.0);
-  EXPECT_EQ(moved->BoardRepaintCount, drawn + 1);
+  EXPECT_EQ(moved->BoardRepaintCount(), drawn + 1);
   EXPECT_TRUE(CanvasOf(*moved).Image() == CanvasOf(*plain).Image());
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "TextFormat.h"
-#include "files/FileBytes.h"
 #include "solve/Grading.h"
 
 namespace kabefuda::composer {
@@ -95,12 +94,8 @@ int GradeFiles(int argc, char** argv) {
   int status = 0;
   for (int i = 2; i < argc; ++i) {
     const std::string name = argv[i];
-    std::string why;
     PuzzleTextContent content;
-    const std::optional<std::string> text = ReadFileBytes(name, why);
-    if (!text || !ParsePuzzleText(*text, content, why)) {
-      std::cout << name << ": undecided (" << (text ? "not a puzzle text" : "cannot read the file") << ")\n";
-      std::cerr << name << ": " << why << "\n";
+    if (!ReadPuzzleFileOrSayWhy(name, content)) {
       status = 1;
       continue;
     }

@@ -11,14 +11,16 @@ namespace kabefuda::composer {
 namespace {
 
 Colouring ColoursOf(const Puzzle& puzzle, const Board& board) {
-  Colouring colours(puzzle.CellCount(), kUnknown);
-  for (int v = 0; v < puzzle.CellCount(); ++v) colours[v] = board.Cell(v / puzzle.Cols + 1, v % puzzle.Cols + 1).State;
+  Colouring colours(puzzle.CellCount(), csWhite);
+  // A replayed board carries no marks: its states are colours.
+  for (int v = 0; v < puzzle.CellCount(); ++v)
+    colours[v] = static_cast<CellColour>(board.Cell(v / puzzle.Cols + 1, v % puzzle.Cols + 1).State);
   return colours;
 }
 
 }  // namespace
 
-bool ReplayMoves(const Puzzle& puzzle, const std::vector<TMove>& moves, Colouring& colours, int* refused) {
+bool ReplayMoves(const Puzzle& puzzle, const std::vector<Move>& moves, Colouring& colours, int* refused) {
   auto board = std::make_unique<Board>();
   BoardFromPuzzle(puzzle, *board);
   if (!BuildRoomsOf(*board).Ok) return false;
@@ -33,15 +35,15 @@ bool ReplayMoves(const Puzzle& puzzle, const std::vector<TMove>& moves, Colourin
   return true;
 }
 
-std::vector<TMove> MovesForCells(const Puzzle& puzzle, const Colouring& solution, const std::vector<int>& cells) {
-  std::vector<TMove> moves;
+std::vector<Move> MovesForCells(const Puzzle& puzzle, const Colouring& solution, const std::vector<int>& cells) {
+  std::vector<Move> moves;
   for (int v : cells)
-    moves.push_back(TMove{static_cast<uint8_t>(solution[v] == kGreen ? mvTowardGreen : mvTowardYellow),
+    moves.push_back(Move{static_cast<uint8_t>(solution[v] == csGreen ? mvTowardGreen : mvTowardYellow),
                           static_cast<int16_t>(v / puzzle.Cols + 1), static_cast<int16_t>(v % puzzle.Cols + 1)});
   return moves;
 }
 
-std::vector<TMove> MovesInReadingOrder(const Puzzle& puzzle, const Colouring& solution) {
+std::vector<Move> MovesInReadingOrder(const Puzzle& puzzle, const Colouring& solution) {
   std::vector<int> cells(puzzle.CellCount());
   for (int v = 0; v < puzzle.CellCount(); ++v) cells[v] = v;
   return MovesForCells(puzzle, solution, cells);

@@ -8,7 +8,11 @@
 //   composer check FILE... [--time-limit SECONDS]
 //                                 judges each file: one line per file holding "unique solution",
 //                                 "several solutions", "no solution" or "undecided (REASON)", and
-//                                 the reasoning needed; a saved game's moves are replayed too
+//                                 the reasoning needed; a saved game's moves are replayed too.
+//                                 SECONDS: above 0, at most a day; anything else is a usage error
+//
+// Files are read as the program reads them (files/FileBytes.h): regular files only, never waiting
+// on a pipe, at most 16 MiB.
 //   composer solution FILE OUT [SECONDS]          writes FILE's unique solution as a saved game
 //   composer progress FILE OUT PERCENT SECONDS    writes a game with PERCENT of the cells decided,
 //                                                 in the order reasoning decides them
@@ -17,10 +21,13 @@
 //   composer bench-boards DIR     writes the benchmark boards (bench/boards)
 //   composer make, composer grade (LevelCommands.h)
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +35,7 @@
 #include "LevelCommands.h"
 #include "MoveCheck.h"
 #include "TextFormat.h"
+#include "files/FileBytes.h"
 #include "solve/Generator.h"
 #include "solve/Judge.h"
 #include "solve/Puzzle.h"
@@ -40,6 +48,7 @@ using namespace kabefuda::solve;
 namespace {
 
 constexpr int kSolutionSeconds = 600;
+constexpr double kMaxTimeLimitSeconds = 24 * 60 * 60;
 
 int Usage() {
   std::cerr << "usage: composer compose ROWS COLS SEED PROBLEM [SOLUTION] [--plain] [--trial N] [--greens PCT]"
@@ -55,25 +64,30 @@ int Usage() {
   return 2;
 }
 
-bool ReadFile(const std::string& name, std::string& text) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
+// The seconds of --time-limit: a positive, finite number of seconds up to a day, written whole
+// (no trailing characters); nothing for anything else.
+std::optional<double> TimeLimitOf(const std::string& text) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(seconds)) return std::nullopt;
+  if (seconds <= 0 || seconds > kMaxTimeLimitSeconds) return std::nullopt;
+  return seconds;
 }
 
+// Writes a whole file atomically, as the program does; a failure is said with its reason.
 bool WriteFile(const std::string& name, const std::string& text) {
-  std::ofstream out(name, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
+  std::string error;
+  if (WriteFileAtomically(name, text, error)) return true;
+  std::cerr << "composer: cannot write " << error << "\n";
+  return false;
 }
 
 bool LoadPuzzle(const std::string& name, PuzzleTextContent& content, Puzzle& puzzle) {
   std::string text, why;
-  if (!ReadFile(name, text)) {
-    std::cerr << name << ": cannot read\n";
+  if (!ReadFile(name, text, why)) {
+    std::cerr << name << ": cannot read: " << why << "\n";
     return false;
   }
   if (!ParsePuzzleText(text, content, why) || !PuzzleFromBoard(*content.Grid, puzzle, why)) {
@@ -83,7 +97,7 @@ bool LoadPuzzle(const std::string& name, PuzzleTextContent& content, Puzzle& puz
   return true;
 }
 
-std::string ProblemText(const Puzzle& puzzle, const std::vector<TMove>* moves = nullptr, int seconds = 0) {
+std::string ProblemText(const Puzzle& puzzle, const std::vector<Move>* moves = nullptr, int seconds = 0) {
   auto board = std::make_unique<Board>();
   BoardFromPuzzle(puzzle, *board);
   return PuzzleText(*board, moves, seconds);
@@ -139,7 +153,7 @@ int Compose(int argc, char** argv) {
   PrintReport(problemName, result.Problem, result.Report);
   if (!WriteFile(problemName, ProblemText(result.Problem))) return 1;
   if (!solutionName.empty()) {
-    const std::vector<TMove> moves = MovesInReadingOrder(result.Problem, result.Solution);
+    const std::vector<Move> moves = MovesInReadingOrder(result.Problem, result.Solution);
     if (!WriteFile(solutionName, ProblemText(result.Problem, &moves, kSolutionSeconds))) return 1;
   }
   return 0;
@@ -177,9 +191,9 @@ void ReportSavedGame(const PuzzleTextContent& content, const Verdict& verdict) {
   }
   int decided = 0, wrong = 0;
   for (int v = 0; v < puzzle.CellCount(); ++v) {
-    if (colours[v] == kUnknown) continue;
+    if (colours[v] == csWhite) continue;
     ++decided;
-    if (verdict.Kind == VerdictKind::Unique && colours[v] != (verdict.Solution[v] == Colour::Green ? kGreen : kYellow))
+    if (verdict.Kind == VerdictKind::Unique && colours[v] != (verdict.Solution[v] == csGreen ? csGreen : csYellow))
       ++wrong;
   }
   std::cout << "  saved game: " << content.Moves.size() << " moves replay, " << content.Seconds << " s, " << decided
@@ -191,9 +205,15 @@ int Check(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--time-limit" && i + 1 < argc)
-      limits.TimeLimitSeconds = std::atof(argv[++i]);
-    else if (arg.rfind("--", 0) == 0)
+    if (arg == "--time-limit") {
+      const std::optional<double> seconds = i + 1 < argc ? TimeLimitOf(argv[++i]) : std::nullopt;
+      if (!seconds) {
+        std::cerr << "composer: --time-limit takes a number of seconds above 0, up to " << kMaxTimeLimitSeconds
+                  << " (a day)\n";
+        return Usage();
+      }
+      limits.TimeLimitSeconds = *seconds;
+    } else if (arg.rfind("--", 0) == 0)
       return Usage();
     else
       files.push_back(arg);
@@ -201,16 +221,8 @@ int Check(int argc, char** argv) {
   if (files.empty()) return Usage();
   int status = 0;
   for (const std::string& name : files) {
-    std::string text, why;
     PuzzleTextContent content;
-    if (!ReadFile(name, text)) {
-      std::cout << name << ": undecided (cannot read the file)\n";
-      status = 1;
-      continue;
-    }
-    if (!ParsePuzzleText(text, content, why)) {
-      std::cout << name << ": undecided (not a puzzle text)\n";
-      std::cerr << name << ": " << why << "\n";
+    if (!ReadPuzzleFileOrSayWhy(name, content)) {
       status = 1;
       continue;
     }
@@ -234,7 +246,7 @@ int WriteSolution(int argc, char** argv) {
     return 1;
   }
   const int seconds = argc > 4 ? std::atoi(argv[4]) : kSolutionSeconds;
-  const std::vector<TMove> moves = MovesInReadingOrder(puzzle, report.Solution);
+  const std::vector<Move> moves = MovesInReadingOrder(puzzle, report.Solution);
   return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, seconds)) ? 0 : 1;
 }
 
@@ -251,7 +263,7 @@ int WriteProgress(int argc, char** argv) {
   const size_t count = puzzle.CellCount() * static_cast<size_t>(std::atoi(argv[4])) / 100;
   const std::vector<int> cells(report.DeductionOrder.begin(),
                                report.DeductionOrder.begin() + std::min(count, report.DeductionOrder.size()));
-  const std::vector<TMove> moves = MovesForCells(puzzle, report.Solution, cells);
+  const std::vector<Move> moves = MovesForCells(puzzle, report.Solution, cells);
   return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, std::atoi(argv[5]))) ? 0 : 1;
 }
 
@@ -294,7 +306,7 @@ void WriteVariants(const std::string& dir, const std::string& stem, const Puzzle
   Puzzle rich = problem;
   for (RoomRect& room : rich.Rooms) room.Clue = 0;
   for (int v = 0; v < rich.CellCount(); ++v)
-    if (solution[v] == kGreen) ++rich.Rooms[rich.RoomOf[v]].Clue;
+    if (solution[v] == csGreen) ++rich.Rooms[rich.RoomOf[v]].Clue;
   write("clue-rich", rich);
   Puzzle several = problem;
   std::vector<int> order(several.Rooms.size());
@@ -335,7 +347,7 @@ Puzzle RowRooms(int rows, int cols, Random& random) {
   if (MakeColouring(p, 27, random, colours)) {
     for (RoomRect& room : p.Rooms) room.Clue = 0;
     for (int v = 0; v < p.CellCount(); ++v)
-      if (colours[v] == kGreen) ++p.Rooms[p.RoomOf[v]].Clue;
+      if (colours[v] == csGreen) ++p.Rooms[p.RoomOf[v]].Clue;
     for (RoomRect& room : p.Rooms) room.Clue = std::min(room.Clue, kMaxClue);
   }
   return p;
@@ -362,7 +374,7 @@ int WriteBenchBoards(int argc, char** argv) {
   if (MakeColouring(big, 27, random, colours)) {
     for (RoomRect& room : big.Rooms) room.Clue = 0;
     for (int v = 0; v < big.CellCount(); ++v)
-      if (colours[v] == kGreen) ++big.Rooms[big.RoomOf[v]].Clue;
+      if (colours[v] == csGreen) ++big.Rooms[big.RoomOf[v]].Clue;
     WriteFile(dir + "/126x126-clue-rich.txt", ProblemText(big));
     for (size_t k = 0; k < big.Rooms.size(); k += 2) big.Rooms[k].Clue = kNoClue;
     WriteFile(dir + "/126x126-half-clues.txt", ProblemText(big));

@@ -1,18 +1,19 @@
-// Effects that do nothing, for using the engine without a window: command-line tools, fuzzing,
-// benchmarks. Questions are answered Yes, dialogs cancelled, the clock stands still.
+// A Dialogue that says nothing, for using the engine without a window: fuzzing, benchmarks,
+// tools. Questions are answered Yes, dialogs cancelled, the clock stands still, a load is run to
+// its end by the caller (Engine::FinishLoad). With board/Repaints.h's NoRepaints it is all the
+// surroundings such an engine needs:
+//
+//   NoRepaints repaints;
+//   SilentDialogue dialogue;
+//   Engine engine(repaints, dialogue);
 #pragma once
 
 #include "engine/Effects.h"
 
 namespace kabefuda {
 
-class SilentEffects : public Effects {
+class SilentDialogue : public Dialogue {
  public:
-  void DrawCell(int, int) override {}
-  void DrawEdge(int, int) override {}
-  void DrawGrid() override {}
-  void DrawBoard() override {}
-  void FitView() override {}
   void Beep() override {}
   void ShowMessage(const std::string&) override {}
   bool AskYesCancel(const std::string&) override { return true; }
@@ -21,8 +22,15 @@ class SilentEffects : public Effects {
   void ShowTime(const std::string&) override {}
   void ShowCaption(const std::string&) override {}
   void SetTimerEnabled(bool) override {}
-  void ProcessPendingEvents() override {}
+  void RequestLoadStep() override {}
   void ShowLoading(bool) override {}
+  void BeginDragPan() override {}
+  void EndDragPan() override {}
+  void PanByCells(int, int) override {}
+  void EndKeyPan() override {}
+  void ShowCellPosition(std::optional<Cell>) override {}
+  void OfferCluePicker(Cell) override {}
+  void ShowFramedCells(const std::vector<Cell>&) override {}
   std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
   std::optional<std::string> ChooseFileToSave(const std::string&, int) override { return std::nullopt; }
   double Now() override { return 0; }

@@ -1,5 +1,6 @@
-// The buttons of the commands added below the existing controls: made alike, each with a window
-// shortcut named in its tooltip.
+// The panels and buttons of the commands that sit below the described controls (redo, the view
+// panel, the judge and hint panels): made alike, each button with a window shortcut named in its
+// tooltip.
 #pragma once
 
 #include <QAction>

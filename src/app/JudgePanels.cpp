@@ -3,72 +3,55 @@
 //   PanelJudge   (editing, under the size choice)  検査: is the problem sound? | 問題を作る: a new one
 //   PanelHint    (play, under PanelRedo)           ヒント: what follows next on the board as it stands
 //
-// Judging and making run on a thread of their own (LongWork.h) on a copy of the board; the answer
-// is shown in a message and, where it concerns cells, by framing them on the board until the
-// next edit or move. A hint changes nothing but the game's right to a record.
+// Judging and making are the engine's judging service (engine/Judging.h); the work it hands out
+// runs on a thread of its own (LongWork.h), and the window words the answer in a message. The
+// engine frames the cells it concerns on the board until the next edit or move. A hint changes
+// nothing but the game's right to a record.
 #include <QFrame>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <memory>
 
-#include "app/AddedButtons.h"
+#include "app/CommandPanels.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
 #include "app/Translation.h"
-#include "files/PuzzleText.h"
 #include "platform/RadioGroup.h"
 #include "solve/Judge.h"
 #include "view/BoardPanel.h"
 
 namespace kabefuda {
 
-namespace {
-
-std::shared_ptr<Board> CopyOf(const Board& board) {
-  auto copy = std::make_shared<Board>();
-  copy->CopyInUseFrom(board);
-  return copy;
-}
-
-std::vector<QPoint> CellsOf(const std::vector<solve::CellPos>& cells) {
-  std::vector<QPoint> points;
-  points.reserve(cells.size());
-  for (const solve::CellPos& cell : cells) points.emplace_back(cell.Col, cell.Row);
-  return points;
-}
-
-}  // namespace
-
-QFrame* MainWindow::BuildPanelJudge() {
-  PanelJudge = MakeAddedPanel(QStringLiteral("PanelJudge"), PanelMain);
+QFrame* MainWindow::BuildJudgePanel() {
+  judgePanel_ = MakeAddedPanel(QStringLiteral("PanelJudge"), commandColumn_);
   // The small bold face of the view panel's buttons, so that both captions fit the column.
-  PanelJudge->setFont(FontOf(FontGothic, 13, true));
-  ButtonCheck = MakeAddedButton(QStringLiteral("ButtonCheck"), tr("検査"), {3, 4, 44, 28}, PanelJudge);
-  ButtonMake = MakeAddedButton(QStringLiteral("ButtonMake"), tr("問題を作る"), {49, 4, 82, 28}, PanelJudge);
-  return PanelJudge;
+  judgePanel_->setFont(FontOf(FontGothic, 13, true));
+  checkButton_ = MakeAddedButton(QStringLiteral("ButtonCheck"), tr("検査"), {3, 4, 44, 28}, judgePanel_);
+  makeButton_ = MakeAddedButton(QStringLiteral("ButtonMake"), tr("問題を作る"), {49, 4, 82, 28}, judgePanel_);
+  return judgePanel_;
 }
 
-QFrame* MainWindow::BuildPanelHint() {
-  PanelHint = MakeAddedPanel(QStringLiteral("PanelHint"), PanelMain);
-  ButtonHint = MakeAddedButton(QStringLiteral("ButtonHint"), tr("ヒント"), {16, 4, 100, 28}, PanelHint);
-  ButtonHint->setEnabled(false);
-  return PanelHint;
+QFrame* MainWindow::BuildHintPanel() {
+  hintPanel_ = MakeAddedPanel(QStringLiteral("PanelHint"), commandColumn_);
+  hintButton_ = MakeAddedButton(QStringLiteral("ButtonHint"), tr("ヒント"), {16, 4, 100, 28}, hintPanel_);
+  hintButton_->setEnabled(false);
+  return hintPanel_;
 }
 
-void MainWindow::ConnectJudgeCommands() {
-  connect(ButtonCheck, &QPushButton::clicked, this, [this] { ButtonCheckClick(); });
-  connect(ButtonMake, &QPushButton::clicked, this, [this] { ButtonMakeClick(); });
-  connect(ButtonHint, &QPushButton::clicked, this, [this] { ButtonHintClick(); });
-  AddShortcut(this, ButtonCheck, {QKeySequence(Qt::CTRL | Qt::Key_K)},
+void MainWindow::ConnectJudgePanels() {
+  connect(checkButton_, &QPushButton::clicked, this, [this] { ButtonCheckClick(); });
+  connect(makeButton_, &QPushButton::clicked, this, [this] { ButtonMakeClick(); });
+  connect(hintButton_, &QPushButton::clicked, this, [this] { ButtonHintClick(); });
+  AddShortcut(this, checkButton_, {QKeySequence(Qt::CTRL | Qt::Key_K)},
               tr("問題の解がただ一つかを調べ，違うところを盤に示します"));
-  AddShortcut(this, ButtonMake, {QKeySequence(Qt::CTRL | Qt::Key_M)},
+  AddShortcut(this, makeButton_, {QKeySequence(Qt::CTRL | Qt::Key_M)},
               tr("今の盤の大きさで，解がただ一つの新しい問題を作ります"));
-  AddShortcut(this, ButtonHint, {QKeySequence(Qt::CTRL | Qt::Key_H)},
+  AddShortcut(this, hintButton_, {QKeySequence(Qt::CTRL | Qt::Key_H)},
               tr("今の盤面から次に決まるマスを示します（盤は変えません）．ヒントを使うと記録は残りません"));
 }
 
-void MainWindow::ClearJudgement() { PanelImage->ClearHighlight(); }
+void MainWindow::ClearJudgement() { engine_->ClearFrames(); }
 
 bool MainWindow::StartLongWork(const QString& label, std::function<void(const solve::Limits&)> work,
                                std::function<void(bool cancelled)> done) {
@@ -85,16 +68,16 @@ bool MainWindow::StartLongWork(const QString& label, std::function<void(const so
 void MainWindow::ButtonCheckClick() {
   if (longWork_) return;
   ClearJudgement();
-  const std::shared_ptr<const Board> problem = CopyOf(engine_->board);
+  const JudgeJob job = engine_->CheckJob();
   auto verdict = std::make_shared<solve::Verdict>();
   StartLongWork(
-      tr("問題を検査しています…"),
-      [problem, verdict](const solve::Limits& limits) { *verdict = solve::Judge(*problem, limits); },
+      tr("問題を検査しています…"), [job, verdict](const solve::Limits& limits) { *verdict = job.Run(limits); },
       // Cancelled, the work may still be writing its verdict: a fresh one says "stopped".
       [this, verdict](bool cancelled) { ShowCheckResult(cancelled ? solve::Verdict{} : *verdict); });
 }
 
 void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
+  engine_->FrameCheck(verdict);
   switch (verdict.Kind) {
     case solve::VerdictKind::Unique: {
       QString grade;
@@ -112,18 +95,15 @@ void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
       return;
     }
     case solve::VerdictKind::Several:
-      PanelImage->SetHighlight(CellsOf(verdict.Differences));
       dialogs().ShowMessage(this, tr("解が複数あります．\n二つの解で色の違うマス（%1 マス）を枠で示します．")
                                       .arg(verdict.Differences.size()));
       return;
     case solve::VerdictKind::None:
-      PanelImage->SetHighlight(CellsOf(verdict.Conflict));
       dialogs().ShowMessage(this, verdict.Conflict.empty()
                                       ? tr("解がありません．")
                                       : tr("解がありません．\n推論が行き詰まったマスを枠で示します．"));
       return;
     case solve::VerdictKind::BadBoard:
-      PanelImage->SetHighlight(CellsOf(verdict.FaultCells));
       dialogs().ShowMessage(this, tr("問題になっていません．\n長方形でない部屋，または部屋の左上にない数のマスを枠で示します．"));
       return;
     case solve::VerdictKind::Stopped:
@@ -135,46 +115,38 @@ void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
 // --- the hint ---
 
 void MainWindow::ButtonHintClick() {
-  if (longWork_ || engine_->Mode != ProgramMode::Playing) return;
+  if (longWork_ || !engine_->CanHint()) return;
   ClearJudgement();
   // One judgement serves every hint of the same problem.
-  std::string problemText = ProblemTextOf(engine_->board);
-  if (hintVerdict_ && hintProblem_ == problemText) {
-    ShowHint(*hintVerdict_);
+  if (const std::optional<HintShown> hint = engine_->KeptHint()) {
+    ShowHint(*hint);
     return;
   }
-  const std::shared_ptr<const Board> problem = CopyOf(engine_->board);
+  const JudgeJob job = engine_->HintJob();
   auto verdict = std::make_shared<solve::Verdict>();
   StartLongWork(
-      tr("解を調べています…"),
-      [problem, verdict](const solve::Limits& limits) { *verdict = solve::Judge(*problem, limits); },
-      [this, verdict, problemText = std::move(problemText)](bool cancelled) mutable {
-        if (cancelled || verdict->Kind == solve::VerdictKind::Stopped) return;
-        hintProblem_ = std::move(problemText);
-        hintVerdict_ = verdict;
-        ShowHint(*verdict);
+      tr("解を調べています…"), [job, verdict](const solve::Limits& limits) { *verdict = job.Run(limits); },
+      [this, job, verdict](bool cancelled) {
+        if (cancelled) return;
+        if (const std::optional<HintShown> hint = engine_->HintFrom(job, *verdict)) ShowHint(*hint);
       });
 }
 
-void MainWindow::ShowHint(const solve::Verdict& verdict) {
-  const solve::Hint hint = solve::FindHint(engine_->board, verdict);
+void MainWindow::ShowHint(const HintShown& shown) {
+  const solve::Hint& hint = shown.Hint;
   switch (hint.Kind) {
     case solve::HintKind::WrongCell:
-      engine_->NoteHintShown();
-      PanelImage->SetHighlight(CellsOf(hint.Cells));
       dialogs().ShowMessage(this, tr("枠のマスの色が間違っています．"));
       return;
     case solve::HintKind::Follows: {
-      engine_->NoteHintShown();
-      PanelImage->SetHighlight(CellsOf(hint.Cells));
-      const QString colour = hint.Colour == solve::Colour::Green ? tr("緑") : tr("黄");
+      const QString colour = hint.Colour == csGreen ? tr("緑") : tr("黄");
       QString reason;
       switch (hint.Reason) {
-        case solve::HintReason::RoomCount: reason = tr("部屋の数から"); break;
-        case solve::HintReason::GreensSideBySide: reason = tr("緑のマスは隣り合えないので"); break;
-        case solve::HintReason::YellowRunAcrossThreeRooms: reason = tr("黄のマスが三つの部屋にまたがって並べないので"); break;
-        case solve::HintReason::YellowCutOff: reason = tr("黄のマスが切り離されないように"); break;
-        case solve::HintReason::None: reason = tr("ほかの色では行き詰まるので"); break;
+        case solve::Rule::RoomCount: reason = tr("部屋の数から"); break;
+        case solve::Rule::GreensSideBySide: reason = tr("緑のマスは隣り合えないので"); break;
+        case solve::Rule::YellowRunAcrossThreeRooms: reason = tr("黄のマスが三つの部屋にまたがって並べないので"); break;
+        case solve::Rule::YellowCutOff: reason = tr("黄のマスが切り離されないように"); break;
+        case solve::Rule::None: reason = tr("ほかの色では行き詰まるので"); break;
       }
       dialogs().ShowMessage(this, tr("%1，枠のマスは%2に決まります．").arg(reason, colour));
       return;
@@ -186,7 +158,7 @@ void MainWindow::ShowHint(const solve::Verdict& verdict) {
       dialogs().ShowMessage(this, tr("もう全部のマスが正しく決まっています．"));
       return;
     case solve::HintKind::NoUniqueSolution:
-      dialogs().ShowMessage(this, verdict.Kind == solve::VerdictKind::None
+      dialogs().ShowMessage(this, shown.Of == solve::VerdictKind::None
                                       ? tr("この問題には解がないので，ヒントは出せません．")
                                       : tr("この問題は解がただ一つに決まらないので，ヒントは出せません．"));
       return;
@@ -198,20 +170,18 @@ void MainWindow::ShowHint(const solve::Verdict& verdict) {
 void MainWindow::ButtonMakeClick() {
   if (longWork_ || !engine_->BeginNewPuzzle()) return;
   ClearJudgement();
-  const int rows = engine_->board.Rows, cols = engine_->board.Cols;
-  const uint64_t seed = QRandomGenerator::global()->generate64();
-  auto made = std::make_shared<Board>();
-  auto ok = std::make_shared<bool>(false);
+  const MakeJob job = engine_->MakeProblemJob(QRandomGenerator::global()->generate64());
+  auto made = std::make_shared<std::shared_ptr<Board>>();
   StartLongWork(
-      tr("%1×%2 の問題を作っています…").arg(rows).arg(cols),
-      [=](const solve::Limits& limits) { *ok = solve::Generate(rows, cols, seed, *made, limits); },
-      [this, made, ok](bool cancelled) {
-        if (cancelled || !*ok) {
+      tr("%1×%2 の問題を作っています…").arg(job.Rows).arg(job.Cols),
+      [job, made](const solve::Limits& limits) { *made = job.Run(limits); },
+      [this, made](bool cancelled) {
+        if (cancelled || !*made) {
           dialogs().ShowMessage(this, tr("問題作りを中止しました．"));
           return;
         }
-        RadioGroupSize->hide();
-        engine_->InstallMadeProblem(*made);
+        sizeChoice_->hide();
+        engine_->InstallMadeProblem(**made);
       });
 }
 

@@ -30,22 +30,22 @@ class AddedCommandsTest : public FormTest {
 };
 
 TEST_F(AddedCommandsTest, NewPanelsSitBelowTheExistingOnesAndRedoShowsWithThePuzzlePanel) {
-  EXPECT_EQ(form->PanelRedo->parentWidget(), form->PanelMain);
-  EXPECT_EQ(form->PanelView->parentWidget(), form->PanelMain);
-  EXPECT_TRUE(form->PanelRedo->isHidden());
-  EXPECT_TRUE(form->PanelView->isVisible());
+  EXPECT_EQ(Panel("PanelRedo")->parentWidget(), Panel("PanelMain"));
+  EXPECT_EQ(Panel("PanelView")->parentWidget(), Panel("PanelMain"));
+  EXPECT_TRUE(Panel("PanelRedo")->isHidden());
+  EXPECT_TRUE(Panel("PanelView")->isVisible());
   // The view panel stands right above the quit panel, which keeps the column's bottom.
-  EXPECT_EQ(form->PanelView->geometry().bottom() + 1, form->PanelClose->geometry().top());
-  EXPECT_EQ(form->PanelClose->geometry().bottom(), form->PanelMain->contentsRect().bottom());
+  EXPECT_EQ(Panel("PanelView")->geometry().bottom() + 1, Panel("PanelClose")->geometry().top());
+  EXPECT_EQ(Panel("PanelClose")->geometry().bottom(), Panel("PanelMain")->contentsRect().bottom());
 
-  form->RadioGroupMenu->Item(1)->click();
+  Choice("RadioGroupMenu")->Item(1)->click();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(form->PanelRedo->isVisible());
-  EXPECT_EQ(form->PanelRedo->geometry().top(), form->PanelPuzzle->geometry().bottom() + 1);
-  EXPECT_EQ(form->PanelPuzzle->height(), 315);
-  form->RadioGroupMenu->Item(0)->click();
-  EXPECT_TRUE(form->PanelRedo->isHidden());
-  EXPECT_TRUE(form->PanelPuzzle->isHidden());
+  EXPECT_TRUE(Panel("PanelRedo")->isVisible());
+  EXPECT_EQ(Panel("PanelRedo")->geometry().top(), Panel("PanelPuzzle")->geometry().bottom() + 1);
+  EXPECT_EQ(Panel("PanelPuzzle")->height(), 315);
+  Choice("RadioGroupMenu")->Item(0)->click();
+  EXPECT_TRUE(Panel("PanelRedo")->isHidden());
+  EXPECT_TRUE(Panel("PanelPuzzle")->isHidden());
 }
 
 TEST_F(AddedCommandsTest, EveryAddedCommandHasACaptionAShortcutAndATooltipNamingIt) {
@@ -54,11 +54,11 @@ TEST_F(AddedCommandsTest, EveryAddedCommandHasACaptionAShortcutAndATooltipNaming
     QString caption;
     QStringList keys;
   } commands[] = {
-      {form->ButtonRedo, QStringLiteral("一手進む"), {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")}},
-      {form->ButtonPalette, QStringLiteral("配色"), {QStringLiteral("Ctrl+Shift+C")}},
-      {form->ButtonExport, QStringLiteral("画像"), {QStringLiteral("Ctrl+E")}},
-      {form->ButtonPrint, QStringLiteral("印刷"), {QStringLiteral("Ctrl+P")}},
-      {form->ButtonUndo, QStringLiteral("一手戻る"), {QStringLiteral("Ctrl+Z")}},
+      {Button("ButtonRedo"), QStringLiteral("一手進む"), {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")}},
+      {Button("ButtonPalette"), QStringLiteral("配色"), {QStringLiteral("Ctrl+Shift+C")}},
+      {Button("ButtonExport"), QStringLiteral("画像"), {QStringLiteral("Ctrl+E")}},
+      {Button("ButtonPrint"), QStringLiteral("印刷"), {QStringLiteral("Ctrl+P")}},
+      {Button("ButtonUndo"), QStringLiteral("一手戻る"), {QStringLiteral("Ctrl+Z")}},
   };
   for (const auto& command : commands) {
     SCOPED_TRACE(command.button->objectName().toStdString());
@@ -69,67 +69,67 @@ TEST_F(AddedCommandsTest, EveryAddedCommandHasACaptionAShortcutAndATooltipNaming
     for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::PortableText);
     EXPECT_EQ(keys, command.keys);
     for (const QString& key : command.keys) {
-      if (command.button != form->ButtonUndo) {
+      if (command.button != Button("ButtonUndo")) {
         EXPECT_TRUE(command.button->toolTip().contains(key)) << key.toStdString();
       }
     }
     EXPECT_EQ(command.button->focusPolicy(), Qt::ClickFocus);
   }
   // The undo button keeps its look: no tooltip of its own.
-  EXPECT_TRUE(form->ButtonUndo->toolTip().isEmpty());
+  EXPECT_TRUE(Button("ButtonUndo")->toolTip().isEmpty());
 }
 
 TEST_F(AddedCommandsTest, RedoAfterUndoMakesTheMoveAgainAndANewMoveClearsIt) {
   PlayProblem3x3();
-  EXPECT_FALSE(form->ButtonRedo->isEnabled());
+  EXPECT_FALSE(Button("ButtonRedo")->isEnabled());
   Move(1, 1, Qt::RightButton);
   Move(1, 2, Qt::LeftButton);
   ASSERT_EQ(StateAt(1, 2), csYellow);
-  form->ButtonUndo->click();
+  Button("ButtonUndo")->click();
   ASSERT_EQ(StateAt(1, 2), csWhite);
-  EXPECT_TRUE(form->ButtonRedo->isEnabled());
+  EXPECT_TRUE(Button("ButtonRedo")->isEnabled());
 
-  form->ButtonRedo->click();
+  Button("ButtonRedo")->click();
   EXPECT_EQ(StateAt(1, 2), csYellow);
-  EXPECT_EQ(e().history.MoveCount, 2);
-  EXPECT_EQ(form->PanelWhite->text(), QStringLiteral("    7"));
-  EXPECT_FALSE(form->ButtonRedo->isEnabled());
+  EXPECT_EQ(e().View().history.MoveCount, 2);
+  EXPECT_EQ(Label("PanelWhite")->text(), QStringLiteral("    7"));
+  EXPECT_FALSE(Button("ButtonRedo")->isEnabled());
 
-  form->ButtonUndo->click();
-  form->ButtonUndo->click();
-  EXPECT_TRUE(form->ButtonRedo->isEnabled());
+  Button("ButtonUndo")->click();
+  Button("ButtonUndo")->click();
+  EXPECT_TRUE(Button("ButtonRedo")->isEnabled());
   Move(3, 3, Qt::LeftButton);  // a new move: nothing taken back can be made again
-  EXPECT_FALSE(form->ButtonRedo->isEnabled());
-  EXPECT_TRUE(e().redo.IsEmpty());
-  form->ButtonRedo->click();
+  EXPECT_FALSE(Button("ButtonRedo")->isEnabled());
+  EXPECT_TRUE(e().View().redo.IsEmpty());
+  Button("ButtonRedo")->click();
   EXPECT_EQ(StateAt(1, 1), csWhite);
-  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
 }
 
 TEST_F(AddedCommandsTest, RedoWaitsWhilePausedAndWhileATextLoads) {
   PlayProblem3x3();
   Move(1, 2, Qt::LeftButton);
-  form->ButtonUndo->click();
-  form->ButtonPause->click();
-  EXPECT_FALSE(form->ButtonRedo->isEnabled());
-  form->ButtonContinue->click();
-  EXPECT_TRUE(form->ButtonRedo->isEnabled());
+  Button("ButtonUndo")->click();
+  Button("ButtonPause")->click();
+  EXPECT_FALSE(Button("ButtonRedo")->isEnabled());
+  Button("ButtonContinue")->click();
+  EXPECT_TRUE(Button("ButtonRedo")->isEnabled());
 
-  form->ButtonPause->click();
+  Button("ButtonPause")->click();
   dialogs->Answers = {true};  // the unsaved game is given up for the file
   int checks = 0;
   system->OnPendingEvents = [&] {
     ++checks;
-    EXPECT_FALSE(form->ButtonRedo->isEnabled());
-    EXPECT_FALSE(form->ButtonExport->isEnabled());
-    EXPECT_FALSE(form->ButtonPrint->isEnabled());
+    EXPECT_FALSE(Button("ButtonRedo")->isEnabled());
+    EXPECT_FALSE(Button("ButtonExport")->isEnabled());
+    EXPECT_FALSE(Button("ButtonPrint")->isEnabled());
   };
-  OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), form->ButtonOpenAll);
+  OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
   system->OnPendingEvents = nullptr;
   EXPECT_GT(checks, 0);
-  EXPECT_FALSE(form->ButtonRedo->isEnabled());
-  EXPECT_TRUE(form->ButtonExport->isEnabled());
-  EXPECT_TRUE(form->ButtonPrint->isEnabled());
+  EXPECT_FALSE(Button("ButtonRedo")->isEnabled());
+  EXPECT_TRUE(Button("ButtonExport")->isEnabled());
+  EXPECT_TRUE(Button("ButtonPrint")->isEnabled());
 }
 
 TEST_F(AddedCommandsTest, ShortcutsFireThroughTheKeyPreviewAndOnlyWhenTheirButtonIsEnabled) {
@@ -138,32 +138,32 @@ TEST_F(AddedCommandsTest, ShortcutsFireThroughTheKeyPreviewAndOnlyWhenTheirButto
   Move(1, 2, Qt::LeftButton);
   Move(3, 3, Qt::LeftButton);
 
-  Key(form->ButtonClose, Qt::Key_Z, Qt::ControlModifier);
+  Key(Button("ButtonClose"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(StateAt(3, 3), csWhite);
-  Key(form->PanelImage->BoardImage(), Qt::Key_Z, Qt::ControlModifier);
+  Key(form->boardPanel()->BoardImage(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(StateAt(1, 2), csWhite);
-  EXPECT_EQ(e().history.MoveCount, 0);
+  EXPECT_EQ(e().View().history.MoveCount, 0);
 
-  Key(form->ButtonClose, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  Key(Button("ButtonClose"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(StateAt(1, 2), csYellow);
-  Key(form->ButtonClose, Qt::Key_Y, Qt::ControlModifier);
+  Key(Button("ButtonClose"), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(StateAt(3, 3), csYellow);
 
   // Paused, undo is not offered, and neither is its key.
-  form->ButtonPause->click();
-  Key(form->ButtonClose, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(e().history.MoveCount, 2);
+  Button("ButtonPause")->click();
+  Key(Button("ButtonClose"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(e().View().history.MoveCount, 2);
 
   // The palette's key, and the arrows still pan the board.
-  Key(form->ButtonClose, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  Key(Button("ButtonClose"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(form->ShownPalette(), PaletteKind::ColourVision);
-  const double before = panel()->ViewCenterX;
-  Key(form->ButtonClose, Qt::Key_Left, Qt::NoModifier);
-  EXPECT_EQ(panel()->ViewCenterX, before - 2);
+  const double before = panel()->ViewCenterX();
+  Key(Button("ButtonClose"), Qt::Key_Left, Qt::NoModifier);
+  EXPECT_EQ(panel()->ViewCenterX(), before - 2);
 
   // The picture and print keys open their dialogs (cancelled here).
-  Key(form->ButtonClose, Qt::Key_E, Qt::ControlModifier);
-  Key(form->ButtonClose, Qt::Key_P, Qt::ControlModifier);
+  Key(Button("ButtonClose"), Qt::Key_E, Qt::ControlModifier);
+  Key(Button("ButtonClose"), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(dialogs->Log.filter(QStringLiteral("PictureDialog")).size(), 2);
 }
 
@@ -173,8 +173,8 @@ TEST_F(AddedCommandsTest, PaletteButtonSwitchesColoursBothWays) {
   e().ClearMarks();  // the chain warning the click left on the cell
   const QImage standard = image()->Surface().Image().copy();
 
-  form->ButtonPalette->click();
-  EXPECT_TRUE(form->ButtonPalette->isChecked());
+  Button("ButtonPalette")->click();
+  EXPECT_TRUE(Button("ButtonPalette")->isChecked());
   EXPECT_EQ(form->ShownPalette(), PaletteKind::ColourVision);
   const QImage shown = image()->Surface().Image();
   const Palette& p = ColourVisionPalette();
@@ -192,20 +192,20 @@ TEST_F(AddedCommandsTest, PaletteButtonSwitchesColoursBothWays) {
   EXPECT_GT(dots, 0);
   EXPECT_GT(closedOnGreen, 0) << "the green cell's number: its room is closed";
 
-  form->ButtonPalette->click();
-  EXPECT_FALSE(form->ButtonPalette->isChecked());
+  Button("ButtonPalette")->click();
+  EXPECT_FALSE(Button("ButtonPalette")->isChecked());
   EXPECT_EQ(image()->Surface().Image(), standard);
   // The game is untouched by either switch.
-  EXPECT_EQ(e().history.MoveCount, 1);
+  EXPECT_EQ(e().View().history.MoveCount, 1);
   EXPECT_EQ(StateAt(1, 1), csGreen);
 }
 
 TEST_F(AddedCommandsTest, PaletteIsRememberedAcrossStarts) {
   const QString file = QDir(folder.path()).filePath(QStringLiteral("settings/kabefuda.conf"));
   {
-    PaletteSetting setting(*form, std::make_unique<QSettings>(file, QSettings::IniFormat));
+    PaletteSetting setting(*form, std::make_shared<SettingsFile>(file));
     EXPECT_EQ(form->ShownPalette(), PaletteKind::Standard);
-    form->ButtonPalette->click();
+    Button("ButtonPalette")->click();
   }
   EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("view/palette")).toString(),
             QStringLiteral("colour-vision"));
@@ -213,14 +213,14 @@ TEST_F(AddedCommandsTest, PaletteIsRememberedAcrossStarts) {
   // The next start: a new window shows the remembered palette from its first painting on.
   form.reset();
   form = MakeForm();
-  PaletteSetting setting(*form, std::make_unique<QSettings>(file, QSettings::IniFormat));
+  PaletteSetting setting(*form, std::make_shared<SettingsFile>(file));
   form->setWindowState(Qt::WindowNoState);
   form->resize(DesignWidth, DesignHeight);
   form->show();
   QCoreApplication::processEvents();
   EXPECT_EQ(form->ShownPalette(), PaletteKind::ColourVision);
-  EXPECT_TRUE(form->ButtonPalette->isChecked());
-  form->ButtonPalette->click();
+  EXPECT_TRUE(Button("ButtonPalette")->isChecked());
+  Button("ButtonPalette")->click();
   EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("view/palette")).toString(),
             QStringLiteral("standard"));
 }

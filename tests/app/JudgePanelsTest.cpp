@@ -43,59 +43,60 @@ class JudgeCommandsTest : public FormTest {
     clock.start();
     while (form->RunningWork() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(form->RunningWork(), nullptr) << "the work did not end";
+    FinishLoading();  // a problem made is loaded as a saved one is
   }
   QString LastMessage() { return dialogs->Log.isEmpty() ? QString() : dialogs->Log.back(); }
-  std::vector<QPoint> Framed() { return form->PanelImage->Highlight(); }
+  std::vector<QPoint> Framed() { return form->boardPanel()->Highlight(); }
   void EditProblem(const std::vector<std::string>& lines) {
     dialogs->Log.clear();
-    form->RadioGroupMenu->Item(0)->click();
-    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), form->ButtonOpen);
-    e().Mode = ProgramMode::Editing;
+    Choice("RadioGroupMenu")->Item(0)->click();
+    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
+    ASSERT_EQ(e().View().Mode, ProgramMode::Editing);
   }
   void Check() {
-    form->ButtonCheck->click();
+    Button("ButtonCheck")->click();
     WaitForWork();
   }
   void Play(const std::vector<std::string>& lines) {
-    form->RadioGroupMenu->Item(1)->click();
-    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), form->ButtonOpenAll);
-    form->ButtonStart->click();
-    ASSERT_EQ(e().Mode, ProgramMode::Playing);
+    Choice("RadioGroupMenu")->Item(1)->click();
+    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpenAll"));
+    Button("ButtonStart")->click();
+    ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
   }
   void Hint() {
-    ASSERT_TRUE(form->ButtonHint->isEnabled());
-    form->ButtonHint->click();
+    ASSERT_TRUE(Button("ButtonHint")->isEnabled());
+    Button("ButtonHint")->click();
     WaitForWork();
   }
-  solve::Colour SolutionAt(const solve::Verdict& verdict, int i, int j) {
-    return verdict.Solution[static_cast<size_t>((i - 1) * e().board.Cols + (j - 1))];
+  CellColour SolutionAt(const solve::Verdict& verdict, int i, int j) {
+    return verdict.Solution[static_cast<size_t>((i - 1) * e().View().board.Cols + (j - 1))];
   }
   // Colours cell (i, j) by a click: right turns white to green, left white to yellow.
-  void Colour(int i, int j, solve::Colour colour) {
-    Click(PixelOfCell(i, j), colour == solve::Colour::Green ? Qt::RightButton : Qt::LeftButton);
+  void Colour(int i, int j, CellColour colour) {
+    Click(PixelOfCell(i, j), colour == csGreen ? Qt::RightButton : Qt::LeftButton);
   }
 };
 
 TEST_F(JudgeCommandsTest, CommandsSitInTheirPanelsWithShortcutsAndShowWithTheirMode) {
-  EXPECT_EQ(form->ButtonCheck->text(), QStringLiteral("検査"));
-  EXPECT_EQ(form->ButtonMake->text(), QStringLiteral("問題を作る"));
-  EXPECT_EQ(form->ButtonHint->text(), QStringLiteral("ヒント"));
-  EXPECT_TRUE(form->ButtonCheck->toolTip().contains(QStringLiteral("Ctrl+K")));
-  EXPECT_TRUE(form->ButtonMake->toolTip().contains(QStringLiteral("Ctrl+M")));
-  EXPECT_TRUE(form->ButtonHint->toolTip().contains(QStringLiteral("Ctrl+H")));
+  EXPECT_EQ(Button("ButtonCheck")->text(), QStringLiteral("検査"));
+  EXPECT_EQ(Button("ButtonMake")->text(), QStringLiteral("問題を作る"));
+  EXPECT_EQ(Button("ButtonHint")->text(), QStringLiteral("ヒント"));
+  EXPECT_TRUE(Button("ButtonCheck")->toolTip().contains(QStringLiteral("Ctrl+K")));
+  EXPECT_TRUE(Button("ButtonMake")->toolTip().contains(QStringLiteral("Ctrl+M")));
+  EXPECT_TRUE(Button("ButtonHint")->toolTip().contains(QStringLiteral("Ctrl+H")));
 
-  form->RadioGroupMenu->Item(0)->click();
+  Choice("RadioGroupMenu")->Item(0)->click();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(form->PanelJudge->isVisible());
-  EXPECT_TRUE(form->PanelHint->isHidden());
-  EXPECT_GT(form->PanelJudge->geometry().top(), form->PanelMondai->geometry().bottom());
-  form->RadioGroupMenu->Item(1)->click();
+  EXPECT_TRUE(Panel("PanelJudge")->isVisible());
+  EXPECT_TRUE(Panel("PanelHint")->isHidden());
+  EXPECT_GT(Panel("PanelJudge")->geometry().top(), Panel("PanelMondai")->geometry().bottom());
+  Choice("RadioGroupMenu")->Item(1)->click();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(form->PanelJudge->isHidden());
-  EXPECT_TRUE(form->PanelHint->isVisible());
-  EXPECT_EQ(form->PanelHint->geometry().top(), form->PanelRedo->geometry().bottom() + 1);
+  EXPECT_TRUE(Panel("PanelJudge")->isHidden());
+  EXPECT_TRUE(Panel("PanelHint")->isVisible());
+  EXPECT_EQ(Panel("PanelHint")->geometry().top(), Panel("PanelRedo")->geometry().bottom() + 1);
   // A hint only while the clock runs.
-  EXPECT_FALSE(form->ButtonHint->isEnabled());
+  EXPECT_FALSE(Button("ButtonHint")->isEnabled());
 }
 
 TEST_F(JudgeCommandsTest, CheckSaysUniqueSeveralOrNoneAndFramesTheCellsThatTellWhy) {
@@ -120,21 +121,22 @@ TEST_F(JudgeCommandsTest, CheckSaysUniqueSeveralOrNoneAndFramesTheCellsThatTellW
   }
 
   EditProblem(None1x2);
-  const bool saveOffered = form->ButtonSave->isEnabled();
+  const bool saveOffered = Button("ButtonSave")->isEnabled();
   Check();
   EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Message 解がありません．"))) << LastMessage().toStdString();
   // Saving stays as it was whatever the check found.
-  EXPECT_EQ(form->ButtonSave->isEnabled(), saveOffered);
+  EXPECT_EQ(Button("ButtonSave")->isEnabled(), saveOffered);
 }
 
 TEST_F(JudgeCommandsTest, CheckOfABoardThatIsNoProblemFramesItsFaultyRoomsAndGoesAtTheNextEdit) {
   NewPuzzle(0);
-  // Walls closing an L of three cells in the top-left corner.
-  Board& b = e().board;
-  b.Grid(1, 4).State = esThick;  // right of (1, 2)
-  b.Grid(2, 3).State = esThick;  // below (1, 2)
-  b.Grid(3, 2).State = esThick;  // right of (2, 1)
-  b.Grid(4, 1).State = esThick;  // below (2, 1)
+  // Walls closing an L of three cells in the top-left corner, each drawn by a click on its edge.
+  const Board& b = e().View().board;
+  for (const auto [r, c] : {std::pair{1, 4} /* right of (1, 2) */, {2, 3} /* below (1, 2) */,
+                            {3, 2} /* right of (2, 1) */, {4, 1} /* below (2, 1) */}) {
+    Click(PixelOfWorld(c - b.Cols, r - b.Rows), Qt::LeftButton);
+    ASSERT_EQ(b.Grid(r, c).State, esThick);
+  }
   const std::string before = ProblemTextOf(b);
   Check();
   EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Message 問題になっていません．"))) << LastMessage().toStdString();
@@ -143,7 +145,7 @@ TEST_F(JudgeCommandsTest, CheckOfABoardThatIsNoProblemFramesItsFaultyRoomsAndGoe
   EXPECT_EQ(ProblemTextOf(b), before);
 
   // The next edit: a wall drawn by a press and a release on an edge.
-  const QPoint edge = PixelOfWorld(2 * 5 - e().board.Cols, 2 * 5 - 1 - e().board.Rows);
+  const QPoint edge = PixelOfWorld(2 * 5 - e().View().board.Cols, 2 * 5 - 1 - e().View().board.Rows);
   Press(edge, Qt::LeftButton);
   Release(edge, Qt::LeftButton);
   EXPECT_TRUE(Framed().empty());
@@ -155,7 +157,7 @@ TEST_F(JudgeCommandsTest, ACheckCancelledStopsAtOnceAndChangesNothing) {
   EditProblem(SplitLines(file.readAll().toStdString()));
   dialogs->Log.clear();
 
-  form->ButtonCheck->click();
+  Button("ButtonCheck")->click();
   ASSERT_NE(form->RunningWork(), nullptr);
   ASSERT_NE(form->RunningWork()->Progress(), nullptr);
   EXPECT_TRUE(form->RunningWork()->Progress()->isVisible());
@@ -172,35 +174,35 @@ TEST_F(JudgeCommandsTest, ACheckCancelledStopsAtOnceAndChangesNothing) {
 
   // The next check starts at once, beside the cancelled one still winding down, and is answered.
   dialogs->Log.clear();
-  form->ButtonCheck->click();
+  Button("ButtonCheck")->click();
   WaitForWork();
   EXPECT_EQ(LastMessage(), QStringLiteral("Message 解がありません．"));
 }
 
 TEST_F(JudgeCommandsTest, HintShowsWhatFollowsAndChangesNothing) {
   Play(Unique10x10());
-  const std::string before = GameTextOf(e().board, e().history.Played(), 0);
+  const std::string before = GameTextOf(e().View().board, e().View().history.Played(), 0);
   Hint();
   EXPECT_TRUE(LastMessage().contains(QStringLiteral("枠のマスは"))) << LastMessage().toStdString();
   EXPECT_FALSE(Framed().empty());
-  EXPECT_EQ(GameTextOf(e().board, e().history.Played(), 0), before);
-  EXPECT_TRUE(e().HintUsed);
+  EXPECT_EQ(GameTextOf(e().View().board, e().View().history.Played(), 0), before);
+  EXPECT_TRUE(e().Judgement().HintUsed());
   // The framed cells go with the next move.
-  Colour(1, 1, solve::Colour::Yellow);
+  Colour(1, 1, csYellow);
   EXPECT_TRUE(Framed().empty());
 }
 
 TEST_F(JudgeCommandsTest, HintNamesAWrongCellFirst) {
   Play(Unique10x10());
-  const solve::Verdict verdict = solve::Judge(e().board);
+  const solve::Verdict verdict = solve::Judge(e().View().board);
   ASSERT_EQ(verdict.Kind, solve::VerdictKind::Unique);
   // The first cell whose solution is yellow, coloured green.
   int wi = 0, wj = 0;
   for (int i = 1; i <= 10 && !wi; ++i)
     for (int j = 1; j <= 10 && !wi; ++j)
-      if (SolutionAt(verdict, i, j) == solve::Colour::Yellow) wi = i, wj = j;
+      if (SolutionAt(verdict, i, j) == csYellow) wi = i, wj = j;
   ASSERT_NE(wi, 0);
-  Colour(wi, wj, solve::Colour::Green);
+  Colour(wi, wj, csGreen);
   ASSERT_GE(StateAt(wi, wj), csGreen);  // green, perhaps marked by the chain warning
   Hint();
   EXPECT_EQ(LastMessage(), QStringLiteral("Message 枠のマスの色が間違っています．"));
@@ -212,12 +214,12 @@ TEST_F(JudgeCommandsTest, HintSaysSoWhenTheProblemHasNoSingleSolution) {
   Hint();
   EXPECT_EQ(LastMessage(), QStringLiteral("Message この問題は解がただ一つに決まらないので，ヒントは出せません．"));
   EXPECT_TRUE(Framed().empty());
-  EXPECT_FALSE(e().HintUsed);
+  EXPECT_FALSE(e().Judgement().HintUsed());
 }
 
 TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSetsNoRecord) {
   Play(Unique10x10());
-  const solve::Verdict verdict = solve::Judge(e().board);
+  const solve::Verdict verdict = solve::Judge(e().View().board);
   ASSERT_EQ(verdict.Kind, solve::VerdictKind::Unique);
   const auto records = [this] {
     QFile file(QDir(folder.path()).filePath(QStringLiteral("RecKabefuda.txt")));
@@ -233,7 +235,7 @@ TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSets
   EXPECT_FALSE(records().contains("Kabefuda1 "));
 
   // The same game without a hint sets its record as always.
-  form->ButtonStart->click();
+  Button("ButtonStart")->click();
   for (int i = 1; i <= 10; ++i)
     for (int j = 1; j <= 10; ++j) Colour(i, j, SolutionAt(verdict, i, j));
   EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　"));
@@ -242,28 +244,28 @@ TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSets
 
 TEST_F(JudgeCommandsTest, MakingAProblemOpensANewUnsavedProblemWithOneSolution) {
   NewPuzzle(0);
-  form->ButtonMake->click();
+  Button("ButtonMake")->click();
   WaitForWork();
   for (const QString& line : dialogs->Log) EXPECT_FALSE(line.startsWith(QStringLiteral("Message"))) << line.toStdString();
-  EXPECT_EQ(e().board.Rows, 10);
-  EXPECT_EQ(e().board.Cols, 10);
-  EXPECT_EQ(e().PuzzleName, "Kabefuda");
-  EXPECT_EQ(e().Mode, ProgramMode::Editing);
-  EXPECT_TRUE(e().Modified);
-  EXPECT_TRUE(form->ButtonSave->isEnabled());
-  EXPECT_GT(e().board.RoomCount, 1);
-  EXPECT_EQ(solve::Judge(e().board).Kind, solve::VerdictKind::Unique);
+  EXPECT_EQ(e().View().board.Rows, 10);
+  EXPECT_EQ(e().View().board.Cols, 10);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda");
+  EXPECT_EQ(e().View().Mode, ProgramMode::Editing);
+  EXPECT_TRUE(e().View().Modified);
+  EXPECT_TRUE(Button("ButtonSave")->isEnabled());
+  EXPECT_GT(e().View().board.RoomCount, 1);
+  EXPECT_EQ(solve::Judge(e().View().board).Kind, solve::VerdictKind::Unique);
 }
 
 TEST_F(JudgeCommandsTest, MakingAProblemCancelledLeavesTheBoardAsItWas) {
   NewPuzzle(3);
-  const std::string before = ProblemTextOf(e().board);
-  form->ButtonMake->click();
+  const std::string before = ProblemTextOf(e().View().board);
+  Button("ButtonMake")->click();
   ASSERT_NE(form->RunningWork(), nullptr);
   form->RunningWork()->Cancel();
   WaitForWork();
   EXPECT_EQ(LastMessage(), QStringLiteral("Message 問題作りを中止しました．"));
-  EXPECT_EQ(ProblemTextOf(e().board), before);
+  EXPECT_EQ(ProblemTextOf(e().View().board), before);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// What the user does, as the engine reads it (Engine::HandlePointer, Engine::HandleKey): pointer
+// events on the board and key events, with the buttons, keys and modifier keys the program knows.
+// The window only converts its own events to these (pixels to board points, its key codes to
+// Key); what they mean in each mode is decided in one place, engine/InputReader.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "board/Positions.h"
+
+namespace kabefuda {
+
+// The modifier keys held during an event.
+struct Modifiers {
+  bool Shift = false;
+  bool Ctrl = false;
+};
+
+enum class PointerButton : uint8_t { Left, Right, Middle };
+enum class PointerAction : uint8_t { Press, Move, Release };
+
+struct PointerEvent {
+  PointerAction Action = PointerAction::Move;
+  PointerButton Button = PointerButton::Left;  // the button pressed or let go; unused by a move
+  Modifiers Held;
+  BoardPoint At;  // where the pointer is on the board, in world units (board/Positions.h)
+};
+
+// The keys that mean something on the board; every other key is Other.
+enum class Key : uint8_t { Other, Left, Right, Up, Down };
+enum class KeyAction : uint8_t { Press, Release };
+
+struct KeyEvent {
+  KeyAction Action = KeyAction::Press;
+  Key Pressed = Key::Other;
+  Modifiers Held;
+  bool AutoRepeat = false;  // a key held down repeats its press and release
+};
+
+}  // namespace kabefuda
