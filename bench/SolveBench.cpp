@@ -122,9 +122,10 @@ void RunCancel(benchmark::State& state, const std::vector<int>& delaysMs, Work w
   }
 }
 
-// Judging: while reasoning (20 ms), then while searching.
-void Cancel_JudgeBoard126x126RowRooms(benchmark::State& state) {
-  const std::unique_ptr<Board> board = BenchBoard("126x126-row-rooms.txt");
+// Judging the one benchmark board the search does not decide within seconds: while reasoning
+// (20 ms), then while searching.
+void Cancel_JudgeBoard126x126Banded(benchmark::State& state) {
+  const std::unique_ptr<Board> board = BenchBoard("126x126-banded-none.txt");
   RunCancel(state, {20, 250, 500, 750, 1000, 1250, 1500, 1750, 2000}, [&](const solve::Limits& limits) {
     return solve::Judge(*board, limits).Kind == solve::VerdictKind::Stopped;
   });
@@ -185,7 +186,7 @@ void RegisterSolveBenchmarks(FillRatioReporter& reporter) {
     const char* name;
     void (*run)(benchmark::State&);
   };
-  for (const CancelFigure& figure : {CancelFigure{"Cancel/JudgeBoard126x126RowRooms", Cancel_JudgeBoard126x126RowRooms},
+  for (const CancelFigure& figure : {CancelFigure{"Cancel/JudgeBoard126x126Banded", Cancel_JudgeBoard126x126Banded},
                                      CancelFigure{"Cancel/GenerateBoard126x126", Cancel_GenerateBoard126x126}}) {
     benchmark::RegisterBenchmark(figure.name, figure.run)
         ->UseManualTime()

@@ -1,15 +1,17 @@
 // Judge: rooms from the walls, reasoning until nothing follows, then the complete search for a
-// first and a second solution, then the grade. Every solution reported is checked against the
-// rules once more before it leaves.
+// first and a second solution (the first one's mirror image, when the board maps onto itself
+// and the image differs), then the grade. Every solution reported is checked against the rules
+// once more before it leaves.
 #include "solve/Judge.h"
 
 #include <algorithm>
 #include <cassert>
 
 #include "solve/CellIndices.h"
+#include "solve/ConnectedSearch.h"
 #include "solve/Grading.h"
+#include "solve/MirrorImage.h"
 #include "solve/RoomReading.h"
-#include "solve/SatSearch.h"
 #include "solve/SolutionCheck.h"
 #include "solve/Solver.h"
 #include "solve/StopTest.h"
@@ -72,18 +74,21 @@ Verdict Search(const Board& board, const Puzzle& puzzle, const Limits& limits, c
   Colouring first = known, second;
   bool several = false;
   if (!plainDecides) {
-    SatSearch sat(puzzle, known, stop.AsFunction());
-    SatSearch::Outcome outcome = sat.Find(first);
-    if (outcome == SatSearch::Outcome::Stopped) throw SolveStopped{};
-    if (outcome == SatSearch::Outcome::NoneLeft) {
+    ConnectedSearch search(puzzle, known, stop.AsFunction());
+    SearchOutcome outcome = search.Find(first);
+    if (outcome == SearchOutcome::Stopped) throw SolveStopped{};
+    if (outcome == SearchOutcome::NoneLeft) {
       verdict.Kind = VerdictKind::None;
       return verdict;
     }
     Report(limits, 60);
-    sat.Exclude(first);
-    outcome = sat.Find(second);
-    if (outcome == SatSearch::Outcome::Stopped) throw SolveStopped{};
-    several = outcome == SatSearch::Outcome::Found;
+    several = DifferentMirrorImage(puzzle, first, second);
+    if (!several) {
+      search.Exclude(first);
+      outcome = search.Find(second);
+      if (outcome == SearchOutcome::Stopped) throw SolveStopped{};
+      several = outcome == SearchOutcome::Found;
+    }
   }
   Report(limits, 80);
   verdict.Kind = several ? VerdictKind::Several : VerdictKind::Unique;

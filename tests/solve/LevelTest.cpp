@@ -7,10 +7,10 @@
 
 #include <memory>
 
+#include "solve/ConnectedSearch.h"
 #include "solve/Generator.h"
 #include "solve/Judge.h"
 #include "solve/RoomReading.h"
-#include "solve/SatSearch.h"
 #include "support/PuzzleFixture.h"
 #include "support/SolveFixture.h"
 
@@ -80,11 +80,11 @@ solve::Puzzle RoomsOf(const Board& board) {
 // The number of solutions the complete search finds from no cell decided, up to two, and the
 // first of them.
 int SolutionsByCompleteSearch(const solve::Puzzle& puzzle, solve::Colouring& first) {
-  solve::SatSearch search(puzzle, solve::Colouring(puzzle.CellCount(), csWhite), nullptr);
-  if (search.Find(first) != solve::SatSearch::Outcome::Found) return 0;
+  solve::ConnectedSearch search(puzzle, solve::Colouring(puzzle.CellCount(), csWhite), nullptr);
+  if (search.Find(first) != solve::SearchOutcome::Found) return 0;
   search.Exclude(first);
   solve::Colouring second;
-  return search.Find(second) == solve::SatSearch::Outcome::Found ? 2 : 1;
+  return search.Find(second) == solve::SearchOutcome::Found ? 2 : 1;
 }
 
 TEST(LevelTest, MadeProblemsHaveOneSolutionAndTheLevelAsked) {
