@@ -9,6 +9,7 @@
 
 #include "solve/CellIndices.h"
 #include "solve/ConnectedSearch.h"
+#include "solve/Grading.h"
 #include "solve/MirrorImage.h"
 #include "solve/RoomReading.h"
 #include "solve/SolutionCheck.h"
@@ -25,31 +26,19 @@ void Report(const Limits& limits, int percent) {
 
 bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), csWhite) == colours.end(); }
 
-// Trial tries every open cell again and again; on a large board that needs search it could run
-// for minutes after the verdict itself is known, so grading has a budget of its own.
-constexpr double kGradingSeconds = 5.0;
-
-// Plain reasoning, reasoning with trial, or a search beyond both.
-void Grade(Solver& solver, const StopTest& stop, bool plainDecides, Verdict& verdict) {
-  if (plainDecides) {
-    verdict.Grade = Difficulty::Plain;
-    return;
-  }
+// The level (solve/Grading.h), within the grading budget of the limits.
+void Grade(const Puzzle& puzzle, const Limits& limits, const StopTest& stop, Verdict& verdict) {
   Limits budget;
-  budget.TimeLimitSeconds = kGradingSeconds;
+  budget.TimeLimitSeconds = limits.GradingSeconds;
   const StopTest gradingStop(budget);
-  solver.SetStopTest([&] { return stop.ShouldStop() || gradingStop.ShouldStop(); });
-  Colouring colours;
-  int steps = 0;
   try {
-    solver.Reason(true, colours, &steps);
+    const Grading grading = GradePuzzle(puzzle, [&] { return stop.ShouldStop() || gradingStop.ShouldStop(); });
+    verdict.Grade = grading.Grade;
+    verdict.TrialSteps = grading.TrialSteps;
   } catch (const SolveStopped&) {
     verdict.Grade = Difficulty::Search;
     verdict.Reason = "grading stopped before trial finished";
-    return;
   }
-  verdict.Grade = IsComplete(colours) ? Difficulty::Trial : Difficulty::Search;
-  verdict.TrialSteps = IsComplete(colours) ? steps : 0;
 }
 
 // The claims leave only after the rules have confirmed them; a failure here is a fault of ours,
@@ -109,7 +98,7 @@ Verdict Search(const Board& board, const Puzzle& puzzle, const Limits& limits, c
     for (int v = 0; v < puzzle.CellCount(); ++v)
       if (first[v] != second[v]) verdict.Differences.push_back(PositionOf(puzzle, v));
   } else {
-    Grade(solver, stop, plainDecides, verdict);
+    Grade(puzzle, limits, stop, verdict);
   }
   if (!ClaimsHold(board, puzzle, verdict)) {
     verdict = Verdict{};

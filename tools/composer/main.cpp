@@ -19,6 +19,7 @@
 //   composer lines FILE           prints the problem's lines as C++ string literals
 //   composer facts FILE           prints the problem as facts for the answer-set encoding in bench/
 //   composer bench-boards DIR     writes the benchmark boards (bench/boards)
+//   composer make, composer grade (LevelCommands.h)
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "BenchBoards.h"
+#include "LevelCommands.h"
 #include "MoveCheck.h"
 #include "TextFormat.h"
 #include "files/FileBytes.h"
@@ -57,20 +59,10 @@ int Usage() {
                "       composer progress FILE OUT PERCENT SECONDS\n"
                "       composer lines FILE\n"
                "       composer facts FILE\n"
-               "       composer bench-boards DIR\n";
+               "       composer bench-boards DIR\n"
+               "       composer make ROWS COLS --level easy|medium|hard [--seed N]\n"
+               "       composer grade FILE...\n";
   return 2;
-}
-
-// Reads a whole file through the program's bounded reader: regular files only, never waiting on a
-// pipe, at most MaxPuzzleFileBytes. False with the reason, in English, in why.
-bool ReadFile(const std::string& name, std::string& text, std::string& why) {
-  std::optional<std::string> bytes = ReadFileBytes(name, why);
-  if (!bytes) {
-    why = ReadRefusalInEnglish(why);
-    return false;
-  }
-  text = std::move(*bytes);
-  return true;
 }
 
 // The seconds of --time-limit: a positive, finite number of seconds up to a day, written whole
@@ -172,13 +164,8 @@ int Compose(int argc, char** argv) {
 // solutions", "no solution" or "undecided (REASON)".
 std::string VerdictText(const Verdict& verdict) {
   switch (verdict.Kind) {
-    case VerdictKind::Unique: {
-      const std::string grade = verdict.Grade == Difficulty::Plain ? "plain reasoning suffices"
-                                : verdict.Grade == Difficulty::Trial
-                                    ? "reasoning with " + std::to_string(verdict.TrialSteps) + " trial steps"
-                                    : "search needed";
-      return "unique solution; " + grade;
-    }
+    case VerdictKind::Unique:
+      return "unique solution; " + GradeText(verdict);
     case VerdictKind::Several:
       return "several solutions; " + std::to_string(verdict.Differences.size()) + " cells differ between two";
     case VerdictKind::None:
@@ -235,16 +222,8 @@ int Check(int argc, char** argv) {
   if (files.empty()) return Usage();
   int status = 0;
   for (const std::string& name : files) {
-    std::string text, why;
     PuzzleTextContent content;
-    if (!ReadFile(name, text, why)) {
-      std::cout << name << ": undecided (cannot read the file: " << why << ")\n";
-      status = 1;
-      continue;
-    }
-    if (!ParsePuzzleText(text, content, why)) {
-      std::cout << name << ": undecided (not a puzzle text)\n";
-      std::cerr << name << ": " << why << "\n";
+    if (!ReadPuzzleFileOrSayWhy(name, content)) {
       status = 1;
       continue;
     }
@@ -341,5 +320,7 @@ int main(int argc, char** argv) {
   if (command == "lines") return PrintLines(argc, argv);
   if (command == "facts") return PrintFacts(argc, argv);
   if (command == "bench-boards") return WriteBenchBoards(argc, argv);
+  if (command == "make") return MakeAtLevel(argc, argv);
+  if (command == "grade") return GradeFiles(argc, argv);
   return Usage();
 }
