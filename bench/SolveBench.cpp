@@ -1,7 +1,8 @@
 // Figures of judging: a hint on a 50 x 64 problem (from the empty board and from a board half
-// done), judging that problem, making problems of 10 x 10 and 50 x 64 (a new seed each time), and
-// how long a cancel takes to stop the longest work there is: judging the hardest 126 x 126 board
-// and making a 126 x 126 problem, cancelled at moments spread over every stage of the work.
+// done), judging that problem, making problems of 10 x 10 and 50 x 64 (a new seed each time),
+// making problems at each level and size over seeds 1 to 5, and how long a cancel takes to stop
+// the longest work there is: judging the hardest 126 x 126 board and making a 126 x 126
+// problem, cancelled at moments spread over every stage of the work.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -60,6 +61,38 @@ void RunGenerate(benchmark::State& state, int rows, int cols) {
 void Generate_Board10x10(benchmark::State& state) { RunGenerate(state, 10, 10); }
 void Generate_Board50x64(benchmark::State& state) { RunGenerate(state, 50, 64); }
 
+// Making a problem at a level, once for each of the seeds 1 to 5: the figure is the median, and
+// each seed's time is a counter (s1 .. s5). Every problem made is judged afresh from its board,
+// and at_level is the share graded at the level asked (made problems that miss it are never
+// returned, so anything below 1 is a fault).
+constexpr int kSeeds = 5;
+
+void RunMakeAtLevel(benchmark::State& state, solve::Difficulty level, int rows, int cols) {
+  auto board = std::make_unique<Board>();
+  for (auto _ : state) {
+    std::vector<double> seconds;
+    int atLevel = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      solve::Verdict made;
+      const auto start = std::chrono::steady_clock::now();
+      const bool ok = solve::MakeProblem(rows, cols, level, seed, *board, made);
+      seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      const std::string seedText = std::to_string(seed);
+      if (!ok) {
+        state.SkipWithError(std::string("no problem made for seed ").append(seedText).c_str());
+        return;
+      }
+      const solve::Verdict judged = solve::Judge(*board);
+      atLevel += judged.Kind == solve::VerdictKind::Unique && judged.Grade == level ? 1 : 0;
+      state.counters[std::string("s").append(seedText)] = seconds.back();
+    }
+    state.counters["at_level"] = static_cast<double>(atLevel) / kSeeds;
+    std::vector<double> sorted = seconds;
+    std::sort(sorted.begin(), sorted.end());
+    state.SetIterationTime(sorted[kSeeds / 2]);
+  }
+}
+
 // Long work cancelled at several moments, one after another, so that every stage of it is
 // caught; the figure is the worst time from raising the cancel flag to the work's return. The
 // work runs on a thread of its own, as in the window. Work that ends before its cancel would
@@ -89,20 +122,21 @@ void RunCancel(benchmark::State& state, const std::vector<int>& delaysMs, Work w
   }
 }
 
-// Judging: while reasoning (20 ms), then while searching.
-void Cancel_JudgeBoard126x126RowRooms(benchmark::State& state) {
-  const std::unique_ptr<Board> board = BenchBoard("126x126-row-rooms.txt");
+// Judging the one benchmark board the search does not decide within seconds: while reasoning
+// (20 ms), then while searching.
+void Cancel_JudgeBoard126x126Banded(benchmark::State& state) {
+  const std::unique_ptr<Board> board = BenchBoard("126x126-banded-none.txt");
   RunCancel(state, {20, 250, 500, 750, 1000, 1250, 1500, 1750, 2000}, [&](const solve::Limits& limits) {
     return solve::Judge(*board, limits).Kind == solve::VerdictKind::Stopped;
   });
 }
 
-// Making a problem (seed 1 takes 36 to 50 s on the 2-core build machine): while colouring the
-// board (the first 8 s), walking toward a layout reasoning decides (to about 28 s), joining small
+// Making a problem (seed 1 takes 8 to 13 s on the 2-core build machine): while colouring the
+// board (the first 0.2 s), walking toward a layout reasoning decides (to about 5 s), joining small
 // rooms and taking clues away.
 void Cancel_GenerateBoard126x126(benchmark::State& state) {
   auto board = std::make_unique<Board>();
-  RunCancel(state, {20, 1000, 5000, 15000, 25000, 32000}, [&](const solve::Limits& limits) {
+  RunCancel(state, {20, 150, 1000, 2500, 4000, 5500}, [&](const solve::Limits& limits) {
     return !solve::Generate(126, 126, 1, *board, limits);
   });
 }
@@ -121,13 +155,38 @@ void RegisterSolveBenchmarks(FillRatioReporter& reporter) {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(5);
   reporter.SetTarget("Generate/Board50x64", Target{5.0, 0, "≤ 5 s"});
-  // Each is the worst of several cancels already, and making a problem takes about a minute and
-  // a half of them, so neither is repeated.
+  struct LevelFigure {
+    solve::Difficulty level;
+    const char* name;
+  };
+  struct SizeFigure {
+    int rows, cols;
+    double target;  // seconds; 0: none
+  };
+  // One run each: the figure is already a median over five seeds, and at 126 x 126 the five take
+  // a minute or more.
+  for (const LevelFigure& level : {LevelFigure{solve::Difficulty::Easy, "Easy"}, LevelFigure{solve::Difficulty::Medium, "Medium"},
+                                   LevelFigure{solve::Difficulty::Hard, "Hard"}})
+    for (const SizeFigure& size : {SizeFigure{10, 10, 1}, SizeFigure{17, 17, 1}, SizeFigure{50, 64, 5},
+                                   SizeFigure{126, 126, level.level == solve::Difficulty::Hard ? 0.0 : 60}}) {
+      const std::string name = std::string("Make/") + level.name + "/" + std::to_string(size.rows) + "x" +
+                               std::to_string(size.cols);
+      benchmark::RegisterBenchmark(name.c_str(), RunMakeAtLevel, level.level, size.rows, size.cols)
+          ->UseManualTime()
+          ->Iterations(1)
+          ->Repetitions(1)
+          ->Unit(benchmark::kMillisecond);
+      if (size.target > 0) {
+        const std::string text = "≤ " + std::to_string(static_cast<int>(size.target)) + " s median";
+        reporter.SetTarget(name, Target{size.target, 0, text});
+      }
+    }
+  // Each is the worst of several cancels already, so neither is repeated.
   struct CancelFigure {
     const char* name;
     void (*run)(benchmark::State&);
   };
-  for (const CancelFigure& figure : {CancelFigure{"Cancel/JudgeBoard126x126RowRooms", Cancel_JudgeBoard126x126RowRooms},
+  for (const CancelFigure& figure : {CancelFigure{"Cancel/JudgeBoard126x126Banded", Cancel_JudgeBoard126x126Banded},
                                      CancelFigure{"Cancel/GenerateBoard126x126", Cancel_GenerateBoard126x126}}) {
     benchmark::RegisterBenchmark(figure.name, figure.run)
         ->UseManualTime()

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcadical-dev gringo
+  gringo
   clang libclang-rt-14-dev
   fonts-noto-cjk
   xvfb xauth

@@ -112,6 +112,22 @@
 You used a hint, so this time is not recorded.</translation>
     </message>
     <message>
+        <source>やさしい</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>むずかしい</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>むずかしいより上</source>
+        <translation>Beyond Hard</translation>
+    </message>
+    <message>
         <source>名前に制御文字があるので記録しません: %1</source>
         <translation>The name holds a control character, so no record is set: %1</translation>
     </message>
@@ -984,6 +1000,14 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>問題作りを中止しました．</source>
         <translation>Generating the problem was cancelled.</translation>
+    </message>
+    <message>
+        <source>決められません（時間内に判定が終わりませんでした）</source>
+        <translation>Not decided (grading did not finish in time)</translation>
+    </message>
+    <message>
+        <source>レベル: %1</source>
+        <translation>Level: %1</translation>
     </message>
     <message>
         <source>印刷できません: %1</source>

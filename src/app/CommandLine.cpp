@@ -56,6 +56,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (isOption && (argument == "--version" || argument == "-v")) {
       line.What = CommandLine::Action::PrintVersion;
       return line;
+    } else if (isOption && argument == "--edit") {
+      line.Edit = true;
     } else if (isOption && (argument == "--lang" || argument.starts_with("--lang="))) {
       std::string code;
       if (argument == "--lang") {
@@ -93,14 +95,16 @@ std::optional<std::string> MissingFileRefusal(const CommandLine& line) {
 }
 
 std::string UsageText() {
-  return "Usage: kabefuda [--lang en|ja] [FILE]\n"
+  return "Usage: kabefuda [--lang en|ja] [--edit] [FILE]\n"
          "       kabefuda --help | --version\n"
          "\n"
          "Compose and play room-division logic puzzles.\n"
          "\n"
-         "  FILE          a problem or a saved game to show at start; a file with a saved\n"
-         "                game opens as a game, any other as a problem. Its folder becomes\n"
-         "                the current folder, where the records file is kept.\n"
+         "  FILE          a problem or a saved game to show at start, opened for play: a\n"
+         "                problem ready to start, a saved game ready to continue. Its folder\n"
+         "                becomes the current folder, whose records file is used (kept in\n"
+         "                ~/.local/share/kabefuda/records when the folder cannot be written).\n"
+         "  --edit        open FILE for editing instead (its problem, without a game's moves)\n"
          "  --lang en|ja  the language of the window (default: Japanese for a Japanese\n"
          "                locale, English for any other)\n"
          "  -h, --help    show this help and exit\n"

@@ -1,6 +1,7 @@
 // What the program was asked on its command line:
 //
-//   kabefuda [--lang en|ja] [FILE]    the window, showing FILE (a problem or a saved game)
+//   kabefuda [--lang en|ja] [--edit] [FILE]   the window, showing FILE (a problem or a saved
+//                                             game) for play, or with --edit for editing
 //   kabefuda --help | -h              the usage, on standard output
 //   kabefuda --version | -v           the name and version, on standard output
 //
@@ -23,6 +24,7 @@ struct CommandLine {
   Action What = Action::RunWindow;
   std::optional<Language> LanguageAsked;  // --lang; the locale's language when absent
   std::string File;                       // bytes; empty: the built-in problem
+  bool Edit = false;                      // --edit: File opens for editing, not for play
   std::string Refusal;                    // for Refuse: what was wrong, one line
 };
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace kabefuda {
 
@@ -19,5 +20,7 @@ QString DataFolder() { return DataFolderOf(QCoreApplication::applicationDirPath(
 QString TranslationsFolder() { return DataFolder() + QStringLiteral("/translations"); }
 
 QString SamplesFolder() { return DataFolder() + QStringLiteral("/puzzles"); }
+
+QString UserDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 }  // namespace kabefuda

@@ -1,4 +1,5 @@
-// Where the program's own data is: its translations and the sample puzzles. Installed, they are
+// Where the program's own data is: its translations and the sample puzzles; and the user's data
+// folder, where the program keeps what it writes for the user outside the user's own folders. Installed, they are
 // in the data folder the install layout names relative to the program's folder (games/kabefuda
 // finds ../share/games/kabefuda); run from the build folder, they are beside the program
 // (build/translations, and build/puzzles, a link to the repository's samples).
@@ -16,5 +17,10 @@ QString DataFolderOf(const QString& programFolder);
 QString DataFolder();
 QString TranslationsFolder();
 QString SamplesFolder();
+
+// The user's data folder, $XDG_DATA_HOME/kabefuda (~/.local/share/kabefuda): recovery copies, and
+// the records and answers of puzzle folders the user cannot write in (files/RecordsFolder.h).
+// Precondition: the application's name is set.
+QString UserDataFolder();
 
 }  // namespace kabefuda

@@ -16,6 +16,7 @@
 #include "app/CommandPanels.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
+#include "app/Translation.h"
 #include "platform/RadioGroup.h"
 #include "solve/Judge.h"
 #include "view/BoardPanel.h"
@@ -80,13 +81,17 @@ void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
   switch (verdict.Kind) {
     case solve::VerdictKind::Unique: {
       QString grade;
-      if (verdict.Grade == solve::Difficulty::Plain)
+      if (verdict.Grade == solve::Difficulty::Easy || verdict.Grade == solve::Difficulty::Medium)
         grade = tr("推論だけで解けます");
-      else if (verdict.Grade == solve::Difficulty::Trial)
+      else if (verdict.Grade == solve::Difficulty::Hard)
         grade = tr("推論と試行で解けます（試行 %1 回）").arg(verdict.TrialSteps);
       else
         grade = tr("探索が必要です");
-      dialogs().ShowMessage(this, tr("解はただ一つです．\n難しさ: %1").arg(grade));
+      // Grading cut short by its time budget leaves the level unknown, not beyond the levels.
+      const QString level = verdict.Reason.empty() ? TranslatedCoreText(solve::LevelName(verdict.Grade))
+                                                   : tr("決められません（時間内に判定が終わりませんでした）");
+      dialogs().ShowMessage(this, tr("解はただ一つです．\n難しさ: %1").arg(grade) + QLatin1Char('\n') +
+                                      tr("レベル: %1").arg(level));
       return;
     }
     case solve::VerdictKind::Several:

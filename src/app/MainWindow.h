@@ -95,11 +95,11 @@ class MainWindow : public QMainWindow {
   LongWork* RunningWork() const { return longWork_; }
   void ButtonPrintClick();
 
-  // Opens file as soon as the window has shown its first board, through the open command its
-  // content calls for (Engine::OpenKindOf), showing that command's panel; the file's folder
-  // becomes the current folder, as a file chosen in the open dialog does.
-  // file is the system's bytes, as given on the command line.
-  void OpenFileAtStart(const std::string& file);
+  // Opens file as soon as the window has shown its first board, through the open command of kind,
+  // showing that command's panel: the game's (FileKind::Game), ready to start or to continue, or,
+  // for --edit, the problem's. The file's folder becomes the current folder, as a file chosen in
+  // the open dialog does. file is the system's bytes, as given on the command line.
+  void OpenFileAtStart(const std::string& file, FileKind kind = FileKind::Game);
 
   // The palette the board is painted in; showing another repaints it and raises paletteShown.
   PaletteKind ShownPalette() const;

@@ -38,14 +38,13 @@ void MainWindow::ButtonOpenClick(FileKind kind) {
 
 void MainWindow::ButtonSaveClick(FileKind kind) { engine_->SavePuzzle(kind); }
 
-void MainWindow::OpenFileAtStart(const std::string& file) {
-  const auto open = [this, file] {
+void MainWindow::OpenFileAtStart(const std::string& file, FileKind kind) {
+  const auto open = [this, file, kind] {
     // Bytes throughout: a name that is not text in the locale's encoding still names its file.
     const std::filesystem::path path(AbsolutePath(file));
     std::error_code ec;
     std::filesystem::current_path(path.parent_path(), ec);
     const std::string name = path.string();
-    const FileKind kind = Engine::OpenKindOf(name);
     ChooseMenuItem(kind == FileKind::Problem ? 0 : 1);
     engine_->OpenPuzzleFile(kind, name);
   };

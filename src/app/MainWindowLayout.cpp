@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/DataFolders.h"
 #include "app/HelpText.h"
 #include "app/WindowEffects.h"
 #include "app/WindowFonts.h"
@@ -125,6 +126,8 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System>
   ConnectHandlers();
   setWindowState(Qt::WindowMaximized);
   qApp->installEventFilter(this);
+  // Records and answers of a folder the user cannot write in are kept there instead.
+  engine_->SetUserDataFolder(QFile::encodeName(UserDataFolder()).toStdString());
 }
 
 MainWindow::~MainWindow() {
@@ -333,6 +336,8 @@ void MainWindow::ShowPlayTime(const QString& caption) {
 
 void MainWindow::BoardImageCreated() {
   OrderTabStops();
+  // The window may not have its final size yet: the first board follows it until the view changes.
+  boardPanel_->KeepFitted(true);
   engine_->LoadBuiltInPuzzle(BuiltInPuzzleLines());
 }
 

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/DataFolders.h"
 #include "app/MainWindow.h"
 #include "app/Translation.h"
 #include "files/FileBytes.h"
@@ -131,7 +131,7 @@ bool MakePrivateFolder(const std::string& folder, std::string& error) {
 }  // namespace
 
 QString DefaultRecoveryFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+  return UserDataFolder() + QStringLiteral("/recovery");
 }
 
 // --- the keeper ---

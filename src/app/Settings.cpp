@@ -163,7 +163,10 @@ void WindowSettings::ApplyRememberedZoom() {
   bool ok = false;
   const int zoom = settings_->Value(ZoomKey).toInt(&ok);
   QSlider* trackBar = window_.boardPanel()->ZoomSlider();
-  if (ok && zoom >= trackBar->minimum() && zoom <= trackBar->maximum()) trackBar->setValue(zoom);
+  if (!ok || zoom < trackBar->minimum() || zoom > trackBar->maximum()) return;
+  // The remembered zoom stays through the resizes that follow, even when it is the fitted one.
+  window_.boardPanel()->KeepFitted(false);
+  trackBar->setValue(zoom);
 }
 
 void WindowSettings::Remember() {

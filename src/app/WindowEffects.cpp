@@ -3,10 +3,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/DataFolders.h"
 #include "app/MainWindow.h"
 #include "app/RefusalNotice.h"
 #include "app/Translation.h"
@@ -148,8 +150,10 @@ void WindowEffects::ShowFramedCells(const std::vector<Cell>& cells) {
 }
 
 std::optional<std::string> WindowEffects::ChooseFileToOpen() {
-  const FileDialogOptions options{FilterText(OpenFilter), 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"),
-                                  QStringLiteral(".")};
+  FileDialogOptions options{FilterText(OpenFilter), 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"),
+                            QStringLiteral("."), {}};
+  // The samples that came with the program, one click away.
+  if (QFileInfo(SamplesFolder()).isDir()) options.Places << SamplesFolder();
   const auto file = dialogs_.ChooseFileToOpen(&window_, options);
   if (!file) return std::nullopt;
   return FileNameBytes(*file);
@@ -157,7 +161,7 @@ std::optional<std::string> WindowEffects::ChooseFileToOpen() {
 
 std::optional<std::string> WindowEffects::ChooseFileToSave(const std::string& proposedName, int filterIndex) {
   const FileDialogOptions options{FilterText(SaveFilter), filterIndex, QStringLiteral("txt"),
-                                  QFile::decodeName(proposedName.c_str()), QStringLiteral(".")};
+                                  QFile::decodeName(proposedName.c_str()), QStringLiteral("."), {}};
   const auto file = dialogs_.ChooseFileToSave(&window_, options);
   if (!file) return std::nullopt;
   return FileNameBytes(*file);

@@ -80,7 +80,9 @@ int main(int argc, char* argv[]) {
   kabefuda::PaletteSetting palette(FormMain, settings);
   kabefuda::SessionRecovery recovery(FormMain, kabefuda::DefaultRecoveryFolder());
   kabefuda::EndSignals endSignals(FormMain);
-  if (!line.File.empty()) FormMain.OpenFileAtStart(line.File);
+  // For play, as a file manager's open asks; --edit opens it for editing.
+  if (!line.File.empty())
+    FormMain.OpenFileAtStart(line.File, line.Edit ? kabefuda::FileKind::Problem : kabefuda::FileKind::Game);
   // Last, so that the remembered zoom is applied to the board shown first.
   kabefuda::WindowSettings windowSettings(FormMain, settings);
   windowSettings.ShowWindow();

@@ -153,10 +153,15 @@ class Engine {
   // Writes the board (and the game) to fileName, atomically. On failure shows the error and
   // returns false, leaving any earlier file whole and Modified as it was.
   bool WritePuzzleFile(const std::string& fileName, bool withMoves);
-  // The open command for a file named at start: the game's when the file holds a saved-game
-  // section after a sound picture, else the problem's. Either says why a damaged file is refused.
-  static FileKind OpenKindOf(const std::string& fileName);
   void SetPuzzleName(const std::string& fileName);
+  // The user's data folder (absolute): the records and answer files of a puzzle folder in which no
+  // file can be made go to the folder's place there (files/RecordsFolder.h). Empty, as it starts:
+  // they stay beside the puzzles, whatever happens to their writes.
+  void SetUserDataFolder(std::string folder) { userDataFolder_ = std::move(folder); }
+  // Reads the records file of the current folder's records folder. Beside the puzzles, a missing
+  // file is created holding the lines in hand; in a place in the user's data folder, a missing
+  // file is read from the puzzle folder's own records file when it has one, and is made with its
+  // folder at the first record.
   void LoadRecords();
   void LookUpRecord();
   void UpdateRecord();
@@ -266,6 +271,13 @@ class Engine {
   // Reads, checks and installs a file for the open commands, which shows kind's mode once loaded;
   // a refusal is said, changes nothing and gives false.
   bool ReadPuzzleFile(FileKind kind, const std::string& fileName);
+  // The folder the records and answer files of the current folder go to (files/RecordsFolder.h).
+  std::string RecordsFolder() const;
+  // A place in the user's data folder is made at its first write; a puzzle folder is never made
+  // again (a removed one fails the write, as it always did). False with the reason in error.
+  bool PrepareRecordsFolder(const std::string& folder, std::string& error) const;
+  // The solved game written as the puzzle's answer file, in RecordsFolder.
+  void WriteAnswerFile();
   void ShowPlayTime(int32_t seconds);
   void SetTimerEnabled(bool on);
   // Tells the window whether redo is on offer, when that has changed.
@@ -294,6 +306,7 @@ class Engine {
   bool pointerPanning_ = false;
   bool redoShown_ = false;
   RecoveryKeeper* recoveryKeeper_ = nullptr;
+  std::string userDataFolder_;
   int changesSinceCopy_ = 0;
   bool copyFailureShown_ = false;
 };

@@ -5,6 +5,7 @@
 // A text is decoded whole before anything changes (files/DecodedPuzzle.h), so a damaged file is
 // refused with its message while the board, the name, the clock and the buttons stay as they were.
 #include <cstdio>
+#include <filesystem>
 
 #include "board/UserText.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "files/FileBytes.h"
 #include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
+#include "files/RecordsFolder.h"
 
 namespace kabefuda {
 
@@ -59,16 +61,6 @@ void Engine::RunOpenPuzzle(FileKind kind) {
 }
 
 void Engine::RunOpenPuzzleFile(FileKind kind, const std::string& fileName) { ReadPuzzleFile(kind, fileName); }
-
-FileKind Engine::OpenKindOf(const std::string& fileName) {
-  std::string why;
-  const auto bytes = ReadFileBytes(fileName, why);
-  if (!bytes) return FileKind::Problem;
-  // A game section that is damaged still makes a game: the game's open says what is wrong with it.
-  const std::vector<std::string> lines = SplitLines(*bytes);
-  if (CheckPuzzleText(lines, false)) return FileKind::Problem;
-  return HasSavedGameSection(lines, ReadHeader(lines[0]).Rows) ? FileKind::Game : FileKind::Problem;
-}
 
 bool Engine::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
   std::string why;
@@ -120,18 +112,28 @@ void Engine::RunLoadBuiltInPuzzle(const std::vector<std::string>& lines) {
 
 // --- records ---
 
+std::string Engine::RecordsFolder() const { return RecordsFolderOf(CurrentFolder(), userDataFolder_); }
+
 void Engine::LoadRecords() {
-  state_.records.FilePath = AbsolutePath(RecordsFileName);
-  if (FileExists(state_.records.FilePath)) {
+  const std::string puzzleFolder = CurrentFolder();
+  const std::string folder = RecordsFolderOf(puzzleFolder, userDataFolder_);
+  state_.records.FilePath = AbsolutePath(folder + "/" + RecordsFileName);
+  // A place in the user's data folder: before its first record, the best times the puzzle folder
+  // itself may hold stand. Nothing is made there until a record is set.
+  const std::string kept = FileExists(state_.records.FilePath) || folder == puzzleFolder
+                               ? state_.records.FilePath
+                               : AbsolutePath(puzzleFolder + "/" + RecordsFileName);
+  if (FileExists(kept)) {
     std::string why;
-    if (auto bytes = ReadFileBytes(state_.records.FilePath, why)) {
+    if (auto bytes = ReadFileBytes(kept, why)) {
       state_.records.MemoRecord = SplitLines(*bytes);
       return;
     }
     dialogue_.ShowErrorText(
-        {KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルを読めません: %1: %2"), {{state_.records.FilePath}, {why, true}}});
+        {KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルを読めません: %1: %2"), {{kept}, {why, true}}});
     return;
   }
+  if (folder != puzzleFolder) return;
   std::string error;
   if (!WriteFileAtomically(state_.records.FilePath, RecordsText(state_.records.MemoRecord), error))
     dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルを作れません: %1"), {{error}}});
@@ -146,7 +148,7 @@ void Engine::UpdateRecord() {
     // Its line would split in two and hide every other puzzle's record after it: the records file
     // is left alone, and the answer is written as for any solve.
     dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "名前に制御文字があるので記録しません: %1"), {{state_.PuzzleName}}});
-    WritePuzzleFile(AnswerFileNameOf(state_.PuzzleName), true);
+    WriteAnswerFile();
     return;
   }
   if (state_.records.FilePath.empty()) {
@@ -159,11 +161,34 @@ void Engine::UpdateRecord() {
   }
   SetRecord(state_.records, state_.PuzzleName, time, dialogue_.ShortDateText());
   std::string error;
-  if (!WriteFileAtomically(state_.records.FilePath, RecordsText(state_.records.MemoRecord), error)) {
+  const std::string folder = std::filesystem::path(state_.records.FilePath).parent_path().string();
+  if (!PrepareRecordsFolder(folder, error) ||
+      !WriteFileAtomically(state_.records.FilePath, RecordsText(state_.records.MemoRecord), error)) {
     dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルに書き込めません: %1"), {{error}}});
     return;
   }
-  WritePuzzleFile(AnswerFileNameOf(state_.PuzzleName), true);
+  WriteAnswerFile();
+}
+
+bool Engine::PrepareRecordsFolder(const std::string& folder, std::string& error) const {
+  const std::string places = userDataFolder_ + "/" + RecordsPlacesFolderName + "/";
+  if (userDataFolder_.empty() || folder.rfind(places, 0) != 0) return true;
+  return MakeFolders(folder, error);
+}
+
+void Engine::WriteAnswerFile() {
+  const std::string folder = RecordsFolder();
+  // Beside the puzzles it is named as it always was, relative to the current folder.
+  if (folder == CurrentFolder()) {
+    WritePuzzleFile(AnswerFileNameOf(state_.PuzzleName), true);
+    return;
+  }
+  std::string error;
+  if (!PrepareRecordsFolder(folder, error)) {
+    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}});
+    return;
+  }
+  WritePuzzleFile(folder + "/" + AnswerFileNameOf(state_.PuzzleName), true);
 }
 
 }  // namespace kabefuda

@@ -111,7 +111,7 @@ void Engine::CheckSolved() {
   // An equal time is no record; the stopped clock keeps the value of its last tick.
   if (state_.clock.ElapsedSeconds >= state_.records.BestTime) return;
   if (judging_.HintUsed())
-    WritePuzzleFile(AnswerFileNameOf(state_.PuzzleName), true);
+    WriteAnswerFile();
   else
     UpdateRecord();
 }

@@ -11,6 +11,7 @@
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 #include "files/Records.h"
+#include "files/RecordsFolder.h"
 #include "files/RecoveryCopy.h"
 
 namespace kabefuda {
@@ -84,7 +85,8 @@ bool Engine::RunRestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void
   // the current folder's first.
   state_.records = RecordBook{};
   if (!header.RecordsFile.empty() && !header.Folder.empty()) {
-    const std::string recordsFile = AbsolutePath(header.Folder + "/" + RecordsFileName);
+    const std::string recordsFile =
+        AbsolutePath(RecordsFolderOf(AbsolutePath(header.Folder), userDataFolder_) + "/" + RecordsFileName);
     if (auto bytes = ReadFileBytes(recordsFile)) {
       state_.records.MemoRecord = SplitLines(*bytes);
       state_.records.FilePath = recordsFile;

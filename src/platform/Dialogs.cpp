@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QUrl>
 #include <memory>
 
 namespace kabefuda {
@@ -67,6 +68,14 @@ QFileDialog* MakeFileDialog(QWidget* parent, const FileDialogOptions& options) {
   dialog->setDefaultSuffix(options.DefaultExtension);
   dialog->setDirectory(QDir(options.InitialFolder).absolutePath());
   dialog->selectFile(options.InitialName);
+  if (!options.Places.isEmpty()) {
+    QList<QUrl> places = dialog->sidebarUrls();
+    for (const QString& folder : options.Places) {
+      const QUrl url = QUrl::fromLocalFile(QDir(folder).absolutePath());
+      if (!places.contains(url)) places << url;
+    }
+    dialog->setSidebarUrls(places);
+  }
   return dialog;
 }
 

@@ -24,6 +24,7 @@ struct FileDialogOptions {
   QString DefaultExtension;  // added to a typed name without an extension, e.g. "txt"
   QString InitialName;       // proposed in the name box
   QString InitialFolder;     // "." is the current folder
+  QStringList Places;        // folders added to the dialog's side bar, after its own places
 };
 
 // The Qt name filters of a program filter, one per description/pattern pair. A trailing

@@ -2,6 +2,7 @@
 #include "solve/Generator.h"
 
 #include <algorithm>
+#include <bit>
 #include <ostream>
 
 namespace kabefuda::solve {
@@ -28,13 +29,15 @@ constexpr Shape kShapes[] = {
     {5, 2, 2}, {3, 4, 3}, {4, 3, 3}, {3, 5, 2}, {5, 3, 2},
 };
 
-// A random shape at most maxWidth wide, so that it fits the gap it starts in.
-Shape PickShape(Random& random, int maxWidth) {
+// A random shape at most maxWidth wide, so that it fits the gap it starts in, and of at most
+// maxCells cells.
+Shape PickShape(Random& random, int maxWidth, int maxCells) {
+  auto fits = [&](const Shape& shape) { return shape.Width <= maxWidth && shape.Width * shape.Height <= maxCells; };
   int total = 0;
-  for (const Shape& shape : kShapes) total += shape.Width <= maxWidth ? shape.Weight : 0;
+  for (const Shape& shape : kShapes) total += fits(shape) ? shape.Weight : 0;
   int pick = random.Below(total);
   for (const Shape& shape : kShapes) {
-    if (shape.Width > maxWidth) continue;
+    if (!fits(shape)) continue;
     if (pick < shape.Weight) return shape;
     pick -= shape.Weight;
   }
@@ -49,9 +52,10 @@ bool ComesFirst(const RoomRect& a, const RoomRect& b) { return a.Top != b.Top ? 
 
 // Tiles the cells of region (a union of rectangles lying within bounds) with random rooms,
 // adding them to p.Rooms in the order of their top-left cells. Each room starts at the first
-// free cell in reading order and is at most as wide as the free run there, and as tall as the
-// region lets it be. Only the bounds are scanned: re-laying a few rooms stays cheap on a big board.
-void TileRegion(Puzzle& p, std::vector<char> region, const Bounds& bounds, Random& random) {
+// free cell in reading order and is at most as wide as the free run there, as tall as the
+// region lets it be, and of at most maxCells cells. Only the bounds are scanned: re-laying a few
+// rooms stays cheap on a big board.
+void TileRegion(Puzzle& p, std::vector<char> region, const Bounds& bounds, Random& random, int maxCells) {
   const auto firstNew = static_cast<std::ptrdiff_t>(p.Rooms.size());
   auto isFree = [&](int r, int c) { return r < p.Rows && c < p.Cols && region[r * p.Cols + c]; };
   for (int i = bounds.Top; i < bounds.Bottom; ++i) {
@@ -59,7 +63,7 @@ void TileRegion(Puzzle& p, std::vector<char> region, const Bounds& bounds, Rando
       if (!isFree(i, j)) continue;
       int gap = 1;
       while (gap < 5 && isFree(i, j + gap)) ++gap;
-      const Shape shape = PickShape(random, gap);
+      const Shape shape = PickShape(random, gap, maxCells);
       auto rowFree = [&](int r) {
         for (int c = j; c < j + shape.Width; ++c)
           if (!isFree(r, c)) return false;
@@ -110,30 +114,6 @@ bool NeighboursJoinAround(const Puzzle& p, const Colouring& colours, int v) {
   return stretchesWithNeighbours <= 1;
 }
 
-// Whether yellow stays connected when cell v turns green: its yellow side neighbours must still
-// reach each other without it.
-bool KeepsYellowConnected(const Puzzle& p, const Colouring& colours, int v, std::vector<int>& mark, int& stamp) {
-  std::vector<int> targets;
-  for (int w : SideNeighbours(p, v))
-    if (w >= 0 && colours[w] == csYellow) targets.push_back(w);
-  if (targets.size() <= 1) return true;
-  if (NeighboursJoinAround(p, colours, v)) return true;
-  ++stamp;
-  mark[v] = stamp;
-  std::vector<int> queue{targets[0]};
-  mark[targets[0]] = stamp;
-  size_t found = 1;
-  for (size_t head = 0; head < queue.size() && found < targets.size(); ++head) {
-    for (int x : SideNeighbours(p, queue[head])) {
-      if (x < 0 || mark[x] == stamp || colours[x] != csYellow) continue;
-      mark[x] = stamp;
-      queue.push_back(x);
-      if (std::find(targets.begin(), targets.end(), x) != targets.end()) ++found;
-    }
-  }
-  return found == targets.size();
-}
-
 bool HasGreenNeighbour(const Puzzle& p, const Colouring& colours, int v) {
   for (int w : SideNeighbours(p, v))
     if (w >= 0 && colours[w] == csGreen) return true;
@@ -148,66 +128,162 @@ void PollStop(const std::function<bool()>& stop) {
 
 void PollStop(const ComposeOptions& options) { PollStop(options.Stop); }
 
+// A set of lines 0..n-1 that tells its size and its k-th member in reading order, both in
+// O(log n): a Fenwick tree of ones.
+class OpenLines {
+ public:
+  explicit OpenLines(int n) : tree_(n + 1, 0) {}
+  void Add(int line, int change) {
+    total_ += change;
+    for (int i = line + 1; i < static_cast<int>(tree_.size()); i += i & -i) tree_[i] += change;
+  }
+  int Total() const { return total_; }
+  // Precondition: 0 <= k < Total().
+  int Find(int k) const {
+    int at = 0;
+    for (int step = std::bit_floor(tree_.size()); step > 0; step /= 2)
+      if (at + step < static_cast<int>(tree_.size()) && tree_[at + step] <= k) {
+        at += step;
+        k -= tree_[at];
+      }
+    return at;
+  }
+
+ private:
+  std::vector<int> tree_;
+  int total_ = 0;
+};
+
 // Turns cells of a colouring green while keeping greens apart and the yellow area connected.
 class GreenPlacer {
  public:
   GreenPlacer(const Puzzle& rooms, Colouring& colours)
-      : Rooms(rooms), Colours(colours), mark_(rooms.CellCount(), 0) {}
+      : Rooms(rooms), Colours(colours), mark_(rooms.CellCount(), 0), search_(rooms.CellCount(), 0) {}
 
   bool CanTurnGreen(int v) {
-    return Colours[v] == csYellow && !HasGreenNeighbour(Rooms, Colours, v) &&
-           KeepsYellowConnected(Rooms, Colours, v, mark_, stamp_);
+    return Colours[v] == csYellow && !HasGreenNeighbour(Rooms, Colours, v) && KeepsYellowConnected(v);
   }
 
   const Puzzle& Rooms;
   Colouring& Colours;
 
  private:
-  std::vector<int> mark_;
+  bool KeepsYellowConnected(int v);
+
+  std::vector<int> mark_;       // stamp_ where a search has been
+  std::vector<uint8_t> search_;  // which search reached the cell
   int stamp_ = 0;
+  std::vector<int> queues_[4];
 };
+
+// Whether yellow stays connected when cell v turns green: its yellow side neighbours must still
+// reach each other without it. A search runs from each neighbour, a step each in turn, and
+// searches that meet are one; as soon as all are one the answer is yes, and as soon as one of
+// them runs out of cells it is no. A green that would cut a yellow area apart nearly always cuts
+// off a small pocket, which its own search walks through in a few steps, where a single search
+// from one side would walk the whole board.
+bool GreenPlacer::KeepsYellowConnected(int v) {
+  int targets[4], count = 0;
+  for (int w : SideNeighbours(Rooms, v))
+    if (w >= 0 && Colours[w] == csYellow) targets[count++] = w;
+  if (count <= 1 || NeighboursJoinAround(Rooms, Colours, v)) return true;
+  ++stamp_;
+  int joined[4];  // the search each has merged into (a tiny union-find)
+  size_t head[4] = {};
+  auto root = [&](int i) {
+    while (joined[i] != i) i = joined[i];
+    return i;
+  };
+  int groups = count;
+  for (int i = 0; i < count; ++i) {
+    joined[i] = i;
+    queues_[i].assign(1, targets[i]);
+    if (mark_[targets[i]] == stamp_) {  // two targets are never the same cell, but stay safe
+      joined[i] = root(search_[targets[i]]);
+      --groups;
+      continue;
+    }
+    mark_[targets[i]] = stamp_;
+    search_[targets[i]] = static_cast<uint8_t>(i);
+  }
+  for (;;) {
+    for (int i = 0; i < count; ++i) {
+      if (head[i] == queues_[i].size()) continue;
+      const int x = queues_[i][head[i]++];
+      for (int y : SideNeighbours(Rooms, x)) {
+        if (y < 0 || y == v || Colours[y] != csYellow) continue;
+        if (mark_[y] != stamp_) {
+          mark_[y] = stamp_;
+          search_[y] = static_cast<uint8_t>(i);
+          queues_[i].push_back(y);
+        } else if (const int a = root(i), b = root(search_[y]); a != b) {
+          joined[a] = b;
+          if (--groups == 1) return true;
+        }
+      }
+    }
+    // A group whose searches have all run out holds every yellow cell it can reach.
+    bool active[4] = {};
+    for (int i = 0; i < count; ++i) active[root(i)] = active[root(i)] || head[i] < queues_[i].size();
+    for (int i = 0; i < count; ++i)
+      if (root(i) == i && !active[i]) return false;
+  }
+}
 
 // Breaks every line that would let a yellow run cross a room, preferring the cell that breaks
 // the most open lines at once (fewer greens leave more freedom). A line that no cell can break
 // has the green neighbours of one of its cells turned yellow (which never splits the yellow
 // area); lines that this reopens are broken again in later rounds.
+//
+// The open lines are counted as cells change (greens per line, and a Fenwick tree over the lines
+// without one to draw the k-th of them), not found again by a pass over every line each round,
+// which made colouring the largest board take tens of seconds.
 bool BreakEveryLine(GreenPlacer& placer, Random& random, const std::function<bool()>& stop) {
   const Puzzle& rooms = placer.Rooms;
   Colouring& colours = placer.Colours;
-  auto isBroken = [&](const SpanLine& line) {
-    return std::any_of(line.Cells.begin(), line.Cells.end(), [&](int v) { return colours[v] == csGreen; });
+  const SpanLineTable lines = SpanLineTableOf(rooms);
+  const int count = lines.Count();
+  const FlatLists linesOfCell = LinesOfEachCell(rooms, lines);
+  std::vector<int> greens(count, 0);
+  OpenLines open(count);
+  for (int k = 0; k < count; ++k) {
+    for (int v : lines.Cells[k]) greens[k] += colours[v] == csGreen ? 1 : 0;
+    if (greens[k] == 0) open.Add(k, 1);
+  }
+  auto setColour = [&](int v, CellColour colour) {
+    if (colours[v] == colour) return;
+    colours[v] = colour;
+    const int change = colour == csGreen ? 1 : -1;
+    for (int k : linesOfCell[v]) {
+      if (greens[k] == 0) open.Add(k, -1);
+      greens[k] += change;
+      if (greens[k] == 0) open.Add(k, 1);
+    }
   };
-  const std::vector<SpanLine> lines = SpanLinesOf(rooms);
-  std::vector<std::vector<int>> linesOfCell(rooms.CellCount());
-  for (int k = 0; k < static_cast<int>(lines.size()); ++k)
-    for (int v : lines[k].Cells) linesOfCell[v].push_back(k);
-  const int rounds = 50 * static_cast<int>(lines.size()) + 100;
+  const int rounds = 50 * count + 100;
   for (int round = 0;; ++round) {
     PollStop(stop);
-    std::vector<int> open;
-    for (int k = 0; k < static_cast<int>(lines.size()); ++k)
-      if (!isBroken(lines[k])) open.push_back(k);
-    if (open.empty()) return true;
+    if (open.Total() == 0) return true;
     if (round == rounds) return false;
-    const SpanLine& line = lines[open[random.Below(static_cast<int>(open.size()))]];
+    const std::span<const int> line = lines.Cells[open.Find(random.Below(open.Total()))];
     int best = -1, bestScore = -1;
-    for (int v : line.Cells) {
+    for (int v : line) {
       if (!placer.CanTurnGreen(v)) continue;
       int score = random.Below(4);
-      for (int k : linesOfCell[v]) score += isBroken(lines[k]) ? 0 : 4;
+      for (int k : linesOfCell[v]) score += greens[k] == 0 ? 4 : 0;
       if (score > bestScore) {
         best = v;
         bestScore = score;
       }
     }
     if (best >= 0) {
-      colours[best] = csGreen;
+      setColour(best, csGreen);
       continue;
     }
-    const int v = line.Cells[random.Below(static_cast<int>(line.Cells.size()))];
+    const int v = line[random.Below(static_cast<int>(line.size()))];
     for (int w : SideNeighbours(rooms, v))
-      if (w >= 0 && colours[w] == csGreen) colours[w] = csYellow;
-    if (placer.CanTurnGreen(v)) colours[v] = csGreen;
+      if (w >= 0 && colours[w] == csGreen) setColour(w, csYellow);
+    if (placer.CanTurnGreen(v)) setColour(v, csGreen);
   }
 }
 
@@ -275,7 +351,7 @@ void LetStop(Solver& solver, const ComposeOptions& options) {
 }
 
 int DecidedCells(const Puzzle& p, const ComposeOptions& options, Colouring& known) {
-  Solver solver(p);
+  Solver solver(p, options.Reasoning);
   LetStop(solver, options);
   return DecidedCells(solver, options.TrialBudget, known);
 }
@@ -320,7 +396,7 @@ std::vector<int> CellsNear(const Puzzle& p, const Bounds& around, int margin = k
 // for each of thousands of tries is what made composing big boards slow. The estimate can run
 // ahead of the truth, so its callers confirm with reasoning over the whole board.
 int DecidedNearChange(const Puzzle& before, const Colouring& beforeSolution, const Colouring& beforeKnown,
-                      const Puzzle& after, const Colouring& afterSolution, Colouring& afterKnown,
+                      const Puzzle& after, const Colouring& afterSolution, Colouring& afterKnown, Rules rules,
                       int margin = kMargin) {
   Bounds changed;
   if (!ChangedBounds(before, beforeSolution, after, afterSolution, changed)) {
@@ -330,19 +406,21 @@ int DecidedNearChange(const Puzzle& before, const Colouring& beforeSolution, con
   Colouring start(after.CellCount(), csWhite);
   for (int v = 0; v < after.CellCount(); ++v)
     if (beforeKnown[v] != csWhite) start[v] = afterSolution[v];
-  const Solver solver(after);
+  const Solver solver(after, rules);
   if (!solver.ReasonAround(start, CellsNear(after, changed, margin), afterKnown)) return 0;  // givens are a solution's
   return CountDecided(afterKnown);
 }
 
+// The cells around room k that judging a change to it reasons over again.
+std::vector<int> CellsNearRoom(const Puzzle& p, int k) {
+  const RoomRect& room = p.Rooms[k];
+  return CellsNear(p, {room.Top, room.Left, room.Top + room.Height, room.Left + room.Width}, kJudgeMargin);
+}
+
 // Whether reasoning, estimated near room k, still decides every cell of a solved problem.
 bool DecidedNearRoom(const Solver& solver, const Puzzle& p, const Colouring& solution, int k) {
-  const RoomRect& room = p.Rooms[k];
   Colouring known;
-  if (!solver.ReasonAround(solution, CellsNear(p, {room.Top, room.Left, room.Top + room.Height, room.Left + room.Width}, kJudgeMargin),
-                           known))
-    return false;
-  return IsDecided(known);
+  return solver.ReasonAround(solution, CellsNearRoom(p, k), known) && IsDecided(known);
 }
 
 // Whether every line of the room (a row or column with the cells just outside at both ends)
@@ -363,10 +441,10 @@ bool RoomLinesBroken(const Puzzle& p, const RoomRect& room, const Colouring& col
   return true;
 }
 
-// Lays new rooms over the rooms around cell v (up to `widest` cells away), trying a few layouts
-// until one suits the solution (every new room's lines broken; clues, neighbours and
-// connectivity do not change).
-bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, int widest = 2) {
+// Lays new rooms of at most maxCells cells over the rooms around cell v (up to `widest` cells
+// away), trying a few layouts until one suits the solution (every new room's lines broken;
+// clues, neighbours and connectivity do not change).
+bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, int maxCells, int widest = 2) {
   const int row = v / p.Cols, col = v % p.Cols, reach = 1 + random.Below(widest);
   std::vector<char> replaced(p.Rooms.size(), 0);
   for (int r = std::max(0, row - reach); r <= std::min(p.Rows - 1, row + reach); ++r)
@@ -395,7 +473,7 @@ bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, i
     Puzzle fresh;
     fresh.Rows = p.Rows;
     fresh.Cols = p.Cols;
-    TileRegion(fresh, region, bounds, random);
+    TileRegion(fresh, region, bounds, random, maxCells);
     const bool suits = std::all_of(fresh.Rooms.begin(), fresh.Rooms.end(),
                                    [&](const RoomRect& room) { return RoomLinesBroken(fresh, room, solution); });
     if (!suits) continue;
@@ -431,8 +509,8 @@ bool RecolourAround(Puzzle& p, Colouring& solution, int v, Random& random) {
 }
 
 // Joins room k with a side neighbour of the same extent when the union is still a small room
-// (at most 5 long and 3 wide) whose lines the solution breaks.
-bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random) {
+// (at most 5 long, 3 wide and maxCells cells) whose lines the solution breaks.
+bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random, int maxCells) {
   const RoomRect room = p.Rooms[k];
   std::vector<int> partners;
   auto consider = [&](int r, int c) {
@@ -456,6 +534,7 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random) {
     joined.Height = other.Top == room.Top ? room.Height : room.Height + other.Height;
     joined.Width = other.Top == room.Top ? room.Width + other.Width : room.Width;
     if (std::max(joined.Height, joined.Width) > 5 || std::min(joined.Height, joined.Width) > 3) continue;
+    if (joined.Size() > maxCells) continue;
     if (!RoomLinesBroken(p, joined, solution)) continue;
     Puzzle candidate;
     candidate.Rows = p.Rows;
@@ -472,9 +551,19 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random) {
   return false;
 }
 
+// The cells within kMargin rows and columns of a cell known leaves open.
+std::vector<char> NearOpenCells(const Puzzle& p, const Colouring& known) {
+  std::vector<char> near(p.CellCount(), 0);
+  for (int v = 0; v < p.CellCount(); ++v)
+    if (known[v] == csWhite)
+      for (int w : CellsNear(p, {v / p.Cols, v % p.Cols, v / p.Cols + 1, v % p.Cols + 1})) near[w] = 1;
+  return near;
+}
+
 // Joins are judged near each one (estimated) or over the whole board (exact).
+// Rooms with their top-left cell marked in keepApart (when given) stay as they are.
 void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random,
-                    bool estimated) {
+                    bool estimated, const std::vector<char>& keepApart) {
   for (int size : {1, 2}) {
     std::vector<int> corners;
     for (const RoomRect& room : p.Rooms)
@@ -484,11 +573,12 @@ void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& 
       PollStop(options);
       const int k = p.RoomOf[v];
       if (p.Rooms[k].Size() != size || p.Index(p.Rooms[k].Top, p.Rooms[k].Left) != v) continue;
+      if (!keepApart.empty() && keepApart[v]) continue;
       Puzzle candidate = p;
-      if (!MergeRoom(candidate, solution, k, random)) continue;
+      if (!MergeRoom(candidate, solution, k, random, options.MaxRoomCells)) continue;
       Colouring known;
       const bool keeps = estimated ? DecidedNearChange(p, solution, solution, candidate, solution, known,
-                                                       kJudgeMargin) == p.CellCount()
+                                                       options.Reasoning, kJudgeMargin) == p.CellCount()
                                    : DecidedCells(candidate, options, known) == p.CellCount();
       if (keeps) p = std::move(candidate);
     }
@@ -497,20 +587,27 @@ void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& 
 
 // The walk favours small rooms, which carry more information. Joins rooms of one and two cells
 // with a neighbour wherever reasoning still decides every cell, for a livelier board.
-// Joins small rooms on estimates, which is fast; should the joins together leave a cell open
-// (or trial be wanted, which the estimate leaves out), they are made again with every join
-// judged over the whole board.
+// Joins small rooms on estimates, which is fast; should the joins together leave cells open,
+// they are made again without the joins near those cells, a few times over, and failing that
+// (or when trial is wanted, which the estimate leaves out) with every join judged over the
+// whole board, which on a large board takes many times as long.
 void JoinSmallRooms(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random) {
   const Puzzle unjoined = p;
-  Random exactRandom = random;
+  const Random before = random;
   if (options.TrialBudget == 0) {
-    JoinSmallRooms(p, solution, options, random, true);
-    Colouring known;
-    if (DecidedCells(p, options, known) == p.CellCount()) return;
-    p = unjoined;
+    constexpr int kTries = 4;
+    std::vector<char> keepApart(p.CellCount(), 0);
+    for (int tries = 0; tries < kTries; ++tries) {
+      JoinSmallRooms(p, solution, options, random, true, keepApart);
+      Colouring known;
+      if (DecidedCells(p, options, known) == p.CellCount()) return;
+      const std::vector<char> near = NearOpenCells(p, known);
+      for (int v = 0; v < p.CellCount(); ++v) keepApart[v] = keepApart[v] || near[v];
+      p = unjoined;
+      random = before;
+    }
   }
-  JoinSmallRooms(p, solution, options, exactRandom, false);
-  random = exactRandom;
+  JoinSmallRooms(p, solution, options, random, false, {});
 }
 
 // A cell at most two rows and two columns from v.
@@ -549,11 +646,13 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
     Colouring candidateSolution = solution;
     const int move = random.Below(4);
     const bool changed = move == 0   ? RecolourAround(candidate, candidateSolution, v, random)
-                         : move == 1 ? MergeRoom(candidate, candidateSolution, p.RoomOf[v], random)
-                                     : RetileAround(candidate, candidateSolution, v, random, stalled ? 4 : 2);
+                         : move == 1 ? MergeRoom(candidate, candidateSolution, p.RoomOf[v], random, options.MaxRoomCells)
+                                     : RetileAround(candidate, candidateSolution, v, random, options.MaxRoomCells,
+                                                    stalled ? 4 : 2);
     if (!changed) continue;
     Colouring candidateKnown;
-    int candidateDecided = DecidedNearChange(p, solution, known, candidate, candidateSolution, candidateKnown);
+    int candidateDecided =
+        DecidedNearChange(p, solution, known, candidate, candidateSolution, candidateKnown, options.Reasoning);
     // The estimate is confirmed over the whole board when it claims every cell, and trial, which
     // the estimate leaves out, gets its turn when only a few cells are left.
     if (candidateDecided == p.CellCount() || (trialBudget > 0 && p.CellCount() - candidateDecided <= kFewCellsLeft)) {
@@ -574,32 +673,35 @@ bool MakeDecidable(Puzzle& p, Colouring& solution, const ComposeOptions& options
   return decided == p.CellCount();
 }
 
+using RemovedClues = std::vector<std::pair<int, int>>;  // (room, clue)
+
+// Gives back the clues of pending whose rooms lie near the cells known leaves open, or all of
+// them when none does, and moves them from pending to restored.
+void GiveBackCluesNearOpenCells(Puzzle& p, const Colouring& known, RemovedClues& pending, RemovedClues& restored) {
+  const std::vector<char> near = NearOpenCells(p, known);
+  RemovedClues kept, givenBack;
+  for (const auto& entry : pending)
+    (near[p.Index(p.Rooms[entry.first].Top, p.Rooms[entry.first].Left)] ? givenBack : kept).push_back(entry);
+  if (givenBack.empty()) std::swap(givenBack, kept);
+  for (const auto& [room, clue] : givenBack) p.Rooms[room].Clue = clue;
+  restored.insert(restored.end(), givenBack.begin(), givenBack.end());
+  pending = std::move(kept);
+}
+
 // Gives back the clues taken away near the cells reasoning leaves open (all of them when none is
 // near), until reasoning decides every cell again, as it did with every clue. Then each clue
 // given back is taken away once more if reasoning over the whole board allows it, so that the
 // estimate's few mistakes cost few clues.
 // Returns the number of clues given back.
 // Precondition: solver was built for p's rooms (it reads the clues afresh on every run).
-int RestoreCluesUntilDecided(Puzzle& p, const Solver& solver, const std::vector<std::pair<int, int>>& removed,
+int RestoreCluesUntilDecided(Puzzle& p, const Solver& solver, const RemovedClues& removed,
                              const ComposeOptions& options) {
   const int trialBudget = options.TrialBudget;
-  std::vector<std::pair<int, int>> pending = removed, restored;  // (room, clue)
+  RemovedClues pending = removed, restored;
   Colouring known;
   while (!pending.empty() && DecidedCells(solver, trialBudget, known) != p.CellCount()) {
     PollStop(options);
-    std::vector<char> near(p.CellCount(), 0);
-    for (int v = 0; v < p.CellCount(); ++v)
-      if (known[v] == csWhite)
-        for (int w : CellsNear(p, {v / p.Cols, v % p.Cols, v / p.Cols + 1, v % p.Cols + 1})) near[w] = 1;
-    std::vector<std::pair<int, int>> kept;
-    for (const auto& entry : pending)
-      (near[p.Index(p.Rooms[entry.first].Top, p.Rooms[entry.first].Left)] ? restored : kept).push_back(entry);
-    if (kept.size() == pending.size()) {
-      restored.insert(restored.end(), kept.begin(), kept.end());
-      kept.clear();
-    }
-    for (const auto& [room, clue] : restored) p.Rooms[room].Clue = clue;
-    pending = std::move(kept);
+    GiveBackCluesNearOpenCells(p, known, pending, restored);
   }
   int givenBack = 0;
   for (const auto& [room, clue] : restored) {
@@ -625,11 +727,11 @@ void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& opt
   // Only clues change here, and the solver reads them afresh on every run, so one solver built
   // for the rooms serves every try. It needs no stop test of its own: the loops here poll
   // between its runs, which are short (a few milliseconds on the largest board).
-  const Solver solver(p);
+  const Solver solver(p, options.Reasoning);
   // Removals judged apart can still leave cells open together; confirming every few dozen keeps
   // the clues to give back few and near each other.
   constexpr size_t kConfirmEvery = 40;
-  std::vector<std::pair<int, int>> removed;
+  RemovedClues removed;
   for (int k : order) {
     PollStop(options);
     if (clues <= keepAtLeast) break;
@@ -650,13 +752,60 @@ void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& opt
   RestoreCluesUntilDecided(p, solver, removed, options);
 }
 
+// Trial steps one clue taken away in stage 5 may cost: each place where trial is needed stays
+// one a player can find.
+constexpr int kTrialStepsPerClue = 8;
+
+// Stage 5: takes clues away further, each only if trial decides, near its room, the cells that
+// reasoning then leaves open, until trial decides at least options.TrialSteps cells. Like the
+// removals of stage 4, those near each other may together leave cells open, so the result is
+// confirmed over the whole board and the clues near cells left open are given back. Returns
+// whether trial decides enough cells of the finished problem (false when the clues run out).
+// Precondition: reasoning with every rule decides every cell of p.
+bool RemoveCluesForTrial(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random) {
+  std::vector<int> order;
+  for (int k = 0; k < static_cast<int>(p.Rooms.size()); ++k)
+    if (p.Rooms[k].Clue != kNoClue) order.push_back(k);
+  random.Shuffle(order);
+  Solver solver(p);  // reads the clues afresh on every run
+  LetStop(solver, options);
+  int steps = 0;     // trial steps of the problem, estimated since the last confirmation
+  size_t next = 0;
+  for (;;) {
+    RemovedClues removed, restored;
+    for (; next < order.size() && steps < options.TrialSteps; ++next) {
+      PollStop(options);
+      const int k = order[next], clue = p.Rooms[k].Clue;
+      p.Rooms[k].Clue = kNoClue;
+      Colouring known;
+      int added = 0;
+      if (solver.ReasonAround(solution, CellsNearRoom(p, k), known, kTrialStepsPerClue, &added) && IsDecided(known) &&
+          added <= kTrialStepsPerClue) {
+        steps += added;
+        removed.push_back({k, clue});
+      } else {
+        p.Rooms[k].Clue = clue;
+      }
+    }
+    Colouring known;
+    for (;;) {
+      solver.Reason(true, known, &steps);
+      if (IsDecided(known) || removed.empty()) break;
+      PollStop(options);
+      GiveBackCluesNearOpenCells(p, known, removed, restored);
+    }
+    if (!IsDecided(known)) return false;
+    if (steps >= options.TrialSteps || next == order.size()) return steps >= options.TrialSteps;
+  }
+}
+
 }  // namespace
 
-Puzzle MakeRooms(int rows, int cols, Random& random) {
+Puzzle MakeRooms(int rows, int cols, Random& random, int maxCells) {
   Puzzle p;
   p.Rows = rows;
   p.Cols = cols;
-  TileRegion(p, std::vector<char>(rows * cols, 1), Bounds{0, 0, rows, cols}, random);
+  TileRegion(p, std::vector<char>(rows * cols, 1), Bounds{0, 0, rows, cols}, random, maxCells);
   IndexRooms(p);
   return p;
 }
@@ -670,10 +819,23 @@ bool MakeColouring(const Puzzle& rooms, int greenPercent, Random& random, Colour
   return true;
 }
 
+ComposeOptions OptionsForLevel(int rows, int cols, Difficulty level, uint64_t seed) {
+  ComposeOptions options;
+  options.Rows = rows;
+  options.Cols = cols;
+  options.Seed = seed;
+  options.TrialBudget = 0;
+  options.Reasoning = level == Difficulty::Easy ? Rules::Local : Rules::All;
+  options.MaxRoomCells = level == Difficulty::Easy ? kEasyMaxRoomCells : kMaxRoomCells;
+  options.TrialSteps = level == Difficulty::Hard ? std::max(3, rows * cols / 200) : 0;
+  options.Level = level;
+  return options;
+}
+
 bool Compose(const ComposeOptions& options, Composition& result, std::ostream* log) {
   Random random(options.Seed);
   for (int attempt = 1; attempt <= options.MaxAttempts; ++attempt) {
-    Puzzle p = MakeRooms(options.Rows, options.Cols, random);
+    Puzzle p = MakeRooms(options.Rows, options.Cols, random, options.MaxRoomCells);
     Colouring solution;
     if (!MakeColouring(p, options.GreenPercent, random, solution, options.Stop)) {
       if (log) *log << "attempt " << attempt << ": no colouring fits the rooms\n";
@@ -688,6 +850,10 @@ bool Compose(const ComposeOptions& options, Composition& result, std::ostream* l
     JoinSmallRooms(p, solution, options, random);
     PollStop(options);
     RemoveClues(p, solution, options, random);
+    if (options.TrialSteps > 0 && !RemoveCluesForTrial(p, solution, options, random)) {
+      if (log) *log << "attempt " << attempt << ": trial decides fewer than " << options.TrialSteps << " cells\n";
+      continue;
+    }
     if (options.OnProgress) options.OnProgress(90);
     Solver solver(p);
     LetStop(solver, options);
@@ -695,6 +861,13 @@ bool Compose(const ComposeOptions& options, Composition& result, std::ostream* l
     if (result.Report.Solutions != 1 || result.Report.Solution != solution) {
       if (log) *log << "attempt " << attempt << ": the solver disagrees with the composed solution\n";
       continue;
+    }
+    if (options.Level) {
+      result.Grade = GradePuzzle(p, options.Stop);
+      if (result.Grade.Grade != *options.Level || result.Grade.TrialSteps < options.TrialSteps) {
+        if (log) *log << "attempt " << attempt << ": graded " << LevelWord(result.Grade.Grade) << "\n";
+        continue;
+      }
     }
     result.Problem = std::move(p);
     result.Solution = std::move(solution);

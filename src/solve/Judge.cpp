@@ -1,14 +1,17 @@
 // Judge: rooms from the walls, reasoning until nothing follows, then the complete search for a
-// first and a second solution, then the grade. Every solution reported is checked against the
-// rules once more before it leaves.
+// first and a second solution (the first one's mirror image, when the board maps onto itself
+// and the image differs), then the grade. Every solution reported is checked against the rules
+// once more before it leaves.
 #include "solve/Judge.h"
 
 #include <algorithm>
 #include <cassert>
 
 #include "solve/CellIndices.h"
+#include "solve/ConnectedSearch.h"
+#include "solve/Grading.h"
+#include "solve/MirrorImage.h"
 #include "solve/RoomReading.h"
-#include "solve/SatSearch.h"
 #include "solve/SolutionCheck.h"
 #include "solve/Solver.h"
 #include "solve/StopTest.h"
@@ -23,31 +26,19 @@ void Report(const Limits& limits, int percent) {
 
 bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), csWhite) == colours.end(); }
 
-// Trial tries every open cell again and again; on a large board that needs search it could run
-// for minutes after the verdict itself is known, so grading has a budget of its own.
-constexpr double kGradingSeconds = 5.0;
-
-// Plain reasoning, reasoning with trial, or a search beyond both.
-void Grade(Solver& solver, const StopTest& stop, bool plainDecides, Verdict& verdict) {
-  if (plainDecides) {
-    verdict.Grade = Difficulty::Plain;
-    return;
-  }
+// The level (solve/Grading.h), within the grading budget of the limits.
+void Grade(const Puzzle& puzzle, const Limits& limits, const StopTest& stop, Verdict& verdict) {
   Limits budget;
-  budget.TimeLimitSeconds = kGradingSeconds;
+  budget.TimeLimitSeconds = limits.GradingSeconds;
   const StopTest gradingStop(budget);
-  solver.SetStopTest([&] { return stop.ShouldStop() || gradingStop.ShouldStop(); });
-  Colouring colours;
-  int steps = 0;
   try {
-    solver.Reason(true, colours, &steps);
+    const Grading grading = GradePuzzle(puzzle, [&] { return stop.ShouldStop() || gradingStop.ShouldStop(); });
+    verdict.Grade = grading.Grade;
+    verdict.TrialSteps = grading.TrialSteps;
   } catch (const SolveStopped&) {
     verdict.Grade = Difficulty::Search;
     verdict.Reason = "grading stopped before trial finished";
-    return;
   }
-  verdict.Grade = IsComplete(colours) ? Difficulty::Trial : Difficulty::Search;
-  verdict.TrialSteps = IsComplete(colours) ? steps : 0;
 }
 
 // The claims leave only after the rules have confirmed them; a failure here is a fault of ours,
@@ -83,18 +74,21 @@ Verdict Search(const Board& board, const Puzzle& puzzle, const Limits& limits, c
   Colouring first = known, second;
   bool several = false;
   if (!plainDecides) {
-    SatSearch sat(puzzle, known, stop.AsFunction());
-    SatSearch::Outcome outcome = sat.Find(first);
-    if (outcome == SatSearch::Outcome::Stopped) throw SolveStopped{};
-    if (outcome == SatSearch::Outcome::NoneLeft) {
+    ConnectedSearch search(puzzle, known, stop.AsFunction());
+    SearchOutcome outcome = search.Find(first);
+    if (outcome == SearchOutcome::Stopped) throw SolveStopped{};
+    if (outcome == SearchOutcome::NoneLeft) {
       verdict.Kind = VerdictKind::None;
       return verdict;
     }
     Report(limits, 60);
-    sat.Exclude(first);
-    outcome = sat.Find(second);
-    if (outcome == SatSearch::Outcome::Stopped) throw SolveStopped{};
-    several = outcome == SatSearch::Outcome::Found;
+    several = DifferentMirrorImage(puzzle, first, second);
+    if (!several) {
+      search.Exclude(first);
+      outcome = search.Find(second);
+      if (outcome == SearchOutcome::Stopped) throw SolveStopped{};
+      several = outcome == SearchOutcome::Found;
+    }
   }
   Report(limits, 80);
   verdict.Kind = several ? VerdictKind::Several : VerdictKind::Unique;
@@ -104,7 +98,7 @@ Verdict Search(const Board& board, const Puzzle& puzzle, const Limits& limits, c
     for (int v = 0; v < puzzle.CellCount(); ++v)
       if (first[v] != second[v]) verdict.Differences.push_back(PositionOf(puzzle, v));
   } else {
-    Grade(solver, stop, plainDecides, verdict);
+    Grade(puzzle, limits, stop, verdict);
   }
   if (!ClaimsHold(board, puzzle, verdict)) {
     verdict = Verdict{};

@@ -1,6 +1,8 @@
 // Conversions between the board and the composer's room list, and the rule check on a colouring.
 #include "solve/Puzzle.h"
 
+#include <algorithm>
+
 #include "board/RoomBuilder.h"
 #include "board/RadixDigits.h"
 
@@ -58,25 +60,42 @@ void BoardFromPuzzle(const Puzzle& puzzle, Board& board) {
       board.Cell(room.Top + 1, room.Left + 1).Clue = static_cast<unsigned char>(RadixDigits[room.Clue]);
 }
 
-std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle) {
-  std::vector<SpanLine> lines;
+SpanLineTable SpanLineTableOf(const Puzzle& puzzle) {
+  SpanLineTable lines;
+  std::vector<int>& start = lines.Cells.Start;
+  std::vector<int>& cells = lines.Cells.Items;
+  start.push_back(0);
+  auto addLine = [&](int room, int first, int step, int length) {
+    lines.Room.push_back(room);
+    for (int i = 0; i < length; ++i) cells.push_back(first + i * step);
+    start.push_back(static_cast<int>(cells.size()));
+  };
   for (int k = 0; k < static_cast<int>(puzzle.Rooms.size()); ++k) {
     const RoomRect& room = puzzle.Rooms[k];
     const int right = room.Left + room.Width, bottom = room.Top + room.Height;
-    if (room.Left > 0 && right < puzzle.Cols) {
-      for (int r = room.Top; r < bottom; ++r) {
-        SpanLine line{k, {}};
-        for (int c = room.Left - 1; c <= right; ++c) line.Cells.push_back(puzzle.Index(r, c));
-        lines.push_back(std::move(line));
-      }
-    }
-    if (room.Top > 0 && bottom < puzzle.Rows) {
-      for (int c = room.Left; c < right; ++c) {
-        SpanLine line{k, {}};
-        for (int r = room.Top - 1; r <= bottom; ++r) line.Cells.push_back(puzzle.Index(r, c));
-        lines.push_back(std::move(line));
-      }
-    }
+    if (room.Left > 0 && right < puzzle.Cols)
+      for (int r = room.Top; r < bottom; ++r) addLine(k, puzzle.Index(r, room.Left - 1), 1, room.Width + 2);
+    if (room.Top > 0 && bottom < puzzle.Rows)
+      for (int c = room.Left; c < right; ++c) addLine(k, puzzle.Index(room.Top - 1, c), puzzle.Cols, room.Height + 2);
+  }
+  return lines;
+}
+
+FlatLists LinesOfEachCell(const Puzzle& puzzle, const SpanLineTable& lines) {
+  std::vector<int> lineOf(lines.Cells.Items.size());  // entry i of the table is a cell of line lineOf[i]
+  for (int k = 0; k < lines.Count(); ++k)
+    std::fill(lineOf.begin() + lines.Cells.Start[k], lineOf.begin() + lines.Cells.Start[k + 1], k);
+  return FlatLists::Group(
+      puzzle.CellCount(), static_cast<int>(lineOf.size()), [&](int i) { return lines.Cells.Items[i]; },
+      [&](int i) { return lineOf[i]; });
+}
+
+std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle) {
+  const SpanLineTable table = SpanLineTableOf(puzzle);
+  std::vector<SpanLine> lines(table.Count());
+  for (int k = 0; k < table.Count(); ++k) {
+    lines[k].Room = table.Room[k];
+    lines[k].Cells.assign(table.Cells[k].begin(), table.Cells[k].end());
   }
   return lines;
 }
@@ -111,18 +130,18 @@ bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why
     return false;
   }
   std::vector<int> greens(puzzle.Rooms.size(), 0);
+  auto where = [&](int v) { return "cell (" + std::to_string(v / puzzle.Cols + 1) + ", " + std::to_string(v % puzzle.Cols + 1) + ")"; };
   for (int v = 0; v < n; ++v) {
     const int r = v / puzzle.Cols, c = v % puzzle.Cols;
-    const std::string where = "cell (" + std::to_string(r + 1) + ", " + std::to_string(c + 1) + ")";
     if (colours[v] != csYellow && colours[v] != csGreen) {
-      why = where + " is undecided";
+      why = where(v) + " is undecided";
       return false;
     }
     if (colours[v] != csGreen) continue;
     ++greens[puzzle.RoomOf[v]];
     if ((c + 1 < puzzle.Cols && colours[v + 1] == csGreen) ||
         (r + 1 < puzzle.Rows && colours[v + puzzle.Cols] == csGreen)) {
-      why = where + " is green next to a green cell";
+      why = where(v) + " is green next to a green cell";
       return false;
     }
   }
@@ -134,13 +153,11 @@ bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why
       return false;
     }
   }
-  for (const SpanLine& line : SpanLinesOf(puzzle)) {
-    bool anyGreen = false;
-    for (int v : line.Cells) anyGreen = anyGreen || colours[v] == csGreen;
-    if (!anyGreen) {
-      const int v = line.Cells[1];
-      why = "a yellow run through cell (" + std::to_string(v / puzzle.Cols + 1) + ", " +
-            std::to_string(v % puzzle.Cols + 1) + ") spans three rooms";
+  const SpanLineTable lines = SpanLineTableOf(puzzle);
+  for (int k = 0; k < lines.Count(); ++k) {
+    const std::span<const int> line = lines.Cells[k];
+    if (std::none_of(line.begin(), line.end(), [&](int v) { return colours[v] == csGreen; })) {
+      why = "a yellow run through " + where(line[1]) + " spans three rooms";
       return false;
     }
   }

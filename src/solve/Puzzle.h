@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "solve/FlatLists.h"
 
 namespace kabefuda::solve {
 
@@ -74,6 +75,18 @@ struct SpanLine {
   std::vector<int> Cells;  // the outside cell, the room's segment, the outside cell
 };
 std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle);
+
+// The same lines in one piece, in the same order, for the solver and the composer, which build
+// them for every change they try: line k crosses room Room[k] and its cells are Cells[k].
+struct SpanLineTable {
+  std::vector<int> Room;
+  FlatLists Cells;
+  int Count() const { return static_cast<int>(Room.size()); }
+};
+SpanLineTable SpanLineTableOf(const Puzzle& puzzle);
+
+// For each of the puzzle's cells, the lines of the table that hold it, in the table's order.
+FlatLists LinesOfEachCell(const Puzzle& puzzle, const SpanLineTable& lines);
 
 // The whole rule set on a finished colouring: every cell decided, clues met, no two greens side
 // by side, no yellow run across three rooms, all yellow cells connected. Reports the first fault.

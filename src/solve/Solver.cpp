@@ -11,6 +11,9 @@ namespace kabefuda::solve {
 namespace {
 constexpr int kMaxEnumerated = 24;  // undecided cells of one room tried exhaustively
 constexpr unsigned kPollsPerStopTest = 64;
+// How far beyond the open cells reasoning around them looks at connectivity (see
+// PropagateConnectivity): far enough that areas a few rooms across are seen whole.
+constexpr int kConnectivityMargin = 8;
 }  // namespace
 
 struct Solver::State {
@@ -22,6 +25,12 @@ struct Solver::State {
   std::vector<int> DirtyRooms;    // rooms whose cells or surroundings changed
   Rule Current = Rule::None;      // the rule being applied, named when an assignment fails
   Contradiction Fault;            // the first contradiction met
+  // Where connectivity is looked at: the whole board, or while reasoning around a few open cells
+  // a window around them (see PropagateConnectivity). Rows Top..Bottom-1, columns Left..Right-1.
+  struct {
+    int Top = 0, Left = 0, Bottom = 0, Right = 0;
+  } Window;
+  bool YellowOutside = false;  // some cell outside the window is yellow
 
   void MarkRoom(int room) {
     if (RoomDirty[room]) return;
@@ -30,25 +39,66 @@ struct Solver::State {
   }
 };
 
-Solver::Solver(const Puzzle& puzzle) : puzzle_(puzzle), lines_(SpanLinesOf(puzzle)) {
-  const int n = puzzle.CellCount();
-  linesOfCell_.resize(n);
-  for (int k = 0; k < static_cast<int>(lines_.size()); ++k)
-    for (int v : lines_[k].Cells) linesOfCell_[v].push_back(k);
-  roomCells_.resize(puzzle.Rooms.size());
-  roomLines_.resize(puzzle.Rooms.size());
-  for (int v = 0; v < n; ++v) roomCells_[puzzle.RoomOf[v]].push_back(v);
-  for (int k = 0; k < static_cast<int>(lines_.size()); ++k) roomLines_[lines_[k].Room].push_back(k);
-  neighbours_.resize(n);
-  for (int v = 0; v < n; ++v)
-    for (int w : SideNeighbours(puzzle, v))
-      if (w >= 0) neighbours_[v].push_back(w);
+Solver::Solver(const Puzzle& puzzle, Rules rules) : puzzle_(puzzle), rules_(rules) {}
+
+std::vector<int> Solver::Line::Cells() const {
+  std::vector<int> cells(Length);
+  for (int i = 0; i < Length; ++i) cells[i] = Cell(i);
+  return cells;
+}
+
+template <typename Visit>
+void Solver::ForEachLineOfRoom(int k, Visit visit) const {
+  const RoomRect& room = puzzle_.Rooms[k];
+  const int right = room.Left + room.Width, bottom = room.Top + room.Height;
+  if (room.Left > 0 && right < puzzle_.Cols)
+    for (int r = room.Top; r < bottom; ++r) visit(Line{k, puzzle_.Index(r, room.Left - 1), 1, room.Width + 2});
+  if (room.Top > 0 && bottom < puzzle_.Rows)
+    for (int c = room.Left; c < right; ++c)
+      visit(Line{k, puzzle_.Index(room.Top - 1, c), puzzle_.Cols, room.Height + 2});
+}
+
+// A cell lies on the row and the column of its own room, and is the outside end of a line of
+// each room beside it: the line of that room's row or column through the cell.
+int Solver::LinesOfCell(int v, Line (&lines)[6]) const {
+  const int cols = puzzle_.Cols, r = v / cols, c = v % cols, own = puzzle_.RoomOf[v];
+  int count = 0;
+  auto rowLine = [&](int k) {
+    const RoomRect& room = puzzle_.Rooms[k];
+    if (room.Left > 0 && room.Left + room.Width < cols) lines[count++] = {k, puzzle_.Index(r, room.Left - 1), 1, room.Width + 2};
+  };
+  auto columnLine = [&](int k) {
+    const RoomRect& room = puzzle_.Rooms[k];
+    if (room.Top > 0 && room.Top + room.Height < puzzle_.Rows)
+      lines[count++] = {k, puzzle_.Index(room.Top - 1, c), cols, room.Height + 2};
+  };
+  rowLine(own);
+  columnLine(own);
+  if (c > 0 && puzzle_.RoomOf[v - 1] != own) rowLine(puzzle_.RoomOf[v - 1]);
+  if (c + 1 < cols && puzzle_.RoomOf[v + 1] != own) rowLine(puzzle_.RoomOf[v + 1]);
+  if (r > 0 && puzzle_.RoomOf[v - cols] != own) columnLine(puzzle_.RoomOf[v - cols]);
+  if (r + 1 < puzzle_.Rows && puzzle_.RoomOf[v + cols] != own) columnLine(puzzle_.RoomOf[v + cols]);
+  // Rooms in order, each room's row line before its column line.
+  std::sort(lines, lines + count, [](const Line& a, const Line& b) {
+    return a.Room != b.Room ? a.Room < b.Room : a.Step < b.Step;
+  });
+  return count;
+}
+
+std::vector<int> Solver::RoomCells(int k) const {
+  const RoomRect& room = puzzle_.Rooms[k];
+  std::vector<int> cells;
+  cells.reserve(room.Size());
+  for (int r = room.Top; r < room.Top + room.Height; ++r)
+    for (int c = room.Left; c < room.Left + room.Width; ++c) cells.push_back(puzzle_.Index(r, c));
+  return cells;
 }
 
 Solver::State Solver::InitialState() const {
   State s;
   s.Cells.assign(puzzle_.CellCount(), csWhite);
   s.Unknown = puzzle_.CellCount();
+  s.Window = {0, 0, puzzle_.Rows, puzzle_.Cols};
   s.RoomDirty.assign(puzzle_.Rooms.size(), 0);
   for (int k = 0; k < static_cast<int>(puzzle_.Rooms.size()); ++k) s.MarkRoom(k);
   return s;
@@ -59,6 +109,7 @@ bool Fail(Contradiction& fault, Rule rule, std::vector<int> cells) {
   if (fault.Broken == Rule::None) fault = {rule, std::move(cells)};
   return false;
 }
+
 }  // namespace
 
 void Solver::CheckStop() const {
@@ -76,16 +127,17 @@ bool Solver::Assign(State& s, int v, CellColour colour) const {
 }
 
 // A line with no green cell yet needs one among its undecided cells.
-bool Solver::CheckLine(State& s, int line) const {
+bool Solver::CheckLine(State& s, const Line& line) const {
   int undecided = 0, last = -1;
-  for (int v : lines_[line].Cells) {
+  for (int i = 0; i < line.Length; ++i) {
+    const int v = line.Cell(i);
     if (s.Cells[v] == csGreen) return true;
     if (s.Cells[v] == csWhite) {
       ++undecided;
       last = v;
     }
   }
-  if (undecided == 0) return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, lines_[line].Cells);
+  if (undecided == 0) return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, line.Cells());
   if (undecided == 1) return Assign(s, last, csGreen);
   return true;
 }
@@ -94,7 +146,7 @@ bool Solver::CheckLine(State& s, int line) const {
 // and breaks every line whose outside cells are already yellow; a cell that takes the same
 // colour in all of them is decided. Rooms are small (at most 15 cells), so this stays cheap.
 bool Solver::EnumerateRoom(State& s, int room) const {
-  const std::vector<int>& cells = roomCells_[room];
+  const std::vector<int> cells = RoomCells(room);
   s.Current = Rule::RoomCount;
   auto fail = [&] { return Fail(s.Fault, Rule::RoomCount, cells); };
   const int clue = puzzle_.Rooms[room].Clue;
@@ -116,21 +168,23 @@ bool Solver::EnumerateRoom(State& s, int room) const {
   };
   std::vector<uint32_t> touching(u, 0);
   for (int i = 0; i < u; ++i)
-    for (int w : neighbours_[open[i]]) touching[i] |= bitOf(w);
+    for (int w : SideNeighbours(puzzle_, open[i]))
+      if (w >= 0) touching[i] |= bitOf(w);
   std::vector<uint32_t> mustBreak;  // each needs one green among these undecided cells
-  for (int line : roomLines_[room]) {
-    const std::vector<int>& lineCells = lines_[line].Cells;
-    if (s.Cells[lineCells.front()] != csYellow || s.Cells[lineCells.back()] != csYellow) continue;
+  bool linesHold = true;
+  ForEachLineOfRoom(room, [&](const Line& line) {
+    if (!linesHold || s.Cells[line.Cell(0)] != csYellow || s.Cells[line.Cell(line.Length - 1)] != csYellow) return;
     uint32_t mask = 0;
     bool broken = false;
-    for (size_t i = 1; i + 1 < lineCells.size(); ++i) {
-      broken = broken || s.Cells[lineCells[i]] == csGreen;
-      mask |= bitOf(lineCells[i]);
+    for (int i = 1; i + 1 < line.Length; ++i) {
+      broken = broken || s.Cells[line.Cell(i)] == csGreen;
+      mask |= bitOf(line.Cell(i));
     }
-    if (broken) continue;
-    if (mask == 0) return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, lineCells);
+    if (broken) return;
+    if (mask == 0) linesHold = Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, line.Cells());
     mustBreak.push_back(mask);
-  }
+  });
+  if (!linesHold) return false;
   if (clue == kNoClue && mustBreak.empty()) return true;  // all yellow, or any single green, fits
 
   const uint32_t all = (1u << u) - 1;
@@ -183,12 +237,14 @@ bool Solver::ProcessPending(State& s) const {
     s.Pending.pop_back();
     s.Current = Rule::GreensSideBySide;
     if (s.Cells[v] == csGreen)
-      for (int w : neighbours_[v])
-        if (!Assign(s, w, csYellow)) return false;
+      for (int w : SideNeighbours(puzzle_, v))
+        if (w >= 0 && !Assign(s, w, csYellow)) return false;
     s.Current = Rule::YellowRunAcrossThreeRooms;
-    for (int line : linesOfCell_[v]) {
-      if (!CheckLine(s, line)) return false;
-      s.MarkRoom(lines_[line].Room);
+    Line lines[6];
+    const int count = LinesOfCell(v, lines);
+    for (int i = 0; i < count; ++i) {
+      if (!CheckLine(s, lines[i])) return false;
+      s.MarkRoom(lines[i].Room);
     }
     s.MarkRoom(puzzle_.RoomOf[v]);
   }
@@ -198,13 +254,54 @@ bool Solver::ProcessPending(State& s) const {
 // All yellow cells must end up in one area of not-green cells. So: yellow cells in two such
 // areas are a contradiction; an area without yellow must turn green entirely; and an undecided
 // cell whose loss would cut yellow cells apart (an articulation point between them) is yellow.
+//
+// The areas are looked at within the state's window. Outside a window smaller than the board
+// (reasoning around a few open cells) the cells that are not green are taken as one area, joined
+// to every cell of the window beside them, and holding yellow when a cell outside was yellow
+// from the start: then no more is concluded than the whole board allows (a path outside the
+// window is a path through that area), only less where two of those cells are joined through
+// the window alone. A search of the window instead of the board made reasoning around a change
+// on the largest board many times faster.
 bool Solver::PropagateConnectivity(State& s) const {
-  const int n = puzzle_.CellCount();
+  const auto& box = s.Window;
+  const int height = box.Bottom - box.Top, width = box.Right - box.Left, cols = puzzle_.Cols;
+  if (height <= 0 || width <= 0) return true;
+  // The window's colours on a grid of its own with a green frame around it, so that a cell's
+  // side neighbours are i - stride, i + stride, i - 1 and i + 1 with no test for the edges.
+  const int stride = width + 2, places = stride * (height + 2), outside = places;
+  auto placeOf = [&](int r, int c) { return (r + 1) * stride + c + 1; };  // r, c within the window
+  Colouring& colour = scratch_.Colour;
+  std::vector<char>& touchesOutside = scratch_.TouchesOutside;  // a not-green cell outside is beside it
+  colour.assign(places, csGreen);
+  touchesOutside.assign(places, 0);
+  for (int r = 0; r < height; ++r)
+    std::copy_n(&s.Cells[(box.Top + r) * cols + box.Left], width, &colour[placeOf(r, 0)]);
+  auto markOutside = [&](int r, int c, int v) {
+    if (s.Cells[v] != csGreen && colour[placeOf(r, c)] != csGreen) touchesOutside[placeOf(r, c)] = 1;
+  };
+  for (int c = 0; c < width; ++c) {
+    if (box.Top > 0) markOutside(0, c, (box.Top - 1) * cols + box.Left + c);
+    if (box.Bottom < puzzle_.Rows) markOutside(height - 1, c, box.Bottom * cols + box.Left + c);
+  }
+  for (int r = 0; r < height; ++r) {
+    if (box.Left > 0) markOutside(r, 0, (box.Top + r) * cols + box.Left - 1);
+    if (box.Right < cols) markOutside(r, width - 1, (box.Top + r) * cols + box.Right);
+  }
+  std::vector<int>& edge = scratch_.Edge;  // the places beside the outside
+  edge.clear();
   int root = -1, yellows = 0;
-  for (int v = 0; v < n; ++v)
-    if (s.Cells[v] == csYellow) {
-      if (root < 0) root = v;
-      ++yellows;
+  if (s.YellowOutside) {
+    root = outside;
+    ++yellows;
+  }
+  for (int r = 0; r < height; ++r)
+    for (int c = 0; c < width; ++c) {
+      const int i = placeOf(r, c);
+      if (colour[i] == csYellow) {
+        if (root < 0) root = i;
+        ++yellows;
+      }
+      if (touchesOutside[i]) edge.push_back(i);
     }
   if (yellows == 0) return true;
   s.Current = Rule::YellowCutOff;
@@ -214,10 +311,18 @@ bool Solver::PropagateConnectivity(State& s) const {
   std::vector<int>& low = scratch_.Low;
   std::vector<int>& below = scratch_.Below;  // yellow cells in the DFS subtree
   std::vector<char>& mustBeYellow = scratch_.MustBeYellow;
-  disc.assign(n, -1);
-  low.assign(n, 0);
-  below.assign(n, 0);
-  mustBeYellow.assign(n, 0);
+  disc.assign(places + 1, -1);
+  low.assign(places + 1, 0);
+  below.assign(places + 1, 0);
+  mustBeYellow.assign(places + 1, 0);
+  // The k-th neighbour of place i that is not green (-1 where there is none, -2 past the last):
+  // its side neighbours in the order of SideNeighbours, then the outside; the outside's are edge.
+  const int step[4] = {-stride, stride, -1, 1};
+  auto neighbour = [&](int i, int k) {
+    if (i == outside) return k < static_cast<int>(edge.size()) ? edge[k] : -2;
+    if (k < 4) return colour[i + step[k]] != csGreen ? i + step[k] : -1;
+    return k == 4 && touchesOutside[i] ? outside : k == 4 ? -1 : -2;
+  };
   std::vector<ConnectivityScratch::Frame>& stack = scratch_.Stack;
   stack.clear();
   int time = 0;
@@ -226,44 +331,47 @@ bool Solver::PropagateConnectivity(State& s) const {
   stack.push_back({root, -1, 0});
   while (!stack.empty()) {
     ConnectivityScratch::Frame& f = stack.back();
-    const int v = f.Cell;
-    if (f.Next < neighbours_[v].size()) {
-      const int w = neighbours_[v][f.Next++];
-      if (s.Cells[w] == csGreen) continue;
-      if (disc[w] < 0) {
-        disc[w] = low[w] = time++;
-        below[w] = s.Cells[w] == csYellow ? 1 : 0;
-        stack.push_back({w, v, 0});
-      } else if (w != f.Parent) {
-        low[v] = std::min(low[v], disc[w]);
+    const int i = f.Cell;
+    if (const int j = neighbour(i, f.Next); j != -2) {
+      ++f.Next;
+      if (j < 0) continue;
+      if (disc[j] < 0) {
+        disc[j] = low[j] = time++;
+        below[j] = (j == outside ? s.YellowOutside : colour[j] == csYellow) ? 1 : 0;
+        stack.push_back({j, i, 0});
+      } else if (j != f.Parent) {
+        low[i] = std::min(low[i], disc[j]);
       }
       continue;
     }
     stack.pop_back();
     if (stack.empty()) break;
     const int p = stack.back().Cell;
-    low[p] = std::min(low[p], low[v]);
-    below[p] += below[v];
-    // Removing p would cut v's subtree, which holds yellow cells, off from the yellow root.
-    if (low[v] >= disc[p] && below[v] > 0 && s.Cells[p] == csWhite) mustBeYellow[p] = 1;
+    low[p] = std::min(low[p], low[i]);
+    below[p] += below[i];
+    // Removing p would cut i's subtree, which holds yellow cells, off from the yellow root.
+    if (low[i] >= disc[p] && below[i] > 0 && p != outside && colour[p] == csWhite) mustBeYellow[p] = 1;
   }
   if (below[root] != yellows) {
     std::vector<int> cutOff;
-    for (int v = 0; v < n; ++v)
-      if (s.Cells[v] == csYellow && disc[v] < 0) cutOff.push_back(v);
+    for (int r = 0; r < height; ++r)
+      for (int c = 0; c < width; ++c)
+        if (colour[placeOf(r, c)] == csYellow && disc[placeOf(r, c)] < 0) cutOff.push_back((box.Top + r) * cols + box.Left + c);
     return Fail(s.Fault, Rule::YellowCutOff, std::move(cutOff));
   }
-  for (int v = 0; v < n; ++v) {
-    if (disc[v] < 0 && s.Cells[v] == csWhite && !Assign(s, v, csGreen)) return false;
-    if (mustBeYellow[v] && !Assign(s, v, csYellow)) return false;
-  }
+  for (int r = 0; r < height; ++r)
+    for (int c = 0; c < width; ++c) {
+      const int i = placeOf(r, c), v = (box.Top + r) * cols + box.Left + c;
+      if (disc[i] < 0 && colour[i] == csWhite && !Assign(s, v, csGreen)) return false;
+      if (mustBeYellow[i] && !Assign(s, v, csYellow)) return false;
+    }
   return true;
 }
 
 bool Solver::Propagate(State& s) const {
   for (;;) {
     if (!ProcessPending(s)) return false;
-    if (!PropagateConnectivity(s)) return false;
+    if (rules_ == Rules::All && !PropagateConnectivity(s)) return false;
     if (s.Pending.empty() && s.DirtyRooms.empty()) return true;
   }
 }
@@ -296,8 +404,7 @@ int Solver::ChooseBranchCell(const State& s) const {
   for (int v = 0; v < puzzle_.CellCount(); ++v) {
     if (s.Cells[v] != csWhite) continue;
     int score = 0;
-    for (int w : neighbours_[v]) score += s.Cells[w] != csWhite ? 2 : 0;
-    score += static_cast<int>(4 - neighbours_[v].size());
+    for (int w : SideNeighbours(puzzle_, v)) score += w < 0 ? 1 : s.Cells[w] != csWhite ? 2 : 0;
     if (score > bestScore) {
       best = v;
       bestScore = score;
@@ -362,24 +469,42 @@ bool Solver::ReasonFrom(const Colouring& start, Colouring& colours, Contradictio
 
 // The decided cells are consistent, so a rule can only act where it touches an open cell: the
 // open cells' rooms and the rooms their lines cross, their lines, and their green neighbours.
-bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, Colouring& colours) const {
+bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, Colouring& colours,
+                          int maxTrialDeductions, int* trialDeductions) const {
   State s;
   s.Cells = start;
   for (int v : open) s.Cells[v] = csWhite;
   s.Unknown = static_cast<int>(std::count(s.Cells.begin(), s.Cells.end(), csWhite));
   s.RoomDirty.assign(puzzle_.Rooms.size(), 0);
+  s.Window = {puzzle_.Rows, puzzle_.Cols, 0, 0};
+  for (int v : open)
+    s.Window = {std::min(s.Window.Top, std::max(0, v / puzzle_.Cols - kConnectivityMargin)),
+                std::min(s.Window.Left, std::max(0, v % puzzle_.Cols - kConnectivityMargin)),
+                std::max(s.Window.Bottom, std::min(puzzle_.Rows, v / puzzle_.Cols + 1 + kConnectivityMargin)),
+                std::max(s.Window.Right, std::min(puzzle_.Cols, v % puzzle_.Cols + 1 + kConnectivityMargin))};
+  if (open.empty()) s.Window = {0, 0, 0, 0};
+  for (int v = 0; v < puzzle_.CellCount() && !s.YellowOutside; ++v) {
+    const int r = v / puzzle_.Cols, c = v % puzzle_.Cols;
+    const bool inWindow = r >= s.Window.Top && r < s.Window.Bottom && c >= s.Window.Left && c < s.Window.Right;
+    s.YellowOutside = !inWindow && s.Cells[v] == csYellow;
+  }
   bool consistent = true;
   s.Current = Rule::YellowRunAcrossThreeRooms;
   for (int v : open) {
     s.MarkRoom(puzzle_.RoomOf[v]);
-    for (int line : linesOfCell_[v]) {
-      s.MarkRoom(lines_[line].Room);
-      consistent = consistent && CheckLine(s, line);
+    Line lines[6];
+    const int count = LinesOfCell(v, lines);
+    for (int i = 0; i < count; ++i) {
+      s.MarkRoom(lines[i].Room);
+      consistent = consistent && CheckLine(s, lines[i]);
     }
-    for (int w : neighbours_[v])
-      if (s.Cells[w] == csGreen) s.Pending.push_back(w);
+    for (int w : SideNeighbours(puzzle_, v))
+      if (w >= 0 && s.Cells[w] == csGreen) s.Pending.push_back(w);
   }
   consistent = consistent && Propagate(s);
+  int deductions = 0;
+  if (consistent && maxTrialDeductions > 0 && s.Unknown > 0) consistent = TryCells(s, deductions, maxTrialDeductions);
+  if (trialDeductions) *trialDeductions = deductions;
   colours = std::move(s.Cells);
   return consistent;
 }
@@ -413,11 +538,13 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
   s.Current = Rule::GreensSideBySide;
   for (int v = 0; v < n; ++v)
     if (base.Cells[v] == csGreen)
-      for (int w : neighbours_[v]) Assign(s, w, csYellow);
+      for (int w : SideNeighbours(puzzle_, v))
+        if (w >= 0) Assign(s, w, csYellow);
   if (Deduction d = CollectNew(base, s, Rule::GreensSideBySide); !d.Cells.empty()) return d;
 
   s = base;
-  for (int line = 0; line < static_cast<int>(lines_.size()); ++line) CheckLine(s, line);
+  for (int room = 0; room < static_cast<int>(puzzle_.Rooms.size()); ++room)
+    ForEachLineOfRoom(room, [&](const Line& line) { CheckLine(s, line); });
   if (Deduction d = CollectNew(base, s, Rule::YellowRunAcrossThreeRooms); !d.Cells.empty()) return d;
 
   s = base;
@@ -451,6 +578,7 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
 }
 
 SolveReport Solver::Solve(const SolveOptions& options) const {
+  if (rules_ != Rules::All) throw std::logic_error("the search needs every rule");
   SolveReport report;
   State s = InitialState();
   if (!Propagate(s)) return report;

@@ -36,6 +36,11 @@ struct Deduction {
   bool ByTrial = false;    // found by trying a colour and meeting a contradiction
 };
 
+// The rules reasoning draws on. The local rules each look at one room (its number, its greens
+// apart, the runs that would cross it), one pair of side neighbours or one run at a time;
+// connectivity looks at the yellow cells as a whole. Trial reasons with the same rules.
+enum class Rules : uint8_t { Local, All };
+
 struct SolveOptions {
   bool AllowTrial = true;         // try single cells when plain reasoning stops
   bool ProveUniqueness = true;    // search when reasoning stops short of a full colouring
@@ -56,9 +61,12 @@ struct SolveReport {
 
 class Solver {
  public:
-  // Precondition: puzzle is indexed (IndexRooms) and its rooms tile the grid.
-  explicit Solver(const Puzzle& puzzle);
+  // Precondition: puzzle is indexed (IndexRooms) and its rooms tile the grid. With the local
+  // rules only, a colouring reasoning completes is the only solution when the puzzle has one,
+  // but need not be a solution itself: the yellow cells are not looked at as a whole.
+  explicit Solver(const Puzzle& puzzle, Rules rules = Rules::All);
 
+  // Precondition: the solver reasons with every rule (the search checks each solution it finds).
   SolveReport Solve(const SolveOptions& options = {}) const;
 
   // Reasoning only (no search): the partly decided colouring, csWhite where it stopped.
@@ -74,7 +82,10 @@ class Solver {
   // The same as ReasonFrom for a start that is a solution's colours with the open cells taken
   // back: only the rules around the open cells are looked at again, so reasoning after a small
   // change costs little more than the change. Precondition: start's decided cells break no rule.
-  bool ReasonAround(const Colouring& start, const std::vector<int>& open, Colouring& colours) const;
+  // With maxTrialDeductions above 0, trial follows where reasoning stops, until it has decided
+  // more than that many cells; their number goes to trialDeductions (if given).
+  bool ReasonAround(const Colouring& start, const std::vector<int>& open, Colouring& colours,
+                    int maxTrialDeductions = 0, int* trialDeductions = nullptr) const;
 
   // The next step a person would take from known (cells assumed right): the first rule, in the
   // order side by side, three rooms, room count, cut off, that decides cells at once; failing
@@ -92,7 +103,24 @@ class Solver {
   bool Assign(State& s, int v, CellColour colour) const;
   bool Propagate(State& s) const;
   bool ProcessPending(State& s) const;
-  bool CheckLine(State& s, int line) const;
+  // A line of SpanLinesOf, named by its room and found from the room's place: cells First +
+  // i * Step for i < Length, the two outside cells at the ends. The composer builds a solver for
+  // every change it tries, and tables of every line, cell and room made that most of its work, so
+  // the solver builds no tables and finds the lines from the rooms as it goes.
+  struct Line {
+    int Room, First, Step, Length;
+    int Cell(int i) const { return First + i * Step; }
+    std::vector<int> Cells() const;
+  };
+  // The lines of room k in the order of SpanLinesOf: its rows, then its columns.
+  template <typename Visit>
+  void ForEachLineOfRoom(int k, Visit visit) const;
+  // The lines holding cell v (at most six) in the order of SpanLinesOf; returns how many.
+  int LinesOfCell(int v, Line (&lines)[6]) const;
+  // The cells of room k in reading order.
+  std::vector<int> RoomCells(int k) const;
+
+  bool CheckLine(State& s, const Line& line) const;
   bool EnumerateRoom(State& s, int room) const;
   bool CountRoom(State& s, const std::vector<int>& open, int need) const;
   bool PropagateConnectivity(State& s) const;
@@ -105,30 +133,16 @@ class Solver {
   Deduction CollectNew(const State& before, const State& after, Rule rule) const;
 
   const Puzzle& puzzle_;
-  std::vector<SpanLine> lines_;
-  std::vector<std::vector<int>> linesOfCell_;
-  std::vector<std::vector<int>> roomCells_;
-  std::vector<std::vector<int>> roomLines_;
-  // Side neighbours of a cell held in place: the composer builds a solver for every change it
-  // tries, and one small allocation per cell was a large share of that.
-  struct Neighbours {
-    std::array<int, 4> Cells{};
-    size_t Count = 0;
-    void push_back(int v) { Cells[Count++] = v; }
-    size_t size() const { return Count; }
-    int operator[](size_t i) const { return Cells[i]; }
-    const int* begin() const { return Cells.data(); }
-    const int* end() const { return Cells.data() + Count; }
-  };
-  std::vector<Neighbours> neighbours_;
+  Rules rules_;
   std::function<bool()> stop_;
   struct ConnectivityScratch {
     struct Frame {
       int Cell, Parent;
-      size_t Next;
+      int Next;  // the next of SideNeighbours to look at
     };
-    std::vector<int> Disc, Low, Below;
-    std::vector<char> MustBeYellow;
+    std::vector<int> Disc, Low, Below, Edge;
+    Colouring Colour;
+    std::vector<char> MustBeYellow, TouchesOutside;
     std::vector<Frame> Stack;
   };
   mutable ConnectivityScratch scratch_;  // a Solver is used by one thread at a time

@@ -67,6 +67,12 @@ class BoardPanel : public QWidget {
 
   // View navigation.
   void FitView();
+  // While on, every resize fits the board to the panel again, as FitView does; any other change of
+  // the view (a zoom, a scroll, a pan, made by the player or the program) turns it off. The window
+  // turns it on for its first board, which thus follows the window while it settles at its final
+  // size: a window manager maximises a window only after it is shown.
+  void KeepFitted(bool on) { keepFitted_ = on; }
+  bool KeepsFitted() const { return keepFitted_; }
   // The zoom slider moved: the new scale about the view centre.
   void ZoomChange();
   void SyncScrollBars();
@@ -145,6 +151,9 @@ class BoardPanel : public QWidget {
   bool keyPanPending_ = false;
   // What the wheel turned short of a whole notch.
   QPoint wheelRemainder_;
+  bool keepFitted_ = false;
+  // FitView is setting the zoom: the change is a fit, not a change of the view.
+  bool fitting_ = false;
   const Palette* palette_ = &StandardPalette();
   std::vector<QPoint> highlight_;
   std::optional<QPoint> flashedCell_;

@@ -1,6 +1,7 @@
 // The view of the board: the zoom (the slider, Ctrl+wheel), the view centre (the scroll bars, the
-// wheel, the arrow keys and a Ctrl-drag), fitting a new board, and following the panel's size.
-// The wheel is the view's alone, as the bars are: it never reaches the game.
+// wheel, the arrow keys and a Ctrl-drag), fitting a new board, and following the panel's size:
+// keeping the centre, or fitting the board again while the first board has not been moved or
+// zoomed. The wheel is the view's alone, as the bars are: it never reaches the game.
 //
 // The view centre is the world point under the pixel centre of BoardImage and never leaves the
 // board's rectangle. Continuous pans repaint only the grid at each step and the whole board once
@@ -28,6 +29,7 @@ void BoardPanel::SyncScrollBars() {
 
 void BoardPanel::PanTo(double x, double y) {
   if (!boardImage_) return;
+  keepFitted_ = false;
   x = std::clamp(x, -static_cast<double>(board_.Cols), static_cast<double>(board_.Cols));
   y = std::clamp(y, -static_cast<double>(board_.Rows), static_cast<double>(board_.Rows));
   const int scale = boardImage_->Scale;
@@ -52,13 +54,16 @@ void BoardPanel::FitView() {
   viewCenterX_ = 0;
   viewCenterY_ = 0;
   const int before = zoomSlider_->value();
+  fitting_ = true;
   zoomSlider_->setValue(std::min(zoomX, zoomY));  // clamped to 3..40 by the slider
   // The slider reports only a real change; an unchanged zoom still centres and repaints.
   if (zoomSlider_->value() == before) ZoomChange();
+  fitting_ = false;
 }
 
 void BoardPanel::ZoomChange() {
   if (!boardImage_) return;
+  if (!fitting_) keepFitted_ = false;
   boardImage_->SetScale(zoomSlider_->value());
   // The numbers' point size follows the zoom.
   boardImage_->SetFontSize(boardImage_->Scale);
@@ -70,6 +75,7 @@ void BoardPanel::ZoomChange() {
 
 void BoardPanel::ScrollBarsScroll() {
   if (!boardImage_) return;
+  keepFitted_ = false;
   // The bars' ranges hold their positions on the board, so no clamp is needed.
   const int scale = boardImage_->Scale;
   boardImage_->SetOrigin(pixelCenterX_ - scale * horizontalScrollBar_->value(),
@@ -92,6 +98,7 @@ void BoardPanel::EndKeyPan() {
 void BoardPanel::TurnWheel(int x, int y, QPoint angle, bool shift, bool ctrl) {
   constexpr int Notch = 120;
   if (!boardImage_) return;
+  keepFitted_ = false;
   // Shift turns an upright wheel sideways, as in scrolled views; a wheel that tilts needs none.
   if (shift && angle.x() == 0) angle = QPoint(angle.y(), 0);
   wheelRemainder_ += angle;
@@ -138,6 +145,7 @@ void BoardPanel::ZoomAbout(int x, int y, int steps) {
 }
 
 void BoardPanel::BeginPan(int x, int y) {
+  keepFitted_ = false;
   panning_ = true;
   panLastX_ = x;
   panLastY_ = y;
@@ -193,13 +201,18 @@ void BoardPanel::CreateBoardImage() {
   pixelCenterY_ = boardImage_->height() / 2;
 }
 
-// Every later resize keeps the world point at the centre of the view at the new centre.
+// Every later resize keeps the world point at the centre of the view at the new centre, or fits the
+// board again while it is kept fitted.
 void BoardPanel::FollowResize() {
   // A hidden image gets its own resize event only when shown; its canvas must fit now.
   boardImage_->AdoptSize();
   const QPoint centre = boardImage_->WorldToPixel(viewCenterX_, viewCenterY_);
   pixelCenterX_ = boardImage_->width() / 2;
   pixelCenterY_ = boardImage_->height() / 2;
+  if (keepFitted_) {
+    FitView();
+    return;
+  }
   boardImage_->MoveOrigin(pixelCenterX_ - centre.x(), pixelCenterY_ - centre.y());
   SyncScrollBars();
   DrawBoard();

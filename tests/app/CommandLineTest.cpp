@@ -29,10 +29,14 @@ TEST(ParseCommandLine, ReadsEachFormOfTheCommandLine) {
     Action What;
     std::optional<Language> LanguageAsked;
     std::string File;
+    bool Edit = false;
   };
   const Case cases[] = {
       {{}, Action::RunWindow, std::nullopt, {}},
       {{"Kabefuda001.txt"}, Action::RunWindow, std::nullopt, "Kabefuda001.txt"},
+      {{"--edit", "Kabefuda001.txt"}, Action::RunWindow, std::nullopt, "Kabefuda001.txt", true},
+      {{"a.txt", "--lang", "en", "--edit"}, Action::RunWindow, Language::English, "a.txt", true},
+      {{"--", "--edit"}, Action::RunWindow, std::nullopt, "--edit"},
       {{"--lang", "en", "a.txt"}, Action::RunWindow, Language::English, "a.txt"},
       {{"a.txt", "--lang=ja"}, Action::RunWindow, Language::Japanese, "a.txt"},
       {{"--help"}, Action::PrintHelp, std::nullopt, {}},
@@ -54,12 +58,14 @@ TEST(ParseCommandLine, ReadsEachFormOfTheCommandLine) {
     EXPECT_EQ(line.What, c.What);
     EXPECT_EQ(line.LanguageAsked, c.LanguageAsked);
     EXPECT_EQ(line.File, c.File);
+    EXPECT_EQ(line.Edit, c.Edit);
   }
 }
 
 TEST(ParseCommandLine, RefusesWhatItCannotFollowSayingWhat) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--edit=yes"}, "unknown option '--edit=yes'"},
       {{"-x"}, "unknown option '-x'"},
       {{"--platform", "offscreen"}, "unknown option '--platform'"},
       {{"-platform"}, "'-platform' needs a value"},
@@ -123,7 +129,7 @@ ProgramRun RunProgram(const QStringList& arguments, bool withoutDisplay = false)
 TEST(Program, HelpAndVersionPrintAndEndWithZero) {
   const ProgramRun help = RunProgram({QStringLiteral("--help")});
   EXPECT_EQ(help.ExitCode, 0);
-  EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: kabefuda [--lang en|ja] [FILE]\n"))) << help.Out.toStdString();
+  EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: kabefuda [--lang en|ja] [--edit] [FILE]\n"))) << help.Out.toStdString();
   EXPECT_EQ(help.Err, QString());
 
   const ProgramRun version = RunProgram({QStringLiteral("--version")});
@@ -173,24 +179,44 @@ class StartFileTest : public testing::FormTest {
     for (const std::string& line : lines) file.write((line + "\r\n").c_str());
     return path;
   }
-  void OpenAtStart(const QString& path) { OpenAtStart(QFile::encodeName(path).toStdString()); }
-  void OpenAtStart(const std::string& path) {
-    form->OpenFileAtStart(path);
+  void OpenAtStart(const QString& path, FileKind kind = FileKind::Game) {
+    OpenAtStart(QFile::encodeName(path).toStdString(), kind);
+  }
+  void OpenAtStart(const std::string& path, FileKind kind = FileKind::Game) {
+    form->OpenFileAtStart(path, kind);
     QCoreApplication::processEvents();
     FinishLoading();
   }
 };
 
-TEST_F(StartFileTest, AProblemOpensAsTheProblemsOpenCommandWouldAndItsFolderBecomesCurrent) {
+// For play, as a player opening it from a file manager expects: ready to start, the puzzle panel on show.
+TEST_F(StartFileTest, AProblemOpensForPlayReadyToStartAndItsFolderBecomesCurrent) {
   OpenAtStart(Write(QStringLiteral("problems"), QStringLiteral("Kabefuda3.txt"), testing::Problem3x3));
   EXPECT_EQ(e().View().board.Rows, 3);
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda3");
-  EXPECT_EQ(e().View().Mode, ProgramMode::Editing);
-  EXPECT_FALSE(Panel("PanelMondai")->isHidden());
-  EXPECT_TRUE(Panel("PanelPuzzle")->isHidden());
+  EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
+  EXPECT_TRUE(Button("ButtonStart")->isEnabled());
+  EXPECT_FALSE(Panel("PanelPuzzle")->isHidden());
+  EXPECT_TRUE(Panel("PanelMondai")->isHidden());
   EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).filePath(QStringLiteral("problems")));
   // The records file of that folder was read (and made), as an open through the dialog does.
   EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("problems/RecKabefuda.txt"))));
+  EXPECT_TRUE(dialogs->Log.isEmpty()) << dialogs->Log.join('|').toStdString();
+}
+
+// --edit: as the problem's open command would.
+TEST_F(StartFileTest, WithEditAProblemOrASavedGameOpensForEditing) {
+  std::vector<std::string> game = testing::Problem3x3;
+  game.insert(game.end(), {"   1     75", "1   1   1"});
+  for (const auto& [name, lines] : {std::pair{QStringLiteral("Kabefuda3.txt"), testing::Problem3x3},
+                                    std::pair{QStringLiteral("Kabefuda3_.txt"), game}}) {
+    OpenAtStart(Write(QStringLiteral("edit"), name, lines), FileKind::Problem);
+    EXPECT_EQ(e().View().board.Rows, 3);
+    EXPECT_EQ(e().View().Mode, ProgramMode::Editing);
+    EXPECT_EQ(e().View().history.MoveCount, 0) << "the problem alone";
+    EXPECT_FALSE(Panel("PanelMondai")->isHidden());
+    EXPECT_TRUE(Panel("PanelPuzzle")->isHidden());
+  }
   EXPECT_TRUE(dialogs->Log.isEmpty()) << dialogs->Log.join('|').toStdString();
 }
 

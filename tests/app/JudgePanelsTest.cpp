@@ -23,6 +23,8 @@ using testing::FormTest;
 const std::vector<std::string> Unique1x3 = {"   1   3", "+-----+", "|0    |", "+-----+"};
 // 1 x 3, one room without a number: yellow throughout, or one green at either end.
 const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "+-----+"};
+// 3 x 3, one room numbered 4: only the four corners keep yellow connected, which takes trial.
+const std::vector<std::string> Hard3x3 = {"   3   3", "+-----+", "|4    |", "|     |", "|     |", "|     |", "|     |", "+-----+"};
 // 1 x 2, one room numbered 2: two greens side by side, never allowed.
 const std::vector<std::string> None1x2 = {"   1   2", "+---+", "|2  |", "+---+"};
 
@@ -100,8 +102,13 @@ TEST_F(JudgeCommandsTest, CommandsSitInTheirPanelsWithShortcutsAndShowWithTheirM
 TEST_F(JudgeCommandsTest, CheckSaysUniqueSeveralOrNoneAndFramesTheCellsThatTellWhy) {
   EditProblem(Unique1x3);
   Check();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Message 解はただ一つです．\n難しさ: 推論だけで解けます"));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message 解はただ一つです．\n難しさ: 推論だけで解けます\nレベル: やさしい"));
   EXPECT_TRUE(Framed().empty());
+
+  EditProblem(Hard3x3);
+  Check();
+  EXPECT_EQ(LastMessage(),
+            QStringLiteral("Message 解はただ一つです．\n難しさ: 推論と試行で解けます（試行 3 回）\nレベル: むずかしい"));
 
   EditProblem(Several1x3);
   Check();

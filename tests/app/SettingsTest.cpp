@@ -244,8 +244,8 @@ TEST_F(SettingsTest, EachFileDialogOpensWhereItsLastFileWasChosen) {
   ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("pictures")));
   const QString problems = QDir(folder.path()).filePath(QStringLiteral("problems"));
   const QString pictures = QDir(folder.path()).filePath(QStringLiteral("pictures"));
-  const FileDialogOptions open{QStringLiteral("a|*.txt"), 1, QStringLiteral("txt"), QString(), QStringLiteral(".")};
-  const FileDialogOptions picture{QStringLiteral("b|*.png"), 1, QStringLiteral("png"), QString(), QStringLiteral(".")};
+  const FileDialogOptions open{QStringLiteral("a|*.txt"), 1, QStringLiteral("txt"), QString(), QStringLiteral("."), {}};
+  const FileDialogOptions picture{QStringLiteral("b|*.png"), 1, QStringLiteral("png"), QString(), QStringLiteral("."), {}};
   {
     DialogFolders folders(Settings());
     // Never used: where it always opened.

@@ -2,7 +2,10 @@
 // with the answer file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -10,6 +13,7 @@
 #include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
 #include "files/Records.h"
+#include "files/RecordsFolder.h"
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
 #include "support/TempFolder.h"
@@ -217,6 +221,84 @@ TEST_F(RecordsTest, UnwritableAnswerFileComesAfterTheRecordsAreSaved) {
   EXPECT_EQ(SplitLines(*ReadFileBytes(folder.File(RecordsFileName))),
             std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
   EXPECT_EQ(fx.Count("Error ファイルに書き込めません: Kabefuda010_Kotae.txt: No such file or directory"), 1);
+}
+
+// The folder of the puzzles takes no new file (installed samples, a read-only disc): records and
+// answers go to its place in the user's data folder and are read from there.
+class RecordsElsewhereTest : public RecordsTest {
+ protected:
+  TempFolder data;
+  std::string place = data.File("records/" + RecordsPlaceNameOf(folder.Path().string()));
+
+  void SetUp() override {
+    std::filesystem::current_path(folder.Path());  // the data folder's TempFolder moved it
+    engine->SetUserDataFolder(data.Path().string());
+  }
+  void TearDown() override { ::chmod(folder.Path().c_str(), 0755); }
+  void MakeReadOnly() { ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0); }
+  // Solved after seconds, by an engine that knows the data folder.
+  void SolveHere(int32_t seconds) {
+    testing::Reseat(engine, fx, [seconds](GameState& s) { s.clock.ElapsedSeconds = seconds; });
+    engine->SetUserDataFolder(data.Path().string());
+    engine->UpdateRecord();
+  }
+  std::vector<std::string> PlaceLines() { return SplitLines(ReadFileBytes(place + "/" + RecordsFileName).value_or("(none)")); }
+};
+
+TEST_F(RecordsElsewhereTest, AWritableFolderKeepsItsRecordsBesideThePuzzles) {
+  engine->LoadRecords();
+  Name("Kabefuda010");
+  SolveHere(42);
+  EXPECT_EQ(FileLines(), std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
+  EXPECT_TRUE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_FALSE(std::filesystem::exists(data.File("records"))) << "nothing made in the data folder";
+}
+
+TEST_F(RecordsElsewhereTest, AReadOnlyFolderSendsRecordAndAnswerToItsPlaceAndReadsThemBack) {
+  MakeReadOnly();
+  engine->LoadRecords();
+  EXPECT_FALSE(FileExists(RecordsFileName)) << "no file beside the puzzles";
+  EXPECT_FALSE(std::filesystem::exists(place)) << "nothing made before a record";
+  EXPECT_EQ(engine->View().records.FilePath, place + "/" + RecordsFileName);
+  Name("Kabefuda010");
+  SolveHere(42);
+  EXPECT_FALSE(fx.HasPrefix("Error "));
+  EXPECT_EQ(PlaceLines(), std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
+  EXPECT_TRUE(FileExists(place + "/Kabefuda010_Kotae.txt"));
+  EXPECT_FALSE(FileExists("Kabefuda010_Kotae.txt"));
+
+  // The next run reads the record from the place.
+  auto next = std::make_unique<Engine>(fx);
+  next->SetUserDataFolder(data.Path().string());
+  next->LoadRecords();
+  next->SetPuzzleName("Kabefuda010");
+  EXPECT_EQ(next->View().records.BestTime, 42);
+}
+
+TEST_F(RecordsElsewhereTest, ARecordsFileInTheReadOnlyFolderStandsUntilThePlaceHasItsOwn) {
+  WriteRecords({RecordLine("Kabefuda001", 500, "2001/09/14"), RecordLine("Kabefuda010", 300, "2001/09/14")});
+  MakeReadOnly();
+  engine->LoadRecords();
+  Name("Kabefuda010");
+  EXPECT_EQ(engine->View().records.BestTime, 300);
+  SolveHere(299);
+  EXPECT_EQ(PlaceLines(), (std::vector<std::string>{RecordLine("Kabefuda001", 500, "2001/09/14"),
+                                                    RecordLine("Kabefuda010", 299, "2026/12/15")}));
+  EXPECT_EQ(FileLines()[1], RecordLine("Kabefuda010", 300, "2001/09/14")) << "the folder's own file is untouched";
+  // From now on the place's file is the one read.
+  engine->LoadRecords();
+  Name("Kabefuda010");
+  EXPECT_EQ(engine->View().records.BestTime, 299);
+}
+
+TEST_F(RecordsElsewhereTest, ANameThatSetsNoRecordStillWritesItsAnswerToThePlace) {
+  MakeReadOnly();
+  engine->LoadRecords();
+  Name("Kabefuda\t010");
+  SolveHere(5);
+  EXPECT_TRUE(fx.Has("Error 名前に制御文字があるので記録しません: Kabefuda\t010"));
+  EXPECT_TRUE(FileExists(place + "/Kabefuda\t010_Kotae.txt"));
+  EXPECT_FALSE(FileExists(place + "/" + RecordsFileName));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QUrl>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -58,7 +59,7 @@ TEST_F(DialogsTest, ConvertsProgramFiltersToQtForm) {
 }
 
 TEST_F(DialogsTest, OpenDialogIsSetUpAsAskedFor) {
-  const FileDialogOptions options{OpenFilter, 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"), QStringLiteral(".")};
+  const FileDialogOptions options{OpenFilter, 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"), QStringLiteral("."), {}};
   std::unique_ptr<QFileDialog> dialog(QtDialogs::MakeOpenDialog(nullptr, options));
   EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
@@ -66,6 +67,18 @@ TEST_F(DialogsTest, OpenDialogIsSetUpAsAskedFor) {
   EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("かべふだ問題 (Kabefuda*.txt)"));
   EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
   EXPECT_EQ(QDir(dialog->directory()).absolutePath(), QDir::current().absolutePath());
+}
+
+TEST_F(DialogsTest, PlacesAskedForJoinTheSideBarAfterItsOwn) {
+  // A folder of its own: Qt's dialog remembers its side bar from one dialog to the next.
+  QTemporaryDir samples;
+  ASSERT_TRUE(samples.isValid());
+  FileDialogOptions options{OpenFilter, 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"), QStringLiteral("."), {}};
+  const QList<QUrl> own = std::unique_ptr<QFileDialog>(QtDialogs::MakeOpenDialog(nullptr, options))->sidebarUrls();
+  options.Places << samples.path() << samples.path();
+  std::unique_ptr<QFileDialog> dialog(QtDialogs::MakeOpenDialog(nullptr, options));
+  EXPECT_EQ(dialog->sidebarUrls(), own + QList<QUrl>{QUrl::fromLocalFile(samples.path())}) << "once, after the dialog's own";
+  dialog->setSidebarUrls(own);  // the side bar Qt remembers stays as it was
 }
 
 TEST_F(DialogsTest, SaveDialogPreselectsItsFilterAndAsksBeforeOverwriting) {
@@ -79,7 +92,7 @@ TEST_F(DialogsTest, SaveDialogPreselectsItsFilterAndAsksBeforeOverwriting) {
                         {0, QStringLiteral("かべふだ問題 (Kabefuda*.txt)")},
                         {6, QStringLiteral("かべふだ問題 (Kabefuda*.txt)")}};
   for (const Case& c : cases) {
-    const FileDialogOptions options{OpenFilter, c.index, QStringLiteral("txt"), QStringLiteral("Kabefuda010_"), QStringLiteral(".")};
+    const FileDialogOptions options{OpenFilter, c.index, QStringLiteral("txt"), QStringLiteral("Kabefuda010_"), QStringLiteral("."), {}};
     std::unique_ptr<QFileDialog> dialog(QtDialogs::MakeSaveDialog(nullptr, options));
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));

@@ -2,6 +2,7 @@
 // would write it, and the same problem for the same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -43,8 +44,46 @@ TEST(GenerateTest, StopsWhenCancelled) {
   EXPECT_FALSE(solve::Generate(50, 64, 1, *board, limits));
 }
 
-// Colouring the largest board takes seconds, so it asks the stop test as it goes, not only the
-// steps after it.
+TEST(GenerateTest, MakesTheSameProblemAtALevelForTheSameSeed) {
+  for (solve::Difficulty level : {solve::Difficulty::Easy, solve::Difficulty::Medium, solve::Difficulty::Hard}) {
+    SCOPED_TRACE(solve::LevelName(level));
+    auto a = std::make_unique<Board>(), b = std::make_unique<Board>();
+    solve::Verdict first, second;
+    ASSERT_TRUE(solve::MakeProblem(9, 12, level, 7, *a, first));
+    ASSERT_TRUE(solve::MakeProblem(9, 12, level, 7, *b, second));
+    EXPECT_TRUE(SameBoard(*a, *b));
+    EXPECT_EQ(first.Solution, second.Solution);
+    EXPECT_EQ(first.TrialSteps, second.TrialSteps);
+  }
+}
+
+TEST(GenerateTest, MakingAtALevelReportsProgressAndStopsWhenCancelled) {
+  auto board = std::make_unique<Board>();
+  solve::Verdict verdict;
+  std::vector<int> percents;
+  solve::Limits watched;
+  watched.OnProgress = [&](int percent) { percents.push_back(percent); };
+  ASSERT_TRUE(solve::MakeProblem(10, 10, solve::Difficulty::Hard, 3, *board, verdict, watched));
+  ASSERT_FALSE(percents.empty());
+  EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+  EXPECT_EQ(percents.back(), 100);
+
+  std::atomic<bool> cancel{true};
+  solve::Limits cancelled;
+  cancelled.Cancel = &cancel;
+  EXPECT_FALSE(solve::MakeProblem(50, 64, solve::Difficulty::Medium, 1, *board, verdict, cancelled));
+}
+
+TEST(GenerateTest, MakesNoProblemBeyondTheLevelsOrOffTheSizes) {
+  auto board = std::make_unique<Board>();
+  solve::Verdict verdict;
+  EXPECT_FALSE(solve::MakeProblem(10, 10, solve::Difficulty::Search, 1, *board, verdict));
+  EXPECT_FALSE(solve::MakeProblem(0, 10, solve::Difficulty::Easy, 1, *board, verdict));
+  EXPECT_FALSE(solve::MakeProblem(10, MaxSide + 1, solve::Difficulty::Easy, 1, *board, verdict));
+}
+
+// Colouring the largest board is the first stage of long work, so it asks the stop test as it
+// goes, not only the steps after it.
 TEST(GenerateTest, ColouringStopsWhenAsked) {
   solve::Random random(3);
   const solve::Puzzle rooms = solve::MakeRooms(MaxSide, MaxSide, random);

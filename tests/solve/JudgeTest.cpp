@@ -24,38 +24,74 @@ std::vector<Cell> DifferingCells(const Board& board, const std::vector<CellColou
   return cells;
 }
 
+void ExpectAgreesWithBruteForce(const Board& board, const Verdict& verdict) {
+  const auto brute = BruteForceSolutions(board);
+  switch (brute.size()) {
+    case 0:
+      EXPECT_EQ(verdict.Kind, VerdictKind::None);
+      break;
+    case 1:
+      ASSERT_EQ(verdict.Kind, VerdictKind::Unique);
+      EXPECT_EQ(verdict.Solution, ColoursOf(brute[0]));
+      EXPECT_TRUE(solve::PassesCompletionRules(board, verdict.Solution));
+      break;
+    default:
+      ASSERT_EQ(verdict.Kind, VerdictKind::Several);
+      EXPECT_NE(verdict.Solution, verdict.OtherSolution);
+      EXPECT_TRUE(solve::PassesCompletionRules(board, verdict.Solution));
+      EXPECT_TRUE(solve::PassesCompletionRules(board, verdict.OtherSolution));
+      EXPECT_EQ(verdict.Differences, DifferingCells(board, verdict.Solution, verdict.OtherSolution));
+  }
+}
+
 TEST(JudgeTest, AgreesWithBruteForceOnSmallBoards) {
   const int sizes[][2] = {{1, 4}, {2, 3}, {3, 3}, {3, 4}, {4, 4}, {4, 5}};
   std::map<VerdictKind, int> seen;
   for (const auto& size : sizes) {
     for (uint64_t seed = 1; seed <= 60; ++seed) {
       const auto board = RandomSmallProblem(size[0], size[1], seed * 7919 + size[0] * 31 + size[1]);
-      const auto brute = BruteForceSolutions(*board);
       const Verdict verdict = Judge(*board);
       SCOPED_TRACE(::testing::Message() << size[0] << "x" << size[1] << " seed " << seed);
       ++seen[verdict.Kind];
-      switch (brute.size()) {
-        case 0:
-          EXPECT_EQ(verdict.Kind, VerdictKind::None);
-          break;
-        case 1:
-          ASSERT_EQ(verdict.Kind, VerdictKind::Unique);
-          EXPECT_EQ(verdict.Solution, ColoursOf(brute[0]));
-          EXPECT_TRUE(solve::PassesCompletionRules(*board, verdict.Solution));
-          break;
-        default:
-          ASSERT_EQ(verdict.Kind, VerdictKind::Several);
-          EXPECT_NE(verdict.Solution, verdict.OtherSolution);
-          EXPECT_TRUE(solve::PassesCompletionRules(*board, verdict.Solution));
-          EXPECT_TRUE(solve::PassesCompletionRules(*board, verdict.OtherSolution));
-          EXPECT_EQ(verdict.Differences, DifferingCells(*board, verdict.Solution, verdict.OtherSolution));
-      }
+      ExpectAgreesWithBruteForce(*board, verdict);
     }
   }
   // The random problems must exercise every answer, or the comparison proves little.
   EXPECT_GT(seen[VerdictKind::Unique], 10);
   EXPECT_GT(seen[VerdictKind::Several], 10);
   EXPECT_GT(seen[VerdictKind::None], 10);
+}
+
+// Boards of the kinds the complete search finds hardest, small enough for brute force.
+TEST(JudgeTest, AgreesWithBruteForceOnBandedAndStripedBoards) {
+  for (const NamedPicture& named : BandedAndStripedBoards()) {
+    SCOPED_TRACE(named.Name);
+    const auto board = BoardFromPicture(named.Picture);
+    ExpectAgreesWithBruteForce(*board, Judge(*board));
+  }
+}
+
+// Every row one room (or every column): each line of three cells across three rooms needs a
+// green, the greens chain from edge to edge and cut the yellow cells apart, so there is no
+// solution. A search that learnt those chains one at a time ran past any limit at 20 x 40.
+std::unique_ptr<Board> StripedBoard(int rows, int cols, bool byRows) {
+  solve::Puzzle puzzle;
+  puzzle.Rows = rows;
+  puzzle.Cols = cols;
+  for (int k = 0; k < (byRows ? rows : cols); ++k)
+    puzzle.Rooms.push_back(byRows ? solve::RoomRect{k, 0, 1, cols} : solve::RoomRect{0, k, rows, 1});
+  solve::IndexRooms(puzzle);
+  auto board = std::make_unique<Board>();
+  solve::BoardFromPuzzle(puzzle, *board);
+  return board;
+}
+
+TEST(JudgeTest, DecidesBoardsOfRoomsRunningTheWholeWidth) {
+  solve::Limits limits;
+  limits.TimeLimitSeconds = 120;  // a guard against hanging, far above what it takes
+  EXPECT_EQ(Judge(*StripedBoard(20, 40, true), limits).Kind, VerdictKind::None);
+  EXPECT_EQ(Judge(*StripedBoard(40, 20, false), limits).Kind, VerdictKind::None);
+  EXPECT_EQ(Judge(*StripedBoard(3, 6, true), limits).Kind, VerdictKind::Several);
 }
 
 struct BadBoardCase {

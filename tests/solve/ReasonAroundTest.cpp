@@ -48,5 +48,40 @@ TEST(ReasonAroundTest, AgreesWithReasoningFromTheSameStart) {
   }
 }
 
+// On a board larger than the window reasoning around the open cells looks at connectivity in,
+// it may conclude less than reasoning over the whole board, never more and never otherwise:
+// every cell it decides is decided alike over the whole board. The windows are small, as the
+// composer's are, so that the window is much smaller than the board.
+TEST(ReasonAroundTest, LooksAtConnectivityNearTheOpenCellsOnALargeBoard) {
+  solve::ComposeOptions options = solve::OptionsForLevel(32, 36, solve::Difficulty::Medium, 5);
+  solve::Composition made;
+  ASSERT_TRUE(solve::Compose(options, made));
+  const solve::Solver solver(made.Problem);
+  solve::Random random(5);
+  int same = 0;
+  constexpr int kWindows = 40;
+  for (int window = 0; window < kWindows; ++window) {
+    const int top = random.Below(made.Problem.Rows - 4), left = random.Below(made.Problem.Cols - 4);
+    std::vector<int> open;
+    Colouring start = made.Solution;
+    for (int r = top; r < top + 4; ++r)
+      for (int c = left; c < left + 4; ++c) {
+        open.push_back(made.Problem.Index(r, c));
+        start[made.Problem.Index(r, c)] = csWhite;
+      }
+    Colouring around, whole;
+    ASSERT_TRUE(solver.ReasonAround(made.Solution, open, around));
+    ASSERT_TRUE(solver.ReasonFrom(start, whole));
+    for (int v : open) {
+      if (around[v] != csWhite) {
+        EXPECT_EQ(around[v], whole[v]) << "cell " << v;
+      }
+    }
+    same += around == whole ? 1 : 0;
+  }
+  // Areas cut off far from every window are rare: nearly always the window sees it all.
+  EXPECT_GE(same, kWindows * 3 / 4);
+}
+
 }  // namespace
 }  // namespace kabefuda::testing

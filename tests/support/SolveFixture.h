@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/Board.h"
@@ -139,6 +140,45 @@ inline std::vector<std::vector<bool>> BruteForceSolutions(const Board& board, si
   };
   visit(visit, 0);
   return found;
+}
+
+// Small boards of the kinds that are hard for the complete search at full size: bands of two-row
+// rooms between whole-row rooms, whole-column rooms and whole-row rooms, with and without clues.
+struct NamedPicture {
+  const char* Name;
+  std::vector<std::string> Picture;
+};
+
+inline const std::vector<NamedPicture>& BandedAndStripedBoards() {
+  static const std::vector<NamedPicture> boards = {
+      {"banded 7 x 5",
+       {"   7   5", "+-+-+-+-+-+", "|         |", "+-+-+-+-+-+", "|   |     |", "+ + + + + +", "|   |     |",
+        "+-+-+-+-+-+", "|         |", "+-+-+-+-+-+", "|     |   |", "+ + + + + +", "|     |   |", "+-+-+-+-+-+",
+        "|         |", "+-+-+-+-+-+"}},
+      {"banded 7 x 5 with clues",
+       {"   7   5", "+-+-+-+-+-+", "|         |", "+-+-+-+-+-+", "|1  |     |", "+ + + + + +", "|   |     |",
+        "+-+-+-+-+-+", "|2        |", "+-+-+-+-+-+", "|     |   |", "+ + + + + +", "|     |   |", "+-+-+-+-+-+",
+        "|         |", "+-+-+-+-+-+"}},
+      {"banded 6 x 5 with clues, ending in a band",
+       {"   6   5", "+-+-+-+-+-+", "|1        |", "+-+-+-+-+-+", "|     |   |", "+ + + + + +", "|     |   |",
+        "+-+-+-+-+-+", "|         |", "+-+-+-+-+-+", "|   |1    |", "+ + + + + +", "|   |     |", "+-+-+-+-+-+"}},
+      {"banded 7 x 4, mirror-symmetric",
+       {"   7   4", "+-+-+-+-+", "|       |", "+-+-+-+-+", "|   |   |", "+ + + + +", "|   |   |", "+-+-+-+-+",
+        "|       |", "+-+-+-+-+", "|   |   |", "+ + + + +", "|   |   |", "+-+-+-+-+", "|       |", "+-+-+-+-+"}},
+      {"columns 5 x 5",
+       {"   5   5", "+-+-+-+-+-+", "| | | | | |", "+ + + + + +", "| | | | | |", "+ + + + + +", "| | | | | |",
+        "+ + + + + +", "| | | | | |", "+ + + + + +", "| | | | | |", "+-+-+-+-+-+"}},
+      {"columns 4 x 6 with clues",
+       {"   4   6", "+-+-+-+-+-+-+", "|1|2| |2|1| |", "+ + + + + + +", "| | | | | | |", "+ + + + + + +",
+        "| | | | | | |", "+ + + + + + +", "| | | | | | |", "+-+-+-+-+-+-+"}},
+      {"rows 3 x 5",
+       {"   3   5", "+-+-+-+-+-+", "|         |", "+-+-+-+-+-+", "|         |", "+-+-+-+-+-+", "|         |",
+        "+-+-+-+-+-+"}},
+      {"rows 6 x 4 with clues",
+       {"   6   4", "+-+-+-+-+", "|1      |", "+-+-+-+-+", "|       |", "+-+-+-+-+", "|2      |", "+-+-+-+-+",
+        "|       |", "+-+-+-+-+", "|1      |", "+-+-+-+-+", "|       |", "+-+-+-+-+"}},
+  };
+  return boards;
 }
 
 inline std::vector<CellColour> ColoursOf(const std::vector<bool>& green) {

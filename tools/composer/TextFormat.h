@@ -19,6 +19,15 @@ struct PuzzleTextContent {
   std::vector<Move> Moves;
 };
 
+// Reads a whole file through the program's bounded reader: regular files only, never waiting on a
+// pipe, at most MaxPuzzleFileBytes. False with the reason, in English, in why.
+bool ReadFile(const std::string& name, std::string& text, std::string& why);
+
+// Reads the puzzle file name for a command that prints one line per file. When it cannot, prints
+// that line itself, "NAME: undecided (cannot read the file: WHY)" or "NAME: undecided (not a
+// puzzle text)" (the reason then on standard error), and returns false.
+bool ReadPuzzleFileOrSayWhy(const std::string& name, PuzzleTextContent& content);
+
 // Reads a puzzle text by the program's reading rules (files' DecodePuzzlePicture: rooms not
 // built, so that a judge can name the ones that are not rectangles). Fails with the program's
 // refusal message when the size is outside 1..126, the picture is short, or the announced moves

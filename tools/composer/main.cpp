@@ -19,6 +19,7 @@
 //   composer lines FILE           prints the problem's lines as C++ string literals
 //   composer facts FILE           prints the problem as facts for the answer-set encoding in bench/
 //   composer bench-boards DIR     writes the benchmark boards (bench/boards)
+//   composer make, composer grade (LevelCommands.h)
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -31,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchBoards.h"
+#include "LevelCommands.h"
 #include "MoveCheck.h"
 #include "TextFormat.h"
 #include "files/FileBytes.h"
@@ -56,20 +59,10 @@ int Usage() {
                "       composer progress FILE OUT PERCENT SECONDS\n"
                "       composer lines FILE\n"
                "       composer facts FILE\n"
-               "       composer bench-boards DIR\n";
+               "       composer bench-boards DIR\n"
+               "       composer make ROWS COLS --level easy|medium|hard [--seed N]\n"
+               "       composer grade FILE...\n";
   return 2;
-}
-
-// Reads a whole file through the program's bounded reader: regular files only, never waiting on a
-// pipe, at most MaxPuzzleFileBytes. False with the reason, in English, in why.
-bool ReadFile(const std::string& name, std::string& text, std::string& why) {
-  std::optional<std::string> bytes = ReadFileBytes(name, why);
-  if (!bytes) {
-    why = ReadRefusalInEnglish(why);
-    return false;
-  }
-  text = std::move(*bytes);
-  return true;
 }
 
 // The seconds of --time-limit: a positive, finite number of seconds up to a day, written whole
@@ -171,13 +164,8 @@ int Compose(int argc, char** argv) {
 // solutions", "no solution" or "undecided (REASON)".
 std::string VerdictText(const Verdict& verdict) {
   switch (verdict.Kind) {
-    case VerdictKind::Unique: {
-      const std::string grade = verdict.Grade == Difficulty::Plain ? "plain reasoning suffices"
-                                : verdict.Grade == Difficulty::Trial
-                                    ? "reasoning with " + std::to_string(verdict.TrialSteps) + " trial steps"
-                                    : "search needed";
-      return "unique solution; " + grade;
-    }
+    case VerdictKind::Unique:
+      return "unique solution; " + GradeText(verdict);
     case VerdictKind::Several:
       return "several solutions; " + std::to_string(verdict.Differences.size()) + " cells differ between two";
     case VerdictKind::None:
@@ -234,16 +222,8 @@ int Check(int argc, char** argv) {
   if (files.empty()) return Usage();
   int status = 0;
   for (const std::string& name : files) {
-    std::string text, why;
     PuzzleTextContent content;
-    if (!ReadFile(name, text, why)) {
-      std::cout << name << ": undecided (cannot read the file: " << why << ")\n";
-      status = 1;
-      continue;
-    }
-    if (!ParsePuzzleText(text, content, why)) {
-      std::cout << name << ": undecided (not a puzzle text)\n";
-      std::cerr << name << ": " << why << "\n";
+    if (!ReadPuzzleFileOrSayWhy(name, content)) {
       status = 1;
       continue;
     }
@@ -307,102 +287,16 @@ int PrintFacts(int argc, char** argv) {
   return 0;
 }
 
-// Writes variants of a composed problem for the benchmarks: the problem itself (unique), with
-// every clue given, with clues dropped until a second solution appears, with one clue raised
-// until there is no solution, and with no clue at all.
-void WriteVariants(const std::string& dir, const std::string& stem, const Puzzle& problem, const Colouring& solution,
-                   uint64_t seed) {
-  auto write = [&](const std::string& kind, const Puzzle& p) {
-    const std::string name = dir + "/" + stem + "-" + kind + ".txt";
-    WriteFile(name, ProblemText(p));
-    std::cerr << name << "\n";
-  };
-  auto verdictOf = [](const Puzzle& p) {
-    auto board = std::make_unique<Board>();
-    BoardFromPuzzle(p, *board);
-    return Judge(*board).Kind;
-  };
-  Random random(seed);
-  write("unique", problem);
-  Puzzle rich = problem;
-  for (RoomRect& room : rich.Rooms) room.Clue = 0;
-  for (int v = 0; v < rich.CellCount(); ++v)
-    if (solution[v] == csGreen) ++rich.Rooms[rich.RoomOf[v]].Clue;
-  write("clue-rich", rich);
-  Puzzle several = problem;
-  std::vector<int> order(several.Rooms.size());
-  for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
-  random.Shuffle(order);
-  for (int k : order) {
-    if (several.Rooms[k].Clue == kNoClue) continue;
-    several.Rooms[k].Clue = kNoClue;
-    if (verdictOf(several) == VerdictKind::Several) break;
-  }
-  write("several", several);
-  for (int k : order) {
-    Puzzle none = problem;
-    if (none.Rooms[k].Clue == kNoClue || none.Rooms[k].Clue >= kMaxClue) continue;
-    ++none.Rooms[k].Clue;
-    if (verdictOf(none) != VerdictKind::None) continue;
-    write("none", none);
-    break;
-  }
-  Puzzle poor = problem;
-  for (RoomRect& room : poor.Rooms) room.Clue = kNoClue;
-  write("clue-poor", poor);
-}
-
-// Rooms of one row spanning the board's width, each row's clue taken from a colouring that keeps
-// the other rules when one is found. On boards of more than a few rows none exists (every
-// column needs a green in every three rows, so a green's neighbour to the side is yellow with a
-// green above or below it, and the greens chain corner to corner from one edge to another,
-// cutting the yellow cells apart), so the board keeps no clue and has no solution: a hard case
-// of "none" whose proof needs the whole board.
-Puzzle RowRooms(int rows, int cols, Random& random) {
-  Puzzle p;
-  p.Rows = rows;
-  p.Cols = cols;
-  for (int r = 0; r < rows; ++r) p.Rooms.push_back({r, 0, 1, cols, kNoClue});
-  IndexRooms(p);
-  Colouring colours;
-  if (MakeColouring(p, 27, random, colours)) {
-    for (RoomRect& room : p.Rooms) room.Clue = 0;
-    for (int v = 0; v < p.CellCount(); ++v)
-      if (colours[v] == csGreen) ++p.Rooms[p.RoomOf[v]].Clue;
-    for (RoomRect& room : p.Rooms) room.Clue = std::min(room.Clue, kMaxClue);
-  }
-  return p;
-}
-
-// The benchmark boards: composed problems and their variants at the program's sizes, random
-// rooms with every clue at 126 x 126, and boards of whole-row rooms.
+// The benchmark boards (see BenchBoards.h), one file each, named on the error stream.
 int WriteBenchBoards(int argc, char** argv) {
   if (argc < 3) return Usage();
   const std::string dir = argv[2];
-  const int sizes[][2] = {{10, 10}, {17, 17}, {31, 45}, {50, 64}};
-  for (const auto& size : sizes) {
-    ComposeOptions options;
-    options.Rows = size[0];
-    options.Cols = size[1];
-    options.TrialBudget = 0;
-    Composition result;
-    if (!Compose(options, result)) return 1;
-    WriteVariants(dir, std::to_string(size[0]) + "x" + std::to_string(size[1]), result.Problem, result.Solution, 7);
-  }
-  Random random(126);
-  Puzzle big = MakeRooms(MaxSide, MaxSide, random);
-  Colouring colours;
-  if (MakeColouring(big, 27, random, colours)) {
-    for (RoomRect& room : big.Rooms) room.Clue = 0;
-    for (int v = 0; v < big.CellCount(); ++v)
-      if (colours[v] == csGreen) ++big.Rooms[big.RoomOf[v]].Clue;
-    WriteFile(dir + "/126x126-clue-rich.txt", ProblemText(big));
-    for (size_t k = 0; k < big.Rooms.size(); k += 2) big.Rooms[k].Clue = kNoClue;
-    WriteFile(dir + "/126x126-half-clues.txt", ProblemText(big));
-  }
-  WriteFile(dir + "/50x64-row-rooms.txt", ProblemText(RowRooms(50, 64, random)));
-  WriteFile(dir + "/126x126-row-rooms.txt", ProblemText(RowRooms(MaxSide, MaxSide, random)));
-  return 0;
+  const bool made = MakeBenchBoards([&](const std::string& stem, const Puzzle& board) {
+    const std::string name = dir + "/" + stem + ".txt";
+    std::cerr << name << "\n";
+    return WriteFile(name, ProblemText(board));
+  });
+  return made ? 0 : 1;
 }
 
 int PrintLines(int argc, char** argv) {
@@ -426,5 +320,7 @@ int main(int argc, char** argv) {
   if (command == "lines") return PrintLines(argc, argv);
   if (command == "facts") return PrintFacts(argc, argv);
   if (command == "bench-boards") return WriteBenchBoards(argc, argv);
+  if (command == "make") return MakeAtLevel(argc, argv);
+  if (command == "grade") return GradeFiles(argc, argv);
   return Usage();
 }
