@@ -1,6 +1,6 @@
 // Cells pointed out by a check or a hint: a frame in the palette's highlight colour over a white
-// halo, painted over the board on screen only. The frame follows zoom and pan because it is drawn
-// from world coordinates at every paint.
+// halo, painted over the board on screen only, with the cell cursor's frame (BoardCursor.cpp).
+// The frames follow zoom and pan because they are drawn from world coordinates at every paint.
 #include <algorithm>
 
 #include <QPainter>
@@ -14,12 +14,27 @@ namespace kabefuda {
 
 void BoardPanel::SetHighlight(std::vector<QPoint> cells) {
   highlight_ = std::move(cells);
+  UpdateOverlay();
+}
+
+void BoardPanel::UpdateOverlay() {
   if (!boardImage_) return;
-  if (highlight_.empty()) {
+  if (highlight_.empty() && !cursor_) {
     boardImage_->SetOverlay({});
     return;
   }
-  boardImage_->SetOverlay([this](QPainter& painter) { PaintHighlight(painter); });
+  boardImage_->SetOverlay([this](QPainter& painter) {
+    PaintHighlight(painter);
+    PaintCursor(painter);
+  });
+}
+
+QRect BoardPanel::CellPixels(const QPoint& cell) const {
+  const Board& b = board_;
+  // A cell (i, j) spans the world square from (2j-2-Cols, 2i-2-Rows) to (2j-Cols, 2i-Rows).
+  const QPoint a = boardImage_->WorldToPixel(2 * cell.x() - 2 - b.Cols, 2 * cell.y() - 2 - b.Rows);
+  const QPoint z = boardImage_->WorldToPixel(2 * cell.x() - b.Cols, 2 * cell.y() - b.Rows);
+  return QRect(a, z).normalized();
 }
 
 void BoardPanel::ClearHighlight() {
@@ -28,13 +43,8 @@ void BoardPanel::ClearHighlight() {
 }
 
 void BoardPanel::PaintHighlight(QPainter& painter) const {
-  const Board& b = board_;
-  // A cell (i, j) spans the world square from (2j-2-Cols, 2i-2-Rows) to (2j-Cols, 2i-Rows).
-  const auto frameOf = [&](const QPoint& cell) {
-    const QPoint a = boardImage_->WorldToPixel(2 * cell.x() - 2 - b.Cols, 2 * cell.y() - 2 - b.Rows);
-    const QPoint z = boardImage_->WorldToPixel(2 * cell.x() - b.Cols, 2 * cell.y() - b.Rows);
-    return QRect(a, z).normalized().adjusted(2, 2, -2, -2);
-  };
+  if (highlight_.empty()) return;
+  const auto frameOf = [&](const QPoint& cell) { return CellPixels(cell).adjusted(2, 2, -2, -2); };
   painter.setBrush(Qt::NoBrush);
   const int width = std::max(2, frameOf({1, 1}).width() / 6);
   painter.setPen(QPen(Qt::white, width + 2));

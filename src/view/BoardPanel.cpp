@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "view/BoardAccessibility.h"
 #include "view/PlotSurface.h"
 
 namespace kabefuda {
@@ -51,6 +52,8 @@ BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), b
   connect(verticalScrollBar_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });
   connect(horizontalScrollBar_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });
 }
+
+BoardPanel::~BoardPanel() = default;
 
 QRect BoardPanel::ImageBounds() const {
   const int w = std::max(width() - TrackBarWidth - ScrollBarThickness, 0);

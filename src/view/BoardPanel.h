@@ -11,8 +11,10 @@
 
 #include <QPoint>
 #include <QRect>
-#include <vector>
 #include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "board/Board.h"
 #include "view/Palette.h"
@@ -23,6 +25,7 @@ class QSlider;
 
 namespace kabefuda {
 
+class BoardAnnouncer;
 class PlotSurface;
 
 class BoardPanel : public QWidget {
@@ -30,6 +33,7 @@ class BoardPanel : public QWidget {
 
  public:
   BoardPanel(const Board& board, QWidget* parent = nullptr);
+  ~BoardPanel() override;
 
   // Null until the panel's first resize creates it.
   PlotSurface* BoardImage() const { return boardImage_; }
@@ -53,6 +57,16 @@ class BoardPanel : public QWidget {
   void SetHighlight(std::vector<QPoint> cells);
   void ClearHighlight();
   const std::vector<QPoint>& Highlight() const { return highlight_; }
+
+  // The keyboard's cell cursor, as QPoint(column j, row i), framed on screen over the board and
+  // never in the board's own picture; none puts it away. Showing it pans the view, when need be,
+  // so that the cell is in sight, and tells a screen reader that the cell has the focus
+  // (BoardCursor.cpp). Precondition: the cell is on the board.
+  void ShowCursorFrame(std::optional<QPoint> cell);
+  const std::optional<QPoint>& CursorFrame() const { return cursor_; }
+
+  // The board on show, as the accessibility table reads it (BoardAccessibility.h).
+  const Board& ShownBoard() const { return board_; }
 
   // View navigation.
   void FitView();
@@ -95,6 +109,8 @@ class BoardPanel : public QWidget {
   void imageMouseDown(int button, bool ctrl, int x, int y);
   void imageMouseMove(int x, int y);
   void imageMouseUp(int button, int x, int y);
+  // BoardImage got (gained) or lost the keyboard focus, for reason.
+  void boardFocusChanged(bool gained, Qt::FocusReason reason);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -124,7 +140,19 @@ class BoardPanel : public QWidget {
   bool keyPanPending_ = false;
   const Palette* palette_ = &StandardPalette();
   std::vector<QPoint> highlight_;
+  std::optional<QPoint> cursor_;
+  // Tells a screen reader what changes on the board; made with BoardImage.
+  std::unique_ptr<BoardAnnouncer> announcer_;
+  // DrawBoard is under way: its cells are announced together at its end.
+  bool paintingBoard_ = false;
   void PaintHighlight(QPainter& painter) const;
+  void PaintCursor(QPainter& painter) const;
+  // What is painted over the board on screen: the framed cells and the cursor.
+  void UpdateOverlay();
+  // The pixel rectangle of cell (column x, row y) on BoardImage.
+  QRect CellPixels(const QPoint& cell) const;
+  // Pans the view by whole pixels so that the cell lies inside BoardImage, when it does not.
+  void KeepCellInSight(const QPoint& cell);
 };
 
 }  // namespace kabefuda

@@ -2,6 +2,7 @@
 // the widget side: showing the canvas and reporting the pointer.
 #include "view/PlotSurface.h"
 
+#include <QFocusEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -103,6 +104,16 @@ void PlotSurface::paintEvent(QPaintEvent* event) {
 void PlotSurface::SetOverlay(std::function<void(QPainter&)> paint) {
   overlay_ = std::move(paint);
   update();
+}
+
+void PlotSurface::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  emit keyboardFocusChanged(true, event->reason());
+}
+
+void PlotSurface::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  emit keyboardFocusChanged(false, event->reason());
 }
 
 void PlotSurface::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "view/BoardAccessibility.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
 
@@ -134,6 +135,14 @@ void BoardPanel::CreateBoardImage() {
   connect(boardImage_, &PlotSurface::pixelRatioChanged, this, &BoardPanel::FollowResize);
   boardImage_->SetFontColor(clRed);
   boardImage_->SetFontStyle(fsBold);
+  // The board takes the keyboard focus for its cell cursor, and is a table for screen readers.
+  boardImage_->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(boardImage_);
+  boardImage_->setAccessibleName(tr("盤面"));
+  boardImage_->setAccessibleDescription(tr("矢印キーでマスを選びます"));
+  InstallBoardAccessibility();
+  announcer_ = std::make_unique<BoardAnnouncer>(board_, boardImage_);
+  connect(boardImage_, &PlotSurface::keyboardFocusChanged, this, &BoardPanel::boardFocusChanged);
   pixelCenterX_ = boardImage_->width() / 2;
   pixelCenterY_ = boardImage_->height() / 2;
 }
