@@ -178,7 +178,9 @@ void Engine::ReadCursorKey(const KeyEvent& event) {
   }
   switch (event.Pressed) {
     case Key::Home: ShowCursorAt(event.Held.Ctrl ? Cell{1, 1} : Cell{at.Row, 1}); return;
-    case Key::End: ShowCursorAt(event.Held.Ctrl ? Cell{state_.board.Rows, state_.board.Cols} : Cell{at.Row, state_.board.Cols}); return;
+    case Key::End:
+      ShowCursorAt({event.Held.Ctrl ? static_cast<int>(state_.board.Rows) : at.Row, state_.board.Cols});
+      return;
     case Key::Escape: HideCursor(); return;
     default: break;
   }
@@ -239,7 +241,8 @@ void Engine::ToggleWallBeside(Cell cell, int rows, int cols) {
   }
   ClearFrames();
   // The midpoint of the edge, pressed and let go: the drag's own rules toggle it.
-  const BoardPoint midpoint{static_cast<double>(edge.C - state_.board.Cols), static_cast<double>(edge.R - state_.board.Rows)};
+  const BoardPoint midpoint{static_cast<double>(edge.C - state_.board.Cols),
+                            static_cast<double>(edge.R - state_.board.Rows)};
   BeginEdgeDrag(midpoint);
   if (state_.edit.Dragging) EndEdgeDrag();
 }

@@ -189,7 +189,9 @@ TEST_F(InputReaderTest, WhileALoadGoesOnThePointerPansButChangesNothing) {
 
 // --- the cell cursor ---
 
-KeyEvent KeyPress(Key key, bool shift = false, bool ctrl = false) { return {KeyAction::Press, key, {shift, ctrl}, false}; }
+KeyEvent KeyPress(Key key, bool shift = false, bool ctrl = false) {
+  return {KeyAction::Press, key, {shift, ctrl}, false};
+}
 
 class CursorKeysTest : public InputReaderTest {
  protected:
