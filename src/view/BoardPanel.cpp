@@ -21,6 +21,9 @@ constexpr int InitialScrollMax = 100;
 }  // namespace
 
 BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), board_(board) {
+  // Before the board image exists: Qt keeps the first accessible interface it makes for an object,
+  // and the image's accessible name already asks for one.
+  InstallBoardAccessibility();
   zoomSlider_ = new QSlider(Qt::Vertical, this);
   zoomSlider_->setObjectName(QStringLiteral("ZoomSlider"));
   zoomSlider_->setRange(3, 40);

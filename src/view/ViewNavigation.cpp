@@ -140,7 +140,6 @@ void BoardPanel::CreateBoardImage() {
   setFocusProxy(boardImage_);
   boardImage_->setAccessibleName(tr("盤面"));
   boardImage_->setAccessibleDescription(tr("矢印キーでマスを選びます"));
-  InstallBoardAccessibility();
   announcer_ = std::make_unique<BoardAnnouncer>(board_, boardImage_);
   connect(boardImage_, &PlotSurface::keyboardFocusChanged, this, &BoardPanel::boardFocusChanged);
   pixelCenterX_ = boardImage_->width() / 2;
