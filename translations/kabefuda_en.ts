@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>BoardTable</name>
+    <message>
+        <source>緑</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>未定</source>
+        <translation>undecided</translation>
+    </message>
+    <message>
+        <source>%1列</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>%1行</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>%1行 %2列，%3，数 %4，部屋 %5マス</source>
+        <translation>row %1, column %2, %3, clue %4, room size %5</translation>
+    </message>
+    <message>
+        <source>%1行 %2列，%3，部屋 %4マス</source>
+        <translation>row %1, column %2, %3, room size %4</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>長方形でない部屋があります</source>
@@ -672,12 +703,12 @@ You used a hint, so this time is not recorded.</translation>
         <translation>Moves the board left and right; so does Shift+wheel over the board</translation>
     </message>
     <message>
-        <source>盤</source>
+        <source>盤面</source>
         <translation>Board</translation>
     </message>
     <message>
-        <source>パズルの盤．マウスで色や線を変え，ホイールで動かします</source>
-        <translation>The puzzle board: the mouse colours cells or draws lines, the wheel moves it</translation>
+        <source>パズルの盤面．マウスで色や線を変え，ホイールで動かします．矢印キーでマスを選びます</source>
+        <translation>The puzzle board: the mouse colours cells or draws lines, the wheel moves it, the arrow keys choose a cell</translation>
     </message>
 </context>
 <context>

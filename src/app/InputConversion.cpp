@@ -1,7 +1,8 @@
 // The window's input, converted for the engine's input reader (engine/InputReader.cpp), which
 // decides what it means: the board image's pointer events, their pixels turned into board points,
-// and every key the form sees. The window keeps the pixel of the last pointer event, where a drag
-// pan starts and the clue picker opens.
+// and every key the form sees, and the board's keyboard focus, which shows the cell cursor. The
+// window keeps the pixel of the last pointer event, where a drag pan starts and the clue picker
+// opens.
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -25,11 +26,22 @@ PointerButton PointerButtonOf(int button) {
 }
 
 Key KeyOf(int qtKey) {
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return DigitKey(qtKey - Qt::Key_0);
   switch (qtKey) {
     case Qt::Key_Left: return Key::Left;
     case Qt::Key_Right: return Key::Right;
     case Qt::Key_Up: return Key::Up;
     case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Home: return Key::Home;
+    case Qt::Key_End: return Key::End;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Enter;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Escape: return Key::Escape;
+    case Qt::Key_Delete: return Key::Delete;
+    case Qt::Key_Backspace: return Key::Backspace;
+    case Qt::Key_F2: return Key::F2;
+    case Qt::Key_Menu: return Key::Menu;
     default: return Key::Other;
   }
 }
@@ -62,14 +74,18 @@ void MainWindow::ImageMouseUp(int button, int x, int y) {
   engine_->HandlePointer({PointerAction::Release, PointerButtonOf(button), {}, BoardPointAt(x, y)});
 }
 
-// The form sees every key first. The engine decides what the keys meant for the board mean (the
-// arrows pan it); the controls get the keys that work them: Tab moves the focus, Space and Enter
-// press a button, arrows change a radio group or the zoom slider (KeyboardAccess.h). Keys meant
-// for a dialog over the form, or another window, are left alone.
+// The form sees every key first. The clue picker opened by a key takes its own keys
+// (CluePickerKeys.cpp); the engine decides what the keys meant for the board mean (the arrows pan
+// it, or move the cell cursor, and its keys act on its cell); the controls get the keys that work
+// them: Tab moves the focus, Space and Enter press a button, arrows change a radio group or the
+// zoom slider (KeyboardAccess.h). Keys meant for a dialog over the form, or another window, are
+// left alone.
 bool MainWindow::HandleKey(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (event->type() == QEvent::KeyPress) tabKeyPressed_ = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+  if (HandleCluePickerKey(widget, *key)) return true;
   // Space holds the help text up as a mouse button does.
   if (widget == helpButton_ && key->key() == Qt::Key_Space && !key->isAutoRepeat()) {
     if (event->type() == QEvent::KeyPress)
@@ -88,6 +104,34 @@ bool MainWindow::HandleKey(QObject* watched, QEvent* event) {
   const KeyAction action = event->type() == QEvent::KeyPress ? KeyAction::Press : KeyAction::Release;
   engine_->HandleKey({action, KeyOf(key->key()), ModifiersOf(key->modifiers()), key->isAutoRepeat()});
   return true;
+}
+
+// Which focus is the keyboard's and shows the cursor: Tab or Shift+Tab pressed, a shortcut, or the
+// program handing the keys back (the clue picker closed). Not a click, which would put it away at
+// once, nor Qt moving the focus on from a control a click hid (also a Tab reason, but with no Tab
+// key pressed); the window's own activation (its start, a dialog closed) brings it back only
+// where it was shown when the focus went.
+void MainWindow::BoardFocusChanged(bool gained, Qt::FocusReason reason) {
+  const bool tabPressed = tabKeyPressed_;
+  tabKeyPressed_ = false;
+  if (!gained) {
+    cursorShownAtFocusLoss_ = engine_->View().cursor.Shown;
+    engine_->HandleBoardFocus(false);
+    return;
+  }
+  switch (reason) {
+    case Qt::MouseFocusReason: return;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+      if (!tabPressed) return;
+      break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      if (!cursorShownAtFocusLoss_) return;
+      break;
+    default: break;
+  }
+  engine_->HandleBoardFocus(true);
 }
 
 }  // namespace kabefuda

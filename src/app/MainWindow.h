@@ -9,6 +9,7 @@
 //   MainWindowLayout.cpp    the controls, their places, fonts and colours, and their wiring
 //   MainWindowHandlers.cpp  what each control does, the clue picker's placement, closing, keys
 //   InputConversion.cpp     the pointer's and the keys' events, converted for the engine
+//   CluePickerKeys.cpp      the clue picker opened by a key and used with the keys
 //   HelpText.cpp            the help text held up by its button
 //   HelpWindow.cpp          the help button below the described controls and the help window
 //   KeyboardAccess.cpp      the order of Tab, the routes of keys, the described commands' shortcuts
@@ -34,6 +35,7 @@
 #include "view/Palette.h"
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -158,11 +160,26 @@ class MainWindow : public QMainWindow {
   void ImageMouseMove(int x, int y);
   void ImageMouseUp(int button, int x, int y);
   bool HandleKey(QObject* watched, QEvent* event);
+  void BoardFocusChanged(bool gained, Qt::FocusReason reason);
+  // --- the clue picker opened by a key (CluePickerKeys.cpp) ---
+  // Opens the picker over cell, its item of the cell's clue focused for the arrows and Enter.
+  // Precondition: the board image exists.
+  void OpenCluePickerOnCell(Cell cell);
+  // A key for the picker: the arrows move among its items, Enter or Space chooses the focused one,
+  // Escape closes it (a picker opened by the pointer too). False for a key it leaves alone.
+  bool HandleCluePickerKey(const QWidget* widget, const QKeyEvent& key);
+  // A press outside the picker opened by a key closes it, and the press and its release do
+  // nothing else. True when event is such a press or release.
+  bool CloseCluePickerOnClickElsewhere(QObject* watched, QEvent* event);
+  // Closes the picker without a choice, the keyboard focus back on the board when it was inside.
+  void CloseCluePicker();
   // The board point under pixel (x, y) of the board image. Precondition: the image exists.
   BoardPoint BoardPointAt(int x, int y) const;
   // Centres the clue picker on the last pointer pixel, kept over the image, with no item chosen
   // (MainWindowHandlers.cpp). Precondition: the board image exists.
   void PlaceCluePicker();
+  // The same, centred on pixel of the board image.
+  void PlaceCluePickerAt(QPoint pixel);
 
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<System> system_;
@@ -220,6 +237,16 @@ class MainWindow : public QMainWindow {
 
   // The board image's pixel of the last pointer event.
   QPoint lastPointerPixel_;
+  // The clue picker on show was opened by a key: a choice leaves the pointer where it is, and a
+  // click elsewhere closes it.
+  bool cluePickerByKeys_ = false;
+  // A press that closed the picker was swallowed: so is its release.
+  bool swallowRelease_ = false;
+  // The last key pressed was Tab or Shift+Tab (cleared by the next focus change of the board and
+  // by a pointer press): a focus it moves is the keyboard's.
+  bool tabKeyPressed_ = false;
+  // The cursor showed when the board last lost the focus.
+  bool cursorShownAtFocusLoss_ = false;
   // ButtonCloseClick has had its answer: closing asks no second time.
   bool quitConfirmed_ = false;
   // The last picture choice, proposed again.

@@ -100,8 +100,10 @@ void MainWindow::HelpButtonDown() {
 
 void MainWindow::HelpButtonUp() { helpText_->hide(); }
 
-void MainWindow::PlaceCluePicker() {
-  const int x = lastPointerPixel_.x(), y = lastPointerPixel_.y();
+void MainWindow::PlaceCluePicker() { PlaceCluePickerAt(lastPointerPixel_); }
+
+void MainWindow::PlaceCluePickerAt(QPoint pixel) {
+  const int x = pixel.x(), y = pixel.y();
   RadioGroup* K = cluePicker_;
   const PlotSurface* image = boardPanel_->BoardImage();
   // The picker is placed in the form's coordinates; the image begins right of the zoom slider.
@@ -122,6 +124,11 @@ void MainWindow::PlaceCluePicker() {
 void MainWindow::CluePickerClick() {
   ClearJudgement();
   engine_->ChooseClue(cluePicker_->ItemIndex());
+  if (cluePickerByKeys_) {
+    // Chosen by keys: the keys go on from the cursor's cell.
+    CloseCluePicker();
+    return;
+  }
   cluePicker_->hide();
   // On to the centre of the next cell to the right, ready for its clue.
   const GameState& game = engine_->View();
@@ -150,6 +157,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) HelpButtonUp();
   }
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) return HandleKey(watched, event);
+  // A click after Tab: a focus that moves now is not the keyboard's (BoardFocusChanged).
+  if (event->type() == QEvent::MouseButtonPress) tabKeyPressed_ = false;
+  if (CloseCluePickerOnClickElsewhere(watched, event)) return true;
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -317,6 +317,7 @@ void MainWindow::ConnectHandlers() {
   connect(boardPanel_, &BoardPanel::imageMouseDown, this, &MainWindow::ImageMouseDown);
   connect(boardPanel_, &BoardPanel::imageMouseMove, this, &MainWindow::ImageMouseMove);
   connect(boardPanel_, &BoardPanel::imageMouseUp, this, &MainWindow::ImageMouseUp);
+  connect(boardPanel_, &BoardPanel::boardFocusChanged, this, &MainWindow::BoardFocusChanged);
   ConnectRedoAndViewPanels();
   ConnectJudgePanels();
   ConnectKeyboardCommands();

@@ -142,6 +142,10 @@ void WindowEffects::ShowCellPosition(std::optional<Cell> cell) {
 }
 
 void WindowEffects::OfferCluePicker(Cell) { window_.PlaceCluePicker(); }
+void WindowEffects::OfferCluePickerAtCursor(Cell cell) { window_.OpenCluePickerOnCell(cell); }
+void WindowEffects::ShowCursor(std::optional<Cell> cell) {
+  window_.boardPanel_->ShowCursorFrame(cell ? std::optional<QPoint>(QPoint(cell->Col, cell->Row)) : std::nullopt);
+}
 void WindowEffects::ShowFramedCells(const std::vector<Cell>& cells) {
   std::vector<QPoint> points;
   points.reserve(cells.size());

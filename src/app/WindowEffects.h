@@ -51,6 +51,8 @@ class WindowEffects : public Effects {
   void EndKeyPan() override;
   void ShowCellPosition(std::optional<Cell> cell) override;
   void OfferCluePicker(Cell cell) override;
+  void OfferCluePickerAtCursor(Cell cell) override;
+  void ShowCursor(std::optional<Cell> cell) override;
   void ShowFramedCells(const std::vector<Cell>& cells) override;
   std::optional<std::string> ChooseFileToOpen() override;
   std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override;

@@ -3,6 +3,8 @@
 // room's extent, and the rectangle test proves that the walls close exactly that rectangle.
 #include "board/RoomBuilder.h"
 
+#include <vector>
+
 #include "board/RadixDigits.h"
 
 namespace kabefuda {
@@ -66,6 +68,30 @@ RoomBuildResult BuildRoomsOf(Board& board) {
   }
   board.RoomCount = static_cast<uint16_t>(k);
   return {true, {}};
+}
+
+int CountAreaCells(const Board& board, Cell cell) {
+  std::vector<bool> reached(static_cast<size_t>(board.Rows) * board.Cols, false);
+  const auto indexOf = [&](Cell c) { return static_cast<size_t>(c.Row - 1) * board.Cols + (c.Col - 1); };
+  std::vector<Cell> waiting{cell};
+  reached[indexOf(cell)] = true;
+  int count = 0;
+  constexpr Cell Steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  while (!waiting.empty()) {
+    const Cell at = waiting.back();
+    waiting.pop_back();
+    ++count;
+    for (const Cell step : Steps) {
+      // The edge between the two cells; the frame is thick, so no step leaves the board.
+      const GridPos centre = GridPosOf(at);
+      if (board.Grid(centre.R + step.Row, centre.C + step.Col).State != esThin) continue;
+      const Cell next{at.Row + step.Row, at.Col + step.Col};
+      if (reached[indexOf(next)]) continue;
+      reached[indexOf(next)] = true;
+      waiting.push_back(next);
+    }
+  }
+  return count;
 }
 
 }  // namespace kabefuda

@@ -31,4 +31,9 @@ RoomBuildResult BuildRoomsOf(Board& board);
 // not looked at.
 bool IsRectangularRoom(const Board& board, int top, int bottom, int left, int right);
 
+// The number of cells reached from cell without crossing a thick edge: the size of its room as
+// the walls draw it now, rectangle or not, whatever the cells' room numbers say (an edited
+// problem's are stale). Precondition: cell is on the board.
+int CountAreaCells(const Board& board, Cell cell);
+
 }  // namespace kabefuda

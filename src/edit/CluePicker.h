@@ -8,6 +8,10 @@
 
 namespace kabefuda {
 
+// The largest clue the picker offers, and its item "なし", which clears the clue.
+inline constexpr int LargestPickedClue = 35;
+inline constexpr int ClueItemNone = 36;
+
 // The clue character that picker item k writes: the digit of k for 0..35, a blank above.
 unsigned char ClueForItem(int itemIndex);
 

@@ -71,6 +71,12 @@ class Dialogue {
   virtual void ShowCellPosition(std::optional<Cell> cell) = 0;
   // The floating clue picker offered for cell, over the pointer, with no item chosen.
   virtual void OfferCluePicker(Cell cell) = 0;
+  // The same picker opened by a key on the cursor's cell: over that cell, ready for the keys
+  // (arrows, Enter, Escape). By default as OfferCluePicker.
+  virtual void OfferCluePickerAtCursor(Cell cell) { OfferCluePicker(cell); }
+  // The cell cursor's frame on cell, or none: drawn on screen only, the view panned to keep the
+  // cell in sight. Ignored by surroundings without a screen.
+  virtual void ShowCursor(std::optional<Cell> /*cell*/) {}
   // The cells a check or a hint frames on the board (Judging.h), none when cells is empty.
   virtual void ShowFramedCells(const std::vector<Cell>& cells) = 0;
 

@@ -84,6 +84,9 @@ class Engine {
   // Each reaches the game through the commands below and the view through the Dialogue.
   void HandlePointer(const PointerEvent& event);
   void HandleKey(const KeyEvent& event);
+  // The board got (gained true) or lost the keyboard focus: the cell cursor shows on its cell, or
+  // goes. A focus given by a click shows none (the window does not report it).
+  void HandleBoardFocus(bool gained);
 
   // --- commands that wait for a load: each goes through the gate (Obey) ---
   // Play (PlayCommands.cpp). A move of kind (a MoveKind; any other value is refused) on cell.
@@ -252,6 +255,18 @@ class Engine {
   void ReadMovement(const PointerEvent& event);
   void ReadRelease(const PointerEvent& event);
   bool IsGreen(Cell cell) const;
+  // The keys while the cell cursor shows: moving it, and what its cell's keys mean by mode.
+  void ReadCursorKey(const KeyEvent& event);
+  // The cursor shown on cell, brought onto the board; while playing, its cell's chain warning
+  // and position are shown as the pointer's are.
+  void ShowCursorAt(Cell cell);
+  void HideCursor();
+  // The keys of the cursor's cell while playing: a move as the button's press makes it.
+  void PressCursorCell(uint8_t kind);
+  // The keys of the cursor's cell while editing.
+  void ToggleWallBeside(Cell cell, int rows, int cols);
+  void TypeClueDigit(Cell cell, int digit);
+  void SetClueByKey(Cell cell, int itemIndex);
 
   void SetCommandEnabled(Command c, bool on);
   // ClearBoard, and the mark queue with it: its positions belong to the old board.
@@ -304,6 +319,13 @@ class Engine {
   Judging judging_;
   // A Ctrl press began a drag pan, which the next release ends.
   bool pointerPanning_ = false;
+  // A clue digit typed on a cell, which a second digit within ClueTypingSeconds may extend.
+  struct ClueTyping {
+    int FirstDigit = -1;  // none
+    Cell At;
+    double Time = 0;  // Dialogue::Now, in days
+  };
+  ClueTyping clueTyping_;
   bool redoShown_ = false;
   RecoveryKeeper* recoveryKeeper_ = nullptr;
   std::string userDataFolder_;

@@ -1,5 +1,5 @@
 // Everything the engine knows at one moment, as plain data: the board, the game and its history,
-// the moves to redo, the mark queue, the clock, the records, the edit drag, the puzzle's text and
+// the moves to redo, the mark queue, the clock, the records, the edit drag, the cell cursor, the puzzle's text and
 // name, the mode and the command state.
 //
 // The engine owns one and changes it only through its commands. Everyone else (the window, the
@@ -23,6 +23,15 @@
 
 namespace kabefuda {
 
+// The cell cursor of the keyboard: a frame on one cell, shown while the board has the keyboard
+// focus and no click or Escape has put it away. At stays where the cursor was last, row 1,
+// column 1 at first; it may lie off a board loaded since, and is brought onto the board when the
+// cursor is shown again.
+struct BoardCursor {
+  bool Shown = false;
+  Cell At{1, 1};
+};
+
 struct GameState {
   Board board;
   MoveHistory history;
@@ -31,6 +40,7 @@ struct GameState {
   ClockState clock;
   RecordBook records;
   EditState edit;
+  BoardCursor cursor;
   // The puzzle text last loaded, one byte string per line.
   std::vector<std::string> ProblemText;
   std::string PuzzleName;

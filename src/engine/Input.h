@@ -26,8 +26,43 @@ struct PointerEvent {
   BoardPoint At;  // where the pointer is on the board, in world units (board/Positions.h)
 };
 
-// The keys that mean something on the board; every other key is Other.
-enum class Key : uint8_t { Other, Left, Right, Up, Down };
+// The keys that mean something on the board; every other key is Other. The digits are in order,
+// so that Digit0 + d is the key of digit d (DigitOf). Enter stands for either Enter key; Menu is
+// the context-menu key.
+enum class Key : uint8_t {
+  Other,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  Enter,
+  Space,
+  Escape,
+  Delete,
+  Backspace,
+  F2,
+  Menu,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+};
+
+// The key of digit d. Precondition: 0 <= d <= 9.
+inline constexpr Key DigitKey(int d) { return static_cast<Key>(static_cast<int>(Key::Digit0) + d); }
+// The digit of a digit key, -1 for any other key.
+inline constexpr int DigitOf(Key key) {
+  const int d = static_cast<int>(key) - static_cast<int>(Key::Digit0);
+  return d >= 0 && d <= 9 ? d : -1;
+}
 enum class KeyAction : uint8_t { Press, Release };
 
 struct KeyEvent {

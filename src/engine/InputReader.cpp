@@ -11,16 +11,41 @@
 //                              marks, traces the chain of a green cell under the pointer and names
 //                              the cell
 //   pointer, idle              nothing, except that an edge drag already under way still follows
-//   any press without Ctrl     the cells a check or a hint framed go
-//   keys                       an arrow pans the view one cell (ten with Shift); letting a key go
-//                              ends a key pan (a held key repeats its press and release: only the
-//                              real release counts); every other key does nothing
+//   any press without Ctrl     the cells a check or a hint framed go; a cell cursor shown goes
+//   keys, no cursor shown      an arrow pans the view one cell (ten with Shift); every other key
+//                              does nothing
+//   keys, releases             letting a key go ends a key pan (a held key repeats its press and
+//                              release: only the real release counts)
+//
+// The cell cursor shows when the board gets the keyboard focus (row 1, column 1 the first time,
+// afterwards where it was) and goes when it loses it, at a press of the pointer and at Escape.
+// While it shows, in every mode:
+//
+//   arrow                      the cursor one cell that way (ten with Shift), held at the edge
+//   Home / End                 the first / last cell of the cursor's row
+//   Ctrl+Home / Ctrl+End       the first cell of the board / its last
+//   Escape                     the cursor goes (the arrows pan again)
+//
+// and by mode, on the cursor's cell:
+//
+//   playing   Enter            the left button's press: a move toward yellow (green, white, yellow)
+//             Space            the right button's press: a move toward green (yellow, white, green)
+//             (moving)         the cell's chain warning and position, as under the pointer
+//   editing   Ctrl+arrow       the wall on that side toggled, as a drag over that one edge does;
+//                              the board's frame is no wall to toggle: the beep
+//             digit            the clue of that digit; a second digit within a second after 1, 2
+//                              or 3 makes 10 to 35 (the picker's largest), any other starts anew
+//             Delete, Backspace  the clue removed (the picker's なし)
+//             F2, Menu         the clue picker opened on the cell, for the arrows and Enter
 //
 // The pans are the view's (Dialogue); everything that changes the game goes through the commands,
 // and so through the gate while a text loads. A pan is never refused: the view may move while a
 // load goes on.
 #include <optional>
 
+#include <algorithm>
+
+#include "edit/CluePicker.h"
 #include "engine/CellAtPoint.h"
 #include "engine/Engine.h"
 
@@ -50,12 +75,14 @@ std::optional<CellStep> ArrowStep(Key key) {
     case Key::Right: return CellStep{1, 0};
     case Key::Up: return CellStep{0, -1};
     case Key::Down: return CellStep{0, 1};
-    case Key::Other: return std::nullopt;
+    default: return std::nullopt;
   }
-  return std::nullopt;
 }
 
 constexpr int ShiftArrowCells = 10;
+// Two digits typed within this make one clue.
+constexpr double ClueTypingSeconds = 1.0;
+constexpr double SecondsPerDay = 86400.0;
 
 }  // namespace
 
@@ -68,6 +95,7 @@ void Engine::HandlePointer(const PointerEvent& event) {
 }
 
 void Engine::ReadPress(const PointerEvent& event) {
+  HideCursor();
   if (event.Held.Ctrl) {
     pointerPanning_ = true;
     dialogue_.BeginDragPan();
@@ -117,10 +145,128 @@ void Engine::HandleKey(const KeyEvent& event) {
     if (!event.AutoRepeat) dialogue_.EndKeyPan();
     return;
   }
+  if (state_.cursor.Shown) {
+    ReadCursorKey(event);
+    return;
+  }
   const std::optional<CellStep> step = ArrowStep(event.Pressed);
   if (!step) return;
   const int cells = event.Held.Shift ? ShiftArrowCells : 1;
   dialogue_.PanByCells(step->Cols * cells, step->Rows * cells);
+}
+
+void Engine::HandleBoardFocus(bool gained) {
+  if (gained)
+    ShowCursorAt(state_.cursor.At);
+  else
+    HideCursor();
+}
+
+void Engine::ReadCursorKey(const KeyEvent& event) {
+  const Cell at = state_.cursor.At;
+  const bool editing = state_.Mode == ProgramMode::Editing;
+  // Any other key between two digits makes them two clues (a modifier alone is Other).
+  if (DigitOf(event.Pressed) < 0 && event.Pressed != Key::Other) clueTyping_ = {};
+  if (const std::optional<CellStep> step = ArrowStep(event.Pressed)) {
+    if (editing && event.Held.Ctrl) {
+      ToggleWallBeside(at, step->Rows, step->Cols);
+      return;
+    }
+    const int cells = event.Held.Shift ? ShiftArrowCells : 1;
+    ShowCursorAt({at.Row + step->Rows * cells, at.Col + step->Cols * cells});
+    return;
+  }
+  switch (event.Pressed) {
+    case Key::Home: ShowCursorAt(event.Held.Ctrl ? Cell{1, 1} : Cell{at.Row, 1}); return;
+    case Key::End:
+      ShowCursorAt({event.Held.Ctrl ? static_cast<int>(state_.board.Rows) : at.Row, state_.board.Cols});
+      return;
+    case Key::Escape: HideCursor(); return;
+    default: break;
+  }
+  if (state_.Mode == ProgramMode::Playing) {
+    if (event.Pressed == Key::Enter) PressCursorCell(mvTowardYellow);
+    if (event.Pressed == Key::Space) PressCursorCell(mvTowardGreen);
+    return;
+  }
+  if (!editing) return;
+  if (const int digit = DigitOf(event.Pressed); digit >= 0 && !event.Held.Ctrl) {
+    TypeClueDigit(at, digit);
+    return;
+  }
+  switch (event.Pressed) {
+    case Key::Delete:
+    case Key::Backspace: SetClueByKey(at, ClueItemNone); return;
+    case Key::F2:
+    case Key::Menu:
+      BeginCluePick(at);
+      dialogue_.OfferCluePickerAtCursor(at);
+      return;
+    default: return;
+  }
+}
+
+void Engine::ShowCursorAt(Cell cell) {
+  cell.Row = std::clamp(cell.Row, 1, static_cast<int>(state_.board.Rows));
+  cell.Col = std::clamp(cell.Col, 1, static_cast<int>(state_.board.Cols));
+  state_.cursor = {true, cell};
+  dialogue_.ShowCursor(cell);
+  if (state_.Mode != ProgramMode::Playing) return;
+  ClearMarks();
+  if (IsGreen(cell)) TraceGreenChain(cell);
+  dialogue_.ShowCellPosition(cell);
+}
+
+void Engine::HideCursor() {
+  if (!state_.cursor.Shown) return;
+  state_.cursor.Shown = false;
+  dialogue_.ShowCursor(std::nullopt);
+  // The warning belonged to the cursor's cell; the pointer shows its own again when it moves.
+  if (state_.Mode == ProgramMode::Playing) ClearMarks();
+}
+
+void Engine::PressCursorCell(uint8_t kind) {
+  const Cell cell = state_.cursor.At;
+  ClearFrames();
+  ApplyMove(kind, cell);
+  if (IsGreen(cell)) TraceGreenChain(cell);
+}
+
+void Engine::ToggleWallBeside(Cell cell, int rows, int cols) {
+  if (state_.edit.Dragging) return;  // the pointer's drag owns the edges until its release
+  const GridPos edge{GridPosOf(cell).R + rows, GridPosOf(cell).C + cols};
+  if (!state_.board.IsInterior(edge.R, edge.C)) {
+    dialogue_.Beep();
+    return;
+  }
+  ClearFrames();
+  // The midpoint of the edge, pressed and let go: the drag's own rules toggle it.
+  const BoardPoint midpoint{static_cast<double>(edge.C - state_.board.Cols),
+                            static_cast<double>(edge.R - state_.board.Rows)};
+  BeginEdgeDrag(midpoint);
+  if (state_.edit.Dragging) EndEdgeDrag();
+}
+
+void Engine::TypeClueDigit(Cell cell, int digit) {
+  const double now = dialogue_.Now();
+  const ClueTyping before = clueTyping_;
+  clueTyping_ = {};
+  const bool extends = before.FirstDigit >= 0 && before.At == cell &&
+                       (now - before.Time) * SecondsPerDay <= ClueTypingSeconds &&
+                       10 * before.FirstDigit + digit <= LargestPickedClue;
+  if (extends) {
+    SetClueByKey(cell, 10 * before.FirstDigit + digit);
+    return;
+  }
+  // Only 1, 2 and 3 can begin a clue of two digits.
+  if (digit >= 1 && 10 * digit <= LargestPickedClue) clueTyping_ = {digit, cell, now};
+  SetClueByKey(cell, digit);
+}
+
+void Engine::SetClueByKey(Cell cell, int itemIndex) {
+  ClearFrames();
+  BeginCluePick(cell);
+  ChooseClue(itemIndex);
 }
 
 }  // namespace kabefuda

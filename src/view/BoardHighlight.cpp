@@ -1,7 +1,7 @@
 // Cells pointed out by a check or a hint: a frame in the palette's highlight colour over a white
-// halo, painted over the board on screen only. The frame follows zoom and pan because it is drawn
-// from world coordinates at every paint. The board's overlay holds these frames and the flash of a
-// refused move (RefusalFlash.cpp).
+// halo, painted over the board on screen only, with the cell cursor's frame (BoardCursor.cpp) and
+// the flash of a refused move (RefusalFlash.cpp). The frames follow zoom and pan because they are
+// drawn from world coordinates at every paint.
 #include <algorithm>
 
 #include <QPainter>
@@ -15,18 +15,19 @@ namespace kabefuda {
 
 void BoardPanel::SetHighlight(std::vector<QPoint> cells) {
   highlight_ = std::move(cells);
-  ShowOverlay();
+  UpdateOverlay();
 }
 
-void BoardPanel::ShowOverlay() {
+void BoardPanel::UpdateOverlay() {
   if (!boardImage_) return;
-  if (highlight_.empty() && !flashedCell_) {
+  if (highlight_.empty() && !cursor_ && !flashedCell_) {
     boardImage_->SetOverlay({});
     return;
   }
   boardImage_->SetOverlay([this](QPainter& painter) {
     PaintHighlight(painter);
     PaintFlash(painter);
+    PaintCursor(painter);
   });
 }
 

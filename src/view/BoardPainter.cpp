@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "board/RadixDigits.h"
+#include "view/BoardAccessibility.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
 
@@ -104,10 +105,13 @@ void BoardPanel::DrawCell(int r, int c) {
   // Last, so that no number's box hides them; they keep to the corners, clear of the digits.
   if (palette_->HasDots(entry.State)) DrawCellDots(x, y, palette_->DotColor(entry.State), cellColor);
   emit whiteCountShown(WhiteCaption(board_.WhiteCount));
+  if (announcer_ && !paintingBoard_) announcer_->CellPainted(r, c);
 }
 
 void BoardPanel::DrawBoard() {
   if (!boardImage_) return;
+  // The screen reader hears of the whole board once, not of each cell.
+  paintingBoard_ = true;
   DrawGrid();
   for (int r = 0; r <= 2 * board_.Rows; ++r) {
     for (int c = 0; c <= 2 * board_.Cols; ++c) {
@@ -118,6 +122,8 @@ void BoardPanel::DrawBoard() {
       }
     }
   }
+  paintingBoard_ = false;
+  if (announcer_) announcer_->BoardPainted();
   ++boardRepaintCount_;
 }
 

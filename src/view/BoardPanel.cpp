@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "view/BoardAccessibility.h"
 #include "view/PlotSurface.h"
 
 namespace kabefuda {
@@ -20,6 +21,9 @@ constexpr int InitialScrollMax = 100;
 }  // namespace
 
 BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), board_(board) {
+  // Before the board image exists: Qt keeps the first accessible interface it makes for an object,
+  // and the image's accessible name already asks for one.
+  InstallBoardAccessibility();
   zoomSlider_ = new QSlider(Qt::Vertical, this);
   zoomSlider_->setObjectName(QStringLiteral("ZoomSlider"));
   zoomSlider_->setRange(3, 40);
@@ -54,6 +58,8 @@ BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), b
   connect(verticalScrollBar_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });
   connect(horizontalScrollBar_, &QScrollBar::valueChanged, this, [this] { ScrollBarsScroll(); });
 }
+
+BoardPanel::~BoardPanel() = default;
 
 QRect BoardPanel::ImageBounds() const {
   const int w = std::max(width() - TrackBarWidth - ScrollBarThickness, 0);

@@ -11,9 +11,10 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
-#include <QWidget>
 
 #include "board/Board.h"
 #include "view/Palette.h"
@@ -25,6 +26,7 @@ class QTimer;
 
 namespace kabefuda {
 
+class BoardAnnouncer;
 class PlotSurface;
 
 class BoardPanel : public QWidget {
@@ -32,6 +34,7 @@ class BoardPanel : public QWidget {
 
  public:
   BoardPanel(const Board& board, QWidget* parent = nullptr);
+  ~BoardPanel() override;
 
   // Null until the panel's first resize creates it.
   PlotSurface* BoardImage() const { return boardImage_; }
@@ -59,11 +62,20 @@ class BoardPanel : public QWidget {
   // A move on cell (QPoint(column j, row i)) was refused, for why (a sentence in the window's
   // language): the cell flashes on screen for a moment, and the board's accessible description
   // says why, so that a screen reader reads it out; both go when the flash ends, the description
-  // back to what it was
-  // (RefusalFlash.cpp). The board's own picture is not touched.
+  // back to what it was (RefusalFlash.cpp). The board's own picture is not touched.
   void ShowRefusal(QPoint cell, const QString& why);
   // The cell flashing now, if any.
   std::optional<QPoint> FlashedCell() const { return flashedCell_; }
+
+  // The keyboard's cell cursor, as QPoint(column j, row i), framed on screen over the board and
+  // never in the board's own picture; none puts it away. Showing it pans the view, when need be,
+  // so that the cell is in sight, and tells a screen reader that the cell has the focus
+  // (BoardCursor.cpp). Precondition: the cell is on the board.
+  void ShowCursorFrame(std::optional<QPoint> cell);
+  const std::optional<QPoint>& CursorFrame() const { return cursor_; }
+
+  // The board on show, as the accessibility table reads it (BoardAccessibility.h).
+  const Board& ShownBoard() const { return board_; }
 
   // View navigation.
   void FitView();
@@ -117,6 +129,8 @@ class BoardPanel : public QWidget {
   void imageMouseDown(int button, bool ctrl, int x, int y);
   void imageMouseMove(int x, int y);
   void imageMouseUp(int button, int x, int y);
+  // BoardImage got (gained) or lost the keyboard focus, for reason.
+  void boardFocusChanged(bool gained, Qt::FocusReason reason);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -159,13 +173,21 @@ class BoardPanel : public QWidget {
   std::optional<QPoint> flashedCell_;
   QString restingDescription_;
   QTimer* flashTimer_ = nullptr;
-  // The overlay over the board image: the highlight and the flash, whichever are on.
-  void ShowOverlay();
-  // The pixels of cell (QPoint(column j, row i)) on the board image, its lines included.
-  QRect CellPixels(const QPoint& cell) const;
+  std::optional<QPoint> cursor_;
+  // Tells a screen reader what changes on the board; made with BoardImage.
+  std::unique_ptr<BoardAnnouncer> announcer_;
+  // DrawBoard is under way: its cells are announced together at its end.
+  bool paintingBoard_ = false;
   void PaintHighlight(QPainter& painter) const;
+  void PaintCursor(QPainter& painter) const;
   void PaintFlash(QPainter& painter) const;
   void EndFlash();
+  // What is painted over the board on screen: the framed cells, the flash and the cursor.
+  void UpdateOverlay();
+  // The pixel rectangle of cell (column x, row y) on BoardImage, its lines included.
+  QRect CellPixels(const QPoint& cell) const;
+  // Pans the view by whole pixels so that the cell lies inside BoardImage, when it does not.
+  void KeepCellInSight(const QPoint& cell);
 };
 
 }  // namespace kabefuda

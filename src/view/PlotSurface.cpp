@@ -119,12 +119,14 @@ void PlotSurface::focusInEvent(QFocusEvent* event) {
   if (reason != Qt::ActiveWindowFocusReason)
     keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
   update();
+  emit keyboardFocusChanged(true, reason);
 }
 
 void PlotSurface::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
   if (event->reason() != Qt::ActiveWindowFocusReason) keyboardFocus_ = false;
   update();
+  emit keyboardFocusChanged(false, event->reason());
 }
 
 void PlotSurface::wheelEvent(QWheelEvent* event) {

@@ -113,6 +113,8 @@ class PlotSurface : public QWidget {
   // screen, or the screen's scale changed): whoever draws on it adopts the new ratio and draws
   // again. Reported once, after the paint that found it.
   void pixelRatioChanged();
+  // The control got (gained) or lost the keyboard focus, for reason.
+  void keyboardFocusChanged(bool gained, Qt::FocusReason reason);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -35,7 +35,7 @@ void BoardPanel::ShowRefusal(QPoint cell, const QString& why) {
   // The board's own description comes back when the flash ends.
   if (!flashedCell_) restingDescription_ = boardImage_->accessibleDescription();
   flashedCell_ = cell;
-  ShowOverlay();
+  UpdateOverlay();
   flashTimer_->start();
   boardImage_->setAccessibleDescription(why);
   QAccessibleEvent alert(boardImage_, QAccessible::Alert);
@@ -44,7 +44,7 @@ void BoardPanel::ShowRefusal(QPoint cell, const QString& why) {
 
 void BoardPanel::EndFlash() {
   flashedCell_.reset();
-  ShowOverlay();
+  UpdateOverlay();
   if (boardImage_) boardImage_->setAccessibleDescription(restingDescription_);
 }
 

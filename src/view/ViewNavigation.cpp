@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "view/BoardAccessibility.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
 
@@ -189,14 +190,17 @@ void BoardPanel::CreateBoardImage() {
   connect(boardImage_, &PlotSurface::mouseMove, this, &BoardPanel::imageMouseMove);
   connect(boardImage_, &PlotSurface::mouseUp, this, &BoardPanel::imageMouseUp);
   connect(boardImage_, &PlotSurface::wheelTurned, this, &BoardPanel::TurnWheel);
-  // The board takes the keyboard's focus by Tab and by a click: the keys meant for it go there.
-  boardImage_->setFocusPolicy(Qt::StrongFocus);
-  boardImage_->setAccessibleName(tr("盤"));
-  boardImage_->setAccessibleDescription(tr("パズルの盤．マウスで色や線を変え，ホイールで動かします"));
   // Drawn again at the new screen's resolution, in the same place.
   connect(boardImage_, &PlotSurface::pixelRatioChanged, this, &BoardPanel::FollowResize);
   boardImage_->SetFontColor(clRed);
   boardImage_->SetFontStyle(fsBold);
+  // The board takes the keyboard focus by Tab and by a click, for its cell cursor and the keys
+  // meant for it, and is a table for screen readers.
+  boardImage_->setFocusPolicy(Qt::StrongFocus);
+  boardImage_->setAccessibleName(tr("盤面"));
+  boardImage_->setAccessibleDescription(tr("パズルの盤面．マウスで色や線を変え，ホイールで動かします．矢印キーでマスを選びます"));
+  announcer_ = std::make_unique<BoardAnnouncer>(board_, boardImage_);
+  connect(boardImage_, &PlotSurface::keyboardFocusChanged, this, &BoardPanel::boardFocusChanged);
   pixelCenterX_ = boardImage_->width() / 2;
   pixelCenterY_ = boardImage_->height() / 2;
 }

@@ -141,7 +141,7 @@ TEST_F(BoardFeedbackTest, ControlsAroundTheBoardHaveHumanNamesAndEmptyPickerItem
       {Zoom(), QStringLiteral("拡大率")},
       {Vertical(), QStringLiteral("縦スクロール")},
       {Horizontal(), QStringLiteral("横スクロール")},
-      {image(), QStringLiteral("盤")},
+      {image(), QStringLiteral("盤面")},
   };
   for (const auto& control : named) {
     SCOPED_TRACE(control.name.toStdString());

@@ -105,5 +105,18 @@ TEST(IsRectangularRoom, LooksOnlyAtEdgesNeverCorners) {
   EXPECT_FALSE(IsRectangularRoom(*b, 1, 1, 1, 1));
 }
 
+TEST(CountAreaCells, FollowsTheWallsAsTheyStandWhateverTheRoomNumbersSay) {
+  // A zigzag of four cells (no rectangle) and two single cells; no rooms built.
+  auto b = BoardFromPicture({"   2   3", "+-+-+-+", "|   | |", "+-+ +-+", "| |   |", "+-+-+-+"});
+  struct Case {
+    Cell cell;
+    int cells;
+  } cases[] = {{{1, 1}, 4}, {{1, 2}, 4}, {{2, 2}, 4}, {{1, 3}, 1}, {{2, 1}, 1}, {{2, 3}, 4}};
+  for (const Case& c : cases) EXPECT_EQ(CountAreaCells(*b, c.cell), c.cells) << c.cell.Row << "," << c.cell.Col;
+  b->Grid(3, 4).State = esThick;  // (2, 2) | (2, 3) walled off
+  EXPECT_EQ(CountAreaCells(*b, {2, 3}), 1);
+  EXPECT_EQ(CountAreaCells(*b, {1, 1}), 3);
+}
+
 }  // namespace
 }  // namespace kabefuda

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/CluePicker.h"
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
@@ -184,6 +185,263 @@ TEST_F(InputReaderTest, WhileALoadGoesOnThePointerPansButChangesNothing) {
   engine->HandlePointer(Release(PointerButton::Left, CentreOf(3, 3)));
   Click(PointerButton::Right, CentreOf(3, 3));
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"DragPan begins", "DragPan ends"}));
+  testing::FinishLoading(*engine, fx);
+  EXPECT_EQ(engine->View().history.MoveCount, 2) << "the saved game's moves alone";
+}
+
+// --- the cell cursor ---
+
+KeyEvent KeyPress(Key key, bool shift = false, bool ctrl = false) {
+  return {KeyAction::Press, key, {shift, ctrl}, false};
+}
+
+class CursorKeysTest : public InputReaderTest {
+ protected:
+  void Stroke(Key key, bool shift = false, bool ctrl = false) { engine->HandleKey(KeyPress(key, shift, ctrl)); }
+  void Type(int digit) { Stroke(DigitKey(digit)); }
+  Cell At() const { return engine->View().cursor.At; }
+  // The cursor shown on cell from row 1, column 1, by the arrows alone.
+  void PutCursorOn(Cell cell) {
+    engine->HandleBoardFocus(true);
+    Stroke(Key::Home, false, true);
+    for (int i = 1; i < cell.Row; ++i) Stroke(Key::Down);
+    for (int j = 1; j < cell.Col; ++j) Stroke(Key::Right);
+    ASSERT_EQ(At(), cell);
+    fx.Log.clear();
+  }
+  const GridEntry& CellAt(int i, int j) const { return engine->View().board.Cell(i, j); }
+};
+
+TEST_F(CursorKeysTest, TheCursorShowsWithTheFocusAtTheFirstCellAndGoesWithItOrWithEscape) {
+  Edit10x10();
+  EXPECT_FALSE(engine->View().cursor.Shown);
+  engine->HandleBoardFocus(true);
+  EXPECT_TRUE(engine->View().cursor.Shown);
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"Cursor 1 1"}));
+  Stroke(Key::Down);
+  Stroke(Key::Right);
+  engine->HandleBoardFocus(false);
+  EXPECT_FALSE(engine->View().cursor.Shown);
+  EXPECT_EQ(fx.Log.back(), "Cursor none");
+  fx.Log.clear();
+  engine->HandleBoardFocus(true);
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"Cursor 2 2"})) << "back where it was";
+
+  fx.Log.clear();
+  Stroke(Key::Escape);
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"Cursor none"}));
+  Stroke(Key::Right);
+  EXPECT_EQ(fx.Log.back(), "PanByCells 1 0") << "with no cursor the arrows pan as before";
+  Stroke(Key::Escape);
+  Stroke(Key::Enter);
+  EXPECT_EQ(fx.Log.size(), 2u) << "Escape and Enter mean nothing without a cursor";
+}
+
+TEST_F(CursorKeysTest, ArrowsHomeAndEndMoveTheCursorAndHoldItOnTheBoard) {
+  Edit10x10();  // 10 x 10
+  engine->HandleBoardFocus(true);
+  struct Case {
+    Key key;
+    bool shift, ctrl;
+    Cell expected;
+  } cases[] = {
+      {Key::Right, false, false, {1, 2}}, {Key::Down, false, false, {2, 2}}, {Key::Left, false, false, {2, 1}},
+      {Key::Left, false, false, {2, 1}},  {Key::Up, false, false, {1, 1}},   {Key::Up, false, false, {1, 1}},
+      {Key::Down, true, false, {10, 1}},  {Key::Right, true, false, {10, 10}}, {Key::Up, true, false, {1, 10}},
+      {Key::Down, false, false, {2, 10}}, {Key::Home, false, false, {2, 1}}, {Key::End, false, false, {2, 10}},
+      {Key::Home, false, true, {1, 1}},   {Key::End, false, true, {10, 10}}, {Key::Left, true, false, {10, 1}},
+  };
+  for (const Case& c : cases) {
+    fx.Log.clear();
+    Stroke(c.key, c.shift, c.ctrl);
+    EXPECT_EQ(At(), c.expected) << static_cast<int>(c.key) << (c.shift ? " Shift" : "") << (c.ctrl ? " Ctrl" : "");
+    EXPECT_EQ(fx.Log, (std::vector<std::string>{"Cursor " + std::to_string(c.expected.Row) + " " +
+                                                 std::to_string(c.expected.Col)}));
+  }
+  EXPECT_FALSE(engine->View().Modified) << "moving the cursor changes nothing";
+}
+
+TEST_F(CursorKeysTest, APointerPressPutsTheCursorAwayAndACursorOffANewBoardComesBackOntoIt) {
+  Edit10x10();
+  PutCursorOn({10, 10});
+  engine->HandlePointer(Press(PointerButton::Left, CentreOf(5, 5), true));
+  engine->HandlePointer(Release(PointerButton::Left, CentreOf(5, 5)));
+  EXPECT_EQ(fx.Log.front(), "Cursor none");
+  EXPECT_FALSE(engine->View().cursor.Shown);
+
+  Play3x3();
+  engine->HandleBoardFocus(true);
+  EXPECT_EQ(At(), (Cell{3, 3})) << "held to the 3 x 3 board";
+}
+
+TEST_F(CursorKeysTest, EnterAndSpaceWhilePlayingAreTheButtonsPressesOnTheCursorsCell) {
+  // The same three presses by the pointer and by the keys leave the same game and the same effects.
+  FakeEffects byPointer;
+  Engine pointerEngine(byPointer);
+  std::vector<std::string> problem(testing::Example3x3().begin(), testing::Example3x3().begin() + 8);
+  ASSERT_TRUE(testing::LoadLines(pointerEngine, byPointer, problem));
+  ASSERT_TRUE(pointerEngine.StartGame());
+  byPointer.Log.clear();
+  const auto pointerPress = [&](PointerButton button, Cell cell) {
+    pointerEngine.HandlePointer(Press(button, {2.0 * cell.Col - 4, 2.0 * cell.Row - 4}));
+    pointerEngine.HandlePointer(Release(button, {2.0 * cell.Col - 4, 2.0 * cell.Row - 4}));
+  };
+  pointerPress(PointerButton::Right, {1, 1});
+  pointerPress(PointerButton::Left, {1, 2});
+  pointerPress(PointerButton::Right, {1, 2});
+  pointerPress(PointerButton::Right, {1, 2});  // green beside green: refused with the beep
+
+  Play3x3();
+  PutCursorOn({1, 1});
+  Stroke(Key::Space);
+  Stroke(Key::Right);
+  Stroke(Key::Enter);
+  Stroke(Key::Space);
+  Stroke(Key::Space);
+  EXPECT_TRUE(testing::SameBoard(engine->View().board, pointerEngine.View().board));
+  EXPECT_EQ(engine->View().history.MoveCount, 3);
+  // The cursor's move from (1, 1) takes the chain warning down just before the pointer's next
+  // press would: the repaints fall in the same order.
+  std::vector<std::string> keyLog;
+  for (const std::string& line : fx.Log)
+    if (line.rfind("Cursor", 0) != 0 && line.rfind("CellPosition", 0) != 0) keyLog.push_back(line);
+  EXPECT_EQ(keyLog, byPointer.Log);
+  EXPECT_EQ(fx.Count("Beep"), 1);
+}
+
+TEST_F(CursorKeysTest, TheCursorOnAGreenCellWhilePlayingShowsItsChainWarningAndNamesTheCell) {
+  Play3x3();
+  engine->ApplyMove(mvTowardGreen, {1, 1});
+  PutCursorOn({1, 2});
+  Stroke(Key::Left);
+  EXPECT_GE(CellAt(1, 1).State, csChainFree);
+  EXPECT_EQ(fx.Log.back(), "CellPosition 1 1");
+  Stroke(Key::Down);
+  EXPECT_EQ(CellAt(1, 1).State, csGreen) << "the warning goes with the cursor";
+  Stroke(Key::Up);
+  Stroke(Key::Escape);
+  EXPECT_EQ(CellAt(1, 1).State, csGreen);
+}
+
+TEST_F(CursorKeysTest, EnterAndSpaceOutsidePlayAndEditingKeysOutsideEditingDoNothing) {
+  testing::LoadLines(*engine, fx, testing::Example3x3());
+  ASSERT_EQ(engine->View().Mode, ProgramMode::Idle);
+  PutCursorOn({2, 2});
+  for (Key key : {Key::Enter, Key::Space, Key::Digit3, Key::Delete, Key::F2}) Stroke(key);
+  Stroke(Key::Right, false, true);
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"Cursor 2 3"})) << "Ctrl+arrow outside editing only moves";
+
+  Edit10x10();
+  PutCursorOn({2, 2});
+  Stroke(Key::Enter);
+  Stroke(Key::Space);
+  EXPECT_TRUE(fx.Log.empty());
+}
+
+TEST_F(CursorKeysTest, CtrlArrowTogglesTheWallOnThatSideAsADragOverThatEdgeDoes) {
+  FakeEffects byPointer;
+  Engine pointerEngine(byPointer);
+  pointerEngine.ChooseBoardSize(0);
+  byPointer.Log.clear();
+  // The right edge of cell (4, 6) is grid (7, 12), at world (2, -3).
+  pointerEngine.HandlePointer(Press(PointerButton::Left, {2, -3}));
+  pointerEngine.HandlePointer(Release(PointerButton::Left, {2, -3}));
+
+  Edit10x10();
+  PutCursorOn({4, 6});
+  Stroke(Key::Right, false, true);
+  EXPECT_EQ(fx.Log, byPointer.Log);
+  EXPECT_EQ(engine->View().board.Grid(7, 12).State, esThick);
+  EXPECT_TRUE(testing::SameBoard(engine->View().board, pointerEngine.View().board));
+  EXPECT_TRUE(engine->View().Modified);
+
+  struct Case {
+    Key key;
+    GridPos edge;
+  } sides[] = {{Key::Up, {6, 11}}, {Key::Down, {8, 11}}, {Key::Left, {7, 10}}, {Key::Right, {7, 12}}};
+  for (const Case& side : sides) {
+    fx.Log.clear();
+    Stroke(side.key, false, true);
+    EXPECT_EQ(fx.Log.front(), "DrawEdge " + std::to_string(side.edge.R) + " " + std::to_string(side.edge.C));
+  }
+  EXPECT_EQ(engine->View().board.Grid(7, 12).State, esThin) << "toggled back";
+  EXPECT_EQ(At(), (Cell{4, 6})) << "Ctrl+arrow leaves the cursor where it is";
+}
+
+TEST_F(CursorKeysTest, TheBoardsFrameIsNoWallToToggle) {
+  Edit10x10();
+  PutCursorOn({1, 10});
+  Stroke(Key::Up, false, true);
+  Stroke(Key::Right, false, true);
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"Beep", "Beep"}));
+  EXPECT_EQ(engine->View().board.Grid(0, 19).State, esThick);
+  EXPECT_FALSE(engine->View().Modified);
+}
+
+TEST_F(CursorKeysTest, DigitsTypeAClueAndTwoWithinASecondMakeTenToThirtyFive) {
+  struct Case {
+    const char* what;
+    std::vector<int> digits;  // -1: a second and a half passes; -2: Delete; -3: the cursor moves away and back
+    unsigned char clue;
+  } cases[] = {
+      {"one digit", {7}, '7'},
+      {"zero", {0}, '0'},
+      {"two digits", {1, 2}, 'C'},
+      {"the largest", {3, 5}, 'Z'},
+      {"thirty-six is no clue: the second digit alone", {3, 6}, '6'},
+      {"four cannot begin two digits", {4, 1}, '1'},
+      {"too slow: two clues", {2, -1, 5}, '5'},
+      {"three digits: the third begins again", {1, 2, 3}, '3'},
+      {"another key between", {2, -2, 5}, '5'},
+      {"another cell between", {2, -3, 5}, '5'},
+      {"Delete clears", {2, 4, -2}, NoClue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Edit10x10();
+    PutCursorOn({2, 2});
+    for (int d : c.digits) {
+      fx.AdvanceSeconds(0.5);
+      if (d == -1) fx.AdvanceSeconds(1.0);
+      if (d == -2) Stroke(Key::Delete);
+      if (d == -3) {
+        Stroke(Key::Right);
+        Stroke(Key::Left);
+      }
+      if (d >= 0) Type(d);
+    }
+    EXPECT_EQ(CellAt(2, 2).Clue, c.clue);
+  }
+  EXPECT_TRUE(engine->View().Modified);
+  EXPECT_EQ(fx.Log.back(), "DrawCell 3 3");
+  Type(9);
+  Stroke(Key::Backspace);
+  EXPECT_EQ(CellAt(2, 2).Clue, NoClue);
+  Stroke(DigitKey(5), false, true);
+  EXPECT_EQ(CellAt(2, 2).Clue, NoClue) << "Ctrl+digit is no clue";
+}
+
+TEST_F(CursorKeysTest, F2AndTheMenuKeyOpenTheClueCluePickerOnTheCursorsCell) {
+  Edit10x10();
+  for (Key key : {Key::F2, Key::Menu}) {
+    PutCursorOn({3, 4});
+    Stroke(key);
+    EXPECT_EQ(fx.Log, (std::vector<std::string>{"CluePicker at cursor 3 4"}));
+    engine->ChooseClue(12);
+    EXPECT_EQ(CellAt(3, 4).Clue, 'C');
+    engine->ChooseClue(ClueItemNone);
+    EXPECT_EQ(CellAt(3, 4).Clue, NoClue);
+  }
+}
+
+TEST_F(CursorKeysTest, WhileALoadGoesOnTheCursorMovesButItsKeysChangeNothing) {
+  Play3x3();
+  PutCursorOn({1, 1});
+  ASSERT_TRUE(engine->LoadPuzzleText(testing::Example3x3(), true));
+  Stroke(Key::Right);
+  Stroke(Key::Enter);
+  Stroke(Key::Space);
+  EXPECT_EQ(At(), (Cell{1, 2}));
   testing::FinishLoading(*engine, fx);
   EXPECT_EQ(engine->View().history.MoveCount, 2) << "the saved game's moves alone";
 }

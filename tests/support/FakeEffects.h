@@ -75,6 +75,12 @@ class FakeEffects : public Effects {
   void OfferCluePicker(Cell cell) override {
     Log.push_back("CluePicker " + std::to_string(cell.Row) + " " + std::to_string(cell.Col));
   }
+  void OfferCluePickerAtCursor(Cell cell) override {
+    Log.push_back("CluePicker at cursor " + std::to_string(cell.Row) + " " + std::to_string(cell.Col));
+  }
+  void ShowCursor(std::optional<Cell> cell) override {
+    Log.push_back(cell ? "Cursor " + std::to_string(cell->Row) + " " + std::to_string(cell->Col) : "Cursor none");
+  }
   void ShowFramedCells(const std::vector<Cell>& cells) override {
     std::string line = "Framed";
     for (const Cell& cell : cells) line += " " + std::to_string(cell.Row) + "," + std::to_string(cell.Col);

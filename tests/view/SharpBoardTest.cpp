@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -178,6 +179,33 @@ TEST_F(SharpBoardTest, WhatReachesTheScreenIsTheCanvasPixelForPixel) {
   const QImage& canvas = surface.Surface().Image();
   ASSERT_EQ(shown.size(), canvas.size());
   EXPECT_TRUE(shown == canvas.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(SharpBoardTest, TheCursorsFrameIsDrawnAtTheScreensResolutionWhereItIsOnAPlainOne) {
+  const auto plain = ShownOn("plain"), doubled = ShownOn("doubled");
+  for (BoardPanel* panel : {plain.get(), doubled.get()}) panel->ShowCursorFrame(QPoint(4, 3));
+  const QImage one = plain->BoardImage()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage two = doubled->BoardImage()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage canvas = CanvasOf(*doubled).Image().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(two.size(), QSize(2 * ImageWidth, 2 * ImageHeight));
+  const QRgb focus = doubled->palette().color(QPalette::Highlight).rgb();
+  // Every device pixel is the canvas's, the halo's white or the frame's colour: no blend at an
+  // edge. Each logical pixel of the frame on the plain screen is a whole block of it on the
+  // doubled one, and the frame has no other pixel there.
+  int blends = 0, framePixels = 0, misplaced = 0;
+  for (int y = 0; y < ImageHeight; ++y)
+    for (int x = 0; x < ImageWidth; ++x) {
+      const bool inFrame = one.pixel(x, y) == focus;
+      framePixels += inFrame;
+      for (int d = 0; d < 4; ++d) {
+        const QRgb p = two.pixel(2 * x + d % 2, 2 * y + d / 2);
+        blends += p != canvas.pixel(2 * x + d % 2, 2 * y + d / 2) && p != focus && p != qRgb(255, 255, 255);
+        misplaced += (p == focus) != inFrame;
+      }
+    }
+  EXPECT_GT(framePixels, 4 * 40);
+  EXPECT_EQ(blends, 0);
+  EXPECT_EQ(misplaced, 0);
 }
 
 TEST_F(SharpBoardTest, MovedToTheOtherScreenTheBoardIsDrawnAgainAtItsRatio) {

@@ -1,0 +1,280 @@
+// The board as a table for screen readers: the table over the board image, its cells, the factory
+// that hands the table out, and the announcer of changes (see BoardAccessibility.h).
+#include "view/BoardAccessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QHash>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+
+#include "board/RadixDigits.h"
+#include "board/RoomBuilder.h"
+#include "view/BoardPanel.h"
+#include "view/PlotSurface.h"
+
+namespace kabefuda {
+
+namespace {
+
+// The colour a cell shows, whatever mark of a flood or a chain warning lies over it.
+CellColour ColourOf(int8_t state) {
+  switch (state) {
+    case csYellow:
+    case csYellowReached: return csYellow;
+    case csGreen:
+    case csChainFree:
+    case csChainTouch:
+    case csChainSplit: return csGreen;
+    default: return csWhite;
+  }
+}
+
+QString ColourName(CellColour colour) {
+  switch (colour) {
+    case csGreen: return QCoreApplication::translate("BoardTable", "緑");
+    case csYellow: return QCoreApplication::translate("BoardTable", "黄");
+    default: return QCoreApplication::translate("BoardTable", "未定");
+  }
+}
+
+// The panel whose board the image shows; null for any other widget.
+const BoardPanel* PanelOf(const QWidget* image) {
+  return image ? qobject_cast<const BoardPanel*>(image->parentWidget()) : nullptr;
+}
+
+// A cell of the table; it lives as long as its table and is valid while the board reaches it.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellAccessible(QWidget* image, int row, int column) : image_(image), row_(row), column_(column) {}
+
+  bool isValid() const override {
+    const BoardPanel* panel = PanelOf(image_);
+    return panel && row_ < panel->ShownBoard().Rows && column_ < panel->ShownBoard().Cols;
+  }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return image_ ? image_->window()->windowHandle() : nullptr; }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
+    return {};
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(image_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !isValid()) return {};
+    return CellAccessibleName(PanelOf(image_)->ShownBoard(), {row_ + 1, column_ + 1});
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const BoardPanel* panel = PanelOf(image_);
+    const PlotSurface* surface = panel ? panel->BoardImage() : nullptr;
+    if (!surface) return {};
+    const Board& b = panel->ShownBoard();
+    const QPoint a = surface->WorldToPixel(2.0 * column_ - b.Cols, 2.0 * row_ - b.Rows);
+    const QPoint z = surface->WorldToPixel(2.0 * column_ + 2 - b.Cols, 2.0 * row_ + 2 - b.Rows);
+    const QRect pixels = QRect(a, z).normalized();
+    return QRect(surface->mapToGlobal(pixels.topLeft()), pixels.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    const BoardPanel* panel = PanelOf(image_);
+    s.focused = panel && image_->hasFocus() && panel->CursorFrame() == QPoint(column_ + 1, row_ + 1);
+    s.invisible = !rect().intersects(QRect(image_->mapToGlobal(QPoint()), image_->size()));
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  QPointer<QWidget> image_;
+  int row_, column_;
+};
+
+// The board image as a table of the board's cells. Nothing on it can be selected: the cursor is
+// a focus, not a selection.
+class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit BoardTableAccessible(QWidget* image) : QAccessibleWidget(image, QAccessible::Table) {}
+  ~BoardTableAccessible() override {
+    for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  int childCount() const override { return rowCount() * columnCount(); }
+  QAccessibleInterface* child(int index) const override {
+    const int columns = columnCount();
+    if (index < 0 || index >= childCount()) return nullptr;
+    return cellAt(index / columns, index % columns);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child || child->parent() != this) return -1;
+    auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const BoardPanel* panel = PanelOf(widget());
+    if (!panel || !widget()->hasFocus() || !panel->CursorFrame()) return nullptr;
+    return cellAt(panel->CursorFrame()->y() - 1, panel->CursorFrame()->x() - 1);
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const BoardPanel* panel = PanelOf(widget());
+    if (!panel || !panel->BoardImage()) return nullptr;
+    const QPointF world = panel->BoardImage()->PixelToWorld(widget()->mapFromGlobal(QPoint(x, y)).x(),
+                                                            widget()->mapFromGlobal(QPoint(x, y)).y());
+    const Board& b = panel->ShownBoard();
+    const int row = static_cast<int>(std::floor((world.y() + b.Rows) / 2));
+    const int column = static_cast<int>(std::floor((world.x() + b.Cols) / 2));
+    return cellAt(row, column);
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
+    const int key = row * (MaxSide + 1) + column;
+    if (const auto found = cells_.constFind(key); found != cells_.cend())
+      return QAccessible::accessibleInterface(*found);
+    auto* cell = new CellAccessible(widget(), row, column);
+    cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
+    return cell;
+  }
+  int columnCount() const override { return PanelOf(widget()) ? PanelOf(widget())->ShownBoard().Cols : 0; }
+  int rowCount() const override { return PanelOf(widget()) ? PanelOf(widget())->ShownBoard().Rows : 0; }
+  QString columnDescription(int column) const override {
+    return QCoreApplication::translate("BoardTable", "%1列").arg(column + 1);
+  }
+  QString rowDescription(int row) const override {
+    return QCoreApplication::translate("BoardTable", "%1行").arg(row + 1);
+  }
+  int selectedCellCount() const override { return 0; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  // Cells are named from the board whenever they are read, and a cell beyond a smaller board is
+  // no longer valid: nothing is kept that a change could make stale.
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  // Cells by row * (MaxSide + 1) + column: the same cell object for the same place on any board.
+  mutable QHash<int, QAccessible::Id> cells_;
+};
+
+BoardAnnouncementListener announcementListener = nullptr;
+
+QAccessibleInterface* BoardTableFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("kabefuda::PlotSurface")) return nullptr;
+  auto* image = qobject_cast<QWidget*>(object);
+  if (!PanelOf(image)) return nullptr;
+  return new BoardTableAccessible(image);
+}
+
+}  // namespace
+
+void InstallBoardAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(BoardTableFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void ListenToBoardAnnouncements(BoardAnnouncementListener listener) { announcementListener = listener; }
+
+QString CellAccessibleName(const Board& board, Cell cell) {
+  const GridEntry& entry = board.Cell(cell.Row, cell.Col);
+  const QString colour = ColourName(ColourOf(entry.State));
+  const int roomCells = CountAreaCells(board, cell);
+  if (IsClueChar(entry.Clue))
+    return QCoreApplication::translate("BoardTable", "%1行 %2列，%3，数 %4，部屋 %5マス")
+        .arg(cell.Row)
+        .arg(cell.Col)
+        .arg(colour)
+        .arg(RadixDigitValue(entry.Clue))
+        .arg(roomCells);
+  return QCoreApplication::translate("BoardTable", "%1行 %2列，%3，部屋 %4マス")
+      .arg(cell.Row)
+      .arg(cell.Col)
+      .arg(colour)
+      .arg(roomCells);
+}
+
+BoardAnnouncer::BoardAnnouncer(const Board& board, QWidget* image) : board_(board), image_(image) { TakeSnapshot(); }
+
+uint16_t BoardAnnouncer::NameKeyOf(int i, int j) const {
+  const GridEntry& entry = board_.Cell(i, j);
+  return static_cast<uint16_t>(ColourOf(entry.State) | (entry.Clue << 8));
+}
+
+void BoardAnnouncer::TakeSnapshot() {
+  rows_ = board_.Rows;
+  cols_ = board_.Cols;
+  named_.assign(static_cast<size_t>(rows_) * cols_, 0);
+  for (int i = 1; i <= rows_; ++i)
+    for (int j = 1; j <= cols_; ++j) named_[ChildOf(i, j)] = NameKeyOf(i, j);
+}
+
+void BoardAnnouncer::CellPainted(int r, int c) {
+  if (r % 2 == 0 || c % 2 == 0 || board_.Rows != rows_ || board_.Cols != cols_) return;
+  const int i = (r + 1) / 2, j = (c + 1) / 2;
+  if (!board_.IsCellOnBoard(i, j)) return;
+  const uint16_t key = NameKeyOf(i, j);
+  if (named_[ChildOf(i, j)] == key) return;
+  named_[ChildOf(i, j)] = key;
+  if (!image_) return;
+  QAccessibleEvent event(image_.data(), QAccessible::NameChanged);
+  event.setChild(ChildOf(i, j));
+  Tell(event);
+}
+
+void BoardAnnouncer::BoardPainted() {
+  std::vector<uint16_t> before = std::move(named_);
+  const bool sameSize = board_.Rows == rows_ && board_.Cols == cols_;
+  TakeSnapshot();
+  if (sameSize && before == named_) return;
+  if (!image_) return;
+  QAccessibleTableModelChangeEvent event(image_.data(), QAccessibleTableModelChangeEvent::ModelReset);
+  Tell(event);
+}
+
+void BoardAnnouncer::CursorShown(const std::optional<QPoint>& cell) {
+  if (!image_ || !cell || !image_->hasFocus()) return;
+  QAccessibleEvent event(image_.data(), QAccessible::Focus);
+  event.setChild(ChildOf(cell->y(), cell->x()));
+  Tell(event);
+}
+
+void BoardAnnouncer::Tell(QAccessibleEvent& event) {
+  QAccessible::updateAccessibility(&event);
+  if (announcementListener) announcementListener(event);
+}
+
+}  // namespace kabefuda

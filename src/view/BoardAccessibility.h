@@ -1,0 +1,65 @@
+// The board for screen readers. Qt sees the board image (BoardImage) as a table through its
+// accessibility interfaces: rows x columns of cells, each named with its row, column, colour
+// (green, yellow or undecided), its clue if it holds one and the size of its room, in the
+// window's language. The cell under the keyboard's cursor is the table's focused cell. What
+// changes is told as it happens (BoardAnnouncer): the cursor's cell as a focus event, a cell's
+// new colour or clue as a change of its name, a new board as a reset of the table.
+//
+// Cells are the table's children in reading order: child k is row k / Cols, column k % Cols
+// (both from 0, as Qt counts; the names count from 1, as the program does).
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "board/Board.h"
+
+class QAccessibleEvent;
+class QWidget;
+
+namespace kabefuda {
+
+// Installs the factory that gives every board image of a BoardPanel the table. Once for the
+// program; later calls do nothing.
+void InstallBoardAccessibility();
+
+// What a screen reader says for cell: "row, column, colour, clue, room's size" in the window's
+// language. Precondition: cell is on board.
+QString CellAccessibleName(const Board& board, Cell cell);
+
+// Also hands every event the announcers tell to listener (null: to nobody), as a screen reader
+// would hear it: for tests, where no screen reader listens and Qt passes no event on.
+using BoardAnnouncementListener = void (*)(const QAccessibleEvent& event);
+void ListenToBoardAnnouncements(BoardAnnouncementListener listener);
+
+class BoardAnnouncer {
+ public:
+  // image is the board image the table stands for; board is the board it shows.
+  BoardAnnouncer(const Board& board, QWidget* image);
+
+  // The cell at grid (r, c) was painted: its name changed when its colour or clue did.
+  void CellPainted(int r, int c);
+  // The whole board was painted: when it is another board, or any cell changed, the table is
+  // read afresh.
+  void BoardPainted();
+  // The cursor now stands on cell (as QPoint(column, row), from 1), or none; told as the focus of
+  // that cell while the image has the keyboard focus.
+  void CursorShown(const std::optional<QPoint>& cell);
+
+ private:
+  // What a cell's name depends on, besides its room: its colour and its clue.
+  uint16_t NameKeyOf(int i, int j) const;
+  void TakeSnapshot();
+  void Tell(QAccessibleEvent& event);
+  // Child index of cell (i, j), from 1.
+  int ChildOf(int i, int j) const { return (i - 1) * board_.Cols + (j - 1); }
+
+  const Board& board_;
+  QPointer<QWidget> image_;
+  int rows_ = 0, cols_ = 0;
+  std::vector<uint16_t> named_;
+};
+
+}  // namespace kabefuda
