@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/SilentEffects.h"
+#include "engine/SilentDialogue.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
@@ -51,10 +51,11 @@ bool SameHeader(const RecoveryHeader& a, const RecoveryHeader& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static SilentEffects fx;
+  static NoRepaints repaints;
+  static SilentDialogue dialogue;
   static MemoryKeeper keeper;
   static auto engine = [] {
-    auto made = std::make_unique<Engine>(fx);
+    auto made = std::make_unique<Engine>(repaints, dialogue);
     made->SetRecoveryKeeper(&keeper);
     return made;
   }();
@@ -74,22 +75,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(again.Copy->Puzzle->Lines == copy.Puzzle->Lines);
 
   Require(engine->RestoreRecoveryCopy(copy));
-  Require(engine->Modified);
-  Require(engine->PuzzleName == PuzzleNameOf(header.Name));
-  Require(engine->HintUsed == (header.HintUsed && header.Kind == RecoveryKind::Game));
-  Require(engine->records.FilePath.empty() ||
-          engine->records.FilePath == AbsolutePath(header.Folder + "/" + RecordsFileName));
-  if (header.Kind == RecoveryKind::Game) Require(engine->history.MoveCount <= copy.Puzzle->Moves.size());
+  engine->FinishLoad();
+  const GameState& shown = engine->View();
+  const bool hintUsed = engine->Judgement().HintUsed();
+  Require(shown.Modified);
+  Require(shown.PuzzleName == PuzzleNameOf(header.Name));
+  Require(hintUsed == (header.HintUsed && header.Kind == RecoveryKind::Game));
+  Require(shown.records.FilePath.empty() ||
+          shown.records.FilePath == AbsolutePath(header.Folder + "/" + RecordsFileName));
+  if (header.Kind == RecoveryKind::Game) Require(shown.history.MoveCount <= copy.Puzzle->Moves.size());
 
   // Restored work has its own copy at once, which decodes to the work on show.
   Require(keeper.Copy.has_value());
   const RecoveryDecoding copied = DecodeRecoveryCopy(*keeper.Copy);
   Require(copied.Copy != nullptr);
   Require(copied.Copy->Header.Kind == header.Kind);
-  Require(copied.Copy->Header.Name == engine->PuzzleName);
-  Require(copied.Copy->Header.HintUsed == engine->HintUsed);
-  Require(ProblemTextOf(*copied.Copy->Puzzle->Grid) == ProblemTextOf(engine->board));
+  Require(copied.Copy->Header.Name == shown.PuzzleName);
+  Require(copied.Copy->Header.HintUsed == hintUsed);
+  Require(ProblemTextOf(*copied.Copy->Puzzle->Grid) == ProblemTextOf(shown.board));
   if (header.Kind == RecoveryKind::Game)
-    Require(copied.Copy->Puzzle->Moves.size() == static_cast<size_t>(engine->history.MoveCount));
+    Require(copied.Copy->Puzzle->Moves.size() == static_cast<size_t>(shown.history.MoveCount));
   return 0;
 }
