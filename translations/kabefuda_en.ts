@@ -1124,5 +1124,21 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
         <source>プレイ時間 %1</source>
         <translation>Play time %1</translation>
     </message>
+    <message>
+        <source>ヘルプの窓を開く</source>
+        <translation>Open the guide window</translation>
+    </message>
+    <message>
+        <source>配色の切り替え</source>
+        <translation>Switch colours</translation>
+    </message>
+    <message>
+        <source>画像に書き出す</source>
+        <translation>Export a picture</translation>
+    </message>
+    <message>
+        <source>盤面を印刷</source>
+        <translation>Print the board</translation>
+    </message>
 </context>
 </TS>

@@ -135,6 +135,8 @@ QFrame* MainWindow::BuildHelpPanel() {
   helpPanel_->setFont(FontOf(FontGothic, 13, true));
   helpWindowButton_ = MakeAddedButton(QStringLiteral("ButtonHelp"), tr("ヘルプ"), {20, 2, 96, 28}, helpPanel_);
   helpWindowButton_->setFont(FontOf(FontGothic, 16, true));
+  // Beside 説明表示 (English "Help"), the name says which help this is.
+  helpWindowButton_->setAccessibleName(tr("ヘルプの窓を開く"));
   connect(helpWindowButton_, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
   return helpPanel_;
 }

@@ -41,6 +41,10 @@ QFrame* MainWindow::BuildViewPanel() {
   pictureButton_ = MakeAddedButton(QStringLiteral("ButtonExport"), tr("画像"), {47, 3, 40, 28}, viewPanel_);
   printButton_ = MakeAddedButton(QStringLiteral("ButtonPrint"), tr("印刷"), {90, 3, 40, 28}, viewPanel_);
   FitCaptionsInRow({paletteButton_, pictureButton_, printButton_});
+  // The captions are short to fit the row; a screen reader says what the buttons do.
+  paletteButton_->setAccessibleName(tr("配色の切り替え"));
+  pictureButton_->setAccessibleName(tr("画像に書き出す"));
+  printButton_->setAccessibleName(tr("盤面を印刷"));
   return viewPanel_;
 }
 

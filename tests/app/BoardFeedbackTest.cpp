@@ -142,6 +142,10 @@ TEST_F(BoardFeedbackTest, ControlsAroundTheBoardHaveHumanNamesAndEmptyPickerItem
       {Vertical(), QStringLiteral("縦スクロール")},
       {Horizontal(), QStringLiteral("横スクロール")},
       {image(), QStringLiteral("盤面")},
+      {Button("ButtonPalette"), QStringLiteral("配色の切り替え")},
+      {Button("ButtonExport"), QStringLiteral("画像に書き出す")},
+      {Button("ButtonPrint"), QStringLiteral("盤面を印刷")},
+      {Button("ButtonHelp"), QStringLiteral("ヘルプの窓を開く")},
   };
   for (const auto& control : named) {
     SCOPED_TRACE(control.name.toStdString());
