@@ -84,9 +84,15 @@ void ConnectedSearch::StateCounts() {
 }
 
 void ConnectedSearch::Exclude(const Colouring& solution) {
+  std::vector<int> every(puzzle_.CellCount());
+  for (int v = 0; v < puzzle_.CellCount(); ++v) every[v] = v;
+  RequireDifference(solution, every);
+}
+
+void ConnectedSearch::RequireDifference(const Colouring& solution, const std::vector<int>& cells) {
   std::vector<Lit> clause;
-  for (int v = 0; v < puzzle_.CellCount(); ++v)
-    clause.push_back(solution[v] == csGreen ? NegativeLit(v) : PositiveLit(v));
+  clause.reserve(cells.size());
+  for (int v : cells) clause.push_back(solution[v] == csGreen ? NegativeLit(v) : PositiveLit(v));
   sat_->AddClause(std::move(clause));
 }
 

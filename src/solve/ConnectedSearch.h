@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "solve/Puzzle.h"
 #include "solve/RuleClauses.h"
@@ -39,6 +40,11 @@ class ConnectedSearch {
 
   // From now on every colouring found differs from solution in some cell.
   void Exclude(const Colouring& solution);
+
+  // From now on every colouring found differs from solution in one of cells at least. Asked
+  // again with fewer cells, the new demand is the stronger one and the older ones hold with it,
+  // so the solver keeps everything it learnt.
+  void RequireDifference(const Colouring& solution, const std::vector<int>& cells);
 
   // Rules out every chain of greens between two cells of the board's edge at once. Find does
   // this by itself when its conflicts call for it; stating it earlier never changes an answer.

@@ -1,0 +1,115 @@
+// The settled cells: reasoning first, then one incremental search asked again and again for a
+// solution that differs from the first one where cells are still thought settled.
+#include "solve/SettledCells.h"
+
+#include <algorithm>
+
+#include "solve/CellIndices.h"
+#include "solve/ConnectedSearch.h"
+#include "solve/Grading.h"
+#include "solve/MirrorImage.h"
+#include "solve/RoomReading.h"
+#include "solve/Solver.h"
+#include "solve/StopTest.h"
+
+namespace kabefuda::solve {
+
+namespace {
+
+// The candidates where other differs from first are open: they leave the list.
+void DropDifferences(const Colouring& first, const Colouring& other, std::vector<int>& candidates) {
+  std::erase_if(candidates, [&](int v) { return first[v] != other[v]; });
+}
+
+void GradeUnique(const Puzzle& puzzle, const Limits& limits, const StopTest& stop, Settlement& out) {
+  Limits budget;
+  budget.TimeLimitSeconds = limits.GradingSeconds;
+  const StopTest gradingStop(budget);
+  try {
+    const Grading grading = GradePuzzle(puzzle, [&] { return stop.ShouldStop() || gradingStop.ShouldStop(); });
+    out.Grade = grading.Grade;
+    out.TrialSteps = grading.TrialSteps;
+  } catch (const SolveStopped&) {
+    out.Grade = Difficulty::Search;
+    out.Reason = "grading stopped before trial finished";
+  }
+}
+
+// The search's part, once reasoning has settled known without a contradiction.
+void SettleBySearch(const Puzzle& puzzle, const Colouring& known, const StopTest& stop, Settlement& out) {
+  ConnectedSearch search(puzzle, known, stop.AsFunction());
+  Colouring first;
+  const SearchOutcome outcome = search.Find(first);
+  if (outcome == SearchOutcome::Stopped) return;
+  if (outcome == SearchOutcome::NoneLeft) {
+    out.Kind = VerdictKind::None;
+    out.Settled.clear();
+    out.Complete = true;
+    return;
+  }
+  std::string why;
+  if (!IsSolution(puzzle, first, why)) {
+    out.Reason = "internal check of the solution failed";
+    return;
+  }
+  std::vector<int> candidates;
+  for (int v = 0; v < puzzle.CellCount(); ++v)
+    if (known[v] == csWhite) candidates.push_back(v);
+  const size_t open = candidates.size();
+  Colouring other;
+  if (DifferentMirrorImage(puzzle, first, other)) DropDifferences(first, other, candidates);
+  while (!candidates.empty()) {
+    search.RequireDifference(first, candidates);
+    const SearchOutcome next = search.Find(other);
+    if (next == SearchOutcome::NoneLeft) break;
+    if (next == SearchOutcome::Stopped || !IsSolution(puzzle, other, why)) {
+      // What is proven: reasoning's cells, and that there are several when two were seen.
+      if (candidates.size() < open) out.Kind = VerdictKind::Several;
+      if (next != SearchOutcome::Stopped) out.Reason = "internal check of the solution failed";
+      return;
+    }
+    DropDifferences(first, other, candidates);
+  }
+  for (int v : candidates) out.Settled[v] = first[v];
+  out.OpenCells = static_cast<int>(open - candidates.size());
+  out.Kind = out.OpenCells == 0 ? VerdictKind::Unique : VerdictKind::Several;
+  out.Complete = true;
+}
+
+}  // namespace
+
+Settlement FindSettledCells(const Board& board, const Limits& limits) {
+  const StopTest stop(limits);
+  Settlement out;
+  Puzzle puzzle;
+  std::vector<int> faults;
+  std::string why;
+  if (!ReadRooms(board, puzzle, faults, why)) {
+    out.Kind = VerdictKind::BadBoard;
+    out.Reason = why;
+    out.Complete = true;
+    if (board.Rows >= 1 && board.Cols >= 1) out.FaultCells = PositionsOf(puzzle, faults);
+    return out;
+  }
+  try {
+    Solver solver(puzzle);
+    solver.SetStopTest(stop.AsFunction());
+    Colouring known;
+    Contradiction contradiction;
+    if (!solver.Reason(false, known, nullptr, Solver::kUnlimited, &contradiction)) {
+      out.Kind = VerdictKind::None;
+      out.Complete = true;
+      out.Conflict = PositionsOf(puzzle, contradiction.Cells);
+      return out;
+    }
+    out.Settled = known;
+    SettleBySearch(puzzle, known, stop, out);
+  } catch (const SolveStopped&) {
+    // Settled keeps what reasoning proved before the stop, if it got that far.
+  }
+  if (!out.Complete && out.Reason.empty()) out.Reason = stop.Why();
+  if (out.Kind == VerdictKind::Unique) GradeUnique(puzzle, limits, stop, out);
+  return out;
+}
+
+}  // namespace kabefuda::solve
