@@ -91,6 +91,8 @@ Settlement FindSettledCells(const Board& board, const Limits& limits) {
     if (board.Rows >= 1 && board.Cols >= 1) out.FaultCells = PositionsOf(puzzle, faults);
     return out;
   }
+  // A stop before reasoning ends still leaves a full board of cells, all of them open.
+  out.Settled.assign(puzzle.CellCount(), csWhite);
   try {
     Solver solver(puzzle);
     solver.SetStopTest(stop.AsFunction());
@@ -99,6 +101,7 @@ Settlement FindSettledCells(const Board& board, const Limits& limits) {
     if (!solver.Reason(false, known, nullptr, Solver::kUnlimited, &contradiction)) {
       out.Kind = VerdictKind::None;
       out.Complete = true;
+      out.Settled.clear();
       out.Conflict = PositionsOf(puzzle, contradiction.Cells);
       return out;
     }
