@@ -39,6 +39,7 @@ void GradeUnique(const Puzzle& puzzle, const Limits& limits, const StopTest& sto
 void SettleBySearch(const Puzzle& puzzle, const Colouring& known, const StopTest& stop, Settlement& out) {
   ConnectedSearch search(puzzle, known, stop.AsFunction());
   Colouring first;
+  ++out.Searches;
   const SearchOutcome outcome = search.Find(first);
   if (outcome == SearchOutcome::Stopped) return;
   if (outcome == SearchOutcome::NoneLeft) {
@@ -60,6 +61,8 @@ void SettleBySearch(const Puzzle& puzzle, const Colouring& known, const StopTest
   if (DifferentMirrorImage(puzzle, first, other)) DropDifferences(first, other, candidates);
   while (!candidates.empty()) {
     search.RequireDifference(first, candidates);
+    search.PreferOtherColours(first, candidates);
+    ++out.Searches;
     const SearchOutcome next = search.Find(other);
     if (next == SearchOutcome::NoneLeft) break;
     if (next == SearchOutcome::Stopped || !IsSolution(puzzle, other, why)) {

@@ -38,6 +38,7 @@ struct Settlement {
   Difficulty Grade = Difficulty::Search;
   int TrialSteps = 0;
   std::string Reason;  // why Stopped or BadBoard, or why grading stopped short
+  int Searches = 0;    // complete searches run (the first solution's included), for the figures
 };
 
 // board: walls and clues as the editor left them (rooms read from the walls, cell states
