@@ -240,8 +240,9 @@ double Percentile(std::vector<double> values, double share) {
 
 // The time from the last edit to the settled cells: edits one after another on board, each
 // followed by the analysis the editor runs. The figure is the median; p95 and max are counters,
-// with how many answers were one solution, several, none, or stopped by the guard of 60 s, the
-// share of cells open, and the complete searches run on average.
+// with the same two over the edits that leave solutions (an edit that leaves none is decided by
+// reasoning at once), how many answers were one solution, several, none, or stopped by the
+// guard of 60 s, the share of cells open, and the complete searches run on average.
 void RunSettledAfterEdits(benchmark::State& state, const Board& board, int edits) {
   solve::Puzzle start;
   std::vector<int> faults;
@@ -253,7 +254,7 @@ void RunSettledAfterEdits(benchmark::State& state, const Board& board, int edits
   for (auto _ : state) {
     solve::Puzzle puzzle = start;
     solve::Random random(12345);
-    std::vector<double> seconds;
+    std::vector<double> seconds, solvable;
     std::map<solve::VerdictKind, int> kinds;
     double openShare = 0;
     int64_t searches = 0;
@@ -269,6 +270,8 @@ void RunSettledAfterEdits(benchmark::State& state, const Board& board, int edits
       const solve::Settlement settled = solve::FindSettledCells(edited, limits);
       seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
       ++kinds[settled.Kind];
+      if (settled.Kind == solve::VerdictKind::Unique || settled.Kind == solve::VerdictKind::Several)
+        solvable.push_back(seconds.back());
       openShare += static_cast<double>(settled.OpenCells) / puzzle.CellCount() / edits;
       searches += settled.Searches;
       // A composer takes back an edit that leaves no solution, or the rest of the sequence
@@ -283,6 +286,10 @@ void RunSettledAfterEdits(benchmark::State& state, const Board& board, int edits
     state.counters["p50_s"] = Percentile(seconds, 0.5);
     state.counters["p95_s"] = Percentile(seconds, 0.95);
     state.counters["max_s"] = Percentile(seconds, 1.0);
+    if (!solvable.empty()) {
+      state.counters["p50_solvable_s"] = Percentile(solvable, 0.5);
+      state.counters["p95_solvable_s"] = Percentile(solvable, 0.95);
+    }
     state.counters["unique"] = kinds[solve::VerdictKind::Unique];
     state.counters["several"] = kinds[solve::VerdictKind::Several];
     state.counters["none"] = kinds[solve::VerdictKind::None];
