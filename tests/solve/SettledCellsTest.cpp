@@ -97,6 +97,24 @@ TEST(SettledCellsTest, AgreesWithEverySolutionOnBandedAndStripedBoards) {
   }
 }
 
+// Problems made at each level: every cell settled to the solution, graded at the level asked.
+TEST(SettledCellsTest, SettlesEveryCellOfAMadeProblemAndGradesItAsJudgeDoes) {
+  for (const solve::Difficulty level : {solve::Difficulty::Easy, solve::Difficulty::Medium, solve::Difficulty::Hard})
+    for (uint64_t seed = 1; seed <= 2; ++seed) {
+      SCOPED_TRACE(::testing::Message() << solve::LevelName(level) << " seed " << seed);
+      Board board;
+      solve::Verdict made;
+      ASSERT_TRUE(solve::MakeProblem(12, 12, level, seed, board, made));
+      const Settlement settled = FindSettledCells(board);
+      EXPECT_TRUE(settled.Complete);
+      EXPECT_EQ(settled.Kind, VerdictKind::Unique);
+      EXPECT_EQ(settled.OpenCells, 0);
+      EXPECT_EQ(settled.Settled, made.Solution);
+      EXPECT_EQ(settled.Grade, level);
+      EXPECT_EQ(settled.TrialSteps, made.TrialSteps);
+    }
+}
+
 TEST(SettledCellsTest, RefusesBoardsThatAreNoProblem) {
   const std::vector<std::string> pictures[] = {
       {"   2   3", "+-+-+-+", "| |   |", "+ +-+-+", "|   | |", "+-+-+-+"},  // an L-shaped room
