@@ -2,11 +2,14 @@
 // done), judging that problem, making problems of 10 x 10 and 50 x 64 (a new seed each time),
 // making problems at each level and size over seeds 1 to 5, and how long a cancel takes to stop
 // the longest work there is: judging the hardest 126 x 126 board and making a 126 x 126
-// problem, cancelled at moments spread over every stage of the work.
+// problem, cancelled at moments spread over every stage of the work; and the live check of the
+// editor, the settled cells of a problem just after one edit of a composer.
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,7 +18,10 @@
 #include "bench/Benchmarks.h"
 #include "files/DecodedPuzzle.h"
 #include "files/PuzzleText.h"
+#include "solve/Generator.h"
 #include "solve/Judge.h"
+#include "solve/RoomReading.h"
+#include "solve/SettledCells.h"
 
 namespace kabefuda::bench {
 
@@ -141,6 +147,178 @@ void Cancel_GenerateBoard126x126(benchmark::State& state) {
   });
 }
 
+// --- the settled cells after one edit ---
+
+// The rooms in the order of their top-left cells, indexed again after an edit.
+void Reindex(solve::Puzzle& puzzle) {
+  std::sort(puzzle.Rooms.begin(), puzzle.Rooms.end(), [](const solve::RoomRect& a, const solve::RoomRect& b) {
+    return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
+  });
+  solve::IndexRooms(puzzle);
+}
+
+// Two rooms side by side that together make a rectangle: the top-left one grows over the other,
+// whose number goes (it would stand outside the top-left cell).
+bool JoinTwoRooms(solve::Puzzle& puzzle, solve::Random& random) {
+  const int count = static_cast<int>(puzzle.Rooms.size());
+  for (int tries = 0; tries < 50; ++tries) {
+    solve::RoomRect& a = puzzle.Rooms[random.Below(count)];
+    const bool across = random.Below(2) == 0;
+    const int r = across ? a.Top : a.Top + a.Height, c = across ? a.Left + a.Width : a.Left;
+    if (r >= puzzle.Rows || c >= puzzle.Cols) continue;
+    const int k = puzzle.RoomOf[puzzle.Index(r, c)];
+    const solve::RoomRect b = puzzle.Rooms[k];
+    if (across ? b.Top != a.Top || b.Height != a.Height : b.Left != a.Left || b.Width != a.Width) continue;
+    if (across) a.Width += b.Width; else a.Height += b.Height;
+    puzzle.Rooms.erase(puzzle.Rooms.begin() + k);
+    return true;
+  }
+  return false;
+}
+
+// A line drawn across a room: the part with the top-left cell keeps the number.
+bool SplitRoom(solve::Puzzle& puzzle, solve::Random& random) {
+  for (int tries = 0; tries < 50; ++tries) {
+    solve::RoomRect& a = puzzle.Rooms[random.Below(static_cast<int>(puzzle.Rooms.size()))];
+    const bool across = random.Below(2) == 0;  // a line across the room, between two of its rows
+    const int length = across ? a.Height : a.Width;
+    if (length < 2) continue;
+    const int cut = 1 + random.Below(length - 1);
+    solve::RoomRect b = a;
+    b.Clue = solve::kNoClue;
+    if (across) {
+      b.Top += cut;
+      b.Height -= cut;
+      a.Height = cut;
+    } else {
+      b.Left += cut;
+      b.Width -= cut;
+      a.Width = cut;
+    }
+    puzzle.Rooms.push_back(b);
+    return true;
+  }
+  return false;
+}
+
+// A number taken away, or raised or lowered by one (kept between 0 and the room's size).
+bool ChangeClue(solve::Puzzle& puzzle, solve::Random& random, bool remove) {
+  std::vector<int> clued;
+  for (int k = 0; k < static_cast<int>(puzzle.Rooms.size()); ++k)
+    if (puzzle.Rooms[k].Clue != solve::kNoClue) clued.push_back(k);
+  if (clued.empty()) return false;
+  solve::RoomRect& room = puzzle.Rooms[clued[random.Below(static_cast<int>(clued.size()))]];
+  if (remove) {
+    room.Clue = solve::kNoClue;
+  } else {
+    const int step = room.Clue == 0 || (room.Clue < room.Size() && random.Below(2)) ? 1 : -1;
+    room.Clue = std::min(room.Clue + step, solve::kMaxClue);
+  }
+  return true;
+}
+
+// One edit a composer makes: a number taken away (most often), changed by one, a room split by
+// a line drawn across it or two rooms joined by a line taken away. The edits build on each
+// other, so a sequence drifts as a composer's work does.
+void EditOnce(solve::Puzzle& puzzle, solve::Random& random) {
+  for (;;) {
+    const int kind = random.Below(10);
+    const bool done = kind < 4   ? ChangeClue(puzzle, random, true)
+                      : kind < 7 ? ChangeClue(puzzle, random, false)
+                      : kind < 9 ? SplitRoom(puzzle, random)
+                                 : JoinTwoRooms(puzzle, random);
+    if (done) break;
+  }
+  Reindex(puzzle);
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  const size_t rank = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size())));
+  return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+// The time from the last edit to the settled cells: edits one after another on board, each
+// followed by the analysis the editor runs. The figure is the median; p95 and max are counters,
+// with the same two over the edits that leave solutions (an edit that leaves none is decided by
+// reasoning at once), how many answers were one solution, several, none, or stopped by the
+// guard of 60 s, the share of cells open, and the complete searches run on average.
+void RunSettledAfterEdits(benchmark::State& state, const Board& board, int edits) {
+  solve::Puzzle start;
+  std::vector<int> faults;
+  std::string why;
+  if (!solve::ReadRooms(board, start, faults, why)) {
+    state.SkipWithError(("the board is no problem: " + why).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    solve::Puzzle puzzle = start;
+    solve::Random random(12345);
+    std::vector<double> seconds, solvable;
+    std::map<solve::VerdictKind, int> kinds;
+    double openShare = 0;
+    int64_t searches = 0;
+    int takenBack = 0;
+    for (int e = 0; e < edits; ++e) {
+      const solve::Puzzle before = puzzle;
+      EditOnce(puzzle, random);
+      Board edited;
+      solve::BoardFromPuzzle(puzzle, edited);
+      solve::Limits limits;
+      limits.TimeLimitSeconds = 60;
+      const auto begin = std::chrono::steady_clock::now();
+      const solve::Settlement settled = solve::FindSettledCells(edited, limits);
+      seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+      ++kinds[settled.Kind];
+      if (settled.Kind == solve::VerdictKind::Unique || settled.Kind == solve::VerdictKind::Several)
+        solvable.push_back(seconds.back());
+      openShare += static_cast<double>(settled.OpenCells) / puzzle.CellCount() / edits;
+      searches += settled.Searches;
+      // A composer takes back an edit that leaves no solution, or the rest of the sequence
+      // would time boards without one, which reasoning alone decides.
+      if (settled.Kind == solve::VerdictKind::None) {
+        puzzle = before;
+        ++takenBack;
+      }
+    }
+    state.counters["taken_back"] = takenBack;
+    state.counters["searches"] = static_cast<double>(searches) / edits;
+    state.counters["p50_s"] = Percentile(seconds, 0.5);
+    state.counters["p95_s"] = Percentile(seconds, 0.95);
+    state.counters["max_s"] = Percentile(seconds, 1.0);
+    if (!solvable.empty()) {
+      state.counters["p50_solvable_s"] = Percentile(solvable, 0.5);
+      state.counters["p95_solvable_s"] = Percentile(solvable, 0.95);
+    }
+    state.counters["unique"] = kinds[solve::VerdictKind::Unique];
+    state.counters["several"] = kinds[solve::VerdictKind::Several];
+    state.counters["none"] = kinds[solve::VerdictKind::None];
+    state.counters["stopped"] = kinds[solve::VerdictKind::Stopped];
+    state.counters["open"] = openShare;
+    state.SetIterationTime(Percentile(seconds, 0.5));
+  }
+}
+
+constexpr int kEditsAt50x64 = 20;
+constexpr int kEditsAt126x126 = 8;
+
+void RunSettledOfBoardFile(benchmark::State& state, const std::string& name, int edits) {
+  const std::unique_ptr<Board> board = BenchBoard(name);
+  RunSettledAfterEdits(state, *board, edits);
+}
+
+// A problem the program makes, made before the figure is taken.
+void RunSettledOfMadeProblem(benchmark::State& state, solve::Difficulty level, int rows, int cols, int seed,
+                             int edits) {
+  auto board = std::make_unique<Board>();
+  solve::Verdict made;
+  if (!solve::MakeProblem(rows, cols, level, seed, *board, made)) {
+    state.SkipWithError("no problem made");
+    return;
+  }
+  RunSettledAfterEdits(state, *board, edits);
+}
+
 }  // namespace
 
 void RegisterSolveBenchmarks(FillRatioReporter& reporter) {
@@ -195,6 +373,34 @@ void RegisterSolveBenchmarks(FillRatioReporter& reporter) {
         ->Unit(benchmark::kMillisecond);
     reporter.SetTarget(figure.name, Target{0.1, 0, "≤ 0.1 s (worst)"});
   }
+  // The live check: one run each, as every figure is already a median over a sequence of edits.
+  auto settledFigure = [&](const std::string& name, double target, const char* text, auto run) {
+    benchmark::RegisterBenchmark(name.c_str(), run)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
+    reporter.SetTarget(name, Target{target, 0, text});
+  };
+  const char* target50x64 = "≤ 200 ms median, ≤ 500 ms p95";
+  for (const char* kind : {"unique", "several", "clue-poor", "none"})
+    settledFigure(std::string("Settled/50x64-") + kind, 0.2, target50x64, [kind](benchmark::State& state) {
+      RunSettledOfBoardFile(state, std::string("50x64-") + kind + ".txt", kEditsAt50x64);
+    });
+  for (const LevelFigure& level : {LevelFigure{solve::Difficulty::Easy, "Easy"}, LevelFigure{solve::Difficulty::Medium, "Medium"},
+                                   LevelFigure{solve::Difficulty::Hard, "Hard"}})
+    for (int seed = 1; seed <= 3; ++seed)
+      settledFigure(std::string("Settled/Made/") + level.name + "/50x64/s" + std::to_string(seed), 0.2, target50x64,
+                    [level, seed](benchmark::State& state) {
+                      RunSettledOfMadeProblem(state, level.level, 50, 64, seed, kEditsAt50x64);
+                    });
+  for (const char* kind : {"clue-rich", "half-clues"})
+    settledFigure(std::string("Settled/126x126-") + kind, 2.0, "≤ 2 s median", [kind](benchmark::State& state) {
+      RunSettledOfBoardFile(state, std::string("126x126-") + kind + ".txt", kEditsAt126x126);
+    });
+  settledFigure("Settled/Made/Easy/126x126/s1", 2.0, "≤ 2 s median", [](benchmark::State& state) {
+    RunSettledOfMadeProblem(state, solve::Difficulty::Easy, 126, 126, 1, kEditsAt126x126);
+  });
 }
 
 }  // namespace kabefuda::bench

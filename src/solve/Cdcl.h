@@ -62,6 +62,9 @@ class Cdcl {
 
   // maxConflicts: a budget for this run (OutOfConflicts when spent), negative for none.
   Result Solve(int64_t maxConflicts = -1);
+  // Between runs: the value var is tried with when it is next decided (until an assignment
+  // saves another phase).
+  void SetPhase(int var, bool value) { phases_[var] = value ? kTrue : kFalse; }
   // After Satisfiable: the variable's value in the model.
   bool ModelValue(int var) const { return model_[var]; }
 

@@ -96,4 +96,8 @@ void ConnectedSearch::RequireDifference(const Colouring& solution, const std::ve
   sat_->AddClause(std::move(clause));
 }
 
+void ConnectedSearch::PreferOtherColours(const Colouring& solution, const std::vector<int>& cells) {
+  for (int v : cells) sat_->SetPhase(v, solution[v] != csGreen);
+}
+
 }  // namespace kabefuda::solve

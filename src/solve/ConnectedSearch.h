@@ -46,6 +46,10 @@ class ConnectedSearch {
   // so the solver keeps everything it learnt.
   void RequireDifference(const Colouring& solution, const std::vector<int>& cells);
 
+  // The next search tries each of cells first with the colour it does not have in solution, so
+  // that a solution it finds tends to differ from solution in many of them.
+  void PreferOtherColours(const Colouring& solution, const std::vector<int>& cells);
+
   // Rules out every chain of greens between two cells of the board's edge at once. Find does
   // this by itself when its conflicts call for it; stating it earlier never changes an answer.
   void StateEdgeChains();

@@ -35,10 +35,35 @@ void GradeUnique(const Puzzle& puzzle, const Limits& limits, const StopTest& sto
   }
 }
 
+// Asks the search again and again for a solution that differs from first in one of candidates,
+// each one found taking out the candidates where it differs, until none is left to find: the
+// candidates left are then settled. False when stopped or when a solution failed its check
+// (candidates then hold what was not yet shown open).
+bool NarrowCandidates(const Puzzle& puzzle, ConnectedSearch& search, const Colouring& first,
+                      std::vector<int>& candidates, Settlement& out) {
+  Colouring other;
+  std::string why;
+  while (!candidates.empty()) {
+    search.RequireDifference(first, candidates);
+    search.PreferOtherColours(first, candidates);
+    ++out.Searches;
+    const SearchOutcome next = search.Find(other);
+    if (next == SearchOutcome::NoneLeft) return true;
+    if (next == SearchOutcome::Stopped) return false;
+    if (!IsSolution(puzzle, other, why)) {
+      out.Reason = "internal check of the solution failed";
+      return false;
+    }
+    DropDifferences(first, other, candidates);
+  }
+  return true;
+}
+
 // The search's part, once reasoning has settled known without a contradiction.
 void SettleBySearch(const Puzzle& puzzle, const Colouring& known, const StopTest& stop, Settlement& out) {
   ConnectedSearch search(puzzle, known, stop.AsFunction());
   Colouring first;
+  ++out.Searches;
   const SearchOutcome outcome = search.Find(first);
   if (outcome == SearchOutcome::Stopped) return;
   if (outcome == SearchOutcome::NoneLeft) {
@@ -56,19 +81,12 @@ void SettleBySearch(const Puzzle& puzzle, const Colouring& known, const StopTest
   for (int v = 0; v < puzzle.CellCount(); ++v)
     if (known[v] == csWhite) candidates.push_back(v);
   const size_t open = candidates.size();
-  Colouring other;
-  if (DifferentMirrorImage(puzzle, first, other)) DropDifferences(first, other, candidates);
-  while (!candidates.empty()) {
-    search.RequireDifference(first, candidates);
-    const SearchOutcome next = search.Find(other);
-    if (next == SearchOutcome::NoneLeft) break;
-    if (next == SearchOutcome::Stopped || !IsSolution(puzzle, other, why)) {
-      // What is proven: reasoning's cells, and that there are several when two were seen.
-      if (candidates.size() < open) out.Kind = VerdictKind::Several;
-      if (next != SearchOutcome::Stopped) out.Reason = "internal check of the solution failed";
-      return;
-    }
-    DropDifferences(first, other, candidates);
+  Colouring image;
+  if (DifferentMirrorImage(puzzle, first, image)) DropDifferences(first, image, candidates);
+  if (!NarrowCandidates(puzzle, search, first, candidates, out)) {
+    // What is proven: reasoning's cells, and that there are several when two were seen.
+    if (candidates.size() < open) out.Kind = VerdictKind::Several;
+    return;
   }
   for (int v : candidates) out.Settled[v] = first[v];
   out.OpenCells = static_cast<int>(open - candidates.size());
@@ -91,6 +109,8 @@ Settlement FindSettledCells(const Board& board, const Limits& limits) {
     if (board.Rows >= 1 && board.Cols >= 1) out.FaultCells = PositionsOf(puzzle, faults);
     return out;
   }
+  // A stop before reasoning ends still leaves a full board of cells, all of them open.
+  out.Settled.assign(puzzle.CellCount(), csWhite);
   try {
     Solver solver(puzzle);
     solver.SetStopTest(stop.AsFunction());
@@ -99,6 +119,7 @@ Settlement FindSettledCells(const Board& board, const Limits& limits) {
     if (!solver.Reason(false, known, nullptr, Solver::kUnlimited, &contradiction)) {
       out.Kind = VerdictKind::None;
       out.Complete = true;
+      out.Settled.clear();
       out.Conflict = PositionsOf(puzzle, contradiction.Cells);
       return out;
     }

@@ -7,7 +7,12 @@
 // A solution found that way shows every cell where it differs to be open; no solution means
 // every cell still thought settled is settled. Each question is stronger than the one before it
 // (fewer cells), so the clause that states it is added to the same solver, which keeps what it
-// learnt, and the answers take a handful of searches rather than one per cell.
+// learnt, and the answers take a handful of searches rather than one per cell. Before each
+// question the cells still thought settled are tried first with the other colour than S gives
+// them: the solver's saved colours would lead it back to a solution next to the last one, which
+// opens a few cells, where a solution far from S opens many (a 50 x 64 board without clues: 35
+// searches instead of 1450). On a board that maps onto itself, S's mirror image opens the cells
+// where it differs before any question is asked.
 #pragma once
 
 #include <string>
@@ -38,6 +43,7 @@ struct Settlement {
   Difficulty Grade = Difficulty::Search;
   int TrialSteps = 0;
   std::string Reason;  // why Stopped or BadBoard, or why grading stopped short
+  int Searches = 0;    // complete searches run (the first solution's included), for the figures
 };
 
 // board: walls and clues as the editor left them (rooms read from the walls, cell states
