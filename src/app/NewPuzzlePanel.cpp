@@ -27,21 +27,15 @@
 
 namespace kabefuda {
 
-namespace {
-
-QString Text(const char* source) { return QCoreApplication::translate("NewPuzzle", source); }
-
-}  // namespace
-
 QFrame* MainWindow::BuildNewPuzzlePanel() {
   newPuzzlePanel_ = MakeAddedPanel(QStringLiteral("PanelNewPuzzle"), commandColumn_);
   newPuzzlePanel_->setFont(FontOf(FontGothic, 13, true));
-  newPuzzleButton_ = MakeAddedButton(QStringLiteral("ButtonNewPuzzle"), Text("新しい問題"), {3, 4, 63, 28}, newPuzzlePanel_);
+  newPuzzleButton_ = MakeAddedButton(QStringLiteral("ButtonNewPuzzle"), QCoreApplication::translate("NewPuzzle", "新しい問題"), {3, 4, 63, 28}, newPuzzlePanel_);
   showSolutionButton_ =
-      MakeAddedButton(QStringLiteral("ButtonShowSolution"), Text("答えを見る"), {68, 4, 63, 28}, newPuzzlePanel_);
+      MakeAddedButton(QStringLiteral("ButtonShowSolution"), QCoreApplication::translate("NewPuzzle", "答えを見る"), {68, 4, 63, 28}, newPuzzlePanel_);
   FitCaptionsInRow({newPuzzleButton_, showSolutionButton_});
-  newPuzzleButton_->setAccessibleName(Text("新しい問題を作って開く"));
-  showSolutionButton_->setAccessibleName(Text("答えを盤に表示"));
+  newPuzzleButton_->setAccessibleName(QCoreApplication::translate("NewPuzzle", "新しい問題を作って開く"));
+  showSolutionButton_->setAccessibleName(QCoreApplication::translate("NewPuzzle", "答えを盤に表示"));
   showSolutionButton_->setEnabled(false);
   return newPuzzlePanel_;
 }
@@ -50,9 +44,9 @@ void MainWindow::ConnectNewPuzzlePanel() {
   connect(newPuzzleButton_, &QPushButton::clicked, this, [this] { ButtonNewPuzzleClick(); });
   connect(showSolutionButton_, &QPushButton::clicked, this, [this] { ButtonShowSolutionClick(); });
   AddShortcut(this, newPuzzleButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
-              Text("大きさとレベルを選んで新しい問題を作り，すぐに遊べるように開きます"));
+              QCoreApplication::translate("NewPuzzle", "大きさとレベルを選んで新しい問題を作り，すぐに遊べるように開きます"));
   AddShortcut(this, showSolutionButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
-              Text("答えを盤に表示します．この回の記録は残りません"));
+              QCoreApplication::translate("NewPuzzle", "答えを盤に表示します．この回の記録は残りません"));
 }
 
 void MainWindow::SetNewPuzzleChooser(NewPuzzleChooser chooser) { newPuzzleChooser_ = std::move(chooser); }
@@ -69,18 +63,18 @@ void MainWindow::ButtonNewPuzzleClick() {
       Engine::MakeLevelJob(choice->Rows, choice->Cols, choice->Level, QRandomGenerator::global()->generate64());
   auto made = std::make_shared<MadeProblem>();
   StartLongWork(
-      Text("%1×%2 の問題（%3）を作っています…")
+      QCoreApplication::translate("NewPuzzle", "%1×%2 の問題（%3）を作っています…")
           .arg(job.Rows)
           .arg(job.Cols)
           .arg(TranslatedCoreText(solve::LevelName(job.Level))),
       [job, made](const solve::Limits& limits) { *made = job.Run(limits); },
       [this, made, level = job.Level](bool cancelled) {
         if (cancelled) {
-          dialogs().ShowMessage(this, Text("問題作りを中止しました．"));
+          dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "問題作りを中止しました．"));
           return;
         }
         if (!made->Problem) {
-          dialogs().ShowMessage(this, Text("この大きさとレベルの問題を作れませんでした．"));
+          dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この大きさとレベルの問題を作れませんでした．"));
           return;
         }
         OpenMadePuzzle(*made, level);
@@ -102,7 +96,7 @@ void MainWindow::OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level
 void MainWindow::ButtonShowSolutionClick() {
   if (longWork_ || !engine_->CanShowSolution()) return;
   ClearJudgement();
-  if (!dialogs().AskYesCancel(this, Text("答えを見ると，この回の記録は残りません．答えを見ますか？"))) return;
+  if (!dialogs().AskYesCancel(this, QCoreApplication::translate("NewPuzzle", "答えを見ると，この回の記録は残りません．答えを見ますか？"))) return;
   const SolutionShowing shown = engine_->ShowKeptSolution();
   if (shown != SolutionShowing::NoneKept) {
     SaySolutionShowing(shown);
@@ -111,7 +105,7 @@ void MainWindow::ButtonShowSolutionClick() {
   const JudgeJob job = engine_->HintJob();
   auto verdict = std::make_shared<solve::Verdict>();
   StartLongWork(
-      Text("解を調べています…"), [job, verdict](const solve::Limits& limits) { *verdict = job.Run(limits); },
+      QCoreApplication::translate("NewPuzzle", "解を調べています…"), [job, verdict](const solve::Limits& limits) { *verdict = job.Run(limits); },
       [this, job, verdict](bool cancelled) {
         if (!cancelled) SaySolutionShowing(engine_->ShowSolutionFrom(job, *verdict));
       });
@@ -121,16 +115,16 @@ void MainWindow::SaySolutionShowing(SolutionShowing shown) {
   switch (shown) {
     case SolutionShowing::Shown:
       dialogs().ShowMessage(
-          this, Text("答えを盤に表示しました．この回の記録は残りません．\n一手戻るで，答えを見る前の盤面に戻せます．"));
+          this, QCoreApplication::translate("NewPuzzle", "答えを盤に表示しました．この回の記録は残りません．\n一手戻るで，答えを見る前の盤面に戻せます．"));
       return;
     case SolutionShowing::NoSolution:
-      dialogs().ShowMessage(this, Text("この問題には解がないので，答えは見せられません．"));
+      dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この問題には解がないので，答えは見せられません．"));
       return;
     case SolutionShowing::Several:
-      dialogs().ShowMessage(this, Text("この問題は解がただ一つに決まらないので，答えは見せられません．"));
+      dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この問題は解がただ一つに決まらないので，答えは見せられません．"));
       return;
     case SolutionShowing::TooManyMoves:
-      dialogs().ShowMessage(this, Text("手の記録がいっぱいなので，答えを盤に置けません．"));
+      dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "手の記録がいっぱいなので，答えを盤に置けません．"));
       return;
     case SolutionShowing::Refused:
     case SolutionShowing::NoneKept: return;
