@@ -570,6 +570,22 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>盤面を印刷する</source>
         <translation>Prints the board</translation>
     </message>
+    <message>
+        <source>新しい問題  Ctrl+Shift+N</source>
+        <translation>New puzzle  Ctrl+Shift+N</translation>
+    </message>
+    <message>
+        <source>大きさとレベルを選んで問題を作り，遊べるように開く（made フォルダに保存）</source>
+        <translation>Makes a puzzle of the size and level you choose and opens it to play (kept in the made folder)</translation>
+    </message>
+    <message>
+        <source>答えを見る  Ctrl+Shift+A</source>
+        <translation>Solution  Ctrl+Shift+A</translation>
+    </message>
+    <message>
+        <source>答えを盤に表示する（記録は残らない．一手戻るで元の盤面に戻る）</source>
+        <translation>Shows the solution on the board (no record is kept; Undo takes the board back)</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>

@@ -4,6 +4,7 @@
 // with no record and taken back by one undo, and the dialog's choice remembered in the settings.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -105,6 +106,33 @@ TEST_F(MadePuzzleTest, PanelSitsUnderTheHintPanelWithItsKeysAndShowsInPlay) {
   Choice("RadioGroupMenu")->Item(0)->click();
   QCoreApplication::processEvents();
   EXPECT_TRUE(Panel("PanelNewPuzzle")->isHidden());
+}
+
+TEST_F(MadePuzzleTest, TabReachesBothButtonsAfterTheHintAndTheirKeysClickThem) {
+  // The next control Tab may stop at, whether shown and enabled or not.
+  const auto nextStop = [](QWidget* from) {
+    QWidget* next = from->nextInFocusChain();
+    while (next != from && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+    return next;
+  };
+  EXPECT_EQ(nextStop(Button("ButtonHint")), Button("ButtonNewPuzzle"));
+  EXPECT_EQ(nextStop(Button("ButtonNewPuzzle")), Button("ButtonShowSolution"));
+  EXPECT_EQ(nextStop(Button("ButtonShowSolution")), Button("ButtonPalette"));
+  for (const auto& [name, keys] : {std::pair{"ButtonNewPuzzleShortcut", QKeySequence(QStringLiteral("Ctrl+Shift+N"))},
+                                   std::pair{"ButtonShowSolutionShortcut", QKeySequence(QStringLiteral("Ctrl+Shift+A"))}}) {
+    auto* action = form->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->shortcuts(), QList<QKeySequence>{keys});
+    // No other command of the window has these keys.
+    for (const QAction* other : form->actions())
+      if (other != action) EXPECT_FALSE(other->shortcuts().contains(keys)) << other->objectName().toStdString();
+  }
+  // The key does what the click does.
+  Choice("RadioGroupMenu")->Item(1)->click();
+  choices.push_back(NewPuzzleChoice{});
+  form->findChild<QAction*>(QStringLiteral("ButtonNewPuzzleShortcut"))->trigger();
+  WaitForWork();
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda-easy-0001");
 }
 
 TEST_F(MadePuzzleTest, AMadePuzzleOpensReadyToPlayAndItsSolveIsRecordedInTheMadeFolder) {
