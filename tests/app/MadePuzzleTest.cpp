@@ -127,9 +127,13 @@ TEST_F(MadePuzzleTest, TabReachesBothButtonsAfterTheHintAndTheirKeysClickThem) {
     for (const QAction* other : form->actions())
       if (other != action) EXPECT_FALSE(other->shortcuts().contains(keys)) << other->objectName().toStdString();
   }
-  // The key does what the click does.
-  Choice("RadioGroupMenu")->Item(1)->click();
+  // The key does what the click does, while the button is shown.
   choices.push_back(NewPuzzleChoice{});
+  Choice("RadioGroupMenu")->Item(0)->click();
+  form->findChild<QAction*>(QStringLiteral("ButtonNewPuzzleShortcut"))->trigger();
+  EXPECT_EQ(choices.size(), 1u) << "no dialog in editing";
+  EXPECT_EQ(form->RunningWork(), nullptr);
+  Choice("RadioGroupMenu")->Item(1)->click();
   form->findChild<QAction*>(QStringLiteral("ButtonNewPuzzleShortcut"))->trigger();
   WaitForWork();
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda-easy-0001");
