@@ -179,6 +179,13 @@ TEST_F(MadePuzzleTest, AnySizeAndLevelIsNamedBySidesAndLevel) {
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda6x8-medium-0001");
   EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("Kabefuda6x8-medium-0001　ふつう")));
   EXPECT_FALSE(MadeFile(QStringLiteral("Kabefuda6x8-medium-0001.txt")).isEmpty());
+  // The made verdict serves the hints: no judgement runs.
+  Button("ButtonStart")->click();
+  dialogs->Log.clear();
+  Button("ButtonHint")->click();
+  EXPECT_EQ(form->RunningWork(), nullptr);
+  ASSERT_EQ(dialogs->Log.size(), 1);
+  EXPECT_TRUE(dialogs->Log[0].endsWith(QStringLiteral("に決まります．"))) << dialogs->Log[0].toStdString();
 }
 
 TEST_F(MadePuzzleTest, ACancelledMakeOrQuestionChangesAndWritesNothing) {
