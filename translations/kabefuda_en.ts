@@ -162,6 +162,18 @@ You used a hint, so this time is not recorded.</translation>
         <source>名前に制御文字があるので記録しません: %1</source>
         <translation>The name holds a control character, so no record is set: %1</translation>
     </message>
+    <message>
+        <source>トモロパズル&#x3000;かべふだ&#x3000;&#x3000;&#x3000;%1&#x3000;%4%2分%3秒</source>
+        <translation>Kabefuda   %1 (%4)   best %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>全部のマスが決まりました．
+
+答えを見たので，記録も解答ファイルも残しません．</source>
+        <translation>Every cell is decided.
+
+The solution was shown, so neither a record nor an answer file is kept.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -557,6 +569,87 @@ You used a hint, so this time is not recorded.</translation>
     <message>
         <source>盤面を印刷する</source>
         <translation>Prints the board</translation>
+    </message>
+    <message>
+        <source>新しい問題  Ctrl+Shift+N</source>
+        <translation>New puzzle  Ctrl+Shift+N</translation>
+    </message>
+    <message>
+        <source>大きさとレベルを選んで問題を作り，遊べるように開く（made フォルダに保存）</source>
+        <translation>Makes a puzzle of the size and level you choose and opens it to play (kept in the made folder)</translation>
+    </message>
+    <message>
+        <source>答えを見る  Ctrl+Shift+A</source>
+        <translation>Solution  Ctrl+Shift+A</translation>
+    </message>
+    <message>
+        <source>答えを盤に表示する（記録は残らない．一手戻るで元の盤面に戻る）</source>
+        <translation>Shows the solution on the board (no record is kept; Undo takes the board back)</translation>
+    </message>
+</context>
+<context>
+    <name>NewPuzzle</name>
+    <message>
+        <source>新しい問題</source>
+        <translation>New puzzle</translation>
+    </message>
+    <message>
+        <source>答えを見る</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>新しい問題を作って開く</source>
+        <translation>Make and open a new puzzle</translation>
+    </message>
+    <message>
+        <source>答えを盤に表示</source>
+        <translation>Show the solution on the board</translation>
+    </message>
+    <message>
+        <source>大きさとレベルを選んで新しい問題を作り，すぐに遊べるように開きます</source>
+        <translation>Makes a new puzzle of the size and level you choose and opens it ready to play</translation>
+    </message>
+    <message>
+        <source>答えを盤に表示します．この回の記録は残りません</source>
+        <translation>Shows the solution on the board. This game keeps no record</translation>
+    </message>
+    <message>
+        <source>%1×%2 の問題（%3）を作っています…</source>
+        <translation>Making a %1×%2 problem (%3)…</translation>
+    </message>
+    <message>
+        <source>問題作りを中止しました．</source>
+        <translation>Making the problem was cancelled.</translation>
+    </message>
+    <message>
+        <source>この大きさとレベルの問題を作れませんでした．</source>
+        <translation>No problem of this size and level could be made.</translation>
+    </message>
+    <message>
+        <source>答えを見ると，この回の記録は残りません．答えを見ますか？</source>
+        <translation>If you look at the solution, this game keeps no record. Show the solution?</translation>
+    </message>
+    <message>
+        <source>解を調べています…</source>
+        <translation>Solving the problem…</translation>
+    </message>
+    <message>
+        <source>答えを盤に表示しました．この回の記録は残りません．
+一手戻るで，答えを見る前の盤面に戻せます．</source>
+        <translation>The solution is shown on the board. This game keeps no record.
+Undo takes the board back to where it was before.</translation>
+    </message>
+    <message>
+        <source>この問題には解がないので，答えは見せられません．</source>
+        <translation>This problem has no solution, so none can be shown.</translation>
+    </message>
+    <message>
+        <source>この問題は解がただ一つに決まらないので，答えは見せられません．</source>
+        <translation>This problem has more than one solution, so none can be shown.</translation>
+    </message>
+    <message>
+        <source>手の記録がいっぱいなので，答えを盤に置けません．</source>
+        <translation>The move history is full, so the solution cannot be put on the board.</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1232,77 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>盤面を印刷</source>
         <translation>Print the board</translation>
+    </message>
+</context>
+<context>
+    <name>kabefuda::NewPuzzleDialog</name>
+    <message>
+        <source>新しい問題</source>
+        <translation>New puzzle</translation>
+    </message>
+    <message>
+        <source>小&#x3000;&#x3000;10×10</source>
+        <translation>Small 10×10</translation>
+    </message>
+    <message>
+        <source>中&#x3000;&#x3000;17×17</source>
+        <translation>Medium 17×17</translation>
+    </message>
+    <message>
+        <source>大&#x3000;&#x3000;31×45</source>
+        <translation>Large 31×45</translation>
+    </message>
+    <message>
+        <source>特大&#x3000;50×64</source>
+        <translation>Extra large 50×64</translation>
+    </message>
+    <message>
+        <source>そのほかの大きさ</source>
+        <translation>Another size</translation>
+    </message>
+    <message>
+        <source>盤の大きさ</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>行の数（%1 から %2）</source>
+        <translation>Rows (%1 to %2)</translation>
+    </message>
+    <message>
+        <source>列の数（%1 から %2）</source>
+        <translation>Columns (%1 to %2)</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>行 ×</source>
+        <translation>rows ×</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;S)</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>行と列</source>
+        <translation>Rows and columns</translation>
+    </message>
+    <message>
+        <source>レベル(&amp;L)</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>作る</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

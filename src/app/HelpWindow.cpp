@@ -94,6 +94,10 @@ const HelpRow AddedRows[] = {
      QT_TRANSLATE_NOOP("HelpWindow", "色覚の違いに配慮した配色と元の配色を切り替える")},
     {QT_TRANSLATE_NOOP("HelpWindow", "画像  Ctrl+E"), QT_TRANSLATE_NOOP("HelpWindow", "盤面を PNG か SVG に書き出す")},
     {QT_TRANSLATE_NOOP("HelpWindow", "印刷  Ctrl+P"), QT_TRANSLATE_NOOP("HelpWindow", "盤面を印刷する")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "新しい問題  Ctrl+Shift+N"),
+     QT_TRANSLATE_NOOP("HelpWindow", "大きさとレベルを選んで問題を作り，遊べるように開く（made フォルダに保存）")},
+    {QT_TRANSLATE_NOOP("HelpWindow", "答えを見る  Ctrl+Shift+A"),
+     QT_TRANSLATE_NOOP("HelpWindow", "答えを盤に表示する（記録は残らない．一手戻るで元の盤面に戻る）")},
 };
 
 QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", text); }

@@ -18,6 +18,7 @@
 //                           picture, print), and the keyboard shortcuts of undo and these
 //   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
 //   JudgePanels.cpp         check, hint and make-a-problem, run off the window's thread (LongWork.h)
+//   NewPuzzlePanel.cpp      a new puzzle at a level, and the solution shown (NewPuzzleDialog.h)
 #pragma once
 
 #include <QMainWindow>
@@ -28,6 +29,7 @@
 #include <string>
 
 #include "engine/Commands.h"
+#include "app/NewPuzzleDialog.h"
 #include "engine/Engine.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
@@ -96,6 +98,11 @@ class MainWindow : public QMainWindow {
   // The check, the hint or the making under way, with its progress dialog; null when none.
   LongWork* RunningWork() const { return longWork_; }
   void ButtonPrintClick();
+  // 新しい問題 and 答えを見る (NewPuzzlePanel.cpp). The chooser asks for the size and level;
+  // without one set, the dialog with this run's last choice.
+  void ButtonNewPuzzleClick();
+  void ButtonShowSolutionClick();
+  void SetNewPuzzleChooser(NewPuzzleChooser chooser);
 
   // Opens file as soon as the window has shown its first board, through the open command of kind,
   // showing that command's panel: the game's (FileKind::Game), ready to start or to continue, or,
@@ -133,6 +140,11 @@ class MainWindow : public QMainWindow {
   QFrame* BuildJudgePanel();
   QFrame* BuildHintPanel();
   void ConnectJudgePanels();
+  QFrame* BuildNewPuzzlePanel();
+  void ConnectNewPuzzlePanel();
+  // Writes made into the made folder and opens it for play.
+  void OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level);
+  void SaySolutionShowing(SolutionShowing shown);
   // The cells a check or a hint framed go at the next edit, move or command.
   void ClearJudgement();
   // False when other work is still under way.
@@ -230,6 +242,11 @@ class MainWindow : public QMainWindow {
   QPushButton* makeButton_;          // ButtonMake
   QFrame* hintPanel_;                // PanelHint
   QPushButton* hintButton_;          // ButtonHint
+  // The new puzzle panel under the hint panel, shown with the puzzle panel (NewPuzzlePanel.cpp).
+  QFrame* newPuzzlePanel_;           // PanelNewPuzzle
+  QPushButton* newPuzzleButton_;     // ButtonNewPuzzle
+  QPushButton* showSolutionButton_;  // ButtonShowSolution
+  NewPuzzleChooser newPuzzleChooser_;
   // The help window's button right above the close panel, and the window once opened (HelpWindow.cpp).
   QFrame* helpPanel_;                // PanelHelp
   QPushButton* helpWindowButton_;    // ButtonHelp

@@ -192,6 +192,7 @@ QWidget* MainWindow::BuildCommandColumn() {
   column->addWidget(BuildPuzzlePanel());
   column->addWidget(BuildRedoPanel());
   column->addWidget(BuildHintPanel());
+  column->addWidget(BuildNewPuzzlePanel());
   column->addStretch(1);
   column->addWidget(BuildViewPanel());
   column->addWidget(BuildHelpPanel());
@@ -320,6 +321,7 @@ void MainWindow::ConnectHandlers() {
   connect(boardPanel_, &BoardPanel::boardFocusChanged, this, &MainWindow::BoardFocusChanged);
   ConnectRedoAndViewPanels();
   ConnectJudgePanels();
+  ConnectNewPuzzlePanel();
   ConnectKeyboardCommands();
 }
 

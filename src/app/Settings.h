@@ -8,6 +8,8 @@
 //   view/zoom           the track bar's zoom when the program last closed (WindowSettings)
 //   folders/<dialog>    the folder of the file last chosen in each file dialog
 //                       (DialogFolders): open-txt, save-txt, save-png
+//   new-puzzle/rows, new-puzzle/cols, new-puzzle/level
+//                       the size and level last chosen for a new puzzle (NewPuzzleDialog.h)
 //
 // The file is read like every file the program reads, through the bounded reader (regular files
 // only, no waiting on a pipe, at most MaxSettingsFileBytes), and written like the program's other

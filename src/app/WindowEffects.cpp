@@ -95,6 +95,8 @@ void WindowEffects::ApplyCommands() {
   window_.hintButton_->setEnabled(window_.pauseButton_->isEnabled());
   window_.checkButton_->setEnabled(!loading_);
   window_.makeButton_->setEnabled(!loading_);
+  window_.showSolutionButton_->setEnabled(window_.pauseButton_->isEnabled());
+  window_.newPuzzleButton_->setEnabled(!loading_);
 }
 
 void WindowEffects::ShowRedoAvailable(bool on) { window_.redoButton_->setEnabled(on); }

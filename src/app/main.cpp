@@ -78,6 +78,7 @@ int main(int argc, char* argv[]) {
   const auto settings = kabefuda::ProgramSettings();
   kabefuda::MainWindow FormMain(std::make_unique<kabefuda::FolderRememberingDialogs>(settings));
   kabefuda::PaletteSetting palette(FormMain, settings);
+  FormMain.SetNewPuzzleChooser(kabefuda::DialogNewPuzzleChooser(settings));
   kabefuda::SessionRecovery recovery(FormMain, kabefuda::DefaultRecoveryFolder());
   kabefuda::EndSignals endSignals(FormMain);
   // For play, as a file manager's open asks; --edit opens it for editing.

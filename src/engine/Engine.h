@@ -18,6 +18,8 @@
 //   RedoCommands.cpp    redo: a move taken back made again
 //   JudgeCommands.cpp   the check, hints and a made problem, through the judging service (Judging.h)
 //   RecoveryCommands.cpp  the recovery copy of unsaved work, and restoring it
+//   MadePuzzleCommands.cpp  a problem made at a level, written to the made folder
+//   RevealCommands.cpp  the solution shown on the board, and taken back
 #pragma once
 
 #include <cstdint>
@@ -40,6 +42,16 @@ namespace kabefuda {
 
 struct DecodedPuzzle;
 struct RecoveryCopy;
+
+// What became of a request to show the solution (RevealCommands.cpp).
+enum class SolutionShowing {
+  Refused = 0,   // no game runs, or a text loads
+  NoneKept,      // no verdict is kept for the problem: judge it (HintJob), then ShowSolutionFrom
+  NoSolution,    // the problem has none
+  Several,       // the problem has more than one
+  TooManyMoves,  // the moves that show it would overfill the history
+  Shown,
+};
 
 class Engine {
  public:
@@ -143,6 +155,18 @@ class Engine {
   bool RestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void()> then = {}) {
     return Obey(&Engine::RunRestoreRecoveryCopy, copy, std::move(then));
   }
+  // A made puzzle (MadePuzzleCommands.cpp): leaving the work on show for another, asked as the
+  // open command asks when it is unsaved; false when the question was cancelled.
+  bool ConfirmLeavingWork() { return Obey(&Engine::RunConfirmLeavingWork); }
+  // The solution on the board (RevealCommands.cpp), while the game runs, from the verdict kept
+  // for the problem: every wrongly coloured cell back to white, then every open cell to its
+  // colour, as moves through the move rules. The game then ends as solved, with the clock
+  // stopped, no record and no answer file; the next undo takes the whole reveal back at once.
+  SolutionShowing ShowKeptSolution() { return Obey(&Engine::RunShowKeptSolution); }
+  // The same from job's verdict, which is kept for what follows.
+  SolutionShowing ShowSolutionFrom(const JudgeJob& job, const solve::Verdict& verdict) {
+    return Obey(&Engine::RunShowSolutionFrom, job, verdict);
+  }
 
   // --- commands that never change what a load is building ---
   // Play (PlayCommands.cpp).
@@ -184,6 +208,19 @@ class Engine {
   MakeJob MakeProblemJob(uint64_t seed) const { return Judging::MakeJobFor(state_.board, seed); }
   // The cells a check or a hint framed go: at a press on the board, and at the window's commands.
   void ClearFrames();
+  // A made puzzle (MadePuzzleCommands.cpp): the job that makes a problem graded at level, seeded
+  // by seed; its result goes to WriteMadePuzzle.
+  static LevelJob MakeLevelJob(int rows, int cols, solve::Difficulty level, uint64_t seed) {
+    return {rows, cols, level, seed};
+  }
+  // Writes made's problem, atomically, into folder (made when missing) under the next free made
+  // name of its size and level (files/MadePuzzles.h), and keeps its verdict for the hints and the
+  // solution of that problem. The file's absolute path, or nothing when it could not be written
+  // (said in an error). The window then opens it as a file chosen in the open dialog.
+  std::optional<std::string> WriteMadePuzzle(const std::string& folder, const MadeProblem& made,
+                                             solve::Difficulty level);
+  // The solution is offered while the game runs and no text loads, as a hint is.
+  bool CanShowSolution() const { return CanHint(); }
   // The recovery copy (RecoveryCommands.cpp).
   // From now on unsaved work is copied to keeper (null: no copies). The keeper outlives the engine.
   void SetRecoveryKeeper(RecoveryKeeper* keeper) { recoveryKeeper_ = keeper; }
@@ -244,6 +281,14 @@ class Engine {
   std::optional<HintShown> RunHintFrom(const JudgeJob& job, const solve::Verdict& verdict);
   bool RunInstallMadeProblem(const Board& made);
   bool RunRestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void()> then);
+  bool RunConfirmLeavingWork();
+  SolutionShowing RunShowKeptSolution();
+  SolutionShowing RunShowSolutionFrom(const JudgeJob& job, const solve::Verdict& verdict);
+
+  // The reveal's parts (RevealCommands.cpp): the moves that show verdict's solution; the whole
+  // reveal taken back when it is the last thing done, true when it was.
+  SolutionShowing RevealSolution(const solve::Verdict& verdict);
+  bool TakeBackRevealedSolution();
 
   // Judging's parts (JudgeCommands.cpp): the hint from verdict for the board on show, its cells
   // framed when it points at any; the cells framed, shown when they change.
@@ -327,6 +372,15 @@ class Engine {
   };
   ClueTyping clueTyping_;
   bool redoShown_ = false;
+  // The solution shown during the game on show: the history's length before and after its moves;
+  // while revealing, the completion check waits for the last move.
+  struct Reveal {
+    bool Shown = false;
+    int From = 0;
+    int To = 0;
+  };
+  Reveal reveal_;
+  bool revealing_ = false;
   RecoveryKeeper* recoveryKeeper_ = nullptr;
   std::string userDataFolder_;
   int changesSinceCopy_ = 0;

@@ -11,9 +11,11 @@
 #include "engine/Engine.h"
 #include "files/DecodedPuzzle.h"
 #include "files/FileBytes.h"
+#include "files/MadePuzzles.h"
 #include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
 #include "files/RecordsFolder.h"
+#include "solve/Grading.h"
 
 namespace kabefuda {
 
@@ -30,6 +32,11 @@ UserText CaptionOf(const std::string& puzzleName, int32_t bestSeconds) {
   char seconds[16];
   std::snprintf(minutes, sizeof minutes, "%10d", bestSeconds / 60);
   std::snprintf(seconds, sizeof seconds, "%2d", bestSeconds % 60);
+  // A made puzzle's level follows its name; every other caption stays as it always was.
+  solve::Difficulty level;
+  if (const auto word = MadeLevelWordOf(puzzleName); word && solve::LevelOfWord(*word, level))
+    return {KABEFUDA_TRANSLATE_NOOP("Core", "トモロパズル　かべふだ　　　%1　%4%2分%3秒"),
+            {{puzzleName}, {minutes}, {seconds}, {solve::LevelName(level), true}}};
   return {KABEFUDA_TRANSLATE_NOOP("Core", "トモロパズル　かべふだ　　　%1%2分%3秒"), {{puzzleName}, {minutes}, {seconds}}};
 }
 

@@ -13,6 +13,12 @@ std::shared_ptr<Board> MakeJob::Run(const solve::Limits& limits) const {
   return made;
 }
 
+MadeProblem LevelJob::Run(const solve::Limits& limits) const {
+  MadeProblem made{std::make_shared<Board>(), {}};
+  if (!solve::MakeProblem(Rows, Cols, Level, Seed, *made.Problem, made.Verdict, limits)) return {};
+  return made;
+}
+
 JudgeJob Judging::JobFor(const Board& board) {
   auto copy = std::make_shared<Board>();
   copy->CopyInUseFrom(board);
@@ -41,9 +47,9 @@ const solve::Verdict* Judging::KeptVerdictFor(const std::string& problemText) co
   return kept_ && keptProblem_ == problemText ? kept_.get() : nullptr;
 }
 
-void Judging::Keep(const JudgeJob& job, const solve::Verdict& verdict) {
+void Judging::KeepFor(const std::string& problemText, const solve::Verdict& verdict) {
   if (verdict.Kind == solve::VerdictKind::Stopped) return;
-  keptProblem_ = job.ProblemText;
+  keptProblem_ = problemText;
   kept_ = std::make_shared<const solve::Verdict>(verdict);
 }
 

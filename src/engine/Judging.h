@@ -37,6 +37,22 @@ struct MakeJob {
   std::shared_ptr<Board> Run(const solve::Limits& limits) const;
 };
 
+// A problem made at a level, with its verdict (which holds the solution, kept for the hints and
+// for showing the solution). A null problem when stopped or none was found.
+struct MadeProblem {
+  std::shared_ptr<Board> Problem;
+  solve::Verdict Verdict;
+};
+
+// Making a problem of rows x cols cells graded at level (Easy, Medium or Hard), on any thread.
+struct LevelJob {
+  int Rows = 0;
+  int Cols = 0;
+  solve::Difficulty Level = solve::Difficulty::Easy;
+  uint64_t Seed = 0;
+  MadeProblem Run(const solve::Limits& limits) const;
+};
+
 // A hint as it is shown: the hint itself, and the verdict it was drawn from (which says why none
 // can be given when the problem has no unique solution).
 struct HintShown {
@@ -58,7 +74,9 @@ class Judging {
   // The verdict kept for the problem whose text is problemText, or null.
   const solve::Verdict* KeptVerdictFor(const std::string& problemText) const;
   // Keeps verdict for job's problem, in place of any other; a stopped verdict is not kept.
-  void Keep(const JudgeJob& job, const solve::Verdict& verdict);
+  void Keep(const JudgeJob& job, const solve::Verdict& verdict) { KeepFor(job.ProblemText, verdict); }
+  // The same for the problem whose text is problemText (a problem made with its verdict).
+  void KeepFor(const std::string& problemText, const solve::Verdict& verdict);
   // The next hint for the player's board (marks count as their colours) from verdict, a
   // judgement of the same problem. A wrong cell or a colour that follows is help taken: the game
   // on show sets no record from then on.
@@ -68,10 +86,22 @@ class Judging {
   // written as usual, but it sets no record. Not kept in a saved game, whose format stays as it
   // is; kept in a recovery copy.
   bool HintUsed() const { return hintUsed_; }
-  // A new run, a load or a new board: no hint taken yet.
-  void ForgetHintUsed() { hintUsed_ = false; }
+  // A new run, a load or a new board: no hint taken yet, and no solution shown.
+  void ForgetHintUsed() {
+    hintUsed_ = false;
+    solutionShown_ = false;
+  }
   // A restored game keeps what its recovery copy says of the hint.
   void SetHintUsed(bool used) { hintUsed_ = used; }
+
+  // The solution was shown on the board during the game on show (engine/RevealCommands.cpp): a
+  // solve of this run sets no record and writes no answer file. It counts as a hint taken too,
+  // which is what a recovery copy keeps of it.
+  bool SolutionShown() const { return solutionShown_; }
+  void NoteSolutionShown() {
+    solutionShown_ = true;
+    hintUsed_ = true;
+  }
 
   // The cells a check or a hint frames on the board now; empty when none.
   const std::vector<Cell>& Framed() const { return framed_; }
@@ -81,6 +111,7 @@ class Judging {
   std::string keptProblem_;
   std::shared_ptr<const solve::Verdict> kept_;
   bool hintUsed_ = false;
+  bool solutionShown_ = false;
   std::vector<Cell> framed_;
 };
 

@@ -27,6 +27,9 @@ constexpr const char* Congratulation = KABEFUDA_TRANSLATE_NOOP("Core", "　　�
 // A game a hint helped: solved all the same, but its time is not the player's own.
 constexpr const char* CongratulationAfterHint =
     KABEFUDA_TRANSLATE_NOOP("Core", "　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．");
+// A game whose solution was shown: solved, but neither its time nor its answer is the player's.
+constexpr const char* SolvedAfterSolutionShown =
+    KABEFUDA_TRANSLATE_NOOP("Core", "全部のマスが決まりました．\n\n答えを見たので，記録も解答ファイルも残しません．");
 
 }  // namespace
 
@@ -81,7 +84,7 @@ bool Engine::PlayMove(uint8_t kind, int row, int col, bool takingBack) {
 }
 
 void Engine::RunUndo() {
-  if (state_.history.MoveCount == 0) return;
+  if (state_.history.MoveCount == 0 || TakeBackRevealedSolution()) return;
   const Move last = state_.history.Last();
   ClearMarks();
   // A history that does not belong to the board on show can meet a refused inverse step; then
@@ -100,12 +103,18 @@ void Engine::RunUndo() {
 void Engine::ClearMarks() { kabefuda::ClearMarks(state_.queue, state_.board, repaints_); }
 
 void Engine::CheckSolved() {
-  if (state_.board.WhiteCount > 0) return;
+  // The solution being shown is checked once, by the reveal itself.
+  if (revealing_ || state_.board.WhiteCount > 0) return;
   ClearMarks();
   if (!FloodShowsYellowConnected(state_.queue, state_.board, repaints_)) return;  // the reached area stays marked
 
   ClearMarks();
   SetTimerEnabled(false);
+  if (judging_.SolutionShown()) {
+    dialogue_.ShowMessage(SolvedAfterSolutionShown);
+    SetCommandState(MaskSolved);
+    return;
+  }
   dialogue_.ShowMessage(judging_.HintUsed() ? CongratulationAfterHint : Congratulation);
   SetCommandState(MaskSolved);
   // An equal time is no record; the stopped clock keeps the value of its last tick.

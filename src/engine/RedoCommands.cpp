@@ -29,6 +29,7 @@ void Engine::ForgetMoves() {
   state_.history.MoveCount = 0;
   state_.redo.Clear();
   judging_.ForgetHintUsed();
+  reveal_ = {};
 }
 
 void Engine::ShowRedoState() {

@@ -1,0 +1,152 @@
+// The new puzzle panel, below the hint panel and shown with the puzzle panel:
+//
+//   PanelNewPuzzle   新しい問題: a problem made at a chosen size and level, opened ready to play
+//                    答えを見る: the solution on the board, the game ending without a record
+//
+// 新しい問題 asks for the size and level (NewPuzzleDialog.h), then about unsaved work as the play
+// panel's 開く does, makes the problem off the window's thread (LongWork.h), has the engine write
+// it into the made folder of the user's data folder (engine/MadePuzzleCommands.cpp) and opens that
+// file as a file chosen in the open dialog: the current folder moves there, so its records and
+// answer files are those of any puzzle. 答えを見る is offered while the clock runs, as ヒント is;
+// after its question the engine puts the solution on the board (engine/RevealCommands.cpp), from
+// the verdict kept for the problem or, when none is, from a judgement run first.
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <memory>
+
+#include "app/CommandPanels.h"
+#include "app/DataFolders.h"
+#include "app/LongWork.h"
+#include "app/MainWindow.h"
+#include "app/Translation.h"
+#include "files/MadePuzzles.h"
+
+namespace kabefuda {
+
+namespace {
+
+// The shortcut of button clicks it only while the button is shown, as the described commands'
+// keys do: Ctrl+Shift+N in editing does nothing.
+void ClickOnlyWhileShown(QWidget* window, QPushButton* button) {
+  auto* action = window->findChild<QAction*>(button->objectName() + QStringLiteral("Shortcut"));
+  if (!action) return;
+  QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+  QObject::connect(action, &QAction::triggered, button, [button] {
+    if (button->isVisible()) button->click();
+  });
+}
+
+}  // namespace
+
+QFrame* MainWindow::BuildNewPuzzlePanel() {
+  newPuzzlePanel_ = MakeAddedPanel(QStringLiteral("PanelNewPuzzle"), commandColumn_);
+  newPuzzlePanel_->setFont(FontOf(FontGothic, 13, true));
+  newPuzzleButton_ = MakeAddedButton(QStringLiteral("ButtonNewPuzzle"), QCoreApplication::translate("NewPuzzle", "新しい問題"), {3, 4, 63, 28}, newPuzzlePanel_);
+  showSolutionButton_ =
+      MakeAddedButton(QStringLiteral("ButtonShowSolution"), QCoreApplication::translate("NewPuzzle", "答えを見る"), {68, 4, 63, 28}, newPuzzlePanel_);
+  FitCaptionsInRow({newPuzzleButton_, showSolutionButton_});
+  newPuzzleButton_->setAccessibleName(QCoreApplication::translate("NewPuzzle", "新しい問題を作って開く"));
+  showSolutionButton_->setAccessibleName(QCoreApplication::translate("NewPuzzle", "答えを盤に表示"));
+  showSolutionButton_->setEnabled(false);
+  return newPuzzlePanel_;
+}
+
+void MainWindow::ConnectNewPuzzlePanel() {
+  connect(newPuzzleButton_, &QPushButton::clicked, this, [this] { ButtonNewPuzzleClick(); });
+  connect(showSolutionButton_, &QPushButton::clicked, this, [this] { ButtonShowSolutionClick(); });
+  AddShortcut(this, newPuzzleButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+              QCoreApplication::translate("NewPuzzle", "大きさとレベルを選んで新しい問題を作り，すぐに遊べるように開きます"));
+  AddShortcut(this, showSolutionButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
+              QCoreApplication::translate("NewPuzzle", "答えを盤に表示します．この回の記録は残りません"));
+  ClickOnlyWhileShown(this, newPuzzleButton_);
+  ClickOnlyWhileShown(this, showSolutionButton_);
+}
+
+void MainWindow::SetNewPuzzleChooser(NewPuzzleChooser chooser) { newPuzzleChooser_ = std::move(chooser); }
+
+// --- a new puzzle ---
+
+void MainWindow::ButtonNewPuzzleClick() {
+  if (longWork_ || engine_->IsLoading()) return;
+  ClearJudgement();
+  if (!newPuzzleChooser_) newPuzzleChooser_ = DialogNewPuzzleChooser(nullptr);
+  const std::optional<NewPuzzleChoice> choice = newPuzzleChooser_(this);
+  if (!choice || !engine_->ConfirmLeavingWork()) return;
+  const LevelJob job =
+      Engine::MakeLevelJob(choice->Rows, choice->Cols, choice->Level, QRandomGenerator::global()->generate64());
+  auto made = std::make_shared<MadeProblem>();
+  StartLongWork(
+      QCoreApplication::translate("NewPuzzle", "%1×%2 の問題（%3）を作っています…")
+          .arg(job.Rows)
+          .arg(job.Cols)
+          .arg(TranslatedCoreText(solve::LevelName(job.Level))),
+      [job, made](const solve::Limits& limits) { *made = job.Run(limits); },
+      [this, made, level = job.Level](bool cancelled) {
+        if (cancelled) {
+          dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "問題作りを中止しました．"));
+          return;
+        }
+        if (!made->Problem) {
+          dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この大きさとレベルの問題を作れませんでした．"));
+          return;
+        }
+        OpenMadePuzzle(*made, level);
+      });
+}
+
+void MainWindow::OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level) {
+  const QString folder = UserDataFolder() + QLatin1Char('/') + QLatin1String(MadeFolderName);
+  const std::optional<std::string> path = engine_->WriteMadePuzzle(QFile::encodeName(folder).toStdString(), made, level);
+  if (!path) return;
+  // As a file chosen in the play panel's open dialog: its folder becomes the current folder.
+  MoveCurrentFolderTo(QFile::decodeName(QByteArray::fromStdString(*path)));
+  ChooseMenuItem(1);
+  engine_->OpenPuzzleFile(FileKind::Game, *path);
+}
+
+// --- the solution ---
+
+void MainWindow::ButtonShowSolutionClick() {
+  if (longWork_ || !engine_->CanShowSolution()) return;
+  ClearJudgement();
+  if (!dialogs().AskYesCancel(this, QCoreApplication::translate("NewPuzzle", "答えを見ると，この回の記録は残りません．答えを見ますか？"))) return;
+  const SolutionShowing shown = engine_->ShowKeptSolution();
+  if (shown != SolutionShowing::NoneKept) {
+    SaySolutionShowing(shown);
+    return;
+  }
+  const JudgeJob job = engine_->HintJob();
+  auto verdict = std::make_shared<solve::Verdict>();
+  StartLongWork(
+      QCoreApplication::translate("NewPuzzle", "解を調べています…"), [job, verdict](const solve::Limits& limits) { *verdict = job.Run(limits); },
+      [this, job, verdict](bool cancelled) {
+        if (!cancelled) SaySolutionShowing(engine_->ShowSolutionFrom(job, *verdict));
+      });
+}
+
+void MainWindow::SaySolutionShowing(SolutionShowing shown) {
+  switch (shown) {
+    case SolutionShowing::Shown:
+      dialogs().ShowMessage(
+          this, QCoreApplication::translate("NewPuzzle", "答えを盤に表示しました．この回の記録は残りません．\n一手戻るで，答えを見る前の盤面に戻せます．"));
+      return;
+    case SolutionShowing::NoSolution:
+      dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この問題には解がないので，答えは見せられません．"));
+      return;
+    case SolutionShowing::Several:
+      dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この問題は解がただ一つに決まらないので，答えは見せられません．"));
+      return;
+    case SolutionShowing::TooManyMoves:
+      dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "手の記録がいっぱいなので，答えを盤に置けません．"));
+      return;
+    case SolutionShowing::Refused:
+    case SolutionShowing::NoneKept: return;
+  }
+}
+
+}  // namespace kabefuda

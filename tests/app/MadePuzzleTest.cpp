@@ -1,0 +1,325 @@
+// 新しい問題 and 答えを見る through the real window: the panel and its keys, a made puzzle written
+// into the made folder and opened ready to play with its level in the caption, its solve recorded
+// there as any puzzle's, a cancelled make that leaves everything as it was, the solution shown
+// with no record and taken back by one undo, and the dialog's choice remembered in the settings.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/DataFolders.h"
+#include "app/LongWork.h"
+#include "app/NewPuzzleDialog.h"
+#include "app/Settings.h"
+#include "files/PuzzleText.h"
+#include "support/FormFixture.h"
+
+namespace kabefuda {
+namespace {
+
+const QString AskLeave = QStringLiteral("Ask 保存してませんが，終了していいですか");
+const QString AskShow = QStringLiteral("Ask 答えを見ると，この回の記録は残りません．答えを見ますか？");
+
+class MadePuzzleTest : public testing::FormTest {
+ protected:
+  QTemporaryDir data;
+  // The choices the scripted dialog gives, in order; cancelled when none is left.
+  std::deque<std::optional<NewPuzzleChoice>> choices;
+
+  void SetUp() override {
+    ASSERT_TRUE(data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    FormTest::SetUp();
+    form->SetNewPuzzleChooser([this](QWidget*) -> std::optional<NewPuzzleChoice> {
+      if (choices.empty()) return std::nullopt;
+      const auto choice = choices.front();
+      choices.pop_front();
+      return choice;
+    });
+  }
+  void TearDown() override {
+    FormTest::TearDown();
+    qunsetenv("XDG_DATA_HOME");
+  }
+
+  QDir Made() { return QDir(UserDataFolder() + QStringLiteral("/made")); }
+  QByteArray MadeFile(const QString& name) {
+    QFile file(Made().filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  void WaitForWork() {
+    QElapsedTimer clock;
+    clock.start();
+    while (form->RunningWork() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(form->RunningWork(), nullptr) << "the work did not end";
+    FinishLoading();
+  }
+  void MakeNewPuzzle(NewPuzzleChoice choice) {
+    choices.push_back(choice);
+    Button("ButtonNewPuzzle")->click();
+    WaitForWork();
+  }
+  // The solution kept with the made problem: the verdict the hints and the reveal use.
+  const solve::Verdict* Kept() { return e().Judgement().KeptVerdictFor(ProblemTextOf(e().View().board)); }
+  int8_t SolutionAt(int i, int j) {
+    return static_cast<int8_t>(Kept()->Solution[static_cast<size_t>((i - 1) * e().View().board.Cols + (j - 1))]);
+  }
+  bool BoardIsTheSolution() {
+    for (int i = 1; i <= e().View().board.Rows; ++i)
+      for (int j = 1; j <= e().View().board.Cols; ++j)
+        if (StateAt(i, j) != SolutionAt(i, j)) return false;
+    return true;
+  }
+  void SolveByMoves() {
+    for (int i = 1; i <= e().View().board.Rows; ++i)
+      for (int j = 1; j <= e().View().board.Cols; ++j)
+        e().ApplyMove(SolutionAt(i, j) == csGreen ? mvTowardGreen : mvTowardYellow, {i, j});
+  }
+  QString LastMessage() { return dialogs->Log.isEmpty() ? QString() : dialogs->Log.back(); }
+};
+
+TEST_F(MadePuzzleTest, PanelSitsUnderTheHintPanelWithItsKeysAndShowsInPlay) {
+  EXPECT_EQ(Button("ButtonNewPuzzle")->text(), QStringLiteral("新しい問題"));
+  EXPECT_EQ(Button("ButtonShowSolution")->text(), QStringLiteral("答えを見る"));
+  EXPECT_TRUE(Button("ButtonNewPuzzle")->toolTip().contains(QStringLiteral("Ctrl+Shift+N")));
+  EXPECT_TRUE(Button("ButtonShowSolution")->toolTip().contains(QStringLiteral("Ctrl+Shift+A")));
+  EXPECT_FALSE(Button("ButtonNewPuzzle")->accessibleName().isEmpty());
+  EXPECT_FALSE(Button("ButtonShowSolution")->accessibleName().isEmpty());
+  Choice("RadioGroupMenu")->Item(1)->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Panel("PanelNewPuzzle")->isVisible());
+  EXPECT_EQ(Panel("PanelNewPuzzle")->geometry().top(), Panel("PanelHint")->geometry().bottom() + 1);
+  // Side by side, inside their panel.
+  EXPECT_LT(Button("ButtonNewPuzzle")->geometry().right(), Button("ButtonShowSolution")->geometry().left());
+  EXPECT_LE(Button("ButtonShowSolution")->geometry().right(), Panel("PanelNewPuzzle")->width());
+  // The solution only while the clock runs, as a hint.
+  EXPECT_FALSE(Button("ButtonShowSolution")->isEnabled());
+  Button("ButtonStart")->click();
+  EXPECT_TRUE(Button("ButtonShowSolution")->isEnabled());
+  Choice("RadioGroupMenu")->Item(0)->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Panel("PanelNewPuzzle")->isHidden());
+}
+
+TEST_F(MadePuzzleTest, TabReachesBothButtonsAfterTheHintAndTheirKeysClickThem) {
+  // The next control Tab may stop at, whether shown and enabled or not.
+  const auto nextStop = [](QWidget* from) {
+    QWidget* next = from->nextInFocusChain();
+    while (next != from && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+    return next;
+  };
+  EXPECT_EQ(nextStop(Button("ButtonHint")), Button("ButtonNewPuzzle"));
+  EXPECT_EQ(nextStop(Button("ButtonNewPuzzle")), Button("ButtonShowSolution"));
+  EXPECT_EQ(nextStop(Button("ButtonShowSolution")), Button("ButtonPalette"));
+  for (const auto& [name, keys] : {std::pair{"ButtonNewPuzzleShortcut", QKeySequence(QStringLiteral("Ctrl+Shift+N"))},
+                                   std::pair{"ButtonShowSolutionShortcut", QKeySequence(QStringLiteral("Ctrl+Shift+A"))}}) {
+    auto* action = form->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->shortcuts(), QList<QKeySequence>{keys});
+    // No other command of the window has these keys.
+    for (const QAction* other : form->actions())
+      if (other != action) EXPECT_FALSE(other->shortcuts().contains(keys)) << other->objectName().toStdString();
+  }
+  // The key does what the click does, while the button is shown.
+  choices.push_back(NewPuzzleChoice{});
+  Choice("RadioGroupMenu")->Item(0)->click();
+  form->findChild<QAction*>(QStringLiteral("ButtonNewPuzzleShortcut"))->trigger();
+  EXPECT_EQ(choices.size(), 1u) << "no dialog in editing";
+  EXPECT_EQ(form->RunningWork(), nullptr);
+  Choice("RadioGroupMenu")->Item(1)->click();
+  form->findChild<QAction*>(QStringLiteral("ButtonNewPuzzleShortcut"))->trigger();
+  WaitForWork();
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda-easy-0001");
+}
+
+TEST_F(MadePuzzleTest, AMadePuzzleOpensReadyToPlayAndItsSolveIsRecordedInTheMadeFolder) {
+  MakeUnsavedWork();
+  dialogs->Log.clear();
+  dialogs->Answers = {true};
+  MakeNewPuzzle({10, 10, solve::Difficulty::Easy});
+  EXPECT_EQ(dialogs->Log, QStringList{AskLeave}) << "asked as 開く asks, and nothing else said";
+
+  ASSERT_FALSE(MadeFile(QStringLiteral("Kabefuda-easy-0001.txt")).isEmpty());
+  EXPECT_EQ(QDir::currentPath(), Made().path()) << "the current folder moves to the made folder";
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda-easy-0001");
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda-easy-0001　やさしい     60000分 0秒"))
+      << form->windowTitle().toStdString();
+  EXPECT_EQ(e().View().board.Rows, 10);
+  EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
+  EXPECT_FALSE(e().View().Modified);
+  EXPECT_TRUE(Button("ButtonStart")->isEnabled());
+  ASSERT_NE(Kept(), nullptr) << "the made verdict is kept for the problem as opened";
+  EXPECT_EQ(Kept()->Grade, solve::Difficulty::Easy);
+
+  Button("ButtonStart")->click();
+  ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
+  SolveByMoves();
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　"));
+  EXPECT_TRUE(MadeFile(QStringLiteral("RecKabefuda.txt")).contains("Kabefuda-easy-0001 "));
+  EXPECT_FALSE(MadeFile(QStringLiteral("Kabefuda-easy-0001_Kotae.txt")).isEmpty());
+
+  // The next one takes the next number, without a question: the solved game was written.
+  dialogs->Log.clear();
+  MakeNewPuzzle({10, 10, solve::Difficulty::Easy});
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda-easy-0002");
+  EXPECT_TRUE(dialogs->Log.isEmpty());
+}
+
+TEST_F(MadePuzzleTest, AnySizeAndLevelIsNamedBySidesAndLevel) {
+  MakeNewPuzzle({6, 8, solve::Difficulty::Medium});
+  EXPECT_EQ(e().View().board.Rows, 6);
+  EXPECT_EQ(e().View().board.Cols, 8);
+  EXPECT_EQ(e().View().PuzzleName, "Kabefuda6x8-medium-0001");
+  EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("Kabefuda6x8-medium-0001　ふつう")));
+  EXPECT_FALSE(MadeFile(QStringLiteral("Kabefuda6x8-medium-0001.txt")).isEmpty());
+  // The made verdict serves the hints: no judgement runs.
+  Button("ButtonStart")->click();
+  dialogs->Log.clear();
+  Button("ButtonHint")->click();
+  EXPECT_EQ(form->RunningWork(), nullptr);
+  ASSERT_EQ(dialogs->Log.size(), 1);
+  EXPECT_TRUE(dialogs->Log[0].endsWith(QStringLiteral("に決まります．"))) << dialogs->Log[0].toStdString();
+}
+
+TEST_F(MadePuzzleTest, ACancelledMakeOrQuestionChangesAndWritesNothing) {
+  const std::string before = ProblemTextOf(e().View().board);
+  const QString caption = form->windowTitle();
+  const QString current = QDir::currentPath();
+
+  // The dialog cancelled: no question, no work.
+  Button("ButtonNewPuzzle")->click();
+  EXPECT_EQ(form->RunningWork(), nullptr);
+  // Unsaved work kept by answering Cancel.
+  MakeUnsavedWork();
+  dialogs->Answers = {false};
+  choices.push_back(NewPuzzleChoice{10, 10, solve::Difficulty::Easy});
+  Button("ButtonNewPuzzle")->click();
+  EXPECT_EQ(form->RunningWork(), nullptr);
+  EXPECT_TRUE(e().View().Modified);
+  // The make cancelled.
+  dialogs->Answers = {true};
+  choices.push_back(NewPuzzleChoice{50, 64, solve::Difficulty::Hard});
+  Button("ButtonNewPuzzle")->click();
+  ASSERT_NE(form->RunningWork(), nullptr);
+  form->RunningWork()->Cancel();
+  WaitForWork();
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message 問題作りを中止しました．"));
+
+  EXPECT_EQ(ProblemTextOf(e().View().board), before);
+  EXPECT_EQ(form->windowTitle(), caption);
+  EXPECT_EQ(QDir::currentPath(), current);
+  EXPECT_TRUE(e().View().Modified);
+  EXPECT_TRUE(!Made().exists() || Made().isEmpty());
+}
+
+TEST_F(MadePuzzleTest, TheSolutionShownKeepsNoRecordAndOneUndoTakesItBack) {
+  MakeNewPuzzle({10, 10, solve::Difficulty::Medium});
+  Button("ButtonStart")->click();
+  // One cell right, one wrong.
+  const int8_t first = SolutionAt(1, 1);
+  e().ApplyMove(first == csGreen ? mvTowardGreen : mvTowardYellow, {1, 1});
+  Cell wrong{1, 3};
+  e().ApplyMove(SolutionAt(1, 3) == csGreen ? mvTowardYellow : mvTowardGreen, wrong);
+  const int8_t wrongColour = StateAt(1, 3);
+  const int movesBefore = e().View().history.MoveCount;
+
+  // Cancel: nothing happens.
+  dialogs->Log.clear();
+  dialogs->Answers = {false};
+  Button("ButtonShowSolution")->click();
+  EXPECT_EQ(dialogs->Log, QStringList{AskShow});
+  EXPECT_EQ(e().View().history.MoveCount, movesBefore);
+
+  dialogs->Log.clear();
+  dialogs->Answers = {true};
+  Button("ButtonShowSolution")->click();
+  EXPECT_EQ(form->RunningWork(), nullptr) << "the made verdict serves: no judgement";
+  ASSERT_EQ(dialogs->Log.size(), 2);
+  EXPECT_EQ(dialogs->Log[1], QStringLiteral("Message 答えを盤に表示しました．この回の記録は残りません．\n"
+                                            "一手戻るで，答えを見る前の盤面に戻せます．"));
+  EXPECT_TRUE(BoardIsTheSolution());
+  EXPECT_FALSE(Button("ButtonShowSolution")->isEnabled()) << "the clock has stopped";
+  EXPECT_FALSE(Button("ButtonPause")->isEnabled());
+  EXPECT_TRUE(Button("ButtonStart")->isEnabled());
+  EXPECT_FALSE(MadeFile(QStringLiteral("RecKabefuda.txt")).contains("Kabefuda-medium-0001 "));
+  EXPECT_FALSE(QFile::exists(Made().filePath(QStringLiteral("Kabefuda-medium-0001_Kotae.txt"))));
+
+  ASSERT_TRUE(Button("ButtonUndo")->isEnabled());
+  Button("ButtonUndo")->click();
+  EXPECT_EQ(e().View().history.MoveCount, movesBefore);
+  EXPECT_EQ(StateAt(1, 1), first);
+  EXPECT_EQ(StateAt(1, 3), wrongColour);
+  EXPECT_EQ(StateAt(5, 5), csWhite);
+}
+
+TEST_F(MadePuzzleTest, TheSolutionOfAnOpenedProblemIsJudgedFirst) {
+  // 3 x 3, one room numbered 4: the four corners green, the only solution.
+  OpenFile({"   3   3", "+-----+", "|4    |", "|     |", "|     |", "|     |", "|     |", "+-----+"},
+           QStringLiteral("Kabefuda4.txt"), Button("ButtonOpenAll"));
+  Button("ButtonStart")->click();
+  ASSERT_EQ(Kept(), nullptr);
+  dialogs->Answers = {true};
+  Button("ButtonShowSolution")->click();
+  WaitForWork();
+  EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Message 答えを盤に表示しました．"))) << LastMessage().toStdString();
+  ASSERT_NE(Kept(), nullptr);
+  EXPECT_TRUE(BoardIsTheSolution());
+}
+
+TEST(NewPuzzleDialogTest, ShowsItsProposalAndOffersAnySizeOnlyByChoice) {
+  testing::WindowTestApp();
+  NewPuzzleDialog described(nullptr, {50, 64, solve::Difficulty::Hard});
+  EXPECT_EQ(described.SizeList()->currentIndex(), 3);
+  EXPECT_FALSE(described.RowsBox()->isEnabled());
+  EXPECT_EQ(described.Choice(), (NewPuzzleChoice{50, 64, solve::Difficulty::Hard}));
+
+  NewPuzzleDialog any(nullptr, {20, 30, solve::Difficulty::Medium});
+  EXPECT_EQ(any.SizeList()->currentIndex(), 4);
+  EXPECT_TRUE(any.RowsBox()->isEnabled());
+  // The sides stay within the bounds, whatever is typed.
+  any.RowsBox()->setValue(200);
+  any.ColsBox()->setValue(1);
+  EXPECT_EQ(any.Choice(), (NewPuzzleChoice{MaxMadeSide, MinMadeSide, solve::Difficulty::Medium}));
+  any.SizeList()->setCurrentIndex(1);
+  EXPECT_EQ(any.Choice(), (NewPuzzleChoice{17, 17, solve::Difficulty::Medium}));
+  for (QWidget* control : std::initializer_list<QWidget*>{any.SizeList(), any.RowsBox(), any.ColsBox(), any.LevelList()})
+    EXPECT_FALSE(control->accessibleName().isEmpty());
+}
+
+TEST(NewPuzzleDialogTest, TheChoiceMadeIsRememberedForTheNextStart) {
+  testing::WindowTestApp();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("kabefuda.conf"));
+  {
+    auto settings = std::make_shared<SettingsFile>(path);
+    EXPECT_EQ(RememberedNewPuzzleChoice(*settings), NewPuzzleChoice{}) << "nothing remembered: 10 x 10, easy";
+    // The dialog as the window shows it, answered by its controls.
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<NewPuzzleDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->SizeList()->setCurrentIndex(4);
+      dialog->RowsBox()->setValue(12);
+      dialog->ColsBox()->setValue(40);
+      dialog->LevelList()->setCurrentIndex(2);
+      dialog->accept();
+    });
+    EXPECT_EQ(DialogNewPuzzleChooser(settings)(nullptr), (NewPuzzleChoice{12, 40, solve::Difficulty::Hard}));
+  }
+  SettingsFile again(path);
+  EXPECT_EQ(RememberedNewPuzzleChoice(again), (NewPuzzleChoice{12, 40, solve::Difficulty::Hard}));
+
+  // Values that cannot be used count as not remembered.
+  again.SetValue(QStringLiteral("new-puzzle/rows"), 400);
+  again.SetValue(QStringLiteral("new-puzzle/level"), QStringLiteral("search"));
+  EXPECT_EQ(RememberedNewPuzzleChoice(again), NewPuzzleChoice{});
+}
+
+}  // namespace
+}  // namespace kabefuda
