@@ -45,7 +45,7 @@ std::string CrLfText(const std::vector<std::string>& lines) {
 
 bool SameHeader(const RecoveryHeader& a, const RecoveryHeader& b) {
   return a.Kind == b.Kind && a.Name == b.Name && a.Folder == b.Folder && a.RecordsFile == b.RecordsFile &&
-         a.FilterIndex == b.FilterIndex && a.HintUsed == b.HintUsed;
+         a.FilterIndex == b.FilterIndex && a.HintUsed == b.HintUsed && a.SolutionShown == b.SolutionShown;
 }
 
 }  // namespace
@@ -92,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(copied.Copy->Header.Kind == header.Kind);
   Require(copied.Copy->Header.Name == shown.PuzzleName);
   Require(copied.Copy->Header.HintUsed == hintUsed);
+  Require(copied.Copy->Header.SolutionShown == engine->Judgement().SolutionShown());
   Require(ProblemTextOf(*copied.Copy->Puzzle->Grid) == ProblemTextOf(shown.board));
   if (header.Kind == RecoveryKind::Game)
     Require(copied.Copy->Puzzle->Moves.size() == static_cast<size_t>(shown.history.MoveCount));

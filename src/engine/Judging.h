@@ -95,8 +95,8 @@ class Judging {
   void SetHintUsed(bool used) { hintUsed_ = used; }
 
   // The solution was shown on the board during the game on show (engine/RevealCommands.cpp): a
-  // solve of this run sets no record and writes no answer file. It counts as a hint taken too,
-  // which is what a recovery copy keeps of it.
+  // solve of this run sets no record and writes no answer file. It counts as a hint taken too;
+  // a recovery copy keeps both.
   bool SolutionShown() const { return solutionShown_; }
   void NoteSolutionShown() {
     solutionShown_ = true;

@@ -25,6 +25,7 @@ std::string Engine::RecoveryCopyOfWork() {
   header.RecordsFile = state_.records.FilePath;
   header.FilterIndex = state_.SaveFilterIndex;
   header.HintUsed = judging_.HintUsed() && header.Kind == RecoveryKind::Game;
+  header.SolutionShown = judging_.SolutionShown() && header.Kind == RecoveryKind::Game;
   if (header.Kind == RecoveryKind::Problem) return RecoveryCopyText(header, ProblemTextOf(state_.board));
   // A running clock is read now; a stopped one shows what it banked.
   const int32_t seconds = state_.clock.TimerEnabled ? ElapsedSecondsAt(state_.clock, dialogue_.Now()) : state_.clock.ElapsedSeconds;
@@ -98,6 +99,8 @@ bool Engine::RunRestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void
     state_.Modified = true;
     // A game the player took a hint in sets no record, crash or not.
     judging_.SetHintUsed(header.HintUsed && header.Kind == RecoveryKind::Game);
+    // A game whose solution was shown writes no answer file either.
+    if (header.SolutionShown && header.Kind == RecoveryKind::Game) judging_.NoteSolutionShown();
     if (header.Kind == RecoveryKind::Game) {
       // Paused where it stood: continued, saved, or given up like any paused game.
       state_.Mode = ProgramMode::Idle;

@@ -92,8 +92,9 @@ std::optional<RecoveryHeader> ReadRecoveryHeader(const std::vector<std::string>&
   headerLines = HeaderLines;
   if (lines.size() > HeaderLines && lines[HeaderLines].starts_with(HintField)) {
     const std::optional<std::string> hint = FieldValue(lines[HeaderLines], HintField);
-    if (!hint || (*hint != "0" && *hint != "1")) return std::nullopt;
-    header.HintUsed = *hint == "1";
+    if (!hint || (*hint != "0" && *hint != "1" && *hint != "2")) return std::nullopt;
+    header.HintUsed = *hint != "0";
+    header.SolutionShown = *hint == "2";
     ++headerLines;
   }
   return header;
@@ -114,7 +115,7 @@ std::string RecoveryCopyText(const RecoveryHeader& header, std::string_view puzz
     out += LineEnd;
   }
   out += HintField;
-  out += header.HintUsed ? " 1" : " 0";
+  out += header.SolutionShown ? " 2" : header.HintUsed ? " 1" : " 0";
   out += LineEnd;
   out += puzzleText;
   return out;

@@ -8,14 +8,15 @@
 //   records /home/me/puzzles/RecKabefuda.txt   the records file read, empty when none was (a
 //                                              restore reads the folder's own, never this path)
 //   filter 1                                   the save dialog's filter for the problem's size
-//   hint 0                                     1: a hint was shown in the game (no record then)
+//   hint 0                                     1: a hint was shown in the game (no record then);
+//                                              2: the solution was shown (no answer file either)
 //      3   3                                   the puzzle text, as a saved game or a problem
 //   +---+-+
 //   ...
 //
 // Lines end in CR LF like every file of the program. A header value is bytes; a byte below 32,
 // "%" and DEL are written as "%" and two hexadecimal digits, so a value is always one line. The
-// hint line came later: a copy without it is read as one without a hint.
+// hint line came later: a copy without it is read as one without a hint; its value 2 later still.
 #pragma once
 
 #include <memory>
@@ -37,6 +38,8 @@ struct RecoveryHeader {
   std::string RecordsFile;
   int FilterIndex = 1;
   bool HintUsed = false;
+  // The solution was shown during the game; a hint counts as used then too.
+  bool SolutionShown = false;
 };
 
 // The whole copy: the header, then puzzleText (ProblemTextOf or GameTextOf, lines ended by CR LF).

@@ -327,6 +327,33 @@ TEST_F(RestoreTest, AHintTakenIsKeptThroughACrashAndSetsNoRecord) {
   EXPECT_TRUE(FileExists(folder.File("Kabefuda3_Kotae.txt")));
 }
 
+TEST_F(RestoreTest, AShownSolutionIsKeptThroughACrashAndWritesNoAnswerFile) {
+  StartProblem3x3();
+  solve::Verdict oneSolution;
+  oneSolution.Kind = solve::VerdictKind::Unique;
+  oneSolution.Solution.assign(9, csYellow);
+  for (const int v : {1, 6, 8}) oneSolution.Solution[v] = csGreen;
+  ASSERT_EQ(e.ShowSolutionFrom(e.HintJob(), oneSolution), SolutionShowing::Shown);
+  const RecoveryDecoding copy = Decoded();
+  ASSERT_TRUE(copy.Copy) << copy.Refusal;
+  EXPECT_TRUE(copy.Copy->Header.SolutionShown);
+  const std::string records = ReadFileBytes(folder.File(RecordsFileName)).value_or("(none)");
+
+  ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  testing::FinishLoading(e2, fx2);
+  EXPECT_TRUE(e2.Judgement().SolutionShown());
+  // The last cell of the shown solution taken back and coloured again by the player: solved,
+  // but neither a record nor an answer.
+  e2.ContinueGame();
+  const Move last = e2.View().history.Last();
+  e2.Undo();
+  e2.ApplyMove(last.Kind, {last.Row, last.Col});
+
+  ASSERT_EQ(e2.View().EnabledCommands, MaskSolved);
+  EXPECT_EQ(ReadFileBytes(folder.File(RecordsFileName)), std::optional<std::string>(records));
+  EXPECT_FALSE(FileExists(folder.File("Kabefuda3_Kotae.txt")));
+}
+
 // A copy is a file anyone could have written: the records file it names is never written. The
 // records are the copy's folder's.
 TEST_F(RestoreTest, TheRecordsFileIsTheFoldersWhateverTheCopyNames) {

@@ -58,6 +58,16 @@ TEST(RecoveryCopyTest, TheHintIsKeptAndACopyFromBeforeTheHintLineHasNone) {
   const RecoveryDecoding hinted = DecodeRecoveryCopy(text);
   ASSERT_TRUE(hinted.Copy) << hinted.Refusal;
   EXPECT_TRUE(hinted.Copy->Header.HintUsed);
+  EXPECT_FALSE(hinted.Copy->Header.SolutionShown);
+
+  // A shown solution is the hint line's third value, and counts as a hint taken.
+  header.SolutionShown = true;
+  const std::string shownText = RecoveryCopyText(header, CrLfText(Example3x3()));
+  EXPECT_NE(shownText.find("\r\nhint 2\r\n"), std::string::npos);
+  const RecoveryDecoding shown = DecodeRecoveryCopy(shownText);
+  ASSERT_TRUE(shown.Copy) << shown.Refusal;
+  EXPECT_TRUE(shown.Copy->Header.HintUsed);
+  EXPECT_TRUE(shown.Copy->Header.SolutionShown);
 
   std::vector<std::string> lines = SplitLines(text);
   lines.erase(lines.begin() + 6);  // as copies were written before
@@ -129,7 +139,7 @@ const RefusalCase refusalCases[] = {
     {"FieldWithoutValue", WithHeaderLine(3, "folder"), MsgNotARecoveryCopy},
     {"BrokenEscape", WithHeaderLine(2, "name Kabe%4"), MsgNotARecoveryCopy},
     {"FilterOutOfRange", WithHeaderLine(5, "filter 9"), MsgNotARecoveryCopy},
-    {"HintNeitherNoNorYes", WithHeaderLine(6, "hint 2"), MsgNotARecoveryCopy},
+    {"HintOfNoKnownKind", WithHeaderLine(6, "hint 3"), MsgNotARecoveryCopy},
     {"HintWithoutValue", WithHeaderLine(6, "hint"), MsgNotARecoveryCopy},
     {"HeaderCutShort", CrLfText(CutShort(SplitLines(GameCopy(Example3x3())), 4)), MsgNotARecoveryCopy},
     {"GameWithoutItsMoves", GameCopy(ProblemLines()), MsgMovesCutOff},
