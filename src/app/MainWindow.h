@@ -45,6 +45,7 @@ namespace kabefuda {
 
 class BoardPanel;
 class RadioGroup;
+class LiveCheck;
 class LongWork;
 class WindowEffects;
 
@@ -95,6 +96,8 @@ class MainWindow : public QMainWindow {
   void ButtonMakeClick();
   // The check, the hint or the making under way, with its progress dialog; null when none.
   LongWork* RunningWork() const { return longWork_; }
+  // 自動検査, its toggle and status line in the judge panel (LiveCheck.h).
+  LiveCheck* liveCheck() const { return liveCheck_; }
   void ButtonPrintClick();
 
   // Opens file as soon as the window has shown its first board, through the open command of kind,
@@ -252,6 +255,7 @@ class MainWindow : public QMainWindow {
   // The last picture choice, proposed again.
   PictureChoice pictureChoice_;
   LongWork* longWork_ = nullptr;
+  LiveCheck* liveCheck_ = nullptr;
 };
 
 }  // namespace kabefuda

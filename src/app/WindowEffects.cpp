@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/DataFolders.h"
+#include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 #include "app/RefusalNotice.h"
 #include "app/Translation.h"
@@ -151,6 +152,10 @@ void WindowEffects::ShowFramedCells(const std::vector<Cell>& cells) {
   points.reserve(cells.size());
   for (const Cell& cell : cells) points.emplace_back(cell.Col, cell.Row);
   window_.boardPanel_->SetHighlight(std::move(points));
+}
+
+void WindowEffects::ShowProblemChanged() {
+  if (window_.liveCheck_) window_.liveCheck_->FollowProblemChange();
 }
 
 std::optional<std::string> WindowEffects::ChooseFileToOpen() {

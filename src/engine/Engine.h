@@ -184,6 +184,11 @@ class Engine {
   MakeJob MakeProblemJob(uint64_t seed) const { return Judging::MakeJobFor(state_.board, seed); }
   // The cells a check or a hint framed go: at a press on the board, and at the window's commands.
   void ClearFrames();
+  // The live check (JudgeCommands.cpp): the analysis of the problem on show, to run off the
+  // window's thread, whose settlement then goes to ShowSettlement. It is kept (Judgement().Settled)
+  // only while its problem is still the one on show: true when kept, false when dropped.
+  SettleJob LiveCheckJob() const { return Judging::SettleJobFor(state_.board); }
+  bool ShowSettlement(const SettleJob& job, solve::Settlement settlement);
   // The recovery copy (RecoveryCommands.cpp).
   // From now on unsaved work is copied to keeper (null: no copies). The keeper outlives the engine.
   void SetRecoveryKeeper(RecoveryKeeper* keeper) { recoveryKeeper_ = keeper; }
@@ -249,6 +254,9 @@ class Engine {
   // framed when it points at any; the cells framed, shown when they change.
   HintShown ShowHint(const solve::Verdict& verdict);
   void FrameCells(std::vector<Cell> cells);
+  // The walls or clues may have changed: when the problem's text is no longer the one the live
+  // check's analysis is of, the analysis goes and the window is told (Dialogue::ShowProblemChanged).
+  void NoteProblemChanged();
 
   // The input reader's parts (InputReader.cpp).
   void ReadPress(const PointerEvent& event);

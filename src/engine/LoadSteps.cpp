@@ -110,6 +110,7 @@ void Engine::EndLoad() {
   dialogue_.ShowLoading(false);
   ShowRedoState();
   if (load->Then) load->Then();
+  NoteProblemChanged();
 }
 
 void Engine::FinishLoad() {
