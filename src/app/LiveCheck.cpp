@@ -219,6 +219,11 @@ void LiveCheck::ShowMarks() {
   window_.boardPanel()->ShowSettledMarks(std::move(marks));
 }
 
+std::pair<QString, QString> LiveCheck::HelpRow() {
+  return {tr("自動検査  Ctrl+Shift+K"),
+          tr("問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")};
+}
+
 QString LiveCheck::StatusOf(const solve::Settlement& settlement) {
   switch (settlement.Kind) {
     case solve::VerdictKind::BadBoard: return tr("問題になっていません");

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "app/Settings.h"
 #include "engine/Judging.h"
@@ -54,6 +55,9 @@ class LiveCheck : public QObject {
   void FollowProblemChange();
   // The mode menu showed the other side: the marks and status show only in editing.
   void FollowMode();
+
+  // The help window's line: the keys, and what the live check does.
+  static std::pair<QString, QString> HelpRow();
 
   // What the status line says of settlement, in the window's language.
   static QString StatusOf(const solve::Settlement& settlement);
