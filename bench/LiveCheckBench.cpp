@@ -37,6 +37,8 @@ void LiveCheck_EventLatency_Open50x64(benchmark::State& state) {
   w.Form().ChooseMenuItem(0);
   LiveCheck& live = *w.Form().liveCheck();
   live.SetOn(true);
+  const int startedBefore = live.AnalysesStarted(), shownBefore = live.ResultsShown(),
+            droppedBefore = live.ResultsDropped();
   std::vector<double> gaps;
   int edits = 0;
   for (auto _ : state) {
@@ -78,9 +80,11 @@ void LiveCheck_EventLatency_Open50x64(benchmark::State& state) {
   state.counters["median_ms"] = gaps.empty() ? 0 : gaps[gaps.size() / 2];
   state.counters["max_ms"] = gaps.empty() ? 0 : gaps.back();
   state.counters["edits"] = edits;
-  state.counters["analyses"] = live.AnalysesStarted();
-  state.counters["shown"] = live.ResultsShown();
-  state.counters["dropped"] = live.ResultsDropped();
+  // Analyses handed out, and those whose result came back before the next edit (shown) or after
+  // it (dropped); the rest were cancelled and never came back.
+  state.counters["analyses"] = live.AnalysesStarted() - startedBefore;
+  state.counters["shown"] = live.ResultsShown() - shownBefore;
+  state.counters["dropped"] = live.ResultsDropped() - droppedBefore;
 }
 
 }  // namespace
