@@ -48,10 +48,11 @@ void BoardPanel::PaintSettledMarks(QPainter& painter) const {
         if (!cell.intersects(view)) continue;
         const QRect sign(cell.right() - inset - size + 1, cell.bottom() - inset - size + 1, size, size);
         painter.setBrush(ToQColor(palette_->CellColor(colour)));
+        const QRectF box = QRectF(sign).adjusted(0.5, 0.5, -0.5, -0.5);
         if (colour == csGreen)
-          painter.drawEllipse(QRectF(sign).adjusted(0.5, 0.5, -0.5, -0.5));
+          painter.drawEllipse(box);
         else
-          painter.drawRect(QRectF(sign).adjusted(1, 1, -1, -1));
+          painter.drawRect(box);
       }
     painter.restore();
   }
