@@ -109,6 +109,8 @@ void WindowEffects::ShowLoading(bool underWay) {
   window_.sizeChoice_->setEnabled(!underWay);
   window_.cluePicker_->setEnabled(!underWay);
   ApplyCommands();
+  // The board on show is being replaced: the live check's marks go with the old one at once.
+  if (underWay && window_.liveCheck_) window_.liveCheck_->FollowProblemChange();
 }
 
 void WindowEffects::ShowTime(const std::string& caption) { window_.ShowPlayTime(FromUtf8Bytes(caption)); }
