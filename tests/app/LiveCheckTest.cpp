@@ -175,26 +175,32 @@ TEST_F(LiveCheckTest, AProblemWithoutSolutionSaysSoAndMarksNoColour) {
 }
 
 TEST_F(LiveCheckTest, RapidEditsShowOnlyTheNewestAnalysis) {
-  // The built-in 50 x 64 problem, whose analysis takes long enough to be overtaken.
+  // An empty 50 x 64 board: one room without a number, whose analysis takes far longer than the
+  // moment between two edits here.
   form->ChooseMenuItem(0);
+  NewPuzzle(3);
   live().SetOn(true);
-  std::vector<std::string> shownTexts;
-  QObject::connect(&live(), &LiveCheck::settlementShown, [&] { shownTexts.push_back(e().Judgement().SettledText()); });
-  ASSERT_TRUE(WaitUntil([&] { return live().AnalysesStarted() == 1; }));
-  const std::string original = ProblemTextOf(e().View().board);
-  // Each edit comes while the analysis of the one before runs: the clue of (1, 1) and back.
-  for (int k = 0; k < 6; ++k) {
+  // Whenever a result is shown, whether it is of the problem on show then.
+  std::vector<std::pair<std::string, bool>> shown;
+  QObject::connect(&live(), &LiveCheck::settlementShown, [&] {
+    shown.emplace_back(e().Judgement().SettledText(),
+                       e().Judgement().SettledText() == ProblemTextOf(e().View().board));
+  });
+  // Each edit (a different clue each time) comes while the analysis of the one before runs.
+  for (int k = 1; k <= 6; ++k) {
     const int started = live().AnalysesStarted();
-    SetClue(1, 1, k % 2 == 0 ? 35 : 36);
     ASSERT_TRUE(WaitUntil([&] { return live().AnalysesStarted() > started; }));
+    SetClue(1, 1, k);
   }
-  SetClue(2, 2, 35);
+  // The newest: a clue that leaves a single solution, quickly found.
+  SetClue(1, 1, 0);
   const std::string newest = ProblemTextOf(e().View().board);
-  ASSERT_NE(newest, original);
   WaitForSettlement();
-  // Whatever came back earlier was dropped unseen.
-  ASSERT_EQ(shownTexts.size(), 1u) << live().ResultsDropped() << " dropped";
-  EXPECT_EQ(shownTexts.front(), newest);
+  ASSERT_FALSE(shown.empty());
+  for (const auto& [text, current] : shown) EXPECT_TRUE(current) << "an older analysis was shown";
+  EXPECT_EQ(shown.back().first, newest);
+  EXPECT_EQ(live().AnalysesStarted(), 7);
+  EXPECT_EQ(shown.size(), 1u) << "an analysis of an empty 50 x 64 board came back before the next edit";
   EXPECT_NE(StatusText(), QStringLiteral("調べています…"));
 }
 
