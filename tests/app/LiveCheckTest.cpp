@@ -87,6 +87,12 @@ TEST_F(LiveCheckTest, ToggleIsOffByDefaultNamedWithItsKeyAndHeardWithItsState) {
   EXPECT_FALSE(toggle->isChecked());
   EXPECT_FALSE(accessible->state().checked);
   EXPECT_FALSE(Label("LabelLiveCheck")->isVisible());
+  // Focused, Space and Enter press it as they press every button.
+  toggle->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(toggle, Qt::Key_Space);
+  EXPECT_TRUE(toggle->isChecked());
+  QTest::keyClick(toggle, Qt::Key_Return);
+  EXPECT_FALSE(toggle->isChecked());
 }
 
 TEST_F(LiveCheckTest, TheToggleIsRememberedAcrossStarts) {
