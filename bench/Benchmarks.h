@@ -13,5 +13,6 @@ void RegisterPaintBenchmarks(FillRatioReporter& reporter);
 void RegisterPlayBenchmarks(FillRatioReporter& reporter);
 void RegisterCoreBenchmarks(FillRatioReporter& reporter);
 void RegisterSolveBenchmarks(FillRatioReporter& reporter);
+void RegisterLiveCheckBenchmarks(FillRatioReporter& reporter);
 
 }  // namespace kabefuda::bench

@@ -7,7 +7,8 @@
 # PNG; no window manager runs, so the window shows at its design size in the top-left corner,
 # and the picture is cut to it, or to CROP (screen pixels). SCALE runs the program at that device
 # pixel ratio (QT_SCALE_FACTOR) on a screen large enough for it. Settings and recovery copies go
-# to a scratch folder.
+# to a scratch folder; LIVE_CHECK=1 starts the program with 自動検査 on there, e.g.
+#   LIVE_CHECK=1 bash scripts/screenshot.sh docs/live-check.png --edit puzzles/Kabefuda001_.txt
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$1
@@ -19,6 +20,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/fb"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+if [ "${LIVE_CHECK:-0}" = 1 ]; then
+  mkdir -p "$work/config/kabefuda"
+  printf '[judge]\nlive-check=true\n' >"$work/config/kabefuda/kabefuda.conf"
+fi
 scale=${SCALE:-1}
 if [ "$scale" != 1 ]; then export QT_SCALE_FACTOR="$scale"; fi
 screen="$((1024 * scale))x$((640 * scale))"

@@ -805,6 +805,53 @@ Undo takes the board back to where it was before.</translation>
     </message>
 </context>
 <context>
+    <name>kabefuda::LiveCheck</name>
+    <message>
+        <source>自動検査</source>
+        <translation>Live check</translation>
+    </message>
+    <message>
+        <source>編集のたびに，決まるマスと解の数を調べて盤に示します</source>
+        <translation>After every edit, finds the cells the problem settles and whether its solution is unique, and shows them on the board</translation>
+    </message>
+    <message>
+        <source>調べています…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>問題になっていません</source>
+        <translation>Not a valid problem</translation>
+    </message>
+    <message>
+        <source>解なし</source>
+        <translation>No solution</translation>
+    </message>
+    <message>
+        <source>レベル不明</source>
+        <translation>level unknown</translation>
+    </message>
+    <message>
+        <source>解はただ一つ（%1）</source>
+        <translation>One solution (%1)</translation>
+    </message>
+    <message>
+        <source>解が複数（未定 %1 マス）</source>
+        <translation>Several solutions (%1 cells open)</translation>
+    </message>
+    <message>
+        <source>時間切れ（分かったところまで）</source>
+        <translation>Out of time (what was found so far)</translation>
+    </message>
+    <message>
+        <source>自動検査  Ctrl+Shift+K</source>
+        <translation>Live check  Ctrl+Shift+K</translation>
+    </message>
+    <message>
+        <source>問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）</source>
+        <translation>Compose: after every edit, marks the colour of each settled cell with a small sign and says under Check how many solutions there are (press again to stop)</translation>
+    </message>
+</context>
+<context>
     <name>kabefuda::LongWork</name>
     <message>
         <source>中止</source>

@@ -16,6 +16,7 @@
 
 #include "app/CommandPanels.h"
 #include "app/HelpText.h"
+#include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 #include "view/BoardPanel.h"
 
@@ -102,11 +103,16 @@ const HelpRow AddedRows[] = {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", text); }
 
+QString RowOf(const QString& keys, const QString& what) {
+  return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
+}
+
+// The table of rows, then the rows of more, already translated (commands whose texts are their own).
 template <size_t N>
-QString TableOf(const HelpRow (&rows)[N]) {
+QString TableOf(const HelpRow (&rows)[N], const QList<std::pair<QString, QString>>& more = {}) {
   QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
-  for (const HelpRow& row : rows)
-    html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(Tr(row.Keys).toHtmlEscaped(), Tr(row.What).toHtmlEscaped());
+  for (const HelpRow& row : rows) html += RowOf(Tr(row.Keys), Tr(row.What));
+  for (const auto& [keys, what] : more) html += RowOf(keys, what);
   return html + QStringLiteral("</table>");
 }
 
@@ -125,7 +131,7 @@ QString HelpHtml() {
   html += Section(Tr("盤を選んでいるときのキー"));
   html += TableOf(BoardKeyRows);
   html += Section(Tr("追加の命令（ボタンとキー）"));
-  html += TableOf(AddedRows);
+  html += TableOf(AddedRows, {LiveCheck::HelpRow()});
   return html;
 }
 

@@ -1,6 +1,7 @@
 // The commands that judge a board, added below the existing controls:
 //
 //   PanelJudge   (editing, under the size choice)  検査: is the problem sound? | 問題を作る: a new one
+//                                                  自動検査 and its status line (LiveCheck.h)
 //   PanelHint    (play, under PanelRedo)           ヒント: what follows next on the board as it stands
 //
 // Judging and making are the engine's judging service (engine/Judging.h); the work it hands out
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "app/CommandPanels.h"
+#include "app/LiveCheck.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
 #include "app/Translation.h"
@@ -43,6 +45,7 @@ void MainWindow::ConnectJudgePanels() {
   connect(checkButton_, &QPushButton::clicked, this, [this] { ButtonCheckClick(); });
   connect(makeButton_, &QPushButton::clicked, this, [this] { ButtonMakeClick(); });
   connect(hintButton_, &QPushButton::clicked, this, [this] { ButtonHintClick(); });
+  liveCheck_ = new LiveCheck(*this, *judgePanel_);
   AddShortcut(this, checkButton_, {QKeySequence(Qt::CTRL | Qt::Key_K)},
               tr("問題の解がただ一つかを調べ，違うところを盤に示します"));
   AddShortcut(this, makeButton_, {QKeySequence(Qt::CTRL | Qt::Key_M)},

@@ -47,6 +47,7 @@ namespace kabefuda {
 
 class BoardPanel;
 class RadioGroup;
+class LiveCheck;
 class LongWork;
 class WindowEffects;
 
@@ -97,6 +98,8 @@ class MainWindow : public QMainWindow {
   void ButtonMakeClick();
   // The check, the hint or the making under way, with its progress dialog; null when none.
   LongWork* RunningWork() const { return longWork_; }
+  // 自動検査, its toggle and status line in the judge panel (LiveCheck.h).
+  LiveCheck* liveCheck() const { return liveCheck_; }
   void ButtonPrintClick();
   // 新しい問題 and 答えを見る (NewPuzzlePanel.cpp). The chooser asks for the size and level;
   // without one set, the dialog with this run's last choice.
@@ -269,6 +272,7 @@ class MainWindow : public QMainWindow {
   // The last picture choice, proposed again.
   PictureChoice pictureChoice_;
   LongWork* longWork_ = nullptr;
+  LiveCheck* liveCheck_ = nullptr;
 };
 
 }  // namespace kabefuda

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 #include "files/FileBytes.h"
 #include "platform/RadioGroup.h"
@@ -25,6 +26,7 @@ void MainWindow::RadioGroupMenuClick() {
   hintPanel_->setVisible(modeChoice_->ItemIndex() == 1);
   newPuzzlePanel_->setVisible(modeChoice_->ItemIndex() == 1);
   ClearJudgement();
+  liveCheck_->FollowMode();
 }
 
 void MainWindow::ChooseMenuItem(int index) {

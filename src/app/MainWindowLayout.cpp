@@ -1,5 +1,6 @@
 // The main window's layout: every control with its name, caption, place, font and colours, the
 // command buttons in the order of their mask bits, and the wiring of each control to its handler.
+#include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 
 #include <QApplication>
@@ -132,6 +133,9 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System>
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  // Its worker ends first, while the engine it reads is still there.
+  delete liveCheck_;
+  liveCheck_ = nullptr;
   // The board panel paints from the engine's board: it goes before the engine does.
   delete takeCentralWidget();
 }

@@ -4,6 +4,7 @@
 // the wrong kind) for nothing remembered:
 //
 //   view/palette        PaletteSetting (PaletteSetting.h)
+//   judge/live-check    whether 自動検査 is on (LiveCheckSetting, LiveCheck.h)
 //   window/geometry     the window's place and size, maximised or not (WindowSettings)
 //   view/zoom           the track bar's zoom when the program last closed (WindowSettings)
 //   folders/<dialog>    the folder of the file last chosen in each file dialog

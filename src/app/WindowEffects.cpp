@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/DataFolders.h"
+#include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 #include "app/RefusalNotice.h"
 #include "app/Translation.h"
@@ -110,6 +111,8 @@ void WindowEffects::ShowLoading(bool underWay) {
   window_.sizeChoice_->setEnabled(!underWay);
   window_.cluePicker_->setEnabled(!underWay);
   ApplyCommands();
+  // The board on show is being replaced: the live check's marks go with the old one at once.
+  if (underWay && window_.liveCheck_) window_.liveCheck_->FollowProblemChange();
 }
 
 void WindowEffects::ShowTime(const std::string& caption) { window_.ShowPlayTime(FromUtf8Bytes(caption)); }
@@ -153,6 +156,10 @@ void WindowEffects::ShowFramedCells(const std::vector<Cell>& cells) {
   points.reserve(cells.size());
   for (const Cell& cell : cells) points.emplace_back(cell.Col, cell.Row);
   window_.boardPanel_->SetHighlight(std::move(points));
+}
+
+void WindowEffects::ShowProblemChanged() {
+  if (window_.liveCheck_) window_.liveCheck_->FollowProblemChange();
 }
 
 std::optional<std::string> WindowEffects::ChooseFileToOpen() {

@@ -54,6 +54,7 @@ class WindowEffects : public Effects {
   void OfferCluePickerAtCursor(Cell cell) override;
   void ShowCursor(std::optional<Cell> cell) override;
   void ShowFramedCells(const std::vector<Cell>& cells) override;
+  void ShowProblemChanged() override;
   std::optional<std::string> ChooseFileToOpen() override;
   std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override;
   double Now() override;

@@ -13,6 +13,7 @@
 #include "app/DesktopIdentity.h"
 #include "app/EndSignals.h"
 #include "app/MainWindow.h"
+#include "app/LiveCheck.h"
 #include "app/PaletteSetting.h"
 #include "app/SessionRecovery.h"
 #include "app/Settings.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[]) {
   kabefuda::MainWindow FormMain(std::make_unique<kabefuda::FolderRememberingDialogs>(settings));
   kabefuda::PaletteSetting palette(FormMain, settings);
   FormMain.SetNewPuzzleChooser(kabefuda::DialogNewPuzzleChooser(settings));
+  kabefuda::LiveCheckSetting liveCheck(*FormMain.liveCheck(), settings);
   kabefuda::SessionRecovery recovery(FormMain, kabefuda::DefaultRecoveryFolder());
   kabefuda::EndSignals endSignals(FormMain);
   // For play, as a file manager's open asks; --edit opens it for editing.

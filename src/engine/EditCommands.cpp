@@ -15,6 +15,7 @@ void Engine::RunBeginEdgeDrag(BoardPoint at) {
   if (!kabefuda::BeginEdgeDrag(state_.board, state_.edit, repaints_, at.X, at.Y)) return;
   state_.Modified = true;
   SetCommandEnabled(Command::Save, true);
+  NoteProblemChanged();
 }
 
 void Engine::RunContinueEdgeDrag(BoardPoint at) {
@@ -25,6 +26,7 @@ void Engine::RunEndEdgeDrag() {
   kabefuda::EndEdgeDrag(state_.edit);
   state_.Modified = true;
   NoteWorkChanged();
+  NoteProblemChanged();
 }
 
 void Engine::BeginCluePick(Cell cell) { kabefuda::BeginCluePick(state_.edit, cell.Row, cell.Col); }
@@ -34,6 +36,7 @@ void Engine::RunChooseClue(int itemIndex) {
   state_.Modified = true;
   SetCommandEnabled(Command::Save, true);
   NoteWorkChanged();
+  NoteProblemChanged();
 }
 
 bool Engine::RunBeginNewPuzzle() {
@@ -58,6 +61,7 @@ void Engine::RunChooseBoardSize(int sizeIndex) {
   ShowRedoState();
   // The old work was given up for an empty board, which holds nothing to bring back yet.
   DiscardRecoveryCopy();
+  NoteProblemChanged();
 }
 
 }  // namespace kabefuda

@@ -79,6 +79,10 @@ class Dialogue {
   virtual void ShowCursor(std::optional<Cell> /*cell*/) {}
   // The cells a check or a hint frames on the board (Judging.h), none when cells is empty.
   virtual void ShowFramedCells(const std::vector<Cell>& cells) = 0;
+  // The problem on show changed (a wall, a clue, a new board, a load of any kind), and the live
+  // check's analysis of it went (Judging::Settled): the window may start another. Raised once the
+  // change is whole and no load is under way. Nothing by default.
+  virtual void ShowProblemChanged() {}
 
   // File dialogs. A chosen file also moves the current folder to the file's folder, since the
   // records file and the answer file are named relative to it. Empty when cancelled.

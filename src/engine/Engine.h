@@ -221,6 +221,11 @@ class Engine {
                                              solve::Difficulty level);
   // The solution is offered while the game runs and no text loads, as a hint is.
   bool CanShowSolution() const { return CanHint(); }
+  // The live check (JudgeCommands.cpp): the analysis of the problem on show, to run off the
+  // window's thread, whose settlement then goes to ShowSettlement. It is kept (Judgement().Settled)
+  // only while its problem is still the one on show: true when kept, false when dropped.
+  SettleJob LiveCheckJob() const { return Judging::SettleJobFor(state_.board); }
+  bool ShowSettlement(const SettleJob& job, solve::Settlement settlement);
   // The recovery copy (RecoveryCommands.cpp).
   // From now on unsaved work is copied to keeper (null: no copies). The keeper outlives the engine.
   void SetRecoveryKeeper(RecoveryKeeper* keeper) { recoveryKeeper_ = keeper; }
@@ -294,6 +299,9 @@ class Engine {
   // framed when it points at any; the cells framed, shown when they change.
   HintShown ShowHint(const solve::Verdict& verdict);
   void FrameCells(std::vector<Cell> cells);
+  // The walls or clues may have changed: when the problem's text is no longer the one the live
+  // check's analysis is of, the analysis goes and the window is told (Dialogue::ShowProblemChanged).
+  void NoteProblemChanged();
 
   // The input reader's parts (InputReader.cpp).
   void ReadPress(const PointerEvent& event);

@@ -38,6 +38,19 @@ void Engine::FrameCells(std::vector<Cell> cells) {
   dialogue_.ShowFramedCells(judging_.Framed());
 }
 
+bool Engine::ShowSettlement(const SettleJob& job, solve::Settlement settlement) {
+  if (IsLoading() || job.ProblemText != ProblemTextOf(state_.board)) return false;
+  judging_.ShowSettlement(job.ProblemText, std::move(settlement));
+  return true;
+}
+
+void Engine::NoteProblemChanged() {
+  // A drag's release or a clue set again to what it was changes nothing: the analysis stays.
+  if (judging_.Settled() && judging_.SettledText() == ProblemTextOf(state_.board)) return;
+  judging_.ForgetSettlement();
+  dialogue_.ShowProblemChanged();
+}
+
 bool Engine::RunInstallMadeProblem(const Board& made) {
   // Through the text, as a saved problem is opened: the rooms are built and checked, the view
   // fitted and the board painted exactly as for a file.

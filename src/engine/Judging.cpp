@@ -19,6 +19,10 @@ MadeProblem LevelJob::Run(const solve::Limits& limits) const {
   return made;
 }
 
+solve::Settlement SettleJob::Run(const solve::Limits& limits) const {
+  return solve::FindSettledCells(*Problem, limits);
+}
+
 JudgeJob Judging::JobFor(const Board& board) {
   auto copy = std::make_shared<Board>();
   copy->CopyInUseFrom(board);
@@ -26,6 +30,21 @@ JudgeJob Judging::JobFor(const Board& board) {
 }
 
 MakeJob Judging::MakeJobFor(const Board& board, uint64_t seed) { return {board.Rows, board.Cols, seed}; }
+
+SettleJob Judging::SettleJobFor(const Board& board) {
+  const JudgeJob job = JobFor(board);
+  return {job.Problem, job.ProblemText};
+}
+
+void Judging::ShowSettlement(std::string problemText, solve::Settlement settlement) {
+  settledText_ = std::move(problemText);
+  settled_ = std::make_shared<const solve::Settlement>(std::move(settlement));
+}
+
+void Judging::ForgetSettlement() {
+  settledText_.clear();
+  settled_.reset();
+}
 
 std::vector<Cell> Judging::CellsOfCheck(const solve::Verdict& verdict) {
   switch (verdict.Kind) {

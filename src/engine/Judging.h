@@ -16,6 +16,7 @@
 #include "board/Board.h"
 #include "board/Positions.h"
 #include "solve/Judge.h"
+#include "solve/SettledCells.h"
 
 namespace kabefuda {
 
@@ -26,6 +27,14 @@ struct JudgeJob {
   std::string ProblemText;
   // Runs on any thread; stops within a tenth of a second when limits say so.
   solve::Verdict Run(const solve::Limits& limits) const;
+};
+
+// The live check's analysis to run: the cells settled in every solution of a copy of the problem
+// on show, safe to read on any thread.
+struct SettleJob {
+  std::shared_ptr<const Board> Problem;
+  std::string ProblemText;  // what the settlement is of
+  solve::Settlement Run(const solve::Limits& limits) const;
 };
 
 // Making a problem with a unique solution of a board's size, on any thread.
@@ -65,6 +74,7 @@ class Judging {
   // The job that judges board's problem (walls and clues; cell states are ignored).
   static JudgeJob JobFor(const Board& board);
   static MakeJob MakeJobFor(const Board& board, uint64_t seed);
+  static SettleJob SettleJobFor(const Board& board);
   // The cells a check frames: where two solutions differ, where reasoning met the contradiction,
   // or the cells of faulty rooms; none for a unique or a stopped verdict.
   static std::vector<Cell> CellsOfCheck(const solve::Verdict& verdict);
@@ -102,6 +112,12 @@ class Judging {
     solutionShown_ = true;
     hintUsed_ = true;
   }
+  // The live check's analysis on show: the settlement of the problem whose text is SettledText,
+  // null when none. Shared, so that the painter may hold it while the next one replaces it.
+  const std::shared_ptr<const solve::Settlement>& Settled() const { return settled_; }
+  const std::string& SettledText() const { return settledText_; }
+  void ShowSettlement(std::string problemText, solve::Settlement settlement);
+  void ForgetSettlement();
 
   // The cells a check or a hint frames on the board now; empty when none.
   const std::vector<Cell>& Framed() const { return framed_; }
@@ -113,6 +129,8 @@ class Judging {
   bool hintUsed_ = false;
   bool solutionShown_ = false;
   std::vector<Cell> framed_;
+  std::string settledText_;
+  std::shared_ptr<const solve::Settlement> settled_;
 };
 
 }  // namespace kabefuda

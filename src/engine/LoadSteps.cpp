@@ -46,6 +46,8 @@ void Engine::InstallPuzzle(const DecodedPuzzle& puzzle, std::function<void()> th
   load_->Seconds = puzzle.Seconds;
   load_->Moves = puzzle.Moves;
   load_->Then = std::move(then);
+  // The live check's analysis is of the problem being replaced; the end of the load says so.
+  judging_.ForgetSettlement();
   dialogue_.ShowLoading(true);
   // The work on show is replaced: its moves, its hint and its recovery copy go with it.
   ForgetMoves();
@@ -110,6 +112,7 @@ void Engine::EndLoad() {
   dialogue_.ShowLoading(false);
   ShowRedoState();
   if (load->Then) load->Then();
+  NoteProblemChanged();
 }
 
 void Engine::FinishLoad() {

@@ -20,11 +20,12 @@ void BoardPanel::SetHighlight(std::vector<QPoint> cells) {
 
 void BoardPanel::UpdateOverlay() {
   if (!boardImage_) return;
-  if (highlight_.empty() && !cursor_ && !flashedCell_) {
+  if (highlight_.empty() && settledMarks_.Empty() && !cursor_ && !flashedCell_) {
     boardImage_->SetOverlay({});
     return;
   }
   boardImage_->SetOverlay([this](QPainter& painter) {
+    PaintSettledMarks(painter);
     PaintHighlight(painter);
     PaintFlash(painter);
     PaintCursor(painter);

@@ -29,6 +29,17 @@ namespace kabefuda {
 class BoardAnnouncer;
 class PlotSurface;
 
+// What the live check shows over the board (SettledMarks.cpp): the colour each settled cell must
+// take, and the cells framed where a contradiction lies or a room is faulty.
+struct SettledMarks {
+  int Rows = 0;
+  int Cols = 0;
+  // Rows * Cols, row-major: csGreen or csYellow for a settled cell, csWhite for none.
+  std::vector<CellColour> Colours;
+  std::vector<QPoint> Framed;  // QPoint(column j, row i)
+  bool Empty() const { return Colours.empty() && Framed.empty(); }
+};
+
 class BoardPanel : public QWidget {
   Q_OBJECT
 
@@ -58,6 +69,11 @@ class BoardPanel : public QWidget {
   void SetHighlight(std::vector<QPoint> cells);
   void ClearHighlight();
   const std::vector<QPoint>& Highlight() const { return highlight_; }
+
+  // The live check's marks, painted on screen over the board and never into its picture; empty
+  // marks put them away. Marks made for another size than the board's are not painted.
+  void ShowSettledMarks(SettledMarks marks);
+  const SettledMarks& SettledMarksShown() const { return settledMarks_; }
 
   // A move on cell (QPoint(column j, row i)) was refused, for why (a sentence in the window's
   // language): the cell flashes on screen for a moment, and the board's accessible description
@@ -170,6 +186,7 @@ class BoardPanel : public QWidget {
   bool fitting_ = false;
   const Palette* palette_ = &StandardPalette();
   std::vector<QPoint> highlight_;
+  SettledMarks settledMarks_;
   std::optional<QPoint> flashedCell_;
   QString restingDescription_;
   QTimer* flashTimer_ = nullptr;
@@ -179,10 +196,12 @@ class BoardPanel : public QWidget {
   // DrawBoard is under way: its cells are announced together at its end.
   bool paintingBoard_ = false;
   void PaintHighlight(QPainter& painter) const;
+  void PaintSettledMarks(QPainter& painter) const;
   void PaintCursor(QPainter& painter) const;
   void PaintFlash(QPainter& painter) const;
   void EndFlash();
-  // What is painted over the board on screen: the framed cells, the flash and the cursor.
+  // What is painted over the board on screen: the live check's marks, the framed cells, the flash
+  // and the cursor.
   void UpdateOverlay();
   // The pixel rectangle of cell (column x, row y) on BoardImage, its lines included.
   QRect CellPixels(const QPoint& cell) const;

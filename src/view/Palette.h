@@ -37,6 +37,10 @@ struct Palette {
   // The frame around cells a check or a hint points at, drawn over a white halo so that it shows
   // on every cell colour and on the background.
   TColor Highlight = 0x00FF00FF;  // magenta
+  // The outline of the live check's marks (a disc of the green cells' colour for a cell that must
+  // be green, a square of the yellow cells' colour for one that must be yellow): dark, so that a
+  // mark shows on the white cells of the editor and its fill shows inside it, whatever the eyes.
+  TColor MarkOutline = 0x00303030;
 
   TColor CellColor(int state) const { return Cells[static_cast<size_t>(Slot(state))]; }
   TColor ClueColor(bool open, int state) const {

@@ -64,7 +64,7 @@ TEST_F(KeyboardTest, TabVisitsTheColumnFromTopToBottomThenTheBoardAndTheZoomSlid
   const QStringList expectedEditing = {
       QStringLiteral("RadioGroupMenu/問題編集"), QStringLiteral("ButtonOpen"),    QStringLiteral("ButtonNew"),
       QStringLiteral("ButtonSave"),              QStringLiteral("ButtonCheck"),   QStringLiteral("ButtonMake"),
-      QStringLiteral("ButtonPalette"),           QStringLiteral("ButtonExport"),  QStringLiteral("ButtonPrint"),
+      QStringLiteral("ButtonLiveCheck"),         QStringLiteral("ButtonPalette"),           QStringLiteral("ButtonExport"),  QStringLiteral("ButtonPrint"),
       QStringLiteral("ButtonHelp"),              QStringLiteral("ButtonSetsumei"), QStringLiteral("ButtonClose"),
       QStringLiteral("BoardImage"),              QStringLiteral("ZoomSlider")};
   // Disabled buttons are passed over; whatever is enabled comes in this order.

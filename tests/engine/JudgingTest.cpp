@@ -105,5 +105,69 @@ TEST_F(JudgingTest, NoHintWithoutAGameRunning) {
   EXPECT_TRUE(engine->Judgement().Framed().empty());
 }
 
+// The live check's side of the service: the engine says when the problem changed and keeps an
+// analysis only for the problem on show.
+class ProblemChangeEffects : public FakeEffects {
+ public:
+  int Changes = 0;
+  void ShowProblemChanged() override { ++Changes; }
+};
+
+class LiveCheckEngineTest : public ::testing::Test {
+ protected:
+  ProblemChangeEffects fx;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+
+  void SetClue(int i, int j, int item) {
+    engine->BeginCluePick({i, j});
+    engine->ChooseClue(item);
+  }
+  // A press and release on the edge between (1, 1) and (1, 2) of a 1 x 3 board: its wall toggles.
+  void ToggleFirstWall() {
+    engine->BeginEdgeDrag({-1, 0});
+    engine->EndEdgeDrag();
+  }
+};
+
+TEST_F(LiveCheckEngineTest, EveryKindOfChangeToTheProblemIsSaid) {
+  ASSERT_TRUE(testing::LoadLines(*engine, fx, Several1x3, false));
+  EXPECT_EQ(fx.Changes, 1) << "a load";
+  SetClue(1, 1, 0);
+  EXPECT_EQ(fx.Changes, 2) << "a clue";
+  ToggleFirstWall();
+  EXPECT_GE(fx.Changes, 3) << "a wall";
+  const int beforeSize = fx.Changes;
+  engine->ChooseBoardSize(0);
+  EXPECT_EQ(fx.Changes, beforeSize + 1) << "a new board";
+  ASSERT_TRUE(testing::LoadLines(*engine, fx, Unique1x3, false));
+  const int beforeMade = fx.Changes;
+  ASSERT_TRUE(engine->InstallMadeProblem(engine->View().board));
+  testing::FinishLoading(*engine, fx);
+  EXPECT_EQ(fx.Changes, beforeMade + 1) << "a made problem";
+}
+
+TEST_F(LiveCheckEngineTest, AnAnalysisIsKeptOnlyForTheProblemOnShowAndGoesWithTheNextChange) {
+  ASSERT_TRUE(testing::LoadLines(*engine, fx, Several1x3, false));
+  const SettleJob old = engine->LiveCheckJob();
+  SetClue(1, 1, 0);
+  // An analysis of the problem before the edit is dropped.
+  EXPECT_FALSE(engine->ShowSettlement(old, old.Run({})));
+  EXPECT_EQ(engine->Judgement().Settled(), nullptr);
+
+  const SettleJob now = engine->LiveCheckJob();
+  ASSERT_TRUE(engine->ShowSettlement(now, now.Run({})));
+  ASSERT_NE(engine->Judgement().Settled(), nullptr);
+  EXPECT_EQ(engine->Judgement().Settled()->Kind, solve::VerdictKind::Unique);
+  // Setting the clue it already has changes nothing: the analysis stays, nothing is said.
+  const int changes = fx.Changes;
+  SetClue(1, 1, 0);
+  EXPECT_EQ(fx.Changes, changes);
+  EXPECT_NE(engine->Judgement().Settled(), nullptr);
+  // A wall does change it.
+  ToggleFirstWall();
+  EXPECT_GT(fx.Changes, changes);
+  EXPECT_EQ(engine->Judgement().Settled(), nullptr);
+}
+
 }  // namespace
 }  // namespace kabefuda

@@ -1,0 +1,118 @@
+// 自動検査 (the live check) of the editor: while it is on, every change to the problem starts, after
+// a short pause, an analysis of which cells the problem already settles (solve/SettledCells.h),
+// off the window's thread; the board then shows each settled cell's colour as a small mark, the
+// cells of a contradiction or of a faulty room framed, and the judge panel a one-line status.
+//
+// The engine says when the problem changed (Dialogue::ShowProblemChanged) and keeps the analysis
+// on show (Judging::Settled); this object owns the toggle and the status line in the judge panel,
+// the pause and one long-lived worker thread. A newer change cancels the analysis under way, and
+// a result that comes back for anything but the newest change is dropped (sequence numbers), so
+// the window never shows an older analysis and never waits for one. Only the program's end waits
+// for the worker, which a cancel stops within a tenth of a second.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "app/Settings.h"
+#include "engine/Judging.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace kabefuda {
+
+class MainWindow;
+class LiveAnalysisWorker;
+
+class LiveCheck : public QObject {
+  Q_OBJECT
+
+ public:
+  // The pause after the last change before an analysis starts: a drag or a quick run of clues
+  // starts one analysis, not one a change.
+  static constexpr int PauseMs = 150;
+  // An analysis that runs longer shows what it found so far.
+  static constexpr double TimeLimitSeconds = 10;
+
+  // Adds the toggle and the status line to judgePanel, a row each below its buttons, and the
+  // toggle's shortcut (Ctrl+Shift+K) to window. Off until SetOn.
+  LiveCheck(MainWindow& window, QFrame& judgePanel);
+  // Stops the analysis under way and waits for the worker to end: the program is ending.
+  ~LiveCheck() override;
+
+  QPushButton* Toggle() const { return toggle_; }
+  QLabel* Status() const { return status_; }
+  bool IsOn() const;
+  void SetOn(bool on);
+
+  // The engine's notice: the problem on show changed, its analysis went.
+  void FollowProblemChange();
+  // The mode menu showed the other side: the marks and status show only in editing.
+  void FollowMode();
+
+  // The help window's line: the keys, and what the live check does.
+  static std::pair<QString, QString> HelpRow();
+
+  // What the status line says of settlement, in the window's language.
+  static QString StatusOf(const solve::Settlement& settlement);
+
+  // Counts for tests and benchmarks: analyses handed to the worker, results shown, results dropped
+  // because a newer change came first.
+  int AnalysesStarted() const { return started_; }
+  int ResultsShown() const { return shown_; }
+  int ResultsDropped() const { return dropped_; }
+
+ signals:
+  // The toggle was turned on or off (by the user, a shortcut or SetOn).
+  void switched(bool on);
+  // An analysis' result is on show.
+  void settlementShown();
+
+ private:
+  // On, and the judge panel on show (editing).
+  bool Active() const;
+  // Shows the analysis kept for the problem on show, or starts one after the pause; puts the
+  // marks and status away when not active.
+  void Refresh();
+  void Schedule();
+  void StartAnalysis();
+  void TakeResult(uint64_t sequence, const SettleJob& job, solve::Settlement settlement);
+  void ShowStatus(const QString& text);
+  // The marks of the kept analysis on the board, or none.
+  void ShowMarks();
+  // Every analysis asked for so far is out of date.
+  void Supersede();
+
+  MainWindow& window_;
+  QFrame& judgePanel_;
+  QPushButton* toggle_ = nullptr;
+  QLabel* status_ = nullptr;
+  QTimer pause_;
+  std::unique_ptr<LiveAnalysisWorker> worker_;
+  // The newest change; a result of any other is dropped.
+  uint64_t sequence_ = 0;
+  int started_ = 0;
+  int shown_ = 0;
+  int dropped_ = 0;
+};
+
+// Remembers whether the live check is on across starts ("judge/live-check": true or false; off
+// when nothing is remembered). main() installs one; a window without it starts with it off.
+class LiveCheckSetting : public QObject {
+  Q_OBJECT
+
+ public:
+  LiveCheckSetting(LiveCheck& check, std::shared_ptr<SettingsFile> settings);
+  static bool Remembered(const SettingsFile& settings);
+
+ private:
+  std::shared_ptr<SettingsFile> settings_;
+};
+
+}  // namespace kabefuda

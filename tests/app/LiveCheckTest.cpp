@@ -1,0 +1,252 @@
+// 自動検査 (the live check) through the real window: the toggle and its setting, what an edit
+// shows (settled marks, frames, the status line), that a newer edit drops an older analysis, and
+// that the marks stay on screen only, out of pictures and the board's canvas.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include "app/LiveCheck.h"
+#include "files/PuzzleText.h"
+#include "platform/Color.h"
+#include "support/FormFixture.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::FormTest;
+
+// 1 x 3, one room without a number: all yellow, or one green at either end; the middle cell is
+// yellow in every solution.
+const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "+-----+"};
+// 1 x 2, one room numbered 2: two greens side by side, never allowed.
+const std::vector<std::string> None1x2 = {"   1   2", "+---+", "|2  |", "+---+"};
+
+class LiveCheckTest : public FormTest {
+ protected:
+  LiveCheck& live() { return *form->liveCheck(); }
+  // Runs the event loop until done() holds, a minute at most.
+  template <typename Done>
+  bool WaitUntil(Done done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+  }
+  // Waits for the analysis of the problem on show to be shown.
+  void WaitForSettlement() {
+    const int before = live().ResultsShown();
+    ASSERT_TRUE(WaitUntil([&] { return live().ResultsShown() > before; })) << "no analysis came back";
+  }
+  void EditProblem(const std::vector<std::string>& lines) {
+    form->ChooseMenuItem(0);
+    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
+    ASSERT_EQ(e().View().Mode, ProgramMode::Editing);
+  }
+  // Sets cell (i, j)'s clue as the picker does (36: none).
+  void SetClue(int i, int j, int item) {
+    e().BeginCluePick({i, j});
+    e().ChooseClue(item);
+  }
+  QString StatusText() { return Label("LabelLiveCheck")->text(); }
+  CellColour MarkAt(int i, int j) {
+    const SettledMarks& marks = panel()->SettledMarksShown();
+    if (marks.Colours.empty()) return csWhite;
+    return marks.Colours[static_cast<size_t>((i - 1) * marks.Cols + (j - 1))];
+  }
+  // What the screen shows of the board image.
+  QImage Screen() { return image()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(LiveCheckTest, ToggleIsOffByDefaultNamedWithItsKeyAndHeardWithItsState) {
+  QPushButton* toggle = Button("ButtonLiveCheck");
+  EXPECT_EQ(toggle->parentWidget(), Panel("PanelJudge"));
+  EXPECT_TRUE(toggle->isCheckable());
+  EXPECT_FALSE(toggle->isChecked());
+  EXPECT_TRUE(toggle->toolTip().contains(QStringLiteral("Ctrl+Shift+K")));
+  EXPECT_EQ(toggle->accessibleName(), QStringLiteral("自動検査"));
+  // Below the judge panel's two buttons, which keep their places.
+  EXPECT_GE(toggle->geometry().top(), Button("ButtonCheck")->geometry().bottom());
+  EXPECT_EQ(Button("ButtonCheck")->geometry(), QRect(3, 4, 44, 28));
+
+  form->ChooseMenuItem(0);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(toggle->isChecked());
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(toggle);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_TRUE(accessible->state().checkable);
+  EXPECT_TRUE(accessible->state().checked);
+  EXPECT_TRUE(Label("LabelLiveCheck")->isVisible());
+  QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(toggle->isChecked());
+  EXPECT_FALSE(accessible->state().checked);
+  EXPECT_FALSE(Label("LabelLiveCheck")->isVisible());
+  // Focused, Space and Enter press it as they press every button.
+  toggle->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(toggle, Qt::Key_Space);
+  EXPECT_TRUE(toggle->isChecked());
+  QTest::keyClick(toggle, Qt::Key_Return);
+  EXPECT_FALSE(toggle->isChecked());
+}
+
+TEST_F(LiveCheckTest, TheToggleIsRememberedAcrossStarts) {
+  const QString file = QDir(folder.path()).filePath(QStringLiteral("settings/kabefuda.conf"));
+  {
+    LiveCheckSetting setting(live(), std::make_shared<SettingsFile>(file));
+    EXPECT_FALSE(live().IsOn());  // nothing remembered: off
+    Button("ButtonLiveCheck")->click();
+  }
+  EXPECT_TRUE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("judge/live-check")).toBool());
+  form.reset();
+  form = MakeForm();
+  LiveCheckSetting setting(live(), std::make_shared<SettingsFile>(file));
+  EXPECT_TRUE(live().IsOn());
+  Button("ButtonLiveCheck")->click();
+  EXPECT_FALSE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("judge/live-check")).toBool());
+}
+
+TEST_F(LiveCheckTest, AnEditSettlesMoreCellsUntilTheProblemIsUniqueWithItsLevel) {
+  EditProblem(Several1x3);
+  live().SetOn(true);
+  EXPECT_EQ(StatusText(), QStringLiteral("調べています…"));
+  WaitForSettlement();
+  EXPECT_EQ(StatusText(), QStringLiteral("解が複数（未定 2 マス）"));
+  EXPECT_EQ(Label("LabelLiveCheck")->accessibleName(), StatusText());
+  EXPECT_EQ(MarkAt(1, 1), csWhite);
+  EXPECT_EQ(MarkAt(1, 2), csYellow);
+  EXPECT_EQ(MarkAt(1, 3), csWhite);
+
+  // A 0 leaves yellow throughout as the only solution, which plain reasoning finds.
+  SetClue(1, 1, 0);
+  EXPECT_TRUE(panel()->SettledMarksShown().Empty()) << "the old analysis stays on show after an edit";
+  EXPECT_EQ(StatusText(), QStringLiteral("調べています…"));
+  WaitForSettlement();
+  EXPECT_EQ(StatusText(), QStringLiteral("解はただ一つ（やさしい）"));
+  for (int j = 1; j <= 3; ++j) EXPECT_EQ(MarkAt(1, j), csYellow) << j;
+
+  // On screen: a small square of the yellow cells' colour in the cell's lower right corner, the
+  // rest of the cell as white as ever, so the mark is never taken for a played colour.
+  const QImage screen = Screen();
+  const QPoint centre = PixelOfCell(1, 2);
+  const int half = (PixelOfCell(1, 3).x() - centre.x()) / 2;
+  EXPECT_EQ(QColor(screen.pixel(centre)), QColor(Qt::white));
+  EXPECT_EQ(QColor(screen.pixel(centre - QPoint(half / 2, half / 2))), QColor(Qt::white));
+  const QPoint inMark = centre + QPoint(half * 3 / 5, half * 3 / 5);
+  EXPECT_EQ(QColor(screen.pixel(inMark)), ToQColor(panel()->CurrentPalette().CellColor(csYellow)));
+
+  // Play shows no marks; editing again shows the analysis kept for the problem.
+  form->ChooseMenuItem(1);
+  EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+  form->ChooseMenuItem(0);
+  EXPECT_EQ(MarkAt(1, 2), csYellow);
+  live().SetOn(false);
+  EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+}
+
+TEST_F(LiveCheckTest, AMisplacedNumberFramesItsCellAndSaysSo) {
+  EditProblem(Several1x3);
+  live().SetOn(true);
+  WaitForSettlement();
+  SetClue(1, 2, 1);  // not the room's top-left cell
+  WaitForSettlement();
+  EXPECT_EQ(StatusText(), QStringLiteral("問題になっていません"));
+  const SettledMarks& marks = panel()->SettledMarksShown();
+  EXPECT_NE(std::find(marks.Framed.begin(), marks.Framed.end(), QPoint(2, 1)), marks.Framed.end());
+  EXPECT_EQ(MarkAt(1, 1), csWhite);
+  // The check's own frames are not the live check's.
+  EXPECT_TRUE(panel()->Highlight().empty());
+  // Removing the number makes it a problem again.
+  SetClue(1, 2, 36);
+  WaitForSettlement();
+  EXPECT_EQ(StatusText(), QStringLiteral("解が複数（未定 2 マス）"));
+  EXPECT_TRUE(panel()->SettledMarksShown().Framed.empty());
+}
+
+TEST_F(LiveCheckTest, AProblemWithoutSolutionSaysSoAndMarksNoColour) {
+  EditProblem(None1x2);
+  live().SetOn(true);
+  WaitForSettlement();
+  EXPECT_EQ(StatusText(), QStringLiteral("解なし"));
+  const SettledMarks& marks = panel()->SettledMarksShown();
+  EXPECT_TRUE(marks.Colours.empty());
+  std::vector<QPoint> conflict;
+  for (const Cell& c : e().Judgement().Settled()->Conflict) conflict.emplace_back(c.Col, c.Row);
+  EXPECT_EQ(marks.Framed, conflict);
+}
+
+TEST_F(LiveCheckTest, RapidEditsShowOnlyTheNewestAnalysis) {
+  // An empty 50 x 64 board: one room without a number, whose analysis takes far longer than the
+  // moment between two edits here.
+  form->ChooseMenuItem(0);
+  NewPuzzle(3);
+  live().SetOn(true);
+  // Whenever a result is shown, whether it is of the problem on show then.
+  std::vector<std::pair<std::string, bool>> shown;
+  QObject::connect(&live(), &LiveCheck::settlementShown, [&] {
+    shown.emplace_back(e().Judgement().SettledText(),
+                       e().Judgement().SettledText() == ProblemTextOf(e().View().board));
+  });
+  // Each edit (a different clue each time) comes while the analysis of the one before runs.
+  for (int k = 1; k <= 6; ++k) {
+    const int started = live().AnalysesStarted();
+    ASSERT_TRUE(WaitUntil([&] { return live().AnalysesStarted() > started; }));
+    SetClue(1, 1, k);
+  }
+  // The newest: a clue that leaves a single solution, quickly found.
+  SetClue(1, 1, 0);
+  const std::string newest = ProblemTextOf(e().View().board);
+  WaitForSettlement();
+  ASSERT_FALSE(shown.empty());
+  for (const auto& [text, current] : shown) EXPECT_TRUE(current) << "an older analysis was shown";
+  EXPECT_EQ(shown.back().first, newest);
+  EXPECT_EQ(live().AnalysesStarted(), 7);
+  EXPECT_EQ(shown.size(), 1u) << "an analysis of an empty 50 x 64 board came back before the next edit";
+  EXPECT_NE(StatusText(), QStringLiteral("調べています…"));
+}
+
+TEST_F(LiveCheckTest, MarksStayOutOfPicturesAndTheCanvas) {
+  EditProblem(Several1x3);
+  const auto picture = [&](const QString& name) {
+    const QString file = QDir(folder.path()).filePath(name);
+    dialogs->PictureChoices = {PictureChoice{true, 24}};
+    dialogs->SaveChoices = {file};
+    Button("ButtonExport")->click();
+    QFile bytes(file);
+    EXPECT_TRUE(bytes.open(QIODevice::ReadOnly)) << name.toStdString();
+    return bytes.readAll();
+  };
+  const QByteArray pngOff = picture(QStringLiteral("off.png")), svgOff = picture(QStringLiteral("off.svg"));
+  const QImage canvasOff = image()->Surface().Image();
+  const QImage screenOff = Screen();
+
+  live().SetOn(true);
+  WaitForSettlement();
+  ASSERT_EQ(MarkAt(1, 2), csYellow);
+  EXPECT_NE(Screen(), screenOff) << "the marks are not on screen";
+  EXPECT_EQ(picture(QStringLiteral("on.png")), pngOff);
+  EXPECT_EQ(picture(QStringLiteral("on.svg")), svgOff);
+  EXPECT_EQ(image()->Surface().Image(), canvasOff);
+}
+
+TEST(LiveCheckStatus, EveryOutcomeHasItsLine) {
+  testing::WindowTestApp();
+  solve::Settlement stopped;  // stopped by the time limit, nothing proven
+  EXPECT_EQ(LiveCheck::StatusOf(stopped), QStringLiteral("時間切れ（分かったところまで）"));
+  solve::Settlement partial;
+  partial.Kind = solve::VerdictKind::Several;  // several proven, the open cells not all found
+  EXPECT_EQ(LiveCheck::StatusOf(partial), QStringLiteral("時間切れ（分かったところまで）"));
+  solve::Settlement ungraded;
+  ungraded.Kind = solve::VerdictKind::Unique;
+  ungraded.Complete = true;
+  ungraded.Reason = "grading stopped";
+  EXPECT_EQ(LiveCheck::StatusOf(ungraded), QStringLiteral("解はただ一つ（レベル不明）"));
+}
+
+}  // namespace
+}  // namespace kabefuda
