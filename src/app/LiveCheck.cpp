@@ -24,10 +24,12 @@
 namespace kabefuda {
 
 namespace {
-// The judge panel's rows: its two buttons, then the toggle and the status line (two lines of the
-// small face, for the longer English).
+// The judge panel's rows: its two buttons, then the toggle and, while the check is on, the status
+// line (two lines of the small face, for the longer English). The panel grows for the status line
+// only while it shows, so the panels below keep their places while the check is off.
 constexpr QRect ToggleBounds{3, 33, 128, 24};
 constexpr QRect StatusBounds{5, 59, 124, 30};
+constexpr int TogglePanelHeight = 62;
 constexpr int GrownPanelHeight = 92;
 const QString SettingKey = QStringLiteral("judge/live-check");
 }  // namespace
@@ -97,7 +99,7 @@ class LiveAnalysisWorker {
 };
 
 LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window), window_(window), judgePanel_(judgePanel) {
-  judgePanel_.setFixedHeight(GrownPanelHeight);
+  judgePanel_.setFixedHeight(TogglePanelHeight);
   toggle_ = MakeAddedButton(QStringLiteral("ButtonLiveCheck"), tr("自動検査"), ToggleBounds, &judgePanel_);
   toggle_->setCheckable(true);
   toggle_->setAccessibleName(tr("自動検査"));
@@ -162,9 +164,11 @@ void LiveCheck::Refresh() {
   if (!Active()) {
     Supersede();
     status_->hide();
+    judgePanel_.setFixedHeight(TogglePanelHeight);
     ShowMarks();
     return;
   }
+  judgePanel_.setFixedHeight(GrownPanelHeight);
   status_->show();
   if (const auto& settled = window_.engine().Judgement().Settled()) {
     ShowStatus(StatusOf(*settled));
