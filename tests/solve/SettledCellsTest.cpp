@@ -8,10 +8,11 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <map>
 #include <thread>
 
+#include "files/FileBytes.h"
+#include "files/PuzzleText.h"
 #include "support/PuzzleFixture.h"
 #include "support/SolveFixture.h"
 
@@ -23,13 +24,8 @@ using solve::Settlement;
 using solve::VerdictKind;
 
 std::unique_ptr<Board> BenchBoard(const std::string& name) {
-  std::ifstream in(std::string(KABEFUDA_SOURCE_DIR) + "/bench/boards/" + name);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return BoardFromPicture(lines);
+  const std::optional<std::string> bytes = ReadFileBytes(std::string(KABEFUDA_SOURCE_DIR) + "/bench/boards/" + name);
+  return BoardFromPicture(SplitLines(bytes.value_or("")));
 }
 
 // The colour every solution gives a cell, csWhite where two solutions differ.
