@@ -5,6 +5,7 @@
 
 #include "board/UserText.h"
 #include "solve/Solver.h"
+#include "solve/StopTest.h"
 
 namespace kabefuda::solve {
 
@@ -22,6 +23,19 @@ Grading GradePuzzle(const Puzzle& puzzle, const std::function<bool()>& stop) {
   int steps = 0;
   if (!all.Reason(true, colours, &steps) || !IsComplete(colours)) return {Difficulty::Search, 0};
   return steps == 0 ? Grading{Difficulty::Medium, 0} : Grading{Difficulty::Hard, steps};
+}
+
+Grading GradeWithinBudget(const Puzzle& puzzle, const Limits& limits, const std::function<bool()>& stop,
+                          std::string* reason) {
+  Limits budget;
+  budget.TimeLimitSeconds = limits.GradingSeconds;
+  const StopTest gradingStop(budget);
+  try {
+    return GradePuzzle(puzzle, [&] { return stop() || gradingStop.ShouldStop(); });
+  } catch (const SolveStopped&) {
+    if (reason) *reason = "grading stopped before trial finished";
+    return {Difficulty::Search, 0};
+  }
 }
 
 const char* LevelName(Difficulty level) {

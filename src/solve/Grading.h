@@ -22,6 +22,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "solve/Judge.h"
 #include "solve/Puzzle.h"
@@ -37,6 +38,11 @@ struct Grading {
 // problem it completes has no other; with no solution at all the grade would mean nothing).
 // Throws SolveStopped when stop (if given) returns true.
 Grading GradePuzzle(const Puzzle& puzzle, const std::function<bool()>& stop = {});
+
+// The grade as Judge gives it: within limits.GradingSeconds of its own (0: as long as it takes)
+// and until stop says so. Cut short, the grade is Search and reason (if given) says why.
+Grading GradeWithinBudget(const Puzzle& puzzle, const Limits& limits, const std::function<bool()>& stop,
+                          std::string* reason);
 
 // The level's word in the composer's output and options: "easy", "medium", "hard", "search".
 const char* LevelWord(Difficulty level);

@@ -26,21 +26,6 @@ void Report(const Limits& limits, int percent) {
 
 bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), csWhite) == colours.end(); }
 
-// The level (solve/Grading.h), within the grading budget of the limits.
-void Grade(const Puzzle& puzzle, const Limits& limits, const StopTest& stop, Verdict& verdict) {
-  Limits budget;
-  budget.TimeLimitSeconds = limits.GradingSeconds;
-  const StopTest gradingStop(budget);
-  try {
-    const Grading grading = GradePuzzle(puzzle, [&] { return stop.ShouldStop() || gradingStop.ShouldStop(); });
-    verdict.Grade = grading.Grade;
-    verdict.TrialSteps = grading.TrialSteps;
-  } catch (const SolveStopped&) {
-    verdict.Grade = Difficulty::Search;
-    verdict.Reason = "grading stopped before trial finished";
-  }
-}
-
 // The claims leave only after the rules have confirmed them; a failure here is a fault of ours,
 // so the answer is withheld rather than given wrong.
 bool ClaimsHold(const Board& board, const Puzzle& puzzle, const Verdict& verdict) {
@@ -98,7 +83,9 @@ Verdict Search(const Board& board, const Puzzle& puzzle, const Limits& limits, c
     for (int v = 0; v < puzzle.CellCount(); ++v)
       if (first[v] != second[v]) verdict.Differences.push_back(PositionOf(puzzle, v));
   } else {
-    Grade(puzzle, limits, stop, verdict);
+    const Grading grading = GradeWithinBudget(puzzle, limits, stop.AsFunction(), &verdict.Reason);
+    verdict.Grade = grading.Grade;
+    verdict.TrialSteps = grading.TrialSteps;
   }
   if (!ClaimsHold(board, puzzle, verdict)) {
     verdict = Verdict{};

@@ -21,20 +21,6 @@ void DropDifferences(const Colouring& first, const Colouring& other, std::vector
   std::erase_if(candidates, [&](int v) { return first[v] != other[v]; });
 }
 
-void GradeUnique(const Puzzle& puzzle, const Limits& limits, const StopTest& stop, Settlement& out) {
-  Limits budget;
-  budget.TimeLimitSeconds = limits.GradingSeconds;
-  const StopTest gradingStop(budget);
-  try {
-    const Grading grading = GradePuzzle(puzzle, [&] { return stop.ShouldStop() || gradingStop.ShouldStop(); });
-    out.Grade = grading.Grade;
-    out.TrialSteps = grading.TrialSteps;
-  } catch (const SolveStopped&) {
-    out.Grade = Difficulty::Search;
-    out.Reason = "grading stopped before trial finished";
-  }
-}
-
 // Asks the search again and again for a solution that differs from first in one of candidates,
 // each one found taking out the candidates where it differs, until none is left to find: the
 // candidates left are then settled. False when stopped or when a solution failed its check
@@ -129,7 +115,11 @@ Settlement FindSettledCells(const Board& board, const Limits& limits) {
     // Settled keeps what reasoning proved before the stop, if it got that far.
   }
   if (!out.Complete && out.Reason.empty()) out.Reason = stop.Why();
-  if (out.Kind == VerdictKind::Unique) GradeUnique(puzzle, limits, stop, out);
+  if (out.Kind == VerdictKind::Unique) {
+    const Grading grading = GradeWithinBudget(puzzle, limits, stop.AsFunction(), &out.Reason);
+    out.Grade = grading.Grade;
+    out.TrialSteps = grading.TrialSteps;
+  }
   return out;
 }
 
