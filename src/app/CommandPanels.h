@@ -53,15 +53,32 @@ inline QString ShortcutText(const QList<QKeySequence>& keys) {
   return texts.join(QStringLiteral(" / "));
 }
 
-// A window action that clicks button on keys, and names the keys in the button's tooltip.
-inline void AddShortcut(QWidget* window, QPushButton* button, const QList<QKeySequence>& keys, const QString& tooltip) {
-  auto* action = new QAction(button->text(), window);
-  action->setObjectName(button->objectName() + QStringLiteral("Shortcut"));
+// The one maker of the window's shortcuts: an action named name that clicks, on keys, the first of
+// buttons that is shown, so that a key does just what the click would do there and then, and
+// nothing while its button is hidden (its panel not on show) or off. Each button's tooltip is its
+// text of tooltips, with the keys named; fewer tooltips leave the rest as they are.
+inline void AddShortcut(QWidget* window, const QString& name, const QList<QPushButton*>& buttons,
+                        const QList<QKeySequence>& keys, const QStringList& tooltips) {
+  auto* action = new QAction(buttons.front()->text(), window);
+  action->setObjectName(name);
   action->setShortcuts(keys);
   action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, button, [button] { button->click(); });
+  QObject::connect(action, &QAction::triggered, window, [buttons] {
+    for (QPushButton* button : buttons) {
+      if (!button->isVisible()) continue;
+      button->click();
+      return;
+    }
+  });
   window->addAction(action);
-  if (!tooltip.isEmpty()) button->setToolTip(tooltip + QStringLiteral(" (") + ShortcutText(keys) + QLatin1Char(')'));
+  for (int k = 0; k < buttons.size() && k < tooltips.size(); ++k)
+    buttons[k]->setToolTip(tooltips[k] + QStringLiteral(" (") + ShortcutText(keys) + QLatin1Char(')'));
+}
+
+// The same for one button, its action named after it; an empty tooltip leaves the button's own.
+inline void AddShortcut(QWidget* window, QPushButton* button, const QList<QKeySequence>& keys, const QString& tooltip) {
+  AddShortcut(window, button->objectName() + QStringLiteral("Shortcut"), {button}, keys,
+              tooltip.isEmpty() ? QStringList() : QStringList{tooltip});
 }
 
 // Buttons side by side in one row keep the places they were given while every caption fits them

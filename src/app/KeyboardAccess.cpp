@@ -32,26 +32,6 @@ namespace {
 
 bool IsArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
-// A window action on keys that clicks the first of buttons that is shown; each button's tooltip
-// says what it does and names the keys.
-void AddShownButtonShortcut(QWidget* window, const QString& name, const QList<QPushButton*>& buttons,
-                            const QList<QKeySequence>& keys, const QStringList& tooltips) {
-  auto* action = new QAction(buttons.front()->text(), window);
-  action->setObjectName(name);
-  action->setShortcuts(keys);
-  action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, window, [buttons] {
-    for (QPushButton* button : buttons) {
-      if (!button->isVisible()) continue;
-      button->click();
-      return;
-    }
-  });
-  window->addAction(action);
-  for (int k = 0; k < buttons.size(); ++k)
-    buttons[k]->setToolTip(tooltips[k] + QStringLiteral(" (") + ShortcutText(keys) + QLatin1Char(')'));
-}
-
 }  // namespace
 
 KeyRoute RouteOfKey(const QWidget* target, const QWidget* board, const QKeyEvent& key) {
@@ -71,27 +51,25 @@ KeyRoute RouteOfKey(const QWidget* target, const QWidget* board, const QKeyEvent
 
 void MainWindow::ConnectKeyboardCommands() {
   const auto key = [](QKeyCombination combination) { return QList<QKeySequence>{QKeySequence(combination)}; };
-  AddShownButtonShortcut(this, QStringLiteral("OpenShortcut"), {openProblemButton_, openGameButton_},
+  AddShortcut(this, QStringLiteral("OpenShortcut"), {openProblemButton_, openGameButton_},
                          key(Qt::CTRL | Qt::Key_O),
                          {tr("問題のファイルを開きます"), tr("問題か，保存したパズルのファイルを開きます")});
-  AddShownButtonShortcut(this, QStringLiteral("SaveShortcut"), {saveProblemButton_, saveGameButton_},
+  AddShortcut(this, QStringLiteral("SaveShortcut"), {saveProblemButton_, saveGameButton_},
                          key(Qt::CTRL | Qt::Key_S),
                          {tr("問題をファイルに保存します"), tr("途中までのパズルをファイルに保存します")});
-  AddShownButtonShortcut(this, QStringLiteral("ButtonNewShortcut"), {newProblemButton_}, key(Qt::CTRL | Qt::Key_N),
+  AddShortcut(this, QStringLiteral("ButtonNewShortcut"), {newProblemButton_}, key(Qt::CTRL | Qt::Key_N),
                          {tr("新しい盤を作ります（大きさを選びます）")});
-  AddShownButtonShortcut(this, QStringLiteral("ButtonStartShortcut"), {startButton_}, key(Qt::Key_F5),
+  AddShortcut(this, QStringLiteral("ButtonStartShortcut"), {startButton_}, key(Qt::Key_F5),
                          {tr("時計を０から始めて，パズルを解き始めます")});
-  AddShownButtonShortcut(this, QStringLiteral("ButtonPauseShortcut"), {pauseButton_}, key(Qt::Key_F6),
+  AddShortcut(this, QStringLiteral("ButtonPauseShortcut"), {pauseButton_}, key(Qt::Key_F6),
                          {tr("パズルを中断し，時計を止めます")});
-  AddShownButtonShortcut(this, QStringLiteral("ButtonContinueShortcut"), {continueButton_}, key(Qt::Key_F7),
+  AddShortcut(this, QStringLiteral("ButtonContinueShortcut"), {continueButton_}, key(Qt::Key_F7),
                          {tr("中断したパズルを続けます")});
-  AddShownButtonShortcut(this, QStringLiteral("ButtonCloseShortcut"), {quitButton_}, key(Qt::CTRL | Qt::Key_Q),
+  AddShortcut(this, QStringLiteral("ButtonCloseShortcut"), {quitButton_}, key(Qt::CTRL | Qt::Key_Q),
                          {tr("かべふだを終了します")});
-  AddShownButtonShortcut(this, QStringLiteral("ButtonHelpShortcut"), {helpWindowButton_}, key(Qt::Key_F1),
+  AddShortcut(this, QStringLiteral("ButtonHelpShortcut"), {helpWindowButton_}, key(Qt::Key_F1),
                          {tr("操作とキーの一覧を別の窓で開きます")});
-  // Undo's key is set with the redo panel's; only its tooltip is added here.
-  undoButton_->setToolTip(tr("最後の手を取り消します") + QStringLiteral(" (") +
-                          ShortcutText(key(Qt::CTRL | Qt::Key_Z)) + QLatin1Char(')'));
+  // Undo's key is set with the redo panel's (RedoAndViewPanels.cpp).
   helpButton_->setToolTip(tr("押している間，説明を表示します"));
 }
 

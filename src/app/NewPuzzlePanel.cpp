@@ -28,21 +28,6 @@
 
 namespace kabefuda {
 
-namespace {
-
-// The shortcut of button clicks it only while the button is shown, as the described commands'
-// keys do: Ctrl+Shift+N in editing does nothing.
-void ClickOnlyWhileShown(QWidget* window, QPushButton* button) {
-  auto* action = window->findChild<QAction*>(button->objectName() + QStringLiteral("Shortcut"));
-  if (!action) return;
-  QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-  QObject::connect(action, &QAction::triggered, button, [button] {
-    if (button->isVisible()) button->click();
-  });
-}
-
-}  // namespace
-
 QFrame* MainWindow::BuildNewPuzzlePanel() {
   newPuzzlePanel_ = MakeAddedPanel(QStringLiteral("PanelNewPuzzle"), commandColumn_);
   newPuzzlePanel_->setFont(FontOf(FontGothic, 13, true));
@@ -63,8 +48,6 @@ void MainWindow::ConnectNewPuzzlePanel() {
               QCoreApplication::translate("NewPuzzle", "大きさとレベルを選んで新しい問題を作り，すぐに遊べるように開きます"));
   AddShortcut(this, showSolutionButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
               QCoreApplication::translate("NewPuzzle", "答えを盤に表示します．この回の記録は残りません"));
-  ClickOnlyWhileShown(this, newPuzzleButton_);
-  ClickOnlyWhileShown(this, showSolutionButton_);
 }
 
 void MainWindow::SetNewPuzzleChooser(NewPuzzleChooser chooser) { newPuzzleChooser_ = std::move(chooser); }

@@ -54,8 +54,8 @@ void MainWindow::ConnectRedoAndViewPanels() {
   connect(pictureButton_, &QPushButton::clicked, this, [this] { ButtonExportClick(); });
   connect(printButton_, &QPushButton::clicked, this, [this] { ButtonPrintClick(); });
 
-  // The undo button keeps its look; only the key is added.
-  AddShortcut(this, undoButton_, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, QString());
+  // The undo button keeps its look; only the key and a tooltip naming it are added.
+  AddShortcut(this, undoButton_, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, tr("最後の手を取り消します"));
   AddShortcut(this, redoButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
               tr("一手戻るで取り消した手を，もう一度打ちます"));
   AddShortcut(this, paletteButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},

@@ -131,6 +131,8 @@ TEST_F(AddedCommandsTest, RedoWaitsWhilePausedAndWhileATextLoads) {
 
 TEST_F(AddedCommandsTest, ShortcutsFireThroughTheKeyPreviewAndOnlyWhenTheirButtonIsEnabled) {
   MakeTheFormActive();
+  // As a player plays: the puzzle panel on show, whose buttons the keys press.
+  form->ChooseMenuItem(1);
   PlayProblem3x3();
   Move(1, 2, Qt::LeftButton);
   Move(3, 3, Qt::LeftButton);
@@ -162,6 +164,13 @@ TEST_F(AddedCommandsTest, ShortcutsFireThroughTheKeyPreviewAndOnlyWhenTheirButto
   Key(Button("ButtonClose"), Qt::Key_E, Qt::ControlModifier);
   Key(Button("ButtonClose"), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(dialogs->Log.filter(QStringLiteral("PictureDialog")).size(), 2);
+
+  // The keys of the editor's added commands do nothing while its panels are hidden: the live
+  // check stays off and no check runs.
+  Key(Button("ButtonClose"), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(Button("ButtonLiveCheck")->isChecked());
+  Key(Button("ButtonClose"), Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(form->RunningWork(), nullptr);
 }
 
 TEST_F(AddedCommandsTest, PaletteButtonSwitchesColoursBothWays) {
