@@ -301,14 +301,21 @@ void SolveFromYellowCorner(Engine& engine) {
   for (const auto& [row, col] : {std::pair{1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}) engine.ApplyMove(mvTowardYellow, {row, col});
 }
 
+// A judgement of the 3 x 3 problem that names the solution SolveFromYellowCorner reaches as the
+// only one (the problem has others too).
+solve::Verdict YellowCornerVerdict() {
+  solve::Verdict verdict;
+  verdict.Kind = solve::VerdictKind::Unique;
+  verdict.Solution.assign(9, csYellow);
+  for (const int v : {1, 6, 8}) verdict.Solution[v] = csGreen;
+  return verdict;
+}
+
 TEST_F(RestoreTest, AHintTakenIsKeptThroughACrashAndSetsNoRecord) {
   StartProblem3x3();
   // The problem has other solutions too; the hint is told of the one the moves below reach, and
   // points at a colour that follows, which is help taken.
-  solve::Verdict oneSolution;
-  oneSolution.Kind = solve::VerdictKind::Unique;
-  oneSolution.Solution.assign(9, csYellow);
-  for (const int v : {1, 6, 8}) oneSolution.Solution[v] = csGreen;
+  const solve::Verdict oneSolution = YellowCornerVerdict();
   ASSERT_TRUE(e.HintFrom(e.HintJob(), oneSolution));
   ASSERT_TRUE(e.Judgement().HintUsed());
   MoveTimes(RecoveryEveryChanges);  // (1, 1) ends yellow
@@ -329,10 +336,7 @@ TEST_F(RestoreTest, AHintTakenIsKeptThroughACrashAndSetsNoRecord) {
 
 TEST_F(RestoreTest, AShownSolutionIsKeptThroughACrashAndWritesNoAnswerFile) {
   StartProblem3x3();
-  solve::Verdict oneSolution;
-  oneSolution.Kind = solve::VerdictKind::Unique;
-  oneSolution.Solution.assign(9, csYellow);
-  for (const int v : {1, 6, 8}) oneSolution.Solution[v] = csGreen;
+  const solve::Verdict oneSolution = YellowCornerVerdict();
   ASSERT_EQ(e.ShowSolutionFrom(e.HintJob(), oneSolution), SolutionShowing::Shown);
   const RecoveryDecoding copy = Decoded();
   ASSERT_TRUE(copy.Copy) << copy.Refusal;
