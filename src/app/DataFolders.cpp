@@ -21,6 +21,10 @@ QString TranslationsFolder() { return DataFolder() + QStringLiteral("/translatio
 
 QString SamplesFolder() { return DataFolder() + QStringLiteral("/puzzles"); }
 
+bool RunsInstalled() {
+  return DataFolder() != QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absolutePath());
+}
+
 QString UserDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 }  // namespace kabefuda

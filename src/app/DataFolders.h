@@ -18,6 +18,10 @@ QString DataFolder();
 QString TranslationsFolder();
 QString SamplesFolder();
 
+// Whether this program runs from an installed layout (its data folder is not its own folder). Its
+// samples' folder is then the package's, kept read-only for every user (files/RecordsFolder.h).
+bool RunsInstalled();
+
 // The user's data folder, $XDG_DATA_HOME/kabefuda (~/.local/share/kabefuda): recovery copies, and
 // the records and answers of puzzle folders the user cannot write in (files/RecordsFolder.h).
 // Precondition: the application's name is set.

@@ -3,6 +3,7 @@
 // (EndSignals.h). The window remembers its place, zoom, palette and dialog folders in the
 // program's settings and keeps a recovery copy of unsaved work in the user's data folder.
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataFolders.h"
 #include "app/DesktopIdentity.h"
 #include "app/EndSignals.h"
 #include "app/MainWindow.h"
@@ -18,6 +20,7 @@
 #include "app/SessionRecovery.h"
 #include "app/Settings.h"
 #include "app/Translation.h"
+#include "files/RecordsFolder.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -66,6 +69,8 @@ int main(int argc, char* argv[]) {
   if (QCoreApplication::applicationName() != QStringLiteral("kabefuda"))
     QCoreApplication::setApplicationName(QStringLiteral("kabefuda"));
   kabefuda::SetDesktopIdentity();
+  // The installed samples are the package's: no user's records or answers go there, root's neither.
+  if (kabefuda::RunsInstalled()) kabefuda::KeepReadOnly(QFile::encodeName(kabefuda::SamplesFolder()).toStdString());
 
   const kabefuda::Language language = line.LanguageAsked.value_or(kabefuda::SystemLanguage());
   if (!kabefuda::InstallTranslation(app, language))
