@@ -4,7 +4,9 @@
 // program's settings and keeps a recovery copy of unsaved work in the user's data folder.
 #include <QApplication>
 #include <QFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -27,9 +29,17 @@ namespace {
 
 using kabefuda::CommandLine;
 
-void Print(FILE* stream, const std::string& text) {
+bool Print(FILE* stream, const std::string& text) {
   std::fputs(text.c_str(), stream);
-  std::fflush(stream);
+  return std::fflush(stream) == 0 && !std::ferror(stream);
+}
+
+// Help and version printed; output lost (a full disk, /dev/full) is a failure, said on standard
+// error with the system's reason and ending with 1.
+int PrintAnswer(const std::string& text) {
+  if (Print(stdout, text)) return 0;
+  Print(stderr, std::string("kabefuda: standard output: ") + std::strerror(errno) + "\n");
+  return 1;
 }
 
 // The arguments as the system gave them: bytes, a file name in whatever encoding it has.
@@ -39,11 +49,9 @@ std::vector<std::string> ArgumentsOf(int argc, char* argv[]) { return std::vecto
 std::optional<int> AnswerWithoutWindow(const CommandLine& line) {
   switch (line.What) {
     case CommandLine::Action::PrintHelp:
-      Print(stdout, kabefuda::UsageText());
-      return 0;
+      return PrintAnswer(kabefuda::UsageText());
     case CommandLine::Action::PrintVersion:
-      Print(stdout, std::string("kabefuda ") + KABEFUDA_VERSION + "\n");
-      return 0;
+      return PrintAnswer(std::string("kabefuda ") + KABEFUDA_VERSION + "\n");
     case CommandLine::Action::Refuse:
       Print(stderr, "kabefuda: " + line.Refusal + "\nTry 'kabefuda --help'.\n");
       return kabefuda::ExitUsage;
