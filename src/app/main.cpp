@@ -94,7 +94,9 @@ int main(int argc, char* argv[]) {
   kabefuda::PaletteSetting palette(FormMain, settings);
   FormMain.SetNewPuzzleChooser(kabefuda::DialogNewPuzzleChooser(settings));
   kabefuda::LiveCheckSetting liveCheck(*FormMain.liveCheck(), settings);
-  kabefuda::SessionRecovery recovery(FormMain, kabefuda::DefaultRecoveryFolder());
+  // Without a home (said once already) there is nowhere to keep copies: none are kept.
+  std::optional<kabefuda::SessionRecovery> recovery;
+  if (const QString folder = kabefuda::DefaultRecoveryFolder(); !folder.isEmpty()) recovery.emplace(FormMain, folder);
   kabefuda::EndSignals endSignals(FormMain);
   // For play, as a file manager's open asks; --edit opens it for editing.
   if (!line.File.empty())
