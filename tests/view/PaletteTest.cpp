@@ -128,7 +128,7 @@ TEST(PaletteTest, ColourVisionPaletteDotsEveryGreenCellAndPaintsNothingBlack) {
   }
 }
 
-// The figures the README gives, printed for whoever changes a colour.
+// The figures docs/guide.md gives, printed for whoever changes a colour.
 TEST(PaletteTest, PrintsTheFiguresOfBothPalettes) {
   const struct {
     const char* name;
