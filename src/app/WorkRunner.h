@@ -35,7 +35,8 @@ class WorkRunner : public QObject {
   enum class Newer {
     Waits,            // runs after all of them (the modal work: one at a time anyway)
     ReplacesWaiting,  // takes the place of one still waiting; the running one finishes (copies)
-    Supersedes,       // replaces the waiting one and cancels the running one (the live check)
+    // Cancels all of them, waiting, running or with a result on its way (the live check).
+    Supersedes,
   };
   // Runs on the window's thread once the job has ended, unless it was cancelled first.
   using Delivery = std::function<void()>;
