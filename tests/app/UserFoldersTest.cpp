@@ -103,6 +103,7 @@ TEST(UserFolders, AFolderThatCannotBeMadeSaysTheRealReason) {
   std::string error;
   keeper.WriteCopy("a copy", error);
   keeper.WaitForWrites();
+  QCoreApplication::processEvents();  // the outcome is told on the window's thread
   EXPECT_EQ(said, top + "/data/recovery: " + reason);
 
   // The settings say it on standard error, caught here in a file.
