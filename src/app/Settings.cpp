@@ -42,6 +42,10 @@ void Note(const QString& text) {
 
 // --- the file ---
 
+namespace {
+constexpr qint64 LocklessScratchSeconds = 24 * 60 * 60;
+}  // namespace
+
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {
   if (path_.isEmpty()) {  // no home: said once already, where the folders are found
     usable_ = false;
@@ -71,12 +75,13 @@ void SettingsFile::RemoveScratchFoldersNobodyHolds() {
   for (const QFileInfo& folder : folders) {
     const std::string path = PathBytes(folder.absoluteFilePath());
     struct stat st;
-    // Only this user's own folders, never through a link, and never one being made right now: a
-    // folder without its lock file is taken for a leftover only once it is a minute old.
+    // Only this user's own folders, never through a link, and never one in use: a folder without
+    // its lock file (being made right now, or kept by an earlier version, which held none) is
+    // taken for a leftover only once nothing has been written in it for a day.
     if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
     const std::string lock = path + "/" + ScratchLockName;
     const bool lockless = ::lstat(lock.c_str(), &st) != 0 && errno == ENOENT &&
-                          folder.lastModified().secsTo(QDateTime::currentDateTime()) > 60;
+                          folder.lastModified().secsTo(QDateTime::currentDateTime()) > LocklessScratchSeconds;
     if (lockless || FileLock::RemoveIfNobodyHolds(lock)) QDir(folder.absoluteFilePath()).removeRecursively();
   }
 }

@@ -147,7 +147,8 @@ TEST(SettingsScratch, FoldersNobodyHoldsAreRemovedAtTheNextStart) {
   std::string why;
   const auto holding = FileLock::Take(QFile::encodeName(held + QStringLiteral("/held.lock")).toStdString(), outcome, why);
   ASSERT_TRUE(holding) << why;
-  const timeval longAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  const time_t twoDaysAgo = ::time(nullptr) - 2 * 24 * 3600;
+  const timeval longAgo[2] = {{twoDaysAgo, 0}, {twoDaysAgo, 0}};
   ASSERT_EQ(::utimes(QFile::encodeName(old).constData(), longAgo), 0);
 
   {
