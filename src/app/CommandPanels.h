@@ -1,20 +1,17 @@
-// The panels and buttons of the commands that sit below the described controls (redo, the view
-// panel, the judge and hint panels): made alike, each button with a window shortcut named in its
-// tooltip.
+// The panels of the commands that sit below the described controls (redo, the view panel, the
+// judge and hint panels), made alike, and the fitting of their captions in a row. The buttons
+// themselves are made from the table of commands (CommandTable.h).
 #pragma once
 
-#include <QAction>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QPalette>
-#include <QKeySequence>
 #include <QList>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include "app/WindowFonts.h"
@@ -36,49 +33,6 @@ inline QFrame* MakeAddedPanel(const QString& name, QWidget* parent) {
   panel->setAutoFillBackground(true);
   panel->hide();
   return panel;
-}
-
-inline QPushButton* MakeAddedButton(const QString& name, const QString& caption, QRect bounds, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(bounds);
-  // Like the nine command buttons: reached by the pointer, by shortcut and by Tab.
-  button->setFocusPolicy(Qt::StrongFocus);
-  return button;
-}
-
-inline QString ShortcutText(const QList<QKeySequence>& keys) {
-  QStringList texts;
-  for (const QKeySequence& key : keys) texts << key.toString(QKeySequence::NativeText);
-  return texts.join(QStringLiteral(" / "));
-}
-
-// The one maker of the window's shortcuts: an action named name that clicks, on keys, the first of
-// buttons that is shown, so that a key does just what the click would do there and then, and
-// nothing while its button is hidden (its panel not on show) or off. Each button's tooltip is its
-// text of tooltips, with the keys named; fewer tooltips leave the rest as they are.
-inline void AddShortcut(QWidget* window, const QString& name, const QList<QPushButton*>& buttons,
-                        const QList<QKeySequence>& keys, const QStringList& tooltips) {
-  auto* action = new QAction(buttons.front()->text(), window);
-  action->setObjectName(name);
-  action->setShortcuts(keys);
-  action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, window, [buttons] {
-    for (QPushButton* button : buttons) {
-      if (!button->isVisible()) continue;
-      button->click();
-      return;
-    }
-  });
-  window->addAction(action);
-  for (int k = 0; k < buttons.size() && k < tooltips.size(); ++k)
-    buttons[k]->setToolTip(tooltips[k] + QStringLiteral(" (") + ShortcutText(keys) + QLatin1Char(')'));
-}
-
-// The same for one button, its action named after it; an empty tooltip leaves the button's own.
-inline void AddShortcut(QWidget* window, QPushButton* button, const QList<QKeySequence>& keys, const QString& tooltip) {
-  AddShortcut(window, button->objectName() + QStringLiteral("Shortcut"), {button}, keys,
-              tooltip.isEmpty() ? QStringList() : QStringList{tooltip});
 }
 
 // Buttons side by side in one row keep the places they were given while every caption fits them

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QFrame>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -15,7 +14,7 @@
 #include <optional>
 #include <thread>
 
-#include "app/CommandPanels.h"
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "app/Translation.h"
 #include "app/WindowFonts.h"
@@ -100,11 +99,8 @@ class LiveAnalysisWorker {
 
 LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window), window_(window), judgePanel_(judgePanel) {
   judgePanel_.setFixedHeight(TogglePanelHeight);
-  toggle_ = MakeAddedButton(QStringLiteral("ButtonLiveCheck"), tr("自動検査"), ToggleBounds, &judgePanel_);
+  toggle_ = MakeCommandButton(CommandId::LiveCheck, ToggleBounds, &judgePanel_);
   toggle_->setCheckable(true);
-  toggle_->setAccessibleName(tr("自動検査"));
-  AddShortcut(&window_, toggle_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
-              tr("編集のたびに，決まるマスと解の数を調べて盤に示します"));
   toggle_->setAccessibleDescription(toggle_->toolTip());
 
   status_ = new QLabel(&judgePanel_);
@@ -221,11 +217,6 @@ void LiveCheck::ShowMarks() {
     for (const Cell& cell : framed) marks.Framed.emplace_back(cell.Col, cell.Row);
   }
   window_.boardPanel()->ShowSettledMarks(std::move(marks));
-}
-
-std::pair<QString, QString> LiveCheck::HelpRow() {
-  return {tr("自動検査  Ctrl+Shift+K"),
-          tr("問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")};
 }
 
 QString LiveCheck::StatusOf(const solve::Settlement& settlement) {
