@@ -188,6 +188,10 @@ QPushButton* MakeCommandButton(CommandId id, QRect bounds, QWidget* parent) {
   return button;
 }
 
+QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent) {
+  return MakeCommandButton(id, QRect(QPoint(0, 0), size), parent);
+}
+
 void AddCommandShortcuts(QWidget* window) {
   // The shortcuts by name, in the order of the table, each with its buttons in that order.
   std::map<QString, QAction*> made;

@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <span>
 
@@ -77,6 +78,8 @@ QString HelpKeysOf(const CommandEntry& entry);
 // The button of id, made from its row: its object name, caption, tooltip (with the keys) and
 // accessible name, at bounds in parent; reached by the pointer, by its shortcut and by Tab.
 QPushButton* MakeCommandButton(CommandId id, QRect bounds, QWidget* parent);
+// The same of size, for a panel's layout to place (CommandPanels.h).
+QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent);
 
 // The shortcuts of the table on window, one a key (a shared key is one shortcut over the buttons
 // that share it): each clicks the first of its buttons that is shown, so that a key does just what

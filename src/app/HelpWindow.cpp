@@ -18,6 +18,7 @@
 
 #include "app/CommandPanels.h"
 #include "app/CommandTable.h"
+#include "app/WindowFonts.h"
 #include "app/HelpText.h"
 #include "app/MainWindow.h"
 #include "view/BoardPanel.h"
@@ -124,8 +125,9 @@ QFrame* MainWindow::BuildHelpPanel() {
   helpPanel_->setFrameStyle(QFrame::NoFrame);
   helpPanel_->setFixedHeight(34);
   helpPanel_->setFont(FontOf(FontGothic, 13, true));
-  helpWindowButton_ = MakeCommandButton(CommandId::HelpWindow, {20, 2, 96, 28}, helpPanel_);
+  helpWindowButton_ = MakeCommandButton(CommandId::HelpWindow, QSize(96, 28), helpPanel_);
   helpWindowButton_->setFont(FontOf(FontGothic, 16, true));
+  AddPanelRow(*helpPanel_, {helpWindowButton_}, {.Left = 20, .Top = 2});
   connect(helpWindowButton_, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
   return helpPanel_;
 }

@@ -15,6 +15,7 @@
 
 #include "app/CommandPanels.h"
 #include "app/CommandTable.h"
+#include "app/WindowFonts.h"
 #include "app/LiveCheck.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
@@ -29,14 +30,17 @@ QFrame* MainWindow::BuildJudgePanel() {
   judgePanel_ = MakeAddedPanel(QStringLiteral("PanelJudge"), commandColumn_);
   // The small bold face of the view panel's buttons, so that both captions fit the column.
   judgePanel_->setFont(FontOf(FontGothic, 13, true));
-  checkButton_ = MakeCommandButton(CommandId::Check, {3, 4, 44, 28}, judgePanel_);
-  makeButton_ = MakeCommandButton(CommandId::Make, {49, 4, 82, 28}, judgePanel_);
+  checkButton_ = MakeCommandButton(CommandId::Check, QSize(44, 28), judgePanel_);
+  makeButton_ = MakeCommandButton(CommandId::Make, QSize(82, 28), judgePanel_);
+  // The live check adds its rows below (LiveCheck.h).
+  AddPanelRow(*judgePanel_, {checkButton_, makeButton_}, {.Left = 3, .Top = 4, .Gap = 2});
   return judgePanel_;
 }
 
 QFrame* MainWindow::BuildHintPanel() {
   hintPanel_ = MakeAddedPanel(QStringLiteral("PanelHint"), commandColumn_);
-  hintButton_ = MakeCommandButton(CommandId::Hint, {16, 4, 100, 28}, hintPanel_);
+  hintButton_ = MakeCommandButton(CommandId::Hint, QSize(100, 28), hintPanel_);
+  AddPanelRow(*hintPanel_, {hintButton_}, {.Left = 16, .Top = 4});
   return hintPanel_;
 }
 

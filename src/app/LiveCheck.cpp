@@ -14,6 +14,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/CommandPanels.h"
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "app/Translation.h"
@@ -26,8 +27,10 @@ namespace {
 // The judge panel's rows: its two buttons, then the toggle and, while the check is on, the status
 // line (two lines of the small face, for the longer English). The panel grows for the status line
 // only while it shows, so the panels below keep their places while the check is off.
-constexpr QRect ToggleBounds{3, 33, 128, 24};
-constexpr QRect StatusBounds{5, 59, 124, 30};
+constexpr QSize ToggleSize{128, 24};
+constexpr RowPlace TogglePlace{.Left = 3, .Top = 33};
+constexpr QSize StatusSize{124, 30};
+constexpr RowPlace StatusPlace{.Left = 5, .Top = 59};
 constexpr int TogglePanelHeight = 62;
 constexpr int GrownPanelHeight = 92;
 const QString SettingKey = QStringLiteral("judge/live-check");
@@ -99,17 +102,19 @@ class LiveAnalysisWorker {
 
 LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window), window_(window), judgePanel_(judgePanel) {
   judgePanel_.setFixedHeight(TogglePanelHeight);
-  toggle_ = MakeCommandButton(CommandId::LiveCheck, ToggleBounds, &judgePanel_);
+  toggle_ = MakeCommandButton(CommandId::LiveCheck, ToggleSize, &judgePanel_);
   toggle_->setCheckable(true);
   toggle_->setAccessibleDescription(toggle_->toolTip());
 
   status_ = new QLabel(&judgePanel_);
   status_->setObjectName(QStringLiteral("LabelLiveCheck"));
-  status_->setGeometry(StatusBounds);
+  status_->resize(StatusSize);
   status_->setFont(FontOf(FontGothic, 11, false));
   status_->setWordWrap(true);
   status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   status_->hide();
+  AddPanelRow(judgePanel_, {toggle_}, TogglePlace);
+  AddPanelRow(judgePanel_, {status_}, StatusPlace);
 
   pause_.setSingleShot(true);
   pause_.setInterval(PauseMs);

@@ -19,6 +19,7 @@
 
 #include "app/CommandPanels.h"
 #include "app/CommandTable.h"
+#include "app/WindowFonts.h"
 #include "app/DataFolders.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
@@ -30,9 +31,10 @@ namespace kabefuda {
 QFrame* MainWindow::BuildNewPuzzlePanel() {
   newPuzzlePanel_ = MakeAddedPanel(QStringLiteral("PanelNewPuzzle"), commandColumn_);
   newPuzzlePanel_->setFont(FontOf(FontGothic, 13, true));
-  newPuzzleButton_ = MakeCommandButton(CommandId::NewPuzzle, {3, 4, 63, 28}, newPuzzlePanel_);
-  showSolutionButton_ = MakeCommandButton(CommandId::ShowSolution, {68, 4, 63, 28}, newPuzzlePanel_);
+  newPuzzleButton_ = MakeCommandButton(CommandId::NewPuzzle, QSize(63, 28), newPuzzlePanel_);
+  showSolutionButton_ = MakeCommandButton(CommandId::ShowSolution, QSize(63, 28), newPuzzlePanel_);
   FitCaptionsInRow({newPuzzleButton_, showSolutionButton_});
+  AddPanelRow(*newPuzzlePanel_, {newPuzzleButton_, showSolutionButton_}, {.Left = 3, .Top = 4, .Gap = 2});
   return newPuzzlePanel_;
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/CommandPanels.h"
 #include "app/CommandTable.h"
+#include "app/WindowFonts.h"
 #include "app/MainWindow.h"
 #include "view/BoardPanel.h"
 
@@ -21,7 +22,8 @@ namespace kabefuda {
 
 QFrame* MainWindow::BuildRedoPanel() {
   redoPanel_ = MakeAddedPanel(QStringLiteral("PanelRedo"), commandColumn_);
-  redoButton_ = MakeCommandButton(CommandId::Redo, {16, 4, 100, 28}, redoPanel_);
+  redoButton_ = MakeCommandButton(CommandId::Redo, QSize(100, 28), redoPanel_);
+  AddPanelRow(*redoPanel_, {redoButton_}, {.Left = 16, .Top = 4});
   return redoPanel_;
 }
 
@@ -31,11 +33,12 @@ QFrame* MainWindow::BuildViewPanel() {
   viewPanel_->setFrameStyle(QFrame::NoFrame);
   viewPanel_->setFixedHeight(34);
   viewPanel_->setFont(FontOf(FontGothic, 13, true));
-  paletteButton_ = MakeCommandButton(CommandId::Palette, {4, 3, 40, 28}, viewPanel_);
+  paletteButton_ = MakeCommandButton(CommandId::Palette, QSize(40, 28), viewPanel_);
   paletteButton_->setCheckable(true);
-  pictureButton_ = MakeCommandButton(CommandId::Picture, {47, 3, 40, 28}, viewPanel_);
-  printButton_ = MakeCommandButton(CommandId::Print, {90, 3, 40, 28}, viewPanel_);
+  pictureButton_ = MakeCommandButton(CommandId::Picture, QSize(40, 28), viewPanel_);
+  printButton_ = MakeCommandButton(CommandId::Print, QSize(40, 28), viewPanel_);
   FitCaptionsInRow({paletteButton_, pictureButton_, printButton_});
+  AddPanelRow(*viewPanel_, {paletteButton_, pictureButton_, printButton_}, {.Left = 4, .Top = 3, .Gap = 3});
   return viewPanel_;
 }
 
