@@ -22,6 +22,7 @@
 #include "app/CommandTable.h"
 #include "app/DataFolders.h"
 #include "app/HelpText.h"
+#include "app/LongWork.h"
 #include "app/WindowEffects.h"
 #include "app/WindowFonts.h"
 #include "files/BuiltInPuzzle.h"
@@ -125,7 +126,12 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System>
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
-  // Its worker ends first, while the engine it reads is still there.
+  // Work under way and the live check's analysis are cancelled and waited for while the engine is
+  // still there: nothing runs on once the window has gone.
+  delete longWork_;
+  longWork_ = nullptr;
+  delete workRunner_;
+  workRunner_ = nullptr;
   delete liveCheck_;
   liveCheck_ = nullptr;
   // The board panel paints from the engine's board: it goes before the engine does.

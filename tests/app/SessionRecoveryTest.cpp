@@ -453,6 +453,7 @@ TEST_F(SessionRecoveryTest, OldCopiesAndDamagedCopiesBeyondAFewAreRemovedAtStart
 
 // The copy takes a flush of the disk; the window goes on meanwhile.
 TEST(RecoveryFolderKeeperTest, WritesTheCopyOnAThreadOfItsOwn) {
+  testing::WindowTestApp();  // the outcomes come back as the window's events
   QTemporaryDir folder;
   std::mutex mutex;
   std::condition_variable changed;
@@ -486,6 +487,7 @@ TEST(RecoveryFolderKeeperTest, WritesTheCopyOnAThreadOfItsOwn) {
   }
   changed.notify_all();
   keeper.WaitForWrites();
+  QCoreApplication::processEvents();
   EXPECT_EQ(ReadFileBytes(QFile::encodeName(keeper.CopyPath()).toStdString()), std::optional<std::string>("third"));
   EXPECT_EQ(outcomes, std::vector<bool>({true, true}));
   EXPECT_TRUE(keeper.HoldsWrittenCopy());
