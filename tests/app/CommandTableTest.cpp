@@ -2,7 +2,7 @@
 // caption, its panel, its tooltip naming its keys, its accessible name and its shortcut are the
 // row's; the help window has the line of every command that has one; every button is enabled just
 // when the command is available, through a game and a load; and the keyboard table of the docs
-// names the keys and captions the table gives, and no other keys.
+// (docs/guide.md) names the keys and captions the table gives, and no other window keys.
 #include "app/CommandTable.h"
 
 #include <gtest/gtest.h>
@@ -133,44 +133,28 @@ TEST_F(CommandStateTest, EveryButtonIsEnabledJustWhileItsCommandIsAvailable) {
 // --- the keyboard table of the docs ---
 
 struct KeyRow {
-  QStringList Keys;  // the shortcuts it names ("Ctrl+Shift+Z"), not the board's keys
+  QStringList Keys;  // the shortcuts it names ("Ctrl+Shift+Z")
   QString What;
 };
 
-// The rows of the keyboard table: in the guide between its markers, or, before the docs were
-// split off, in the README's section "Keyboard".
-std::vector<KeyRow> DocsKeyboardTable(QString& where) {
-  QString text;
+// The rows of the guide's keyboard table (between its markers) that name the window's keys: the
+// rows of the keys on the board, which the engine's input reader reads, are left out.
+std::vector<KeyRow> GuideKeyboardTable() {
   QFile guide(QStringLiteral(KABEFUDA_SOURCE_DIR "/docs/guide.md"));
-  QFile readme(QStringLiteral(KABEFUDA_SOURCE_DIR "/README.md"));
-  if (guide.open(QIODevice::ReadOnly)) {
-    const QString all = QString::fromUtf8(guide.readAll());
-    const qsizetype begin = all.indexOf(QStringLiteral("<!-- keyboard-table:begin -->"));
-    const qsizetype end = all.indexOf(QStringLiteral("<!-- keyboard-table:end -->"));
-    if (begin >= 0 && end > begin) text = all.mid(begin, end - begin);
-    where = QStringLiteral("docs/guide.md");
-  }
-  if (text.isEmpty() && readme.open(QIODevice::ReadOnly)) {
-    const QString all = QString::fromUtf8(readme.readAll());
-    const qsizetype begin = all.indexOf(QStringLiteral("\n## Keyboard\n"));
-    if (begin >= 0) text = all.mid(begin, all.indexOf(QStringLiteral("\n## "), begin + 1) - begin);
-    where = QStringLiteral("README.md");
-  }
+  if (!guide.open(QIODevice::ReadOnly)) return {};
+  const QString all = QString::fromUtf8(guide.readAll());
+  const qsizetype begin = all.indexOf(QStringLiteral("<!-- keyboard-table:begin -->"));
+  const qsizetype end = all.indexOf(QStringLiteral("<!-- keyboard-table:end -->"));
+  if (begin < 0 || end < begin) return {};
   // A shortcut: Ctrl or Shift with a letter, or a function key, standing alone.
   static const QRegularExpression shortcut(QStringLiteral("(?<![\\w+])((?:Ctrl\\+)?(?:Shift\\+)?(?:[A-Z]|F\\d{1,2}))(?!\\w)"));
   std::vector<KeyRow> rows;
-  bool inTable = false;
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    if (!line.startsWith(QLatin1Char('|'))) {
-      if (inTable) break;
-      continue;
-    }
+  QStringList lines = all.mid(begin, end - begin).split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^\\|")));
+  // The header and the line under it.
+  lines = lines.mid(2);
+  for (const QString& line : lines) {
     const QStringList cells = line.split(QLatin1Char('|'));
-    if (cells.size() < 4 || cells[1].trimmed() == QStringLiteral("key") || cells[1].startsWith(QStringLiteral("---"))) {
-      inTable = true;
-      continue;
-    }
-    inTable = true;
+    if (cells.size() < 4 || cells[1].contains(QStringLiteral("on the board"))) continue;
     KeyRow row{{}, cells[2].trimmed()};
     for (const QRegularExpressionMatch& match : shortcut.globalMatch(cells[1])) row.Keys << match.captured(1);
     rows.push_back(row);
@@ -180,10 +164,8 @@ std::vector<KeyRow> DocsKeyboardTable(QString& where) {
 
 TEST(DocsKeyboardTable, NamesTheKeysAndCaptionsOfTheTableOfCommandsAndNoOtherKeys) {
   testing::WindowTestApp();
-  QString where;
-  const std::vector<KeyRow> rows = DocsKeyboardTable(where);
-  ASSERT_GT(rows.size(), 10u) << "no keyboard table found";
-  SCOPED_TRACE(where.toStdString());
+  const std::vector<KeyRow> rows = GuideKeyboardTable();
+  ASSERT_GT(rows.size(), 10u) << "no keyboard table in docs/guide.md";
   std::set<QString> given;
   for (const CommandEntry& entry : CommandTable()) {
     for (const QKeySequence& key : KeysOf(entry)) {
