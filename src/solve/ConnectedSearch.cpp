@@ -2,9 +2,13 @@
 // held back at first, the edge chains stated when called for.
 #include "solve/ConnectedSearch.h"
 
+#include <algorithm>
+
 #include "solve/Cdcl.h"
 #include "solve/ConnectivityTheory.h"
+#include "solve/MirrorImage.h"
 #include "solve/RoomCountTheory.h"
+#include "solve/StopTest.h"
 
 namespace kabefuda::solve {
 
@@ -98,6 +102,24 @@ void ConnectedSearch::RequireDifference(const Colouring& solution, const std::ve
 
 void ConnectedSearch::PreferOtherColours(const Colouring& solution, const std::vector<int>& cells) {
   for (int v : cells) sat_->SetPhase(v, solution[v] != csGreen);
+}
+
+int FindUpToTwoSolutions(const Puzzle& puzzle, const Colouring& known, const std::function<bool()>& stop,
+                         Colouring& first, Colouring& second, const std::function<void()>& foundFirst) {
+  if (std::find(known.begin(), known.end(), csWhite) == known.end()) {
+    first = known;
+    return 1;
+  }
+  ConnectedSearch search(puzzle, known, stop);
+  SearchOutcome outcome = search.Find(first);
+  if (outcome == SearchOutcome::Stopped) throw SolveStopped{};
+  if (outcome == SearchOutcome::NoneLeft) return 0;
+  if (foundFirst) foundFirst();
+  if (DifferentMirrorImage(puzzle, first, second)) return 2;
+  search.Exclude(first);
+  outcome = search.Find(second);
+  if (outcome == SearchOutcome::Stopped) throw SolveStopped{};
+  return outcome == SearchOutcome::Found ? 2 : 1;
 }
 
 }  // namespace kabefuda::solve

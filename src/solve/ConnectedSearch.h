@@ -74,4 +74,14 @@ class ConnectedSearch {
   bool countsStated_ = false;
 };
 
+// The complete search's answer to "none, one or several" from known (cells fixed beforehand,
+// csWhite where open): 0, 1 or 2 ("two or more"), with the first solution in first and a second
+// one in second. The second is the first one's mirror image when the board maps onto itself and
+// the image differs (MirrorImage.h), else what the search finds with the first excluded. A known
+// that decides every cell is the only candidate and is returned as it is, unsearched: the caller
+// holds it to the rules. foundFirst (if given) is told when the first solution is in hand.
+// Throws SolveStopped when stop (if given) says so.
+int FindUpToTwoSolutions(const Puzzle& puzzle, const Colouring& known, const std::function<bool()>& stop,
+                         Colouring& first, Colouring& second, const std::function<void()>& foundFirst = {});
+
 }  // namespace kabefuda::solve

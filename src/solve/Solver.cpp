@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "solve/ConnectedSearch.h"
+
 namespace kabefuda::solve {
 
 namespace {
@@ -398,44 +400,6 @@ bool Solver::TryCells(State& s, int& deductions, int maxDeductions) const {
   return true;
 }
 
-// Branch where the most is known: an undecided cell with the most decided side neighbours.
-int Solver::ChooseBranchCell(const State& s) const {
-  int best = -1, bestScore = -1;
-  for (int v = 0; v < puzzle_.CellCount(); ++v) {
-    if (s.Cells[v] != csWhite) continue;
-    int score = 0;
-    for (int w : SideNeighbours(puzzle_, v)) score += w < 0 ? 1 : s.Cells[w] != csWhite ? 2 : 0;
-    if (score > bestScore) {
-      best = v;
-      bestScore = score;
-    }
-  }
-  return best;
-}
-
-void Solver::Search(State& s, SolveReport& report, int64_t& nodes, int64_t limit) const {
-  if (report.Solutions >= 2 || !report.SearchComplete) return;
-  CheckStop();
-  if (++nodes > limit) {
-    report.SearchComplete = false;
-    return;
-  }
-  if (!Propagate(s)) return;
-  if (s.Unknown == 0) {
-    std::string why;
-    if (!IsSolution(puzzle_, s.Cells, why)) throw std::logic_error("solver accepted a non-solution: " + why);
-    (report.Solutions == 0 ? report.Solution : report.OtherSolution) = s.Cells;
-    ++report.Solutions;
-    return;
-  }
-  const int v = ChooseBranchCell(s);
-  for (CellColour colour : {csGreen, csYellow}) {
-    State branch = s;
-    if (Assign(branch, v, colour)) Search(branch, report, nodes, limit);
-    if (report.Solutions >= 2 || !report.SearchComplete) return;
-  }
-}
-
 bool Solver::Reason(bool allowTrial, Colouring& colours, int* trialDeductions, int maxTrialDeductions,
                     Contradiction* contradiction) const {
   State s = InitialState();
@@ -591,8 +555,11 @@ SolveReport Solver::Solve(const SolveOptions& options) const {
     report.SearchComplete = false;
     return report;
   }
-  int64_t nodes = 0;
-  Search(s, report, nodes, options.SearchNodeLimit);
+  report.Solutions = FindUpToTwoSolutions(puzzle_, s.Cells, stop_, report.Solution, report.OtherSolution);
+  std::string why;
+  for (int k = 0; k < report.Solutions; ++k)
+    if (!IsSolution(puzzle_, k == 0 ? report.Solution : report.OtherSolution, why))
+      throw std::logic_error("solver accepted a non-solution: " + why);
   return report;
 }
 
