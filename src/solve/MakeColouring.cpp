@@ -3,6 +3,7 @@
 // run cross a room is broken first, then greens are scattered up to the share asked, each kept
 // apart from the others and placed only where the yellow cells stay connected.
 #include "solve/ComposeStages.h"
+#include "solve/YellowRunRule.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,27 +7,11 @@
 #include <algorithm>
 #include <string>
 
+#include "solve/YellowRunRule.h"
+
 namespace kabefuda::solve::composing {
 
 namespace {
-
-// Whether every line of the room (a row or column with the cells just outside at both ends)
-// holds a green cell of the colouring, so that no yellow run crosses the room.
-bool RoomLinesBroken(const Puzzle& p, const RoomRect& room, const Colouring& colours) {
-  const int bottom = room.Top + room.Height, right = room.Left + room.Width;
-  auto lineBroken = [&](int r0, int c0, int dr, int dc, int length) {
-    for (int k = 0; k < length; ++k)
-      if (colours[p.Index(r0 + k * dr, c0 + k * dc)] == csGreen) return true;
-    return false;
-  };
-  if (room.Left > 0 && right < p.Cols)
-    for (int r = room.Top; r < bottom; ++r)
-      if (!lineBroken(r, room.Left - 1, 0, 1, room.Width + 2)) return false;
-  if (room.Top > 0 && bottom < p.Rows)
-    for (int c = room.Left; c < right; ++c)
-      if (!lineBroken(room.Top - 1, c, 1, 0, room.Height + 2)) return false;
-  return true;
-}
 
 // Lays new rooms of at most maxCells cells over the rooms around cell v (up to `widest` cells
 // away), trying a few layouts until one suits the solution (every new room's lines broken;

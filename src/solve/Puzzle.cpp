@@ -5,6 +5,7 @@
 
 #include "board/RoomBuilder.h"
 #include "board/RadixDigits.h"
+#include "solve/YellowRunRule.h"
 
 namespace kabefuda::solve {
 
@@ -60,46 +61,6 @@ void BoardFromPuzzle(const Puzzle& puzzle, Board& board) {
       board.Cell(room.Top + 1, room.Left + 1).Clue = static_cast<unsigned char>(RadixDigits[room.Clue]);
 }
 
-SpanLineTable SpanLineTableOf(const Puzzle& puzzle) {
-  SpanLineTable lines;
-  std::vector<int>& start = lines.Cells.Start;
-  std::vector<int>& cells = lines.Cells.Items;
-  start.push_back(0);
-  auto addLine = [&](int room, int first, int step, int length) {
-    lines.Room.push_back(room);
-    for (int i = 0; i < length; ++i) cells.push_back(first + i * step);
-    start.push_back(static_cast<int>(cells.size()));
-  };
-  for (int k = 0; k < static_cast<int>(puzzle.Rooms.size()); ++k) {
-    const RoomRect& room = puzzle.Rooms[k];
-    const int right = room.Left + room.Width, bottom = room.Top + room.Height;
-    if (room.Left > 0 && right < puzzle.Cols)
-      for (int r = room.Top; r < bottom; ++r) addLine(k, puzzle.Index(r, room.Left - 1), 1, room.Width + 2);
-    if (room.Top > 0 && bottom < puzzle.Rows)
-      for (int c = room.Left; c < right; ++c) addLine(k, puzzle.Index(room.Top - 1, c), puzzle.Cols, room.Height + 2);
-  }
-  return lines;
-}
-
-FlatLists LinesOfEachCell(const Puzzle& puzzle, const SpanLineTable& lines) {
-  std::vector<int> lineOf(lines.Cells.Items.size());  // entry i of the table is a cell of line lineOf[i]
-  for (int k = 0; k < lines.Count(); ++k)
-    std::fill(lineOf.begin() + lines.Cells.Start[k], lineOf.begin() + lines.Cells.Start[k + 1], k);
-  return FlatLists::Group(
-      puzzle.CellCount(), static_cast<int>(lineOf.size()), [&](int i) { return lines.Cells.Items[i]; },
-      [&](int i) { return lineOf[i]; });
-}
-
-std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle) {
-  const SpanLineTable table = SpanLineTableOf(puzzle);
-  std::vector<SpanLine> lines(table.Count());
-  for (int k = 0; k < table.Count(); ++k) {
-    lines[k].Room = table.Room[k];
-    lines[k].Cells.assign(table.Cells[k].begin(), table.Cells[k].end());
-  }
-  return lines;
-}
-
 std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring& colours) {
   const int n = puzzle.CellCount();
   std::vector<char> seen(n, 0);
@@ -153,13 +114,9 @@ bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why
       return false;
     }
   }
-  const SpanLineTable lines = SpanLineTableOf(puzzle);
-  for (int k = 0; k < lines.Count(); ++k) {
-    const std::span<const int> line = lines.Cells[k];
-    if (std::none_of(line.begin(), line.end(), [&](int v) { return colours[v] == csGreen; })) {
-      why = "a yellow run through " + where(line[1]) + " spans three rooms";
-      return false;
-    }
+  if (RoomLine run{}; FindYellowRun(puzzle, colours, run)) {
+    why = "a yellow run through " + where(run.Cell(1)) + " spans three rooms";
+    return false;
   }
   if (!AreYellowsConnected(puzzle, colours)) {
     why = "the yellow cells are not connected";

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "solve/FlatLists.h"
 
 namespace kabefuda::solve {
 
@@ -65,31 +64,9 @@ bool PuzzleFromBoard(Board& board, Puzzle& puzzle, std::string& why);
 // Precondition: 1 <= Rows, Cols <= MaxSide and every clue is at most kMaxClue.
 void BoardFromPuzzle(const Puzzle& puzzle, Board& board);
 
-// Straight lines of cells of which at least one must be green: a row (or column) of a room
-// together with the cell just outside it at both ends. All of them yellow would be a yellow run
-// that enters the room from one neighbour and leaves it into another, spanning three rooms.
-// Rooms are rectangles, so every such run crosses some room completely and contains one of
-// these lines; the lines therefore state the rule exactly.
-struct SpanLine {
-  int Room = 0;
-  std::vector<int> Cells;  // the outside cell, the room's segment, the outside cell
-};
-std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle);
-
-// The same lines in one piece, in the same order, for the solver and the composer, which build
-// them for every change they try: line k crosses room Room[k] and its cells are Cells[k].
-struct SpanLineTable {
-  std::vector<int> Room;
-  FlatLists Cells;
-  int Count() const { return static_cast<int>(Room.size()); }
-};
-SpanLineTable SpanLineTableOf(const Puzzle& puzzle);
-
-// For each of the puzzle's cells, the lines of the table that hold it, in the table's order.
-FlatLists LinesOfEachCell(const Puzzle& puzzle, const SpanLineTable& lines);
-
 // The whole rule set on a finished colouring: every cell decided, clues met, no two greens side
-// by side, no yellow run across three rooms, all yellow cells connected. Reports the first fault.
+// by side, no yellow run across three rooms, all yellow cells connected, each rule's check taken
+// from its file. Reports the first fault.
 bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why);
 
 // The areas of yellow cells joined through shared sides (undecided cells count as walls), each

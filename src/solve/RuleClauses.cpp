@@ -1,6 +1,8 @@
 // The clauses of the rules: neighbours, span lines and edge chains.
 #include "solve/RuleClauses.h"
 
+#include "solve/YellowRunRule.h"
+
 namespace kabefuda::solve {
 
 namespace {
@@ -21,11 +23,7 @@ void WriteRuleClauses(const Puzzle& puzzle, const Colouring& known, const Clause
     if (c + 1 < puzzle.Cols) out.Add({-CellVariable(v), -CellVariable(v + 1)});
     if (r + 1 < puzzle.Rows) out.Add({-CellVariable(v), -CellVariable(v + puzzle.Cols)});
   }
-  for (const SpanLine& line : SpanLinesOf(puzzle)) {
-    std::vector<int> clause;
-    for (int v : line.Cells) clause.push_back(CellVariable(v));
-    out.Add(clause);
-  }
+  WriteYellowRunClauses(puzzle, out);
 }
 
 // Greens never touch by a side, so greens that hang together do so corner to corner, as a

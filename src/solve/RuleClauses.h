@@ -2,7 +2,7 @@
 // Variables are numbered from 1 as in the DIMACS format, a negative number standing for the
 // negation; cell v is variable v + 1, true for green. The clauses state:
 //  - no two greens side by side: one binary clause per pair of neighbours;
-//  - no yellow run across three rooms: each span line (see SpanLinesOf) holds a green;
+//  - no yellow run across three rooms: each of the rule's lines holds a green (YellowRunRule.h);
 //  - on request, no chain of greens from one edge of the board to another.
 // The clues and yellow connectivity are theories of the search (RoomCountTheory.h,
 // ConnectivityTheory.h).

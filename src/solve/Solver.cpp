@@ -7,6 +7,8 @@
 #include <string>
 
 #include "solve/ConnectedSearch.h"
+#include "solve/SolverState.h"
+#include "solve/YellowRunRule.h"
 
 namespace kabefuda::solve {
 
@@ -18,74 +20,7 @@ constexpr unsigned kPollsPerStopTest = 64;
 constexpr int kConnectivityMargin = 8;
 }  // namespace
 
-struct Solver::State {
-  Colouring Cells;
-  int Unknown = 0;
-  std::vector<int> Order;         // cells in the order they were decided
-  std::vector<int> Pending;       // decided cells whose consequences are not drawn yet
-  std::vector<char> RoomDirty;
-  std::vector<int> DirtyRooms;    // rooms whose cells or surroundings changed
-  Rule Current = Rule::None;      // the rule being applied, named when an assignment fails
-  Contradiction Fault;            // the first contradiction met
-  // Where connectivity is looked at: the whole board, or while reasoning around a few open cells
-  // a window around them (see PropagateConnectivity). Rows Top..Bottom-1, columns Left..Right-1.
-  struct {
-    int Top = 0, Left = 0, Bottom = 0, Right = 0;
-  } Window;
-  bool YellowOutside = false;  // some cell outside the window is yellow
-
-  void MarkRoom(int room) {
-    if (RoomDirty[room]) return;
-    RoomDirty[room] = 1;
-    DirtyRooms.push_back(room);
-  }
-};
-
 Solver::Solver(const Puzzle& puzzle, Rules rules) : puzzle_(puzzle), rules_(rules) {}
-
-std::vector<int> Solver::Line::Cells() const {
-  std::vector<int> cells(Length);
-  for (int i = 0; i < Length; ++i) cells[i] = Cell(i);
-  return cells;
-}
-
-template <typename Visit>
-void Solver::ForEachLineOfRoom(int k, Visit visit) const {
-  const RoomRect& room = puzzle_.Rooms[k];
-  const int right = room.Left + room.Width, bottom = room.Top + room.Height;
-  if (room.Left > 0 && right < puzzle_.Cols)
-    for (int r = room.Top; r < bottom; ++r) visit(Line{k, puzzle_.Index(r, room.Left - 1), 1, room.Width + 2});
-  if (room.Top > 0 && bottom < puzzle_.Rows)
-    for (int c = room.Left; c < right; ++c)
-      visit(Line{k, puzzle_.Index(room.Top - 1, c), puzzle_.Cols, room.Height + 2});
-}
-
-// A cell lies on the row and the column of its own room, and is the outside end of a line of
-// each room beside it: the line of that room's row or column through the cell.
-int Solver::LinesOfCell(int v, Line (&lines)[6]) const {
-  const int cols = puzzle_.Cols, r = v / cols, c = v % cols, own = puzzle_.RoomOf[v];
-  int count = 0;
-  auto rowLine = [&](int k) {
-    const RoomRect& room = puzzle_.Rooms[k];
-    if (room.Left > 0 && room.Left + room.Width < cols) lines[count++] = {k, puzzle_.Index(r, room.Left - 1), 1, room.Width + 2};
-  };
-  auto columnLine = [&](int k) {
-    const RoomRect& room = puzzle_.Rooms[k];
-    if (room.Top > 0 && room.Top + room.Height < puzzle_.Rows)
-      lines[count++] = {k, puzzle_.Index(room.Top - 1, c), cols, room.Height + 2};
-  };
-  rowLine(own);
-  columnLine(own);
-  if (c > 0 && puzzle_.RoomOf[v - 1] != own) rowLine(puzzle_.RoomOf[v - 1]);
-  if (c + 1 < cols && puzzle_.RoomOf[v + 1] != own) rowLine(puzzle_.RoomOf[v + 1]);
-  if (r > 0 && puzzle_.RoomOf[v - cols] != own) columnLine(puzzle_.RoomOf[v - cols]);
-  if (r + 1 < puzzle_.Rows && puzzle_.RoomOf[v + cols] != own) columnLine(puzzle_.RoomOf[v + cols]);
-  // Rooms in order, each room's row line before its column line.
-  std::sort(lines, lines + count, [](const Line& a, const Line& b) {
-    return a.Room != b.Room ? a.Room < b.Room : a.Step < b.Step;
-  });
-  return count;
-}
 
 std::vector<int> Solver::RoomCells(int k) const {
   const RoomRect& room = puzzle_.Rooms[k];
@@ -106,42 +41,8 @@ Solver::State Solver::InitialState() const {
   return s;
 }
 
-namespace {
-bool Fail(Contradiction& fault, Rule rule, std::vector<int> cells) {
-  if (fault.Broken == Rule::None) fault = {rule, std::move(cells)};
-  return false;
-}
-
-}  // namespace
-
 void Solver::CheckStop() const {
   if (stop_ && ++stopPolls_ % kPollsPerStopTest == 0 && stop_()) throw SolveStopped{};
-}
-
-bool Solver::Assign(State& s, int v, CellColour colour) const {
-  if (s.Cells[v] == colour) return true;
-  if (s.Cells[v] != csWhite) return Fail(s.Fault, s.Current, {v});
-  s.Cells[v] = colour;
-  --s.Unknown;
-  s.Order.push_back(v);
-  s.Pending.push_back(v);
-  return true;
-}
-
-// A line with no green cell yet needs one among its undecided cells.
-bool Solver::CheckLine(State& s, const Line& line) const {
-  int undecided = 0, last = -1;
-  for (int i = 0; i < line.Length; ++i) {
-    const int v = line.Cell(i);
-    if (s.Cells[v] == csGreen) return true;
-    if (s.Cells[v] == csWhite) {
-      ++undecided;
-      last = v;
-    }
-  }
-  if (undecided == 0) return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, line.Cells());
-  if (undecided == 1) return Assign(s, last, csGreen);
-  return true;
 }
 
 // Tries every colouring of the room's undecided cells that keeps its count, keeps greens apart
@@ -174,7 +75,7 @@ bool Solver::EnumerateRoom(State& s, int room) const {
       if (w >= 0) touching[i] |= bitOf(w);
   std::vector<uint32_t> mustBreak;  // each needs one green among these undecided cells
   bool linesHold = true;
-  ForEachLineOfRoom(room, [&](const Line& line) {
+  ForEachLineOfRoom(puzzle_, room, [&](const RoomLine& line) {
     if (!linesHold || s.Cells[line.Cell(0)] != csYellow || s.Cells[line.Cell(line.Length - 1)] != csYellow) return;
     uint32_t mask = 0;
     bool broken = false;
@@ -242,8 +143,8 @@ bool Solver::ProcessPending(State& s) const {
       for (int w : SideNeighbours(puzzle_, v))
         if (w >= 0 && !Assign(s, w, csYellow)) return false;
     s.Current = Rule::YellowRunAcrossThreeRooms;
-    Line lines[6];
-    const int count = LinesOfCell(v, lines);
+    RoomLine lines[6];
+    const int count = LinesOfCell(puzzle_, v, lines);
     for (int i = 0; i < count; ++i) {
       if (!CheckLine(s, lines[i])) return false;
       s.MarkRoom(lines[i].Room);
@@ -456,8 +357,8 @@ bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, 
   s.Current = Rule::YellowRunAcrossThreeRooms;
   for (int v : open) {
     s.MarkRoom(puzzle_.RoomOf[v]);
-    Line lines[6];
-    const int count = LinesOfCell(v, lines);
+    RoomLine lines[6];
+    const int count = LinesOfCell(puzzle_, v, lines);
     for (int i = 0; i < count; ++i) {
       s.MarkRoom(lines[i].Room);
       consistent = consistent && CheckLine(s, lines[i]);
@@ -508,7 +409,7 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
 
   s = base;
   for (int room = 0; room < static_cast<int>(puzzle_.Rooms.size()); ++room)
-    ForEachLineOfRoom(room, [&](const Line& line) { CheckLine(s, line); });
+    ForEachLineOfRoom(puzzle_, room, [&](const RoomLine& line) { CheckLine(s, line); });
   if (Deduction d = CollectNew(base, s, Rule::YellowRunAcrossThreeRooms); !d.Cells.empty()) return d;
 
   s = base;

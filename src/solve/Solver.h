@@ -20,6 +20,8 @@
 
 namespace kabefuda::solve {
 
+struct RoomLine;  // YellowRunRule.h
+
 // Where reasoning met a contradiction: the rule and the cells it concerned.
 struct Contradiction {
   Rule Broken = Rule::None;
@@ -102,24 +104,12 @@ class Solver {
   bool Assign(State& s, int v, CellColour colour) const;
   bool Propagate(State& s) const;
   bool ProcessPending(State& s) const;
-  // A line of SpanLinesOf, named by its room and found from the room's place: cells First +
-  // i * Step for i < Length, the two outside cells at the ends. The composer builds a solver for
-  // every change it tries, and tables of every line, cell and room made that most of its work, so
-  // the solver builds no tables and finds the lines from the rooms as it goes.
-  struct Line {
-    int Room, First, Step, Length;
-    int Cell(int i) const { return First + i * Step; }
-    std::vector<int> Cells() const;
-  };
-  // The lines of room k in the order of SpanLinesOf: its rows, then its columns.
-  template <typename Visit>
-  void ForEachLineOfRoom(int k, Visit visit) const;
-  // The lines holding cell v (at most six) in the order of SpanLinesOf; returns how many.
-  int LinesOfCell(int v, Line (&lines)[6]) const;
   // The cells of room k in reading order.
   std::vector<int> RoomCells(int k) const;
 
-  bool CheckLine(State& s, const Line& line) const;
+  // Each rule's reasoning step lies in the rule's file: YellowRunRule.cpp, RoomCountRule.cpp and
+  // ConnectivityRule.cpp; the neighbours' step is a line of ProcessPending.
+  bool CheckLine(State& s, const RoomLine& line) const;
   bool EnumerateRoom(State& s, int room) const;
   bool CountRoom(State& s, const std::vector<int>& open, int need) const;
   bool PropagateConnectivity(State& s) const;

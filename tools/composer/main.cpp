@@ -41,6 +41,7 @@
 #include "solve/Judge.h"
 #include "solve/Puzzle.h"
 #include "solve/Solver.h"
+#include "solve/YellowRunRule.h"
 
 using namespace kabefuda;
 using namespace kabefuda::composer;

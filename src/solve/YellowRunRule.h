@@ -1,0 +1,87 @@
+// The rule that no straight run of yellow cells spans three rooms, in every form the solver and
+// the maker state it. Each form rests on the rule's lines: a row (or column) of a room together
+// with the cell just outside it at both ends. All of a line yellow would be a yellow run that
+// enters the room from one neighbour and leaves it into another, spanning three rooms. Rooms are
+// rectangles, so every such run crosses some room completely and contains one of these lines;
+// "each line holds a green" therefore states the rule exactly.
+//
+//  - the lines: SpanLinesOf, SpanLineTableOf and LinesOfEachCell as tables (the clauses, the
+//    maker's colouring), ForEachLineOfRoom and LinesOfCell found from the rooms as reasoning goes;
+//  - the reasoning step (Solver::CheckLine, YellowRunRule.cpp): a line with no green and one open
+//    cell left makes that cell green; with none left the rule is broken;
+//  - the clauses of the complete search (WriteYellowRunClauses): each line holds a green;
+//  - the check of a finished colouring (FindYellowRun), and the maker's test that a room it lays
+//    suits its solution (RoomLinesBroken).
+// The move check that refuses the one step making such a run is play's (CheckMoveStep in
+// src/play/MoveRules.cpp, refusal YellowRunAcrossThreeRooms): play lies below the solver, and
+// neither includes the other.
+#pragma once
+
+#include <vector>
+
+#include "solve/FlatLists.h"
+#include "solve/Puzzle.h"
+#include "solve/RuleClauses.h"
+
+namespace kabefuda::solve {
+
+struct SpanLine {
+  int Room = 0;
+  std::vector<int> Cells;  // the outside cell, the room's segment, the outside cell
+};
+// Every line, room by room in their order: each room's rows, then its columns.
+std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle);
+
+// The same lines in one piece, in the same order, for the composer, which builds them for every
+// colouring it tries: line k crosses room Room[k] and its cells are Cells[k].
+struct SpanLineTable {
+  std::vector<int> Room;
+  FlatLists Cells;
+  int Count() const { return static_cast<int>(Room.size()); }
+};
+SpanLineTable SpanLineTableOf(const Puzzle& puzzle);
+
+// For each of the puzzle's cells, the lines of the table that hold it, in the table's order.
+FlatLists LinesOfEachCell(const Puzzle& puzzle, const SpanLineTable& lines);
+
+// A line found from its room's place, with no table: cells First + i * Step for i < Length, the
+// two outside cells at the ends. The composer builds a solver for every change it tries, and
+// tables of every line, cell and room made that most of its work, so reasoning finds the lines
+// from the rooms as it goes.
+struct RoomLine {
+  int Room, First, Step, Length;
+  int Cell(int i) const { return First + i * Step; }
+  std::vector<int> Cells() const {
+    std::vector<int> cells(Length);
+    for (int i = 0; i < Length; ++i) cells[i] = Cell(i);
+    return cells;
+  }
+};
+
+// The lines of room k in the order of SpanLinesOf: its rows, then its columns.
+template <typename Visit>
+void ForEachLineOfRoom(const Puzzle& puzzle, int k, Visit visit) {
+  const RoomRect& room = puzzle.Rooms[k];
+  const int right = room.Left + room.Width, bottom = room.Top + room.Height;
+  if (room.Left > 0 && right < puzzle.Cols)
+    for (int r = room.Top; r < bottom; ++r) visit(RoomLine{k, puzzle.Index(r, room.Left - 1), 1, room.Width + 2});
+  if (room.Top > 0 && bottom < puzzle.Rows)
+    for (int c = room.Left; c < right; ++c)
+      visit(RoomLine{k, puzzle.Index(room.Top - 1, c), puzzle.Cols, room.Height + 2});
+}
+
+// The lines holding cell v (at most six) in the order of SpanLinesOf; returns how many.
+int LinesOfCell(const Puzzle& puzzle, int v, RoomLine (&lines)[6]);
+
+// The clauses: each line holds a green (cell v is variable CellVariable(v), true for green).
+void WriteYellowRunClauses(const Puzzle& puzzle, const ClauseWriter& out);
+
+// The check of a finished colouring: the first line, in the order of SpanLinesOf, without a
+// green in run; false when every line holds one.
+bool FindYellowRun(const Puzzle& puzzle, const Colouring& colours, RoomLine& run);
+
+// Whether every line of room (a rectangle on puzzle's board, not necessarily one of its rooms)
+// holds a green cell of the colouring, so that no yellow run crosses it.
+bool RoomLinesBroken(const Puzzle& puzzle, const RoomRect& room, const Colouring& colours);
+
+}  // namespace kabefuda::solve
