@@ -9,12 +9,6 @@
 
 namespace kabefuda::solve::composing {
 
-void SetCluesFromSolution(Puzzle& p, const Colouring& solution) {
-  for (RoomRect& room : p.Rooms) room.Clue = 0;
-  for (int v = 0; v < p.CellCount(); ++v)
-    if (solution[v] == csGreen) ++p.Rooms[p.RoomOf[v]].Clue;
-}
-
 bool IsDecided(const Colouring& colours) {
   return std::find(colours.begin(), colours.end(), csWhite) == colours.end();
 }

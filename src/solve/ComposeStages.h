@@ -11,6 +11,7 @@
 
 #include "solve/Generator.h"
 #include "solve/Puzzle.h"
+#include "solve/RoomCountRule.h"
 #include "solve/Solver.h"
 
 namespace kabefuda::solve::composing {
@@ -43,8 +44,6 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random, int 
 
 // --- the estimates (ComposeEstimates.cpp) ---
 
-// Each room's clue: its greens in solution.
-void SetCluesFromSolution(Puzzle& p, const Colouring& solution);
 bool IsDecided(const Colouring& colours);
 int CountDecided(const Colouring& known);
 

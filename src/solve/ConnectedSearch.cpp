@@ -7,7 +7,7 @@
 #include "solve/Cdcl.h"
 #include "solve/ConnectivityTheory.h"
 #include "solve/MirrorImage.h"
-#include "solve/RoomCountTheory.h"
+#include "solve/RoomCountRule.h"
 #include "solve/StopTest.h"
 
 namespace kabefuda::solve {
@@ -44,11 +44,8 @@ void ConnectedSearch::StateEdgeChains() {
 }
 
 bool ConnectedSearch::MeetsClues(const Colouring& colouring) const {
-  std::vector<int> greens(puzzle_.Rooms.size(), 0);
-  for (int v = 0; v < puzzle_.CellCount(); ++v) greens[puzzle_.RoomOf[v]] += colouring[v] == csGreen;
-  for (size_t k = 0; k < puzzle_.Rooms.size(); ++k)
-    if (puzzle_.Rooms[k].Clue != kNoClue && greens[k] != puzzle_.Rooms[k].Clue) return false;
-  return true;
+  int room = 0;
+  return !FindRoomOffItsClue(puzzle_, colouring, room);
 }
 
 // The clues are left out at first: a board without a solution often has none for its walls

@@ -3,6 +3,7 @@
 // run cross a room is broken first, then greens are scattered up to the share asked, each kept
 // apart from the others and placed only where the yellow cells stay connected.
 #include "solve/ComposeStages.h"
+#include "solve/GreensApartRule.h"
 #include "solve/YellowRunRule.h"
 
 #include <algorithm>
@@ -44,12 +45,6 @@ bool NeighboursJoinAround(const Puzzle& p, const Colouring& colours, int v) {
     }
   }
   return stretchesWithNeighbours <= 1;
-}
-
-bool HasGreenNeighbour(const Puzzle& p, const Colouring& colours, int v) {
-  for (int w : SideNeighbours(p, v))
-    if (w >= 0 && colours[w] == csGreen) return true;
-  return false;
 }
 
 // A set of lines 0..n-1 that tells its size and its k-th member in reading order, both in

@@ -5,6 +5,8 @@
 
 #include "board/RoomBuilder.h"
 #include "board/RadixDigits.h"
+#include "solve/GreensApartRule.h"
+#include "solve/RoomCountRule.h"
 #include "solve/YellowRunRule.h"
 
 namespace kabefuda::solve {
@@ -90,29 +92,21 @@ bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why
     why = "colouring has the wrong size";
     return false;
   }
-  std::vector<int> greens(puzzle.Rooms.size(), 0);
   auto where = [&](int v) { return "cell (" + std::to_string(v / puzzle.Cols + 1) + ", " + std::to_string(v % puzzle.Cols + 1) + ")"; };
-  for (int v = 0; v < n; ++v) {
-    const int r = v / puzzle.Cols, c = v % puzzle.Cols;
+  for (int v = 0; v < n; ++v)
     if (colours[v] != csYellow && colours[v] != csGreen) {
       why = where(v) + " is undecided";
       return false;
     }
-    if (colours[v] != csGreen) continue;
-    ++greens[puzzle.RoomOf[v]];
-    if ((c + 1 < puzzle.Cols && colours[v + 1] == csGreen) ||
-        (r + 1 < puzzle.Rows && colours[v + puzzle.Cols] == csGreen)) {
-      why = where(v) + " is green next to a green cell";
-      return false;
-    }
+  if (int v = 0; FindGreensSideBySide(puzzle, colours, v)) {
+    why = where(v) + " is green next to a green cell";
+    return false;
   }
-  for (size_t k = 0; k < puzzle.Rooms.size(); ++k) {
+  if (int k = 0; FindRoomOffItsClue(puzzle, colours, k)) {
     const RoomRect& room = puzzle.Rooms[k];
-    if (room.Clue != kNoClue && greens[k] != room.Clue) {
-      why = "room at (" + std::to_string(room.Top + 1) + ", " + std::to_string(room.Left + 1) + ") holds " +
-            std::to_string(greens[k]) + " green cells, its clue is " + std::to_string(room.Clue);
-      return false;
-    }
+    why = "room at (" + std::to_string(room.Top + 1) + ", " + std::to_string(room.Left + 1) + ") holds " +
+          std::to_string(GreensOfRoom(puzzle, colours, k)) + " green cells, its clue is " + std::to_string(room.Clue);
+    return false;
   }
   if (RoomLine run{}; FindYellowRun(puzzle, colours, run)) {
     why = "a yellow run through " + where(run.Cell(1)) + " spans three rooms";

@@ -1,6 +1,7 @@
 // The clauses of the rules: neighbours, span lines and edge chains.
 #include "solve/RuleClauses.h"
 
+#include "solve/GreensApartRule.h"
 #include "solve/YellowRunRule.h"
 
 namespace kabefuda::solve {
@@ -19,10 +20,8 @@ void WriteRuleClauses(const Puzzle& puzzle, const Colouring& known, const Clause
   for (int v = 0; v < n; ++v) {
     if (known[v] == csGreen) out.Add({CellVariable(v)});
     if (known[v] == csYellow) out.Add({-CellVariable(v)});
-    const int r = v / puzzle.Cols, c = v % puzzle.Cols;
-    if (c + 1 < puzzle.Cols) out.Add({-CellVariable(v), -CellVariable(v + 1)});
-    if (r + 1 < puzzle.Rows) out.Add({-CellVariable(v), -CellVariable(v + puzzle.Cols)});
   }
+  WriteGreensApartClauses(puzzle, out);
   WriteYellowRunClauses(puzzle, out);
 }
 

@@ -4,7 +4,7 @@
 //  - no two greens side by side: one binary clause per pair of neighbours;
 //  - no yellow run across three rooms: each of the rule's lines holds a green (YellowRunRule.h);
 //  - on request, no chain of greens from one edge of the board to another.
-// The clues and yellow connectivity are theories of the search (RoomCountTheory.h,
+// The clues and yellow connectivity are theories of the search (RoomCountRule.h,
 // ConnectivityTheory.h).
 #pragma once
 

@@ -13,7 +13,6 @@
 namespace kabefuda::solve {
 
 namespace {
-constexpr int kMaxEnumerated = 24;  // undecided cells of one room tried exhaustively
 constexpr unsigned kPollsPerStopTest = 64;
 // How far beyond the open cells reasoning around them looks at connectivity (see
 // PropagateConnectivity): far enough that areas a few rooms across are seen whole.
@@ -21,15 +20,6 @@ constexpr int kConnectivityMargin = 8;
 }  // namespace
 
 Solver::Solver(const Puzzle& puzzle, Rules rules) : puzzle_(puzzle), rules_(rules) {}
-
-std::vector<int> Solver::RoomCells(int k) const {
-  const RoomRect& room = puzzle_.Rooms[k];
-  std::vector<int> cells;
-  cells.reserve(room.Size());
-  for (int r = room.Top; r < room.Top + room.Height; ++r)
-    for (int c = room.Left; c < room.Left + room.Width; ++c) cells.push_back(puzzle_.Index(r, c));
-  return cells;
-}
 
 Solver::State Solver::InitialState() const {
   State s;
@@ -45,87 +35,6 @@ void Solver::CheckStop() const {
   if (stop_ && ++stopPolls_ % kPollsPerStopTest == 0 && stop_()) throw SolveStopped{};
 }
 
-// Tries every colouring of the room's undecided cells that keeps its count, keeps greens apart
-// and breaks every line whose outside cells are already yellow; a cell that takes the same
-// colour in all of them is decided. Rooms are small (at most 15 cells), so this stays cheap.
-bool Solver::EnumerateRoom(State& s, int room) const {
-  const std::vector<int> cells = RoomCells(room);
-  s.Current = Rule::RoomCount;
-  auto fail = [&] { return Fail(s.Fault, Rule::RoomCount, cells); };
-  const int clue = puzzle_.Rooms[room].Clue;
-  std::vector<int> open;  // undecided cells of the room
-  int greens = 0;
-  for (int v : cells) {
-    if (s.Cells[v] == csGreen) ++greens;
-    if (s.Cells[v] == csWhite) open.push_back(v);
-  }
-  const int u = static_cast<int>(open.size());
-  const int need = clue == kNoClue ? -1 : clue - greens;
-  if (clue != kNoClue && (need < 0 || need > u)) return fail();
-  if (u == 0) return true;
-  if (u > kMaxEnumerated) return CountRoom(s, open, need);
-
-  auto bitOf = [&](int v) {
-    const auto it = std::find(open.begin(), open.end(), v);
-    return it == open.end() ? 0u : 1u << (it - open.begin());
-  };
-  std::vector<uint32_t> touching(u, 0);
-  for (int i = 0; i < u; ++i)
-    for (int w : SideNeighbours(puzzle_, open[i]))
-      if (w >= 0) touching[i] |= bitOf(w);
-  std::vector<uint32_t> mustBreak;  // each needs one green among these undecided cells
-  bool linesHold = true;
-  ForEachLineOfRoom(puzzle_, room, [&](const RoomLine& line) {
-    if (!linesHold || s.Cells[line.Cell(0)] != csYellow || s.Cells[line.Cell(line.Length - 1)] != csYellow) return;
-    uint32_t mask = 0;
-    bool broken = false;
-    for (int i = 1; i + 1 < line.Length; ++i) {
-      broken = broken || s.Cells[line.Cell(i)] == csGreen;
-      mask |= bitOf(line.Cell(i));
-    }
-    if (broken) return;
-    if (mask == 0) linesHold = Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, line.Cells());
-    mustBreak.push_back(mask);
-  });
-  if (!linesHold) return false;
-  if (clue == kNoClue && mustBreak.empty()) return true;  // all yellow, or any single green, fits
-
-  const uint32_t all = (1u << u) - 1;
-  uint32_t canGreen = 0, canYellow = 0;
-  auto visit = [&](auto& self, int i, uint32_t chosen, int count) -> void {
-    if ((canGreen & canYellow) == all) return;
-    if (need >= 0 && (count > need || count + (u - i) < need)) return;
-    if (i == u) {
-      for (uint32_t mask : mustBreak)
-        if ((mask & chosen) == 0) return;
-      canGreen |= chosen;
-      canYellow |= all & ~chosen;
-      return;
-    }
-    if ((touching[i] & chosen) == 0) self(self, i + 1, chosen | (1u << i), count + 1);
-    self(self, i + 1, chosen, count);
-  };
-  visit(visit, 0, 0, 0);
-  if ((canGreen | canYellow) == 0) return fail();
-  for (int i = 0; i < u; ++i) {
-    const uint32_t bit = 1u << i;
-    if (!(canYellow & bit) && !Assign(s, open[i], csGreen)) return false;
-    if (!(canGreen & bit) && !Assign(s, open[i], csYellow)) return false;
-  }
-  return true;
-}
-
-// For rooms too large to enumerate (only hand-made files have them): the plain count rules.
-bool Solver::CountRoom(State& s, const std::vector<int>& open, int need) const {
-  if (need == 0)
-    for (int v : open)
-      if (!Assign(s, v, csYellow)) return false;
-  if (need == static_cast<int>(open.size()))
-    for (int v : open)
-      if (!Assign(s, v, csGreen)) return false;
-  return true;
-}
-
 bool Solver::ProcessPending(State& s) const {
   while (!s.Pending.empty() || !s.DirtyRooms.empty()) {
     CheckStop();
@@ -138,10 +47,7 @@ bool Solver::ProcessPending(State& s) const {
     }
     const int v = s.Pending.back();
     s.Pending.pop_back();
-    s.Current = Rule::GreensSideBySide;
-    if (s.Cells[v] == csGreen)
-      for (int w : SideNeighbours(puzzle_, v))
-        if (w >= 0 && !Assign(s, w, csYellow)) return false;
+    if (!KeepGreensApart(s, v)) return false;
     s.Current = Rule::YellowRunAcrossThreeRooms;
     RoomLine lines[6];
     const int count = LinesOfCell(puzzle_, v, lines);
@@ -400,11 +306,7 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
   std::fill(base.RoomDirty.begin(), base.RoomDirty.end(), 0);
 
   State s = base;
-  s.Current = Rule::GreensSideBySide;
-  for (int v = 0; v < n; ++v)
-    if (base.Cells[v] == csGreen)
-      for (int w : SideNeighbours(puzzle_, v))
-        if (w >= 0) Assign(s, w, csYellow);
+  for (int v = 0; v < n; ++v) KeepGreensApart(s, v);
   if (Deduction d = CollectNew(base, s, Rule::GreensSideBySide); !d.Cells.empty()) return d;
 
   s = base;

@@ -107,8 +107,9 @@ class Solver {
   // The cells of room k in reading order.
   std::vector<int> RoomCells(int k) const;
 
-  // Each rule's reasoning step lies in the rule's file: YellowRunRule.cpp, RoomCountRule.cpp and
-  // ConnectivityRule.cpp; the neighbours' step is a line of ProcessPending.
+  // Each rule's reasoning step lies in the rule's file: GreensApartRule.cpp, YellowRunRule.cpp,
+  // RoomCountRule.cpp and ConnectivityRule.cpp.
+  bool KeepGreensApart(State& s, int v) const;
   bool CheckLine(State& s, const RoomLine& line) const;
   bool EnumerateRoom(State& s, int room) const;
   bool CountRoom(State& s, const std::vector<int>& open, int need) const;
