@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "solve/Cdcl.h"
-#include "solve/ConnectivityTheory.h"
+#include "solve/ConnectivityRule.h"
 #include "solve/MirrorImage.h"
 #include "solve/RoomCountRule.h"
 #include "solve/StopTest.h"

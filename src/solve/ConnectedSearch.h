@@ -1,5 +1,5 @@
 // The complete search: the rules as clauses (RuleClauses.h) in the project's own CDCL solver
-// (Cdcl.h), with yellow connectivity (ConnectivityTheory.h) and the clues (RoomCountRule.h) as
+// (Cdcl.h), with yellow connectivity (ConnectivityRule.h) and the clues (RoomCountRule.h) as
 // theories that take part in every step of the search. Together with reasoning (which fixes
 // cells first and so shrinks the problem) this decides every problem: unique, several
 // solutions, or none.

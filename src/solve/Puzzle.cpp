@@ -5,6 +5,7 @@
 
 #include "board/RoomBuilder.h"
 #include "board/RadixDigits.h"
+#include "solve/ConnectivityRule.h"
 #include "solve/GreensApartRule.h"
 #include "solve/RoomCountRule.h"
 #include "solve/YellowRunRule.h"
@@ -61,29 +62,6 @@ void BoardFromPuzzle(const Puzzle& puzzle, Board& board) {
   for (const RoomRect& room : puzzle.Rooms)
     if (room.Clue != kNoClue)
       board.Cell(room.Top + 1, room.Left + 1).Clue = static_cast<unsigned char>(RadixDigits[room.Clue]);
-}
-
-std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring& colours) {
-  const int n = puzzle.CellCount();
-  std::vector<char> seen(n, 0);
-  std::vector<std::vector<int>> areas;
-  for (int start = 0; start < n; ++start) {
-    if (colours[start] != csYellow || seen[start]) continue;
-    std::vector<int> cells{start};
-    seen[start] = 1;
-    for (size_t k = 0; k < cells.size(); ++k)
-      for (int w : SideNeighbours(puzzle, cells[k]))
-        if (w >= 0 && colours[w] == csYellow && !seen[w]) {
-          seen[w] = 1;
-          cells.push_back(w);
-        }
-    areas.push_back(std::move(cells));
-  }
-  return areas;
-}
-
-bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours) {
-  return YellowAreas(puzzle, colours).size() <= 1;
 }
 
 bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why) {

@@ -69,12 +69,4 @@ void BoardFromPuzzle(const Puzzle& puzzle, Board& board);
 // from its file. Reports the first fault.
 bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why);
 
-// The areas of yellow cells joined through shared sides (undecided cells count as walls), each
-// listed from its first cell in reading order.
-std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring& colours);
-
-// True when the yellow cells of the colouring are connected through shared sides (undecided
-// cells count as walls). An empty yellow set counts as connected.
-bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours);
-
 }  // namespace kabefuda::solve

@@ -5,7 +5,7 @@
 //  - no yellow run across three rooms: each of the rule's lines holds a green (YellowRunRule.h);
 //  - on request, no chain of greens from one edge of the board to another.
 // The clues and yellow connectivity are theories of the search (RoomCountRule.h,
-// ConnectivityTheory.h).
+// ConnectivityRule.h).
 #pragma once
 
 #include <functional>
@@ -26,10 +26,5 @@ struct ClauseWriter {
 // The neighbours' and span lines' rules, and the cells known beforehand (csWhite where open) as
 // units. Precondition: variables 1..CellCount are the cells.
 void WriteRuleClauses(const Puzzle& puzzle, const Colouring& known, const ClauseWriter& out);
-
-// Rules out every chain of greens between two different cells of the board's edge (each splits
-// the yellow cells), with a variable per cell and edge. Asks stop between rows and returns false,
-// the clauses unfinished, when it says so.
-bool WriteEdgeChainClauses(const Puzzle& puzzle, const ClauseWriter& out, const std::function<bool()>& stop);
 
 }  // namespace kabefuda::solve

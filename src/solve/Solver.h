@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "solve/ArticulationWalk.h"
 #include "solve/Judge.h"
 #include "solve/Puzzle.h"
 #include "solve/StopTest.h"
@@ -124,14 +125,10 @@ class Solver {
   Rules rules_;
   std::function<bool()> stop_;
   struct ConnectivityScratch {
-    struct Frame {
-      int Cell, Parent;
-      int Next;  // the next of SideNeighbours to look at
-    };
     std::vector<int> Disc, Low, Below, Edge;
     Colouring Colour;
     std::vector<char> MustBeYellow, TouchesOutside;
-    std::vector<Frame> Stack;
+    std::vector<WalkFrame> Stack;
   };
   mutable ConnectivityScratch scratch_;  // a Solver is used by one thread at a time
   mutable unsigned stopPolls_ = 0;
