@@ -162,7 +162,7 @@ bool WriteEdgeChainClauses(const Puzzle& puzzle, const ClauseWriter& out, const 
         out.Add({-joined[v], CellVariable(v)});
         if (fromEdge(r, c))
           out.Add({-CellVariable(v), joined[v]});
-        else if (r == 0 || c == 0 || r == rows - 1 || c == cols - 1)
+        else if (puzzle.IsOnEdge(v))
           out.Add({-joined[v]});
         for (int dr : {-1, 1})
           for (int dc : {-1, 1}) {
@@ -178,20 +178,6 @@ bool WriteEdgeChainClauses(const Puzzle& puzzle, const ClauseWriter& out, const 
 
 // --- the theory ---
 
-namespace {
-
-// The corner neighbours of cell v: above left, above right, below left, below right.
-void CornerNeighbours(const Puzzle& puzzle, int v, int* out) {
-  const int cols = puzzle.Cols, r = v / cols, c = v % cols;
-  int k = 0;
-  for (int dr : {-1, 1})
-    for (int dc : {-1, 1}) {
-      const int r2 = r + dr, c2 = c + dc;
-      out[k++] = r2 >= 0 && r2 < puzzle.Rows && c2 >= 0 && c2 < cols ? r2 * cols + c2 : -1;
-    }
-}
-
-}  // namespace
 
 ConnectivityTheory::ConnectivityTheory(const Puzzle& puzzle)
     : cells_(puzzle.CellCount()), edgeNode_(puzzle.CellCount()),
@@ -201,9 +187,8 @@ ConnectivityTheory::ConnectivityTheory(const Puzzle& puzzle)
       mark_(cells_ + 1, 0) {
   for (int v = 0; v < cells_; ++v) {
     std::copy_n(SideNeighbours(puzzle, v).begin(), 4, &sides_[4 * v]);
-    CornerNeighbours(puzzle, v, &corners_[4 * v]);
-    const int r = v / puzzle.Cols, c = v % puzzle.Cols;
-    onEdge_[v] = r == 0 || c == 0 || r == puzzle.Rows - 1 || c == puzzle.Cols - 1;
+    std::copy_n(CornerNeighbours(puzzle, v).begin(), 4, &corners_[4 * v]);
+    onEdge_[v] = puzzle.IsOnEdge(v);
   }
   for (int node = 0; node <= cells_; ++node) parent_[node] = next_[node] = node;
   // The edge is never the smaller side of a union, so its tree is never listed (it holds no

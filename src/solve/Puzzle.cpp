@@ -21,6 +21,15 @@ void IndexRooms(Puzzle& puzzle) {
   }
 }
 
+std::vector<int> CellsOfRoom(const Puzzle& puzzle, int k) {
+  const RoomRect& room = puzzle.Rooms[k];
+  std::vector<int> cells;
+  cells.reserve(room.Size());
+  for (int r = room.Top; r < room.Top + room.Height; ++r)
+    for (int c = room.Left; c < room.Left + room.Width; ++c) cells.push_back(puzzle.Index(r, c));
+  return cells;
+}
+
 bool PuzzleFromBoard(Board& board, Puzzle& puzzle, std::string& why) {
   const RoomBuildResult built = BuildRoomsOf(board);
   if (!built.Ok) {

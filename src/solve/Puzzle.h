@@ -1,5 +1,9 @@
-// The composer's compact view of a problem: rectangular rooms on a Rows x Cols grid of cells,
-// with an optional green count per room, and the rules a finished colouring must obey.
+// The one model of a problem that reasoning, the complete search, grading and the maker share:
+// rectangular rooms on a Rows x Cols grid of cells, with an optional green count per room, and
+// the views of it every part uses (side and corner neighbours, the board's edge, a room's cells).
+// The search's theories keep some of these views in tables for speed; they are built from here.
+// Each rule, with all its forms, is in a file of its own (GreensApartRule.h, RoomCountRule.h,
+// YellowRunRule.h, ConnectivityRule.h); IsSolution below gathers their checks.
 //
 // Cells are numbered row by row from 0 (index = row * Cols + col, both 0-based), which keeps the
 // solver's per-cell tables flat. The project's Board (doubled coordinates) converts both ways.
@@ -33,6 +37,10 @@ struct Puzzle {
 
   int CellCount() const { return Rows * Cols; }
   int Index(int row, int col) const { return row * Cols + col; }
+  bool IsOnEdge(int v) const {
+    const int r = v / Cols, c = v % Cols;
+    return r == 0 || c == 0 || r == Rows - 1 || c == Cols - 1;
+  }
 };
 
 // A colouring of every cell, csYellow or csGreen (csWhite while undecided).
@@ -52,6 +60,25 @@ struct SideNeighbours {
   const int* begin() const { return Cell; }
   const int* end() const { return Cell + 4; }
 };
+
+// The corner neighbours of cell v, above left, above right, below left and below right, -1 where
+// the board ends: greens that hang together touch corner to corner (ConnectivityRule.h).
+struct CornerNeighbours {
+  int Cell[4];
+  CornerNeighbours(const Puzzle& puzzle, int v) {
+    const int cols = puzzle.Cols, r = v / cols, c = v % cols;
+    const bool up = r > 0, down = r + 1 < puzzle.Rows, left = c > 0, right = c + 1 < cols;
+    Cell[0] = up && left ? v - cols - 1 : -1;
+    Cell[1] = up && right ? v - cols + 1 : -1;
+    Cell[2] = down && left ? v + cols - 1 : -1;
+    Cell[3] = down && right ? v + cols + 1 : -1;
+  }
+  const int* begin() const { return Cell; }
+  const int* end() const { return Cell + 4; }
+};
+
+// The cells of room k in reading order.
+std::vector<int> CellsOfRoom(const Puzzle& puzzle, int k);
 
 // Builds the room index from Rooms. Precondition: the rooms tile the Rows x Cols grid exactly.
 void IndexRooms(Puzzle& puzzle);

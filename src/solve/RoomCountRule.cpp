@@ -16,20 +16,11 @@ constexpr int kMaxEnumerated = 24;  // undecided cells of one room tried exhaust
 
 // --- the reasoning step ---
 
-std::vector<int> Solver::RoomCells(int k) const {
-  const RoomRect& room = puzzle_.Rooms[k];
-  std::vector<int> cells;
-  cells.reserve(room.Size());
-  for (int r = room.Top; r < room.Top + room.Height; ++r)
-    for (int c = room.Left; c < room.Left + room.Width; ++c) cells.push_back(puzzle_.Index(r, c));
-  return cells;
-}
-
 // Tries every colouring of the room's undecided cells that keeps its count, keeps greens apart
 // and breaks every line whose outside cells are already yellow; a cell that takes the same
 // colour in all of them is decided. Rooms are small (at most 15 cells), so this stays cheap.
 bool Solver::EnumerateRoom(State& s, int room) const {
-  const std::vector<int> cells = RoomCells(room);
+  const std::vector<int> cells = CellsOfRoom(puzzle_, room);
   s.Current = Rule::RoomCount;
   auto fail = [&] { return Fail(s.Fault, Rule::RoomCount, cells); };
   const int clue = puzzle_.Rooms[room].Clue;
@@ -112,7 +103,7 @@ bool Solver::CountRoom(State& s, const std::vector<int>& open, int need) const {
 RoomCountTheory::RoomCountTheory(const Puzzle& puzzle)
     : puzzle_(puzzle), cells_(puzzle.Rooms.size()), greens_(puzzle.Rooms.size(), 0),
       yellows_(puzzle.Rooms.size(), 0), isDirty_(puzzle.Rooms.size(), 0) {
-  for (int v = 0; v < puzzle.CellCount(); ++v) cells_[puzzle.RoomOf[v]].push_back(v);
+  for (int k = 0; k < static_cast<int>(puzzle.Rooms.size()); ++k) cells_[k] = CellsOfRoom(puzzle, k);
   // Clues of 0 and of the room's size decide cells before anything is placed.
   for (int k = 0; k < static_cast<int>(puzzle.Rooms.size()); ++k) MarkDirty(k);
 }

@@ -23,7 +23,7 @@ struct ClauseWriter {
   std::function<void(const std::vector<int>& literals)> Add;
 };
 
-// The neighbours' and span lines' rules, and the cells known beforehand (csWhite where open) as
+// The greens-apart and yellow-run rules' clauses, and the cells known beforehand (csWhite where open) as
 // units. Precondition: variables 1..CellCount are the cells.
 void WriteRuleClauses(const Puzzle& puzzle, const Colouring& known, const ClauseWriter& out);
 

@@ -105,8 +105,6 @@ class Solver {
   bool Assign(State& s, int v, CellColour colour) const;
   bool Propagate(State& s) const;
   bool ProcessPending(State& s) const;
-  // The cells of room k in reading order.
-  std::vector<int> RoomCells(int k) const;
 
   // Each rule's reasoning step lies in the rule's file: GreensApartRule.cpp, YellowRunRule.cpp,
   // RoomCountRule.cpp and ConnectivityRule.cpp.

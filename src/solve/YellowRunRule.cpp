@@ -38,16 +38,6 @@ FlatLists LinesOfEachCell(const Puzzle& puzzle, const SpanLineTable& lines) {
       [&](int i) { return lineOf[i]; });
 }
 
-std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle) {
-  const SpanLineTable table = SpanLineTableOf(puzzle);
-  std::vector<SpanLine> lines(table.Count());
-  for (int k = 0; k < table.Count(); ++k) {
-    lines[k].Room = table.Room[k];
-    lines[k].Cells.assign(table.Cells[k].begin(), table.Cells[k].end());
-  }
-  return lines;
-}
-
 // A cell lies on the row and the column of its own room, and is the outside end of a line of
 // each room beside it: the line of that room's row or column through the cell.
 int LinesOfCell(const Puzzle& puzzle, int v, RoomLine (&lines)[6]) {

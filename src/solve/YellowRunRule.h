@@ -5,8 +5,9 @@
 // rectangles, so every such run crosses some room completely and contains one of these lines;
 // "each line holds a green" therefore states the rule exactly.
 //
-//  - the lines: SpanLinesOf, SpanLineTableOf and LinesOfEachCell as tables (the clauses, the
-//    maker's colouring), ForEachLineOfRoom and LinesOfCell found from the rooms as reasoning goes;
+//  - the lines: SpanLineTableOf and LinesOfEachCell as tables (the maker's colouring, the facts
+//    for the benchmarks' other solver), ForEachLineOfRoom and LinesOfCell found from the rooms as
+//    reasoning, the clauses and the check go;
 //  - the reasoning step (Solver::CheckLine, YellowRunRule.cpp): a line with no green and one open
 //    cell left makes that cell green; with none left the rule is broken;
 //  - the clauses of the complete search (WriteYellowRunClauses): each line holds a green;
@@ -25,15 +26,9 @@
 
 namespace kabefuda::solve {
 
-struct SpanLine {
-  int Room = 0;
-  std::vector<int> Cells;  // the outside cell, the room's segment, the outside cell
-};
-// Every line, room by room in their order: each room's rows, then its columns.
-std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle);
-
-// The same lines in one piece, in the same order, for the composer, which builds them for every
-// colouring it tries: line k crosses room Room[k] and its cells are Cells[k].
+// Every line in one piece, room by room in their order (each room's rows, then its columns), for
+// the maker, which builds them for every colouring it tries: line k crosses room Room[k] and its
+// cells are Cells[k], the outside cell, the room's segment and the outside cell.
 struct SpanLineTable {
   std::vector<int> Room;
   FlatLists Cells;
@@ -58,7 +53,7 @@ struct RoomLine {
   }
 };
 
-// The lines of room k in the order of SpanLinesOf: its rows, then its columns.
+// The lines of room k in the order of SpanLineTableOf: its rows, then its columns.
 template <typename Visit>
 void ForEachLineOfRoom(const Puzzle& puzzle, int k, Visit visit) {
   const RoomRect& room = puzzle.Rooms[k];
@@ -70,13 +65,13 @@ void ForEachLineOfRoom(const Puzzle& puzzle, int k, Visit visit) {
       visit(RoomLine{k, puzzle.Index(room.Top - 1, c), puzzle.Cols, room.Height + 2});
 }
 
-// The lines holding cell v (at most six) in the order of SpanLinesOf; returns how many.
+// The lines holding cell v (at most six) in the order of SpanLineTableOf; returns how many.
 int LinesOfCell(const Puzzle& puzzle, int v, RoomLine (&lines)[6]);
 
 // The clauses: each line holds a green (cell v is variable CellVariable(v), true for green).
 void WriteYellowRunClauses(const Puzzle& puzzle, const ClauseWriter& out);
 
-// The check of a finished colouring: the first line, in the order of SpanLinesOf, without a
+// The check of a finished colouring: the first line, in the order of SpanLineTableOf, without a
 // green in run; false when every line holds one.
 bool FindYellowRun(const Puzzle& puzzle, const Colouring& colours, RoomLine& run);
 
