@@ -1,18 +1,7 @@
-// The rule that greens never share a side: the reasoning step, the clauses and the checks (see
-// GreensApartRule.h).
+// The rule that greens never share a side: the clauses and the checks (see GreensApartRule.h).
 #include "solve/GreensApartRule.h"
 
-#include "solve/SolverState.h"
-
 namespace kabefuda::solve {
-
-bool Solver::KeepGreensApart(State& s, int v) const {
-  s.Current = Rule::GreensSideBySide;
-  if (s.Cells[v] == csGreen)
-    for (int w : SideNeighbours(puzzle_, v))
-      if (w >= 0 && !Assign(s, w, csYellow)) return false;
-  return true;
-}
 
 void WriteGreensApartClauses(const Puzzle& puzzle, const ClauseWriter& out) {
   for (int v = 0; v < puzzle.CellCount(); ++v) {

@@ -1,6 +1,6 @@
 // The rule that no two green cells share a side, in every form the solver and the maker state it:
-//  - the reasoning step (Solver::KeepGreensApart, GreensApartRule.cpp): a green's side neighbours
-//    are yellow;
+//  - the reasoning step: a green's side neighbours are yellow (Solver::KeepGreensApart, kept in
+//    Solver.cpp beside the work list that runs it for every cell decided, so that it is inlined);
 //  - the clauses of the complete search (WriteGreensApartClauses): one binary clause per pair of
 //    side neighbours;
 //  - the check of a finished colouring (FindGreensSideBySide), and the maker's test of a cell it

@@ -35,6 +35,26 @@ void Solver::CheckStop() const {
   if (stop_ && ++stopPolls_ % kPollsPerStopTest == 0 && stop_()) throw SolveStopped{};
 }
 
+// The greens-apart rule's step (GreensApartRule.h).
+bool Solver::KeepGreensApart(State& s, int v) const {
+  s.Current = Rule::GreensSideBySide;
+  if (s.Cells[v] == csGreen)
+    for (int w : SideNeighbours(puzzle_, v))
+      if (w >= 0 && !Assign(s, w, csYellow)) return false;
+  return true;
+}
+
+// The yellow-run rule's step on one line (StepOnLine, YellowRunRule.h).
+bool Solver::CheckLine(State& s, const RoomLine& line) const {
+  int cell = -1;
+  switch (StepOnLine(s.Cells, line, cell)) {
+    case LineStep::Holds: break;
+    case LineStep::Broken: return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, line.Cells());
+    case LineStep::Forced: return Assign(s, cell, csGreen);
+  }
+  return true;
+}
+
 bool Solver::ProcessPending(State& s) const {
   while (!s.Pending.empty() || !s.DirtyRooms.empty()) {
     CheckStop();

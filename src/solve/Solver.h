@@ -106,8 +106,9 @@ class Solver {
   bool Propagate(State& s) const;
   bool ProcessPending(State& s) const;
 
-  // Each rule's reasoning step lies in the rule's file: GreensApartRule.cpp, YellowRunRule.cpp,
-  // RoomCountRule.cpp and ConnectivityRule.cpp.
+  // The rules' reasoning steps, each described in its rule's file (GreensApartRule.h,
+  // YellowRunRule.h, RoomCountRule.h, ConnectivityRule.h); the room's and connectivity's are
+  // defined there, the two that run for every cell decided here, where they are inlined.
   bool KeepGreensApart(State& s, int v) const;
   bool CheckLine(State& s, const RoomLine& line) const;
   bool EnumerateRoom(State& s, int room) const;

@@ -1,10 +1,10 @@
-// The yellow-run rule's lines and its forms: the reasoning step, the clauses, the final check and
-// the maker's test of a room (see YellowRunRule.h).
+// The yellow-run rule's line tables, its clauses, the final check and the maker's test of a room
+// (see YellowRunRule.h; the lines found from the rooms and the reasoning step, which reasoning
+// runs for every cell it decides, are inline there).
 #include "solve/YellowRunRule.h"
 
 #include <algorithm>
 
-#include "solve/SolverState.h"
 
 namespace kabefuda::solve {
 
@@ -36,49 +36,6 @@ FlatLists LinesOfEachCell(const Puzzle& puzzle, const SpanLineTable& lines) {
   return FlatLists::Group(
       puzzle.CellCount(), static_cast<int>(lineOf.size()), [&](int i) { return lines.Cells.Items[i]; },
       [&](int i) { return lineOf[i]; });
-}
-
-// A cell lies on the row and the column of its own room, and is the outside end of a line of
-// each room beside it: the line of that room's row or column through the cell.
-int LinesOfCell(const Puzzle& puzzle, int v, RoomLine (&lines)[6]) {
-  const int cols = puzzle.Cols, r = v / cols, c = v % cols, own = puzzle.RoomOf[v];
-  int count = 0;
-  auto rowLine = [&](int k) {
-    const RoomRect& room = puzzle.Rooms[k];
-    if (room.Left > 0 && room.Left + room.Width < cols) lines[count++] = {k, puzzle.Index(r, room.Left - 1), 1, room.Width + 2};
-  };
-  auto columnLine = [&](int k) {
-    const RoomRect& room = puzzle.Rooms[k];
-    if (room.Top > 0 && room.Top + room.Height < puzzle.Rows)
-      lines[count++] = {k, puzzle.Index(room.Top - 1, c), cols, room.Height + 2};
-  };
-  rowLine(own);
-  columnLine(own);
-  if (c > 0 && puzzle.RoomOf[v - 1] != own) rowLine(puzzle.RoomOf[v - 1]);
-  if (c + 1 < cols && puzzle.RoomOf[v + 1] != own) rowLine(puzzle.RoomOf[v + 1]);
-  if (r > 0 && puzzle.RoomOf[v - cols] != own) columnLine(puzzle.RoomOf[v - cols]);
-  if (r + 1 < puzzle.Rows && puzzle.RoomOf[v + cols] != own) columnLine(puzzle.RoomOf[v + cols]);
-  // Rooms in order, each room's row line before its column line.
-  std::sort(lines, lines + count, [](const RoomLine& a, const RoomLine& b) {
-    return a.Room != b.Room ? a.Room < b.Room : a.Step < b.Step;
-  });
-  return count;
-}
-
-// A line with no green cell yet needs one among its undecided cells.
-bool Solver::CheckLine(State& s, const RoomLine& line) const {
-  int undecided = 0, last = -1;
-  for (int i = 0; i < line.Length; ++i) {
-    const int v = line.Cell(i);
-    if (s.Cells[v] == csGreen) return true;
-    if (s.Cells[v] == csWhite) {
-      ++undecided;
-      last = v;
-    }
-  }
-  if (undecided == 0) return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, line.Cells());
-  if (undecided == 1) return Assign(s, last, csGreen);
-  return true;
 }
 
 void WriteYellowRunClauses(const Puzzle& puzzle, const ClauseWriter& out) {

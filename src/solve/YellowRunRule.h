@@ -8,8 +8,8 @@
 //  - the lines: SpanLineTableOf and LinesOfEachCell as tables (the maker's colouring, the facts
 //    for the benchmarks' other solver), ForEachLineOfRoom and LinesOfCell found from the rooms as
 //    reasoning, the clauses and the check go;
-//  - the reasoning step (Solver::CheckLine, YellowRunRule.cpp): a line with no green and one open
-//    cell left makes that cell green; with none left the rule is broken;
+//  - the reasoning step (StepOnLine, which Solver::CheckLine applies): a line with no green and
+//    one open cell left makes that cell green; with none left the rule is broken;
 //  - the clauses of the complete search (WriteYellowRunClauses): each line holds a green;
 //  - the check of a finished colouring (FindYellowRun), and the maker's test that a room it lays
 //    suits its solution (RoomLinesBroken).
@@ -18,6 +18,7 @@
 // neither includes the other.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "solve/FlatLists.h"
@@ -66,7 +67,50 @@ void ForEachLineOfRoom(const Puzzle& puzzle, int k, Visit visit) {
 }
 
 // The lines holding cell v (at most six) in the order of SpanLineTableOf; returns how many.
-int LinesOfCell(const Puzzle& puzzle, int v, RoomLine (&lines)[6]);
+// A cell lies on the row and the column of its own room, and is the outside end of a line of
+// each room beside it: the line of that room's row or column through the cell.
+inline int LinesOfCell(const Puzzle& puzzle, int v, RoomLine (&lines)[6]) {
+  const int cols = puzzle.Cols, r = v / cols, c = v % cols, own = puzzle.RoomOf[v];
+  int count = 0;
+  auto rowLine = [&](int k) {
+    const RoomRect& room = puzzle.Rooms[k];
+    if (room.Left > 0 && room.Left + room.Width < cols) lines[count++] = {k, puzzle.Index(r, room.Left - 1), 1, room.Width + 2};
+  };
+  auto columnLine = [&](int k) {
+    const RoomRect& room = puzzle.Rooms[k];
+    if (room.Top > 0 && room.Top + room.Height < puzzle.Rows)
+      lines[count++] = {k, puzzle.Index(room.Top - 1, c), cols, room.Height + 2};
+  };
+  rowLine(own);
+  columnLine(own);
+  if (c > 0 && puzzle.RoomOf[v - 1] != own) rowLine(puzzle.RoomOf[v - 1]);
+  if (c + 1 < cols && puzzle.RoomOf[v + 1] != own) rowLine(puzzle.RoomOf[v + 1]);
+  if (r > 0 && puzzle.RoomOf[v - cols] != own) columnLine(puzzle.RoomOf[v - cols]);
+  if (r + 1 < puzzle.Rows && puzzle.RoomOf[v + cols] != own) columnLine(puzzle.RoomOf[v + cols]);
+  // Rooms in order, each room's row line before its column line.
+  std::sort(lines, lines + count, [](const RoomLine& a, const RoomLine& b) {
+    return a.Room != b.Room ? a.Room < b.Room : a.Step < b.Step;
+  });
+  return count;
+}
+
+// The reasoning step on one line (Solver::CheckLine applies it): Holds while the line has a
+// green or two open cells, Broken when it is all yellow, Forced when one open cell is left, which
+// must then be green (in cell).
+enum class LineStep { Holds, Broken, Forced };
+inline LineStep StepOnLine(const Colouring& colours, const RoomLine& line, int& cell) {
+  int undecided = 0;
+  for (int i = 0; i < line.Length; ++i) {
+    const int v = line.Cell(i);
+    if (colours[v] == csGreen) return LineStep::Holds;
+    if (colours[v] == csWhite) {
+      ++undecided;
+      cell = v;
+    }
+  }
+  return undecided == 0 ? LineStep::Broken : undecided == 1 ? LineStep::Forced : LineStep::Holds;
+}
+
 
 // The clauses: each line holds a green (cell v is variable CellVariable(v), true for green).
 void WriteYellowRunClauses(const Puzzle& puzzle, const ClauseWriter& out);
