@@ -1,5 +1,6 @@
-// The solver's reasoning: local rules driven by a work list of changed cells, exhaustive
-// colourings of single rooms, and the articulation points of the not-green area.
+// The solver's reasoning: the rules driven by a work list of changed cells, trial, the next step
+// for a hint, and the hand-over to the complete search. The steps of the room (RoomCountRule.cpp)
+// and of connectivity (ConnectivityRule.cpp) are in their rules' files.
 #include "solve/Solver.h"
 
 #include <algorithm>
