@@ -33,6 +33,8 @@
 // together, and a cell whose loss would part them is yellow.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "solve/ArticulationWalk.h"
@@ -54,7 +56,6 @@ bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours);
 // the yellow cells), with a variable per cell and edge. Asks stop between rows and returns false,
 // the clauses unfinished, when it says so.
 bool WriteEdgeChainClauses(const Puzzle& puzzle, const ClauseWriter& out, const std::function<bool()>& stop);
-
 
 // Precondition: the first CellCount variables of the solver are the cells, true for green.
 class ConnectivityTheory : public CdclTheory {
