@@ -22,10 +22,15 @@ struct Bounds {
   int Top, Left, Bottom, Right;  // rows Top..Bottom-1, columns Left..Right-1
 };
 
-// The order of rooms in a Puzzle: by their top-left cells, row by row.
-inline bool ComesFirst(const RoomRect& a, const RoomRect& b) {
-  return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
-}
+// The order of rooms in a Puzzle: by their top-left cells, row by row. An object rather than a
+// function, so that the sorts and merges that take it inline the comparison: sorting rooms is
+// much of the walk's work on a large board.
+struct RoomOrder {
+  bool operator()(const RoomRect& a, const RoomRect& b) const {
+    return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
+  }
+};
+inline constexpr RoomOrder ComesFirst{};
 
 // Throws SolveStopped when the stop test (if any) says so: composing a large board takes long
 // enough that every stage asks it as it goes.
