@@ -164,12 +164,8 @@ bool WriteEdgeChainClauses(const Puzzle& puzzle, const ClauseWriter& out, const 
           out.Add({-CellVariable(v), joined[v]});
         else if (puzzle.IsOnEdge(v))
           out.Add({-joined[v]});
-        for (int dr : {-1, 1})
-          for (int dc : {-1, 1}) {
-            const int r2 = r + dr, c2 = c + dc;
-            if (r2 >= 0 && r2 < rows && c2 >= 0 && c2 < cols)
-              out.Add({-joined[v], -CellVariable(r2 * cols + c2), joined[r2 * cols + c2]});
-          }
+        for (int w : CornerNeighbours(puzzle, v))
+          if (w >= 0) out.Add({-joined[v], -CellVariable(w), joined[w]});
       }
     }
   }
