@@ -1,4 +1,5 @@
-// Conversions between the board and the composer's room list, and the rule check on a colouring.
+// The problem model: its conversions from and to the board, a room's cells, and IsSolution, which
+// gathers the check of a finished colouring from each rule's file.
 #include "solve/Puzzle.h"
 
 #include <algorithm>
