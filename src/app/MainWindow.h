@@ -20,10 +20,12 @@
 //   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
 //   JudgePanels.cpp         check, hint and make-a-problem, run off the window's thread (LongWork.h)
 //   NewPuzzlePanel.cpp      a new puzzle at a level, and the solution shown (NewPuzzleDialog.h)
+//   LibraryPanel.cpp        パズル一覧: the library of puzzles and what it opens (PuzzleLibrary.h)
 #pragma once
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -50,6 +52,8 @@ namespace kabefuda {
 class BoardPanel;
 class RadioGroup;
 class LiveCheck;
+class PuzzleLibrary;
+class SettingsFile;
 class LongWork;
 class WorkRunner;
 class WindowEffects;
@@ -109,6 +113,18 @@ class MainWindow : public QMainWindow {
   void ButtonNewPuzzleClick();
   void ButtonShowSolutionClick();
   void SetNewPuzzleChooser(NewPuzzleChooser chooser);
+  // パズル一覧 (LibraryPanel.cpp): the library's window, shown (made at its first showing) with
+  // the puzzles of the samples, the made folder and the folders files were opened from.
+  void ButtonLibraryClick();
+  // The library's window once shown; null before.
+  PuzzleLibrary* Library() const { return library_; }
+  // The folders files were opened from, the last first (kept in settings when the window has
+  // them: "library/folders").
+  QStringList OpenedFolders() const { return openedFolders_; }
+  // Remembers the folder of file, opened now, for the library.
+  void RememberOpenedFolder(const QString& file);
+  // The settings the library's folders are kept in; none: this run's folders only.
+  void UseSettings(std::shared_ptr<SettingsFile> settings);
 
   // Opens file as soon as the window has shown its first board, through the open command of kind,
   // showing that command's panel: the game's (FileKind::Game), ready to start or to continue, or,
@@ -147,6 +163,9 @@ class MainWindow : public QMainWindow {
   QFrame* BuildHintPanel();
   void ConnectJudgePanels();
   QFrame* BuildNewPuzzlePanel();
+  QFrame* BuildLibraryPanel();
+  // Opens path, chosen in the library, as the play panel's 開く opens a file chosen in its dialog.
+  void OpenFromLibrary(const std::string& path);
   void ConnectNewPuzzlePanel();
   // Writes made into the made folder and opens it for play.
   void OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level);
@@ -258,6 +277,12 @@ class MainWindow : public QMainWindow {
   QPushButton* newPuzzleButton_;     // ButtonNewPuzzle
   QPushButton* showSolutionButton_;  // ButtonShowSolution
   NewPuzzleChooser newPuzzleChooser_;
+  // The library panel under the new puzzle panel, shown with the puzzle panel (LibraryPanel.cpp).
+  QFrame* libraryPanel_;             // PanelLibrary
+  QPushButton* libraryButton_;       // ButtonLibrary
+  PuzzleLibrary* library_ = nullptr;
+  QStringList openedFolders_;
+  std::shared_ptr<SettingsFile> settings_;
   // The help window's button right above the close panel, and the window once opened (HelpWindow.cpp).
   QFrame* helpPanel_;                // PanelHelp
   QPushButton* helpWindowButton_;    // ButtonHelp
