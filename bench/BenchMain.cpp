@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   RegisterCoreBenchmarks(reporter);
   RegisterSolveBenchmarks(reporter);
   RegisterLiveCheckBenchmarks(reporter);
+  RegisterLibraryBenchmarks(reporter);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
