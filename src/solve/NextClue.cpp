@@ -3,8 +3,9 @@
 #include "solve/NextClue.h"
 
 #include <algorithm>
-#include <chrono>
 
+#include "solve/AdviceBudget.h"
+#include "solve/AdviceThreads.h"
 #include "solve/Puzzle.h"
 #include "solve/SettledCells.h"
 
@@ -53,19 +54,6 @@ std::vector<Candidate> CandidatesOf(const Puzzle& puzzle, const Settlement& sett
   return candidates;
 }
 
-// The limits of one candidate's analysis: the proposal's cancel and what is left of its time;
-// grading is of no use here, so it stops at once.
-Limits CandidateLimits(const Limits& limits, std::chrono::steady_clock::time_point start) {
-  Limits each;
-  each.Cancel = limits.Cancel;
-  each.GradingSeconds = 1e-9;
-  if (limits.TimeLimitSeconds > 0) {
-    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    each.TimeLimitSeconds = std::max(1e-9, limits.TimeLimitSeconds - spent);
-  }
-  return each;
-}
-
 const char* WhyNoProposal(VerdictKind kind) {
   switch (kind) {
     case VerdictKind::Unique: return "the problem has one solution already";
@@ -80,16 +68,20 @@ const char* WhyNoProposal(VerdictKind kind) {
 }  // namespace
 
 NextClue ProposeNextClue(const Board& board, const Limits& limits) {
-  const auto start = std::chrono::steady_clock::now();
+  const AdviceBudget budget(limits);
   NextClue out;
-  const Settlement before = FindSettledCells(board, CandidateLimits(limits, start));
+  if (budget.ShouldStop()) {
+    out.Reason = budget.Why();
+    return out;
+  }
+  const Settlement before = FindSettledCells(board, budget.ForOneAnalysis());
   out.Kind = before.Complete ? before.Kind : VerdictKind::Stopped;
   if (out.Kind != VerdictKind::Several) {
     out.Reason = before.Complete && out.Kind != VerdictKind::BadBoard ? WhyNoProposal(out.Kind) : before.Reason;
     return out;
   }
   out.OpenBefore = before.OpenCells;
-  const Verdict verdict = Judge(board, CandidateLimits(limits, start));
+  const Verdict verdict = Judge(board, budget.ForOneAnalysis());
   Puzzle puzzle;
   std::string why;
   if (verdict.Kind != VerdictKind::Several || !ReadRoomsOf(board, puzzle, why)) {
@@ -98,26 +90,37 @@ NextClue ProposeNextClue(const Board& board, const Limits& limits) {
     return out;
   }
   out.Differences = verdict.Differences;
-  const std::unique_ptr<Board> work = CopyOfBoard(board);
-  for (const Candidate& candidate : CandidatesOf(puzzle, before, verdict)) {
-    if (out.CandidatesTried >= kCandidatesTried) break;
-    SetClue(*work, candidate.Clue.Room, candidate.Clue.Number);
-    const Settlement after = FindSettledCells(*work, CandidateLimits(limits, start));
-    ClearClue(*work, candidate.Clue.Room);
-    if (!after.Complete) {
-      out.Reason = after.Reason;
-      break;
-    }
-    ++out.CandidatesTried;
-    if (after.Kind != VerdictKind::Several && after.Kind != VerdictKind::Unique) continue;
-    const int settles = out.OpenBefore - after.OpenCells;
-    if (settles > out.NewlySettled) {
+  std::vector<Candidate> candidates = CandidatesOf(puzzle, before, verdict);
+  if (candidates.size() > static_cast<size_t>(kCandidatesTried)) candidates.resize(kCandidatesTried);
+  // What each candidate settles: -1 until asked, and for a number that leaves no solution.
+  std::vector<int> settles(candidates.size(), -1);
+  std::vector<char> asked(candidates.size(), 0), unique(candidates.size(), 0);
+  AskInParallel(
+      board, candidates.size(), budget,
+      [&](size_t k, Board& copy) {
+        SetClue(copy, candidates[k].Clue.Room, candidates[k].Clue.Number);
+        const Settlement after = FindSettledCells(copy, budget.ForOneAnalysis());
+        ClearClue(copy, candidates[k].Clue.Room);
+        if (!after.Complete) return AskOutcome::Stopped;
+        asked[k] = 1;
+        if (after.Kind != VerdictKind::Several && after.Kind != VerdictKind::Unique) return AskOutcome::Next;
+        settles[k] = out.OpenBefore - after.OpenCells;
+        unique[k] = after.Kind == VerdictKind::Unique;
+        // One solution left settles every open cell: no candidate after it can do better.
+        return unique[k] ? AskOutcome::LastNeeded : AskOutcome::Next;
+      },
+      out.Reason);
+  // The first of the best, up to the first that leaves one solution (those after it may or may
+  // not have been asked, so they are not looked at).
+  for (size_t k = 0; k < candidates.size(); ++k) {
+    out.CandidatesTried += asked[k];
+    if (settles[k] > out.NewlySettled) {
       out.Found = true;
-      out.Clue = candidate.Clue;
-      out.NewlySettled = settles;
-      out.LeavesOneSolution = after.Kind == VerdictKind::Unique;
-      if (out.LeavesOneSolution) break;
+      out.Clue = candidates[k].Clue;
+      out.NewlySettled = settles[k];
+      out.LeavesOneSolution = unique[k];
     }
+    if (unique[k]) break;
   }
   if (!out.Found && out.Reason.empty()) out.Reason = "no number for a room without one settles another cell";
   return out;

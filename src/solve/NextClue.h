@@ -9,9 +9,9 @@
 // proposal never leaves the problem without one. A number on which S and T disagree rules one of
 // them out, so those rooms come first, then rooms with more open cells; the candidates are tried
 // in that order with the settled cells of the problem with the number set, at most
-// kCandidatesTried of them, and the one that settles the most cells wins (the first of equals).
-// A candidate that leaves one solution settles every open cell: nothing can do better, so the
-// trying stops there.
+// kCandidatesTried of them (shared among a few threads, AdviceThreads.h), and the one that
+// settles the most cells wins (the first of equals). A candidate that leaves one solution
+// settles every open cell: nothing after it can do better, so the trying stops there.
 #pragma once
 
 #include <string>
@@ -37,7 +37,7 @@ struct NextClue {
   int OpenBefore = 0;    // open cells of the problem as it stands
   int NewlySettled = 0;  // Found: the open cells the number settles (OpenBefore - open after)
   bool LeavesOneSolution = false;  // Found: with the number the solution is unique
-  int CandidatesTried = 0;
+  int CandidatesTried = 0;  // analyses of the problem with a candidate set
   // Several: the cells where two solutions differ (Judge's Verdict::Differences), for the window
   // to show beside the proposal.
   std::vector<Cell> Differences;

@@ -1,28 +1,16 @@
-// The clues that are not needed: one judgement of the problem, then one per clue without it.
+// The clues that are not needed: one judgement of the problem, then one per clue without it,
+// shared among a few threads (AdviceThreads.h).
 #include "solve/RedundantClues.h"
 
-#include <chrono>
-#include <functional>
-
+#include "solve/AdviceBudget.h"
+#include "solve/AdviceThreads.h"
 #include "solve/Puzzle.h"
 
 namespace kabefuda::solve {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The limits of one judgement: the call's cancel and what is left of its time; no grading.
-Limits JudgingLimits(const Limits& limits, Clock::time_point start) {
-  Limits each;
-  each.Cancel = limits.Cancel;
-  each.GradingSeconds = 1e-9;
-  if (limits.TimeLimitSeconds > 0) {
-    const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-    each.TimeLimitSeconds = std::max(1e-9, limits.TimeLimitSeconds - spent);
-  }
-  return each;
-}
+enum class Answer : uint8_t { NotAsked, Removable, Needed };
 
 const char* WhyNotUnique(VerdictKind kind) {
   switch (kind) {
@@ -35,13 +23,24 @@ const char* WhyNotUnique(VerdictKind kind) {
   return "";
 }
 
-// Judges the problem, then each clue in reading order without it, handing the removable ones to
-// onRemovable until it returns false. The answer says why it ended early, if it did.
-RedundantClues VisitRedundantClues(const Board& board, const Limits& limits,
-                                   const std::function<bool(const ClueOnBoard&)>& onRemovable) {
-  const Clock::time_point start = Clock::now();
+// The clues of the problem in reading order of their rooms.
+std::vector<ClueOnBoard> CluesOf(const Puzzle& puzzle) {
+  std::vector<ClueOnBoard> clues;
+  for (const RoomRect& room : puzzle.Rooms)
+    if (room.Clue != kNoClue) clues.push_back({TopLeftOf(room), room.Clue});
+  return clues;
+}
+
+// Judges the problem and then each clue without it; firstOnly: no clue after the first
+// removable one is asked about.
+RedundantClues AskAboutClues(const Board& board, const Limits& limits, bool firstOnly) {
+  const AdviceBudget budget(limits);
   RedundantClues out;
-  const Verdict verdict = Judge(board, JudgingLimits(limits, start));
+  if (budget.ShouldStop()) {
+    out.Reason = budget.Why();
+    return out;
+  }
+  const Verdict verdict = Judge(board, budget.ForOneAnalysis());
   out.Kind = verdict.Kind;
   if (verdict.Kind != VerdictKind::Unique) {
     out.Reason = verdict.Reason.empty() ? WhyNotUnique(verdict.Kind) : verdict.Reason;
@@ -52,43 +51,40 @@ RedundantClues VisitRedundantClues(const Board& board, const Limits& limits,
     out.Kind = VerdictKind::BadBoard;
     return out;
   }
-  const std::unique_ptr<Board> work = CopyOfBoard(board);
-  for (const RoomRect& room : puzzle.Rooms) {
-    if (room.Clue == kNoClue) continue;
-    const ClueOnBoard clue{TopLeftOf(room), room.Clue};
-    ClearClue(*work, clue.Room);
-    const Verdict without = Judge(*work, JudgingLimits(limits, start));
-    SetClue(*work, clue.Room, clue.Number);
-    if (without.Kind == VerdictKind::Stopped) {
-      out.Reason = without.Reason;
-      return out;
+  const std::vector<ClueOnBoard> clues = CluesOf(puzzle);
+  std::vector<Answer> answers(clues.size(), Answer::NotAsked);
+  // The one solution holds without any one clue, so the answer is one solution or several.
+  out.Complete = AskInParallel(
+      board, clues.size(), budget,
+      [&](size_t k, Board& copy) {
+        ClearClue(copy, clues[k].Room);
+        const Verdict without = Judge(copy, budget.ForOneAnalysis());
+        SetClue(copy, clues[k].Room, clues[k].Number);
+        if (without.Kind == VerdictKind::Stopped) return AskOutcome::Stopped;
+        answers[k] = without.Kind == VerdictKind::Unique ? Answer::Removable : Answer::Needed;
+        return firstOnly && answers[k] == Answer::Removable ? AskOutcome::LastNeeded : AskOutcome::Next;
+      },
+      out.Reason);
+  for (size_t k = 0; k < clues.size(); ++k)
+    if (answers[k] == Answer::Removable) {
+      out.Removable.push_back(clues[k]);
+      if (firstOnly) break;
     }
-    if (without.Kind == VerdictKind::Unique && !onRemovable(clue)) return out;
-  }
-  out.Complete = true;
   return out;
 }
 
 }  // namespace
 
 RedundantClues FindRedundantClues(const Board& board, const Limits& limits) {
-  std::vector<ClueOnBoard> removable;
-  RedundantClues out = VisitRedundantClues(board, limits, [&](const ClueOnBoard& clue) {
-    removable.push_back(clue);
-    return true;
-  });
-  out.Removable = std::move(removable);
-  return out;
+  return AskAboutClues(board, limits, false);
 }
 
 bool FindFirstRedundantClue(const Board& board, ClueOnBoard& found, std::string& why, const Limits& limits) {
-  bool any = false;
-  const RedundantClues out = VisitRedundantClues(board, limits, [&](const ClueOnBoard& clue) {
-    found = clue;
-    any = true;
-    return false;
-  });
-  if (any) return true;
+  const RedundantClues out = AskAboutClues(board, limits, true);
+  if (out.Complete && !out.Removable.empty()) {
+    found = out.Removable.front();
+    return true;
+  }
   why = !out.Reason.empty() ? out.Reason : "every clue is needed";
   return false;
 }

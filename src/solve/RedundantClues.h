@@ -4,7 +4,9 @@
 //
 // How: the problem is judged once, then once more for each clue with that clue taken away (the
 // one solution still holds without it, so the answer is one solution or several). Grading plays
-// no part and is cut short. The list holds for removing any one of the clues; after a removal
+// no part and is cut short. The judgements stand alone, so they are shared among up to eight
+// threads (a 126 x 126 problem has well over a thousand clues, each a judgement of a few
+// milliseconds). The list holds for removing any one of the clues; after a removal
 // it changes (a clue that could go alone may be needed once another has gone), so the clues are
 // taken away one at a time, each time asking again.
 #pragma once

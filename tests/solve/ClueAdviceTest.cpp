@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "solve/NextClue.h"
 #include "solve/RedundantClues.h"
@@ -134,6 +135,26 @@ TEST(NextClueTest, ProposesANumberThatSettlesTheEndsOfAnOpenRow) {
   EXPECT_EQ(next.OpenBefore, 2);
   EXPECT_EQ(next.NewlySettled, 2);
   EXPECT_TRUE(next.LeavesOneSolution);
+}
+
+// A cancel before the work starts: neither answer claims anything.
+TEST(ClueAdviceTest, ACancelledCallClaimsNothing) {
+  const std::unique_ptr<Board> several = BoardFromPicture({"   1   3", "+-----+", "|     |", "+-----+"});
+  const std::unique_ptr<Board> unique = BoardFromPicture({"   1   3", "+-----+", "|0    |", "+-----+"});
+  std::atomic<bool> cancel{true};
+  solve::Limits limits;
+  limits.Cancel = &cancel;
+  const solve::NextClue next = solve::ProposeNextClue(*several, limits);
+  EXPECT_EQ(next.Kind, VerdictKind::Stopped);
+  EXPECT_FALSE(next.Found);
+  EXPECT_EQ(next.Reason, "cancelled");
+  const solve::RedundantClues redundant = solve::FindRedundantClues(*unique, limits);
+  EXPECT_EQ(redundant.Kind, VerdictKind::Stopped);
+  EXPECT_FALSE(redundant.Complete);
+  ClueOnBoard found;
+  std::string why;
+  EXPECT_FALSE(solve::FindFirstRedundantClue(*unique, found, why, limits));
+  EXPECT_EQ(why, "cancelled");
 }
 
 }  // namespace
