@@ -5,9 +5,9 @@
 //   PanelHint    (play, under PanelRedo)           ヒント: what follows next on the board as it stands
 //
 // Judging and making are the engine's judging service (engine/Judging.h); the work it hands out
-// runs on a thread of its own (LongWork.h), and the window words the answer in a message. The
-// engine frames the cells it concerns on the board until the next edit or move. A hint changes
-// nothing but the game's right to a record.
+// runs on the window's runner (LongWork.h, WorkRunner.h), and the window words the answer in a
+// message. The engine frames the cells it concerns on the board until the next edit or move. A
+// hint changes nothing but the game's right to a record.
 #include <QFrame>
 #include <QKeySequence>
 #include <QPushButton>
@@ -59,7 +59,10 @@ void MainWindow::ClearJudgement() { engine_->ClearFrames(); }
 bool MainWindow::StartLongWork(const QString& label, std::function<void(const solve::Limits&)> work,
                                std::function<void(bool cancelled)> done) {
   if (longWork_) return false;
-  longWork_ = new LongWork(this, label, std::move(work), [this, done = std::move(done)](bool cancelled) {
+  // One lane for all of it: the window is blocked while one runs, and a cancelled one winds down
+  // within a tenth of a second before the next begins.
+  if (!workRunner_) workRunner_ = new WorkRunner(WorkRunner::Newer::Waits, this);
+  longWork_ = new LongWork(this, *workRunner_, label, std::move(work), [this, done = std::move(done)](bool cancelled) {
     longWork_ = nullptr;
     done(cancelled);
   });

@@ -1,19 +1,13 @@
-// The live check: its toggle and status line, the pause after a change, and the worker thread
-// that runs the newest analysis (LiveCheck.h).
+// The live check: its toggle and status line, the pause after a change, and the lane that runs
+// the newest analysis (LiveCheck.h).
 #include "app/LiveCheck.h"
 
 #include <QAccessible>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <atomic>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <optional>
-#include <thread>
+#include <memory>
 
 #include "app/CommandPanels.h"
 #include "app/MainWindow.h"
@@ -33,70 +27,6 @@ constexpr int TogglePanelHeight = 62;
 constexpr int GrownPanelHeight = 92;
 const QString SettingKey = QStringLiteral("judge/live-check");
 }  // namespace
-
-// One long-lived thread that runs the newest job it was handed, with a cancel flag that a newer
-// change raises; each result goes to done, on the worker's thread.
-class LiveAnalysisWorker {
- public:
-  struct Job {
-    uint64_t Sequence = 0;
-    SettleJob Analysis;
-  };
-  using Done = std::function<void(uint64_t sequence, const SettleJob& job, solve::Settlement settlement)>;
-
-  explicit LiveAnalysisWorker(Done done) : done_(std::move(done)), thread_([this] { Serve(); }) {}
-  ~LiveAnalysisWorker() {
-    {
-      std::lock_guard lock(mutex_);
-      quit_ = true;
-      cancel_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
-
-  // job replaces any job still waiting, and cancels the one running.
-  void Submit(Job job) {
-    {
-      std::lock_guard lock(mutex_);
-      next_ = std::move(job);
-      cancel_ = true;
-    }
-    wake_.notify_one();
-  }
-  void CancelRunning() {
-    std::lock_guard lock(mutex_);
-    cancel_ = true;
-  }
-
- private:
-  void Serve() {
-    for (;;) {
-      Job job;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return quit_ || next_.has_value(); });
-        if (quit_) return;
-        job = std::move(*next_);
-        next_.reset();
-        cancel_ = false;
-      }
-      solve::Limits limits;
-      limits.TimeLimitSeconds = LiveCheck::TimeLimitSeconds;
-      limits.Cancel = &cancel_;
-      solve::Settlement settlement = job.Analysis.Run(limits);
-      if (!cancel_) done_(job.Sequence, job.Analysis, std::move(settlement));
-    }
-  }
-
-  Done done_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::optional<Job> next_;
-  bool quit_ = false;
-  std::atomic<bool> cancel_{false};
-  std::thread thread_;
-};
 
 LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window), window_(window), judgePanel_(judgePanel) {
   judgePanel_.setFixedHeight(TogglePanelHeight);
@@ -122,23 +52,9 @@ LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window),
     Refresh();
     emit switched(on);
   });
-
-  // Results come back on the worker's thread and are handed to the window's; once this object
-  // has gone, the guard drops them.
-  QPointer<LiveCheck> self(this);
-  worker_ = std::make_unique<LiveAnalysisWorker>(
-      [self](uint64_t sequence, const SettleJob& job, solve::Settlement settlement) {
-        auto shared = std::make_shared<solve::Settlement>(std::move(settlement));
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, sequence, job, shared] {
-              if (self) self->TakeResult(sequence, job, std::move(*shared));
-            },
-            Qt::QueuedConnection);
-      });
 }
 
-LiveCheck::~LiveCheck() { worker_.reset(); }
+LiveCheck::~LiveCheck() { runner_.Stop(); }
 
 bool LiveCheck::IsOn() const { return toggle_->isChecked(); }
 
@@ -155,9 +71,8 @@ void LiveCheck::FollowProblemChange() {
 void LiveCheck::FollowMode() { Refresh(); }
 
 void LiveCheck::Supersede() {
-  ++sequence_;
   pause_.stop();
-  worker_->CancelRunning();
+  runner_.CancelAll();
 }
 
 void LiveCheck::Refresh() {
@@ -187,12 +102,18 @@ void LiveCheck::Schedule() {
 void LiveCheck::StartAnalysis() {
   // A load under way says the problem changed once it has ended.
   if (!Active() || window_.engine().IsLoading()) return;
-  worker_->Submit({sequence_, window_.engine().LiveCheckJob()});
+  // The lane is this object's own: a result is delivered only while it is here.
+  runner_.Start([this, job = window_.engine().LiveCheckJob()](const solve::Limits& limits) -> WorkRunner::Delivery {
+    solve::Limits timed = limits;
+    timed.TimeLimitSeconds = TimeLimitSeconds;
+    auto settlement = std::make_shared<solve::Settlement>(job.Run(timed));
+    return [this, job, settlement] { TakeResult(job, std::move(*settlement)); };
+  });
   ++started_;
 }
 
-void LiveCheck::TakeResult(uint64_t sequence, const SettleJob& job, solve::Settlement settlement) {
-  if (sequence != sequence_ || !Active() || !window_.engine().ShowSettlement(job, std::move(settlement))) {
+void LiveCheck::TakeResult(const SettleJob& job, solve::Settlement settlement) {
+  if (!Active() || !window_.engine().ShowSettlement(job, std::move(settlement))) {
     ++dropped_;
     return;
   }

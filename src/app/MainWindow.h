@@ -49,6 +49,7 @@ class BoardPanel;
 class RadioGroup;
 class LiveCheck;
 class LongWork;
+class WorkRunner;
 class WindowEffects;
 
 // TFormMain.
@@ -272,6 +273,8 @@ class MainWindow : public QMainWindow {
   // The last picture choice, proposed again.
   PictureChoice pictureChoice_;
   LongWork* longWork_ = nullptr;
+  // The lane of the work the user waits for, made with the first (JudgePanels.cpp).
+  WorkRunner* workRunner_ = nullptr;
   LiveCheck* liveCheck_ = nullptr;
 };
 

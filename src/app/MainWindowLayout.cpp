@@ -20,6 +20,7 @@
 
 #include "app/DataFolders.h"
 #include "app/HelpText.h"
+#include "app/LongWork.h"
 #include "app/WindowEffects.h"
 #include "app/WindowFonts.h"
 #include "files/BuiltInPuzzle.h"
@@ -133,7 +134,12 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System>
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
-  // Its worker ends first, while the engine it reads is still there.
+  // Work under way and the live check's analysis are cancelled and waited for while the engine is
+  // still there: nothing runs on once the window has gone.
+  delete longWork_;
+  longWork_ = nullptr;
+  delete workRunner_;
+  workRunner_ = nullptr;
   delete liveCheck_;
   liveCheck_ = nullptr;
   // The board panel paints from the engine's board: it goes before the engine does.
@@ -149,7 +155,7 @@ void MainWindow::BuildLayout() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
 
-  boardPanel_ = new BoardPanel(engine_->View().board, client);
+  boardPanel_ = new BoardPanel(engine_->View().board, engine_->View().queue.Marks, client);
   boardPanel_->setObjectName(QStringLiteral("PanelImage"));
   row->addWidget(boardPanel_, 1);
   row->addWidget(BuildCommandColumn());

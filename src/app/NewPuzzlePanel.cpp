@@ -83,7 +83,7 @@ void MainWindow::ButtonNewPuzzleClick() {
 }
 
 void MainWindow::OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level) {
-  const QString folder = UserDataFolder() + QLatin1Char('/') + QLatin1String(MadeFolderName);
+  const QString folder = MadeFolder();
   const std::optional<std::string> path = engine_->WriteMadePuzzle(QFile::encodeName(folder).toStdString(), made, level);
   if (!path) return;
   // As a file chosen in the play panel's open dialog: its folder becomes the current folder.
