@@ -21,13 +21,14 @@ struct ComposerRun {
   std::string Err;
 };
 
-// The composer at composer with arguments, its output kept in files of folder.
+// The composer at composer with arguments, its output kept in files of folder (standard output
+// in stdoutPath when one is given: a device, for output that is lost).
 inline ComposerRun RunComposerAt(const char* composer, const TempFolder& folder,
-                                 const std::vector<std::string>& arguments) {
-  const std::string out = folder.File("out.txt"), err = folder.File("err.txt");
+                                 const std::vector<std::string>& arguments, const std::string& stdoutPath = {}) {
+  const std::string out = stdoutPath.empty() ? folder.File("out.txt") : stdoutPath, err = folder.File("err.txt");
   const pid_t child = ::fork();
   if (child == 0) {
-    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | (stdoutPath.empty() ? O_TRUNC : 0), 0644);
     const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(outFd, 1);
     ::dup2(errFd, 2);
