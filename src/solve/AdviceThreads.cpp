@@ -34,7 +34,8 @@ bool AskInParallel(const Board& board, size_t count, const AdviceBudget& budget,
       }
       const AskOutcome outcome = ask(k, *copy);
       if (outcome == AskOutcome::Stopped) {
-        stop(budget.Why());
+        // Not the budget's stop: the analysis withheld its answer (its own check of a solution).
+        stop(budget.ShouldStop() ? budget.Why() : "an analysis was cut short");
         return;
       }
       if (outcome == AskOutcome::LastNeeded) {

@@ -15,7 +15,8 @@ namespace {
 
 struct Candidate {
   ClueOnBoard Clue;
-  bool RulesOutOne = false;  // S and T disagree on the room's count
+  bool KeepsASolution = false;  // one of the two solutions gives the room this count
+  bool RulesOutOne = false;     // the two solutions disagree on the room's count
   int OpenInRoom = 0;
 };
 
@@ -33,8 +34,10 @@ int OpenIn(const Puzzle& puzzle, const RoomRect& room, const std::vector<CellCol
   return open;
 }
 
-// Rooms without a number that hold an open cell, with the counts the two solutions give them,
-// in the order they are tried.
+// Rooms without a number that hold an open cell, with every number the room can hold, in the
+// order they are tried: first the counts the two solutions give (each keeps a solution), rooms
+// the two disagree on before the others, more open cells before fewer; then the room's other
+// numbers, which may leave no solution, in the same order.
 std::vector<Candidate> CandidatesOf(const Puzzle& puzzle, const Settlement& settled, const Verdict& verdict) {
   std::vector<Candidate> candidates;
   for (const RoomRect& room : puzzle.Rooms) {
@@ -42,12 +45,13 @@ std::vector<Candidate> CandidatesOf(const Puzzle& puzzle, const Settlement& sett
     const int open = OpenIn(puzzle, room, settled.Settled);
     if (open == 0) continue;  // every solution gives the room the same count: a number adds nothing
     const int first = GreensIn(puzzle, room, verdict.Solution), second = GreensIn(puzzle, room, verdict.OtherSolution);
-    std::vector<int> numbers{first};
-    if (second != first) numbers.push_back(second);
-    for (int number : numbers)
-      if (number <= kMaxClue) candidates.push_back({{TopLeftOf(room), number}, first != second, open});
+    // No two greens side by side: a room holds at most half its cells, rounded up.
+    const int most = std::min((room.Size() + 1) / 2, kMaxClue);
+    for (int number = 0; number <= most; ++number)
+      candidates.push_back({{TopLeftOf(room), number}, number == first || number == second, first != second, open});
   }
   std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.KeepsASolution != b.KeepsASolution) return a.KeepsASolution;
     if (a.RulesOutOne != b.RulesOutOne) return a.RulesOutOne;
     return a.OpenInRoom > b.OpenInRoom;
   });
@@ -91,6 +95,7 @@ NextClue ProposeNextClue(const Board& board, const Limits& limits) {
   }
   out.Differences = verdict.Differences;
   std::vector<Candidate> candidates = CandidatesOf(puzzle, before, verdict);
+  out.Candidates = static_cast<int>(candidates.size());
   if (candidates.size() > static_cast<size_t>(kCandidatesTried)) candidates.resize(kCandidatesTried);
   // What each candidate settles: -1 until asked, and for a number that leaves no solution.
   std::vector<int> settles(candidates.size(), -1);

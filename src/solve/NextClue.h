@@ -4,14 +4,16 @@
 // colour.
 //
 // How: the settled cells of the problem as it stands, and two of its solutions S and T (Judge).
-// Every room without a number that holds an open cell is a candidate, with the green count S
-// gives it and, when it differs, the count T gives it: either number keeps that solution, so the
-// proposal never leaves the problem without one. A number on which S and T disagree rules one of
-// them out, so those rooms come first, then rooms with more open cells; the candidates are tried
-// in that order with the settled cells of the problem with the number set, at most
-// kCandidatesTried of them (shared among a few threads, AdviceThreads.h), and the one that
-// settles the most cells wins (the first of equals). A candidate that leaves one solution
-// settles every open cell: nothing after it can do better, so the trying stops there.
+// Every room without a number that holds an open cell is a candidate, with each number it can
+// hold. The counts S and T give it come first, as either keeps that solution; among them, a
+// number on which S and T disagree rules one of them out, so those rooms come first, then rooms
+// with more open cells; the room's other numbers follow in the same order (they may leave no
+// solution, which the analysis says). The candidates are tried in that order with the settled
+// cells of the problem with the number set, at most kCandidatesTried of them (shared among a
+// few threads, AdviceThreads.h), and the one that settles the most cells wins (the first of
+// equals); a number that leaves no solution is never proposed. A candidate that leaves one
+// solution settles every open cell: nothing after it can do better, so the trying stops there.
+// On a small board every candidate is tried, and the proposal is the best number there is.
 #pragma once
 
 #include <string>
@@ -37,6 +39,7 @@ struct NextClue {
   int OpenBefore = 0;    // open cells of the problem as it stands
   int NewlySettled = 0;  // Found: the open cells the number settles (OpenBefore - open after)
   bool LeavesOneSolution = false;  // Found: with the number the solution is unique
+  int Candidates = 0;       // candidates there were (at most kCandidatesTried of them are tried)
   int CandidatesTried = 0;  // analyses of the problem with a candidate set
   // Several: the cells where two solutions differ (Judge's Verdict::Differences), for the window
   // to show beside the proposal.

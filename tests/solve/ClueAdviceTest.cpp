@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 
 #include "solve/NextClue.h"
 #include "solve/RedundantClues.h"
@@ -35,6 +36,27 @@ std::vector<ClueOnBoard> CluesOf(const Board& board) {
     for (int c = 1; c <= board.Cols; ++c)
       if (IsClueChar(board.Cell(r, c).Clue)) clues.push_back({{r, c}, board.Cell(r, c).Clue - '0'});
   return clues;
+}
+
+// The most cells one number for a room without one settles while a solution stays, over every
+// such room and every number, from the solutions themselves: a number keeps the solutions that
+// give its room that many greens.
+int BestGain(const Board& board, const std::vector<std::vector<bool>>& solutions) {
+  const std::vector<int> label = RoomLabels(board);
+  const int before = SettledCount(solutions);
+  int best = 0;
+  for (int v = 0; v < board.CellCount(); ++v) {
+    const bool topLeft = std::find(label.begin(), label.end(), label[v]) - label.begin() == v;
+    if (!topLeft || IsClueChar(board.Cell(v / board.Cols + 1, v % board.Cols + 1).Clue)) continue;
+    std::map<int, std::vector<std::vector<bool>>> byCount;
+    for (const auto& solution : solutions) {
+      int greens = 0;
+      for (int w = 0; w < board.CellCount(); ++w) greens += label[w] == label[v] && solution[w];
+      byCount[greens].push_back(solution);
+    }
+    for (const auto& [count, kept] : byCount) best = std::max(best, SettledCount(kept) - before);
+  }
+  return best;
 }
 
 const int kSizes[][2] = {{2, 3}, {3, 3}, {3, 4}, {4, 4}, {4, 5}};
@@ -86,7 +108,7 @@ TEST(RedundantCluesTest, ListsExactlyTheCluesWhoseRemovalKeepsTheSolutionUnique)
 }
 
 TEST(NextClueTest, AProposalKeepsASolutionAndSettlesWhatItSays) {
-  int proposals = 0, notSeveral = 0;
+  int proposals = 0, notSeveral = 0, exhaustive = 0;
   for (const auto& size : kSizes)
     for (uint64_t seed = 1; seed <= 60; ++seed) {
       SCOPED_TRACE(::testing::Message() << size[0] << "x" << size[1] << " seed " << seed);
@@ -103,6 +125,13 @@ TEST(NextClueTest, AProposalKeepsASolutionAndSettlesWhatItSays) {
       ASSERT_EQ(next.Kind, VerdictKind::Several);
       EXPECT_EQ(next.OpenBefore, board->CellCount() - SettledCount(solutions));
       EXPECT_EQ(next.Differences, solve::Judge(*board).Differences);
+      // Every candidate tried: nothing settles more than the proposal, and no proposal means
+      // that no number settles another cell.
+      if (next.Candidates <= solve::kCandidatesTried) {
+        ++exhaustive;
+        EXPECT_EQ(next.NewlySettled, BestGain(*board, solutions));
+        EXPECT_EQ(next.Found, next.NewlySettled > 0);
+      }
       if (!next.Found) continue;
       ++proposals;
       const Cell room = next.Clue.Room;
@@ -121,6 +150,7 @@ TEST(NextClueTest, AProposalKeepsASolutionAndSettlesWhatItSays) {
     }
   EXPECT_GT(proposals, 30);
   EXPECT_GT(notSeveral, 30);
+  EXPECT_GT(exhaustive, 30);
 }
 
 // One open 1 x 3 room: its middle cell is yellow in every solution, and of the numbers only 0
