@@ -48,6 +48,7 @@
 #include "solve/Judge.h"
 #include "solve/Puzzle.h"
 #include "solve/Solver.h"
+#include "solve/YellowRunRule.h"
 
 using namespace kabefuda;
 using namespace kabefuda::composer;
@@ -296,7 +297,7 @@ int WriteProgress(int argc, char** argv) {
 }
 
 // The rules' facts for an answer-set solver, for the comparison in bench/: cells, rooms, clues
-// and the lines that must hold a green (see SpanLinesOf).
+// and the lines that must hold a green (see YellowRunRule.h).
 int PrintFacts(int argc, char** argv) {
   if (argc < 3) return Usage();
   PuzzleTextContent content;
@@ -307,9 +308,9 @@ int PrintFacts(int argc, char** argv) {
     out << "cell(" << v / puzzle.Cols << "," << v % puzzle.Cols << "," << puzzle.RoomOf[v] << ").\n";
   for (size_t k = 0; k < puzzle.Rooms.size(); ++k)
     if (puzzle.Rooms[k].Clue != kNoClue) out << "clue(" << k << "," << puzzle.Rooms[k].Clue << ").\n";
-  const std::vector<SpanLine> lines = SpanLinesOf(puzzle);
-  for (size_t l = 0; l < lines.size(); ++l)
-    for (int v : lines[l].Cells) out << "linecell(" << l << "," << v / puzzle.Cols << "," << v % puzzle.Cols << ").\n";
+  const SpanLineTable lines = SpanLineTableOf(puzzle);
+  for (int l = 0; l < lines.Count(); ++l)
+    for (int v : lines.Cells[l]) out << "linecell(" << l << "," << v / puzzle.Cols << "," << v % puzzle.Cols << ").\n";
   std::cout << out.str();
   return 0;
 }
