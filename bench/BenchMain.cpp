@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   RegisterPlayBenchmarks(reporter);
   RegisterCoreBenchmarks(reporter);
   RegisterSolveBenchmarks(reporter);
+  RegisterAdviceBenchmarks(reporter);
   RegisterLiveCheckBenchmarks(reporter);
   RegisterLibraryBenchmarks(reporter);
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -14,6 +14,7 @@ void RegisterPlayBenchmarks(FillRatioReporter& reporter);
 void RegisterCoreBenchmarks(FillRatioReporter& reporter);
 void RegisterSolveBenchmarks(FillRatioReporter& reporter);
 void RegisterLiveCheckBenchmarks(FillRatioReporter& reporter);
+void RegisterAdviceBenchmarks(FillRatioReporter& reporter);
 void RegisterLibraryBenchmarks(FillRatioReporter& reporter);
 
 }  // namespace kabefuda::bench
