@@ -227,6 +227,10 @@ PuzzleLibrary::PuzzleLibrary(Opener opens, QWidget* parent)
   table_->verticalHeader()->setDefaultSectionSize(PuzzleLibraryModel::PictureSide + 4);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Widths set once: fitting them to their contents would read every row, pictures and all.
+  const int widths[PuzzleLibraryModel::ColumnCount] = {PuzzleLibraryModel::PictureSide + 8, 190, 110, 64, 80, 90, 64, 72};
+  for (int column = 0; column < PuzzleLibraryModel::ColumnCount; ++column)
+    table_->horizontalHeader()->resizeSection(column, widths[column]);
   table_->setTabKeyNavigation(false);
   layout->addWidget(table_, 1);
 
@@ -260,7 +264,7 @@ PuzzleLibrary::PuzzleLibrary(Opener opens, QWidget* parent)
   setTabOrder(table_, openButton_);
   setTabOrder(openButton_, continueButton_);
   setTabOrder(continueButton_, closeButton);
-  resize(720, 480);
+  resize(800, 480);
 }
 
 void PuzzleLibrary::BuildFilters(QWidget* bar) {
