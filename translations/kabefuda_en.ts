@@ -554,6 +554,10 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>パズルの一覧（大きさ，レベル，最高記録，解いたか，続きから）から選んで開く</source>
         <translation>Choose a puzzle from the list (size, level, best time, solved, continue) and open it</translation>
     </message>
+    <message>
+        <source>大きさとレベルを選んで今日の問題を開く（日付から作る．同じ日は同じ問題）</source>
+        <translation>Choose a size and level and open the puzzle of the day (made from the date: the same puzzle all day)</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -1429,6 +1433,30 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>%1 / %2 問</source>
         <translation>%1 of %2 puzzles</translation>
+    </message>
+    <message>
+        <source>今日の問題</source>
+        <translation>Puzzle of the day</translation>
+    </message>
+    <message>
+        <source>選んだ大きさとレベルで今日の問題を開きます（同じ日には誰でも同じ問題．made フォルダに日付の名前で残ります）</source>
+        <translation>Opens the puzzle of the day at the size and level chosen (the same for everyone on the same day; kept in the made folder under a name with the date)</translation>
+    </message>
+    <message>
+        <source>今日の問題を開く</source>
+        <translation>Open the puzzle of the day</translation>
+    </message>
+    <message>
+        <source>今日の問題を置くフォルダ（利用者のデータフォルダ）がありません．</source>
+        <translation>There is no folder to keep the puzzle of the day in (the user's data folder).</translation>
+    </message>
+    <message>
+        <source>今日の問題（%1×%2，%3）を作っています…</source>
+        <translation>Making the puzzle of the day (%1×%2, %3)…</translation>
+    </message>
+    <message>
+        <source>今日の問題を書き込めません: %1</source>
+        <translation>Cannot write the puzzle of the day: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,25 +1,40 @@
 // The library panel, below the new puzzle panel and shown with the puzzle panel:
 //
 //   PanelLibrary   パズル一覧: the library's window (PuzzleLibrary.h)
+//                  今日の問題: the puzzle of the day at a chosen size and level (files/DayPuzzle.h)
 //
 // The library lists the installed samples, the made folder and every folder a file was opened
 // from (the open dialog, a file named at start, the library itself), the last opened first. What
 // it opens is opened as the play panel's 開く opens the file chosen in its dialog: after the
 // question about unsaved work, its folder becomes the folder of the file on show, and the game's
-// open reads it, a saved game ready to continue.
+// open reads it, a saved game ready to continue. The puzzle of the day is opened the same way from
+// the made folder; when it is not there yet, it is made first from the date off the window's thread
+// (LongWork.h), as 新しい問題 makes its problems, and written under its name with the date.
+#include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QPushButton>
 #include <QTableView>
+#include <cmath>
+#include <filesystem>
+#include <memory>
 
 #include "app/CommandPanels.h"
 #include "app/CommandTable.h"
 #include "app/DataFolders.h"
+#include "app/LongWork.h"
 #include "app/MainWindow.h"
 #include "app/PuzzleLibrary.h"
 #include "app/Settings.h"
+#include "app/Translation.h"
 #include "app/WindowFonts.h"
+#include "files/DayPuzzle.h"
+#include "files/FileBytes.h"
+#include "files/PuzzleText.h"
+#include "files/RecordsFolder.h"
+#include "solve/Grading.h"
 
 namespace kabefuda {
 
@@ -34,10 +49,12 @@ constexpr int MaxOpenedFolders = 20;
 QFrame* MainWindow::BuildLibraryPanel() {
   libraryPanel_ = MakeAddedPanel(QStringLiteral("PanelLibrary"), commandColumn_);
   libraryPanel_->setFont(FontOf(FontGothic, 13, true));
-  libraryButton_ = MakeCommandButton(CommandId::Library, QSize(128, 28), libraryPanel_);
-  FitCaptionsInRow({libraryButton_});
-  AddPanelRow(*libraryPanel_, {libraryButton_}, {.Left = 3, .Top = 4, .Gap = 2});
+  libraryButton_ = MakeCommandButton(CommandId::Library, QSize(63, 28), libraryPanel_);
+  dayPuzzleButton_ = MakeCommandButton(CommandId::DayPuzzle, QSize(63, 28), libraryPanel_);
+  FitCaptionsInRow({libraryButton_, dayPuzzleButton_});
+  AddPanelRow(*libraryPanel_, {libraryButton_, dayPuzzleButton_}, {.Left = 3, .Top = 4, .Gap = 2});
   connect(libraryButton_, &QPushButton::clicked, this, [this] { ButtonLibraryClick(); });
+  connect(dayPuzzleButton_, &QPushButton::clicked, this, [this] { ButtonDayPuzzleClick(); });
   return libraryPanel_;
 }
 
@@ -74,12 +91,72 @@ void MainWindow::OpenFromLibrary(const std::string& path) {
   if (longWork_ || !IsAvailable(CommandId::OpenAll, FactsOf(*engine_))) return;
   ClearJudgement();
   if (!engine_->ConfirmLeavingWork()) return;
+  OpenForPlay(path);
+}
+
+void MainWindow::OpenForPlay(const std::string& path) {
   const QString file = QFile::decodeName(QByteArray::fromStdString(path));
   // As a file chosen in the play panel's open dialog: its folder becomes the current folder.
   MoveCurrentFolderTo(file);
   RememberOpenedFolder(file);
   ChooseMenuItem(1);
   engine_->OpenPuzzleFile(FileKind::Game, path);
+}
+
+// --- the puzzle of the day ---
+
+void MainWindow::ButtonDayPuzzleClick() {
+  if (longWork_ || !IsAvailable(CommandId::DayPuzzle, FactsOf(*engine_))) return;
+  ClearJudgement();
+  if (!newPuzzleChooser_) newPuzzleChooser_ = DialogNewPuzzleChooser(nullptr);
+  const std::optional<NewPuzzleChoice> choice = newPuzzleChooser_(this);
+  if (!choice || !engine_->ConfirmLeavingWork()) return;
+  const QString folder = MadeFolder();
+  if (folder.isEmpty()) {
+    dialogs().ShowMessage(this, QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題を置くフォルダ（利用者のデータフォルダ）がありません．"));
+    return;
+  }
+  // The day is the local calendar date of the system's clock (System::Now counts days).
+  const QDate today = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(system_->Now())));
+  const DayOfPuzzle day{today.year(), today.month(), today.day()};
+  const std::string word = solve::LevelWord(choice->Level);
+  const std::string path =
+      QFile::encodeName(folder).toStdString() + "/" + DayPuzzleName(day, choice->Rows, choice->Cols, word) + ".txt";
+  if (FileExists(path)) {
+    OpenForPlay(path);
+    return;
+  }
+  const LevelJob job =
+      Engine::MakeLevelJob(choice->Rows, choice->Cols, choice->Level, DayPuzzleSeed(day, choice->Rows, choice->Cols, word));
+  auto made = std::make_shared<MadeProblem>();
+  StartLongWork(
+      QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題（%1×%2，%3）を作っています…")
+          .arg(job.Rows)
+          .arg(job.Cols)
+          .arg(TranslatedCoreText(solve::LevelName(job.Level))),
+      [job, made](const solve::Limits& limits) { *made = job.Run(limits); },
+      [this, made, path](bool cancelled) {
+        if (cancelled) {
+          dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "問題作りを中止しました．"));
+          return;
+        }
+        if (!made->Problem) {
+          dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この大きさとレベルの問題を作れませんでした．"));
+          return;
+        }
+        OpenMadeDayPuzzle(path, *made);
+      });
+}
+
+void MainWindow::OpenMadeDayPuzzle(const std::string& path, const MadeProblem& made) {
+  std::string error;
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!MakeFolders(folder, error) || !WriteFileAtomically(path, ProblemTextOf(*made.Problem), error)) {
+    dialogs().ShowError(this, QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題を書き込めません: %1")
+                                  .arg(QFile::decodeName(QByteArray::fromStdString(error))));
+    return;
+  }
+  OpenForPlay(path);
 }
 
 }  // namespace kabefuda

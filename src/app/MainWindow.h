@@ -116,6 +116,9 @@ class MainWindow : public QMainWindow {
   // パズル一覧 (LibraryPanel.cpp): the library's window, shown (made at its first showing) with
   // the puzzles of the samples, the made folder and the folders files were opened from.
   void ButtonLibraryClick();
+  // 今日の問題 (LibraryPanel.cpp): asks for the size and level as 新しい問題 does, then opens the
+  // day's puzzle of them from the made folder, made there first when it is not yet.
+  void ButtonDayPuzzleClick();
   // The library's window once shown; null before.
   PuzzleLibrary* Library() const { return library_; }
   // The folders files were opened from, the last first (kept in settings when the window has
@@ -164,8 +167,14 @@ class MainWindow : public QMainWindow {
   void ConnectJudgePanels();
   QFrame* BuildNewPuzzlePanel();
   QFrame* BuildLibraryPanel();
-  // Opens path, chosen in the library, as the play panel's 開く opens a file chosen in its dialog.
+  // Opens path, chosen in the library, as the play panel's 開く opens a file chosen in its dialog:
+  // the question about unsaved work, then OpenForPlay.
   void OpenFromLibrary(const std::string& path);
+  // The open of a file chosen elsewhere than in the open dialog, for play: its folder becomes the
+  // current folder and is remembered, and the game's open reads it.
+  void OpenForPlay(const std::string& path);
+  // Writes made, the day's puzzle, at path in the made folder (made when missing) and opens it.
+  void OpenMadeDayPuzzle(const std::string& path, const MadeProblem& made);
   void ConnectNewPuzzlePanel();
   // Writes made into the made folder and opens it for play.
   void OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level);
@@ -280,6 +289,7 @@ class MainWindow : public QMainWindow {
   // The library panel under the new puzzle panel, shown with the puzzle panel (LibraryPanel.cpp).
   QFrame* libraryPanel_;             // PanelLibrary
   QPushButton* libraryButton_;       // ButtonLibrary
+  QPushButton* dayPuzzleButton_;     // ButtonDayPuzzle
   PuzzleLibrary* library_ = nullptr;
   QStringList openedFolders_;
   std::shared_ptr<SettingsFile> settings_;
