@@ -1,7 +1,8 @@
 // The library of puzzles opened over 1,000 puzzles in two folders (the four sample sizes in turn,
 // a records file with a best time for every other one, a saved game beside every tenth): the
 // window made, every folder listed, shown and painted with the pictures of the rows on show, as
-// the player waits for it after Ctrl+L. The target: 300 ms.
+// the player waits for it after Ctrl+L. The target: 300 ms. And the puzzle of the day at 17 x 17,
+// made at each level from the seed of one date, as 今日の問題 makes it before it opens: 1 s.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,10 @@
 
 #include "app/PuzzleLibrary.h"
 #include "bench/Benchmarks.h"
+#include "engine/Engine.h"
+#include "files/DayPuzzle.h"
 #include "files/Records.h"
+#include "solve/Grading.h"
 
 namespace kabefuda::bench {
 
@@ -69,11 +73,30 @@ void Library_Open1000Puzzles(benchmark::State& state) {
   state.counters["puzzles"] = rows;
 }
 
+void DayPuzzle_Make17x17(benchmark::State& state, solve::Difficulty level) {
+  const DayOfPuzzle day{2027, 1, 3};
+  const LevelJob job = Engine::MakeLevelJob(17, 17, level, DayPuzzleSeed(day, 17, 17, solve::LevelWord(level)));
+  bool made = false;
+  for (auto _ : state) {
+    const MadeProblem problem = job.Run(solve::Limits{});
+    made = problem.Problem != nullptr;
+    benchmark::DoNotOptimize(problem.Problem.get());
+  }
+  state.counters["made"] = made;
+}
+
 }  // namespace
 
 void RegisterLibraryBenchmarks(FillRatioReporter& reporter) {
   benchmark::RegisterBenchmark("Library/Open/1000Puzzles", Library_Open1000Puzzles)->Unit(benchmark::kMillisecond);
   reporter.SetTarget("Library/Open/1000Puzzles", Target{0.3, 0, "≤ 300 ms"});
+  for (const solve::Difficulty level : {solve::Difficulty::Easy, solve::Difficulty::Medium, solve::Difficulty::Hard}) {
+    const std::string name = std::string("DayPuzzle/Make17x17/") + solve::LevelWord(level);
+    benchmark::RegisterBenchmark(name.c_str(), [level](benchmark::State& state) { DayPuzzle_Make17x17(state, level); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    reporter.SetTarget(name, Target{1.0, 0, "≤ 1 s"});
+  }
 }
 
 }  // namespace kabefuda::bench

@@ -65,7 +65,9 @@ class PuzzleLibraryTest : public testing::FormTest {
     Button("ButtonLibrary")->click();
     PuzzleLibrary* library = form->Library();
     EXPECT_NE(library, nullptr);
-    if (library) EXPECT_TRUE(library->isVisible());
+    if (library) {
+      EXPECT_TRUE(library->isVisible());
+    }
     return library;
   }
   QTableView* Table() { return form->Library()->Table(); }
