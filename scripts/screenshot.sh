@@ -29,7 +29,7 @@ if [ "${LIVE_CHECK:-0}" = 1 ]; then
 fi
 scale=${SCALE:-1}
 if [ "$scale" != 1 ]; then export QT_SCALE_FACTOR="$scale"; fi
-screen="$((1024 * scale))x$((640 * scale))"
+screen="$((1024 * scale))x$((720 * scale))"
 xvfb-run -a -s "-screen 0 ${screen}x24 -fbdir $work/fb" bash -c '
   ./build/kabefuda "$@" &
   pid=$!

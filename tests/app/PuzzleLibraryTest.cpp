@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -141,6 +142,13 @@ TEST_F(PuzzleLibraryTest, ListsTheSamplesWithTheirBestTimesAndOpensOneByEnter) {
   EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(), QStringLiteral("最高記録 12分34秒"));
   const QModelIndex picture = Table()->model()->index(0, PuzzleLibraryModel::PictureColumn);
   EXPECT_EQ(picture.data(Qt::AccessibleTextRole).toString(), QStringLiteral("盤 10×10 の盤の絵"));
+  // ... and a screen reader hears it so through the table's accessible cells.
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(0, PuzzleLibraryModel::BestTimeColumn);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("最高記録 12分34秒"));
   const QImage drawn = picture.data(Qt::DecorationRole).value<QPixmap>().toImage();
   ASSERT_FALSE(drawn.isNull());
   EXPECT_EQ(drawn.pixelColor(PuzzleLibraryModel::PictureSide / 2, PuzzleLibraryModel::PictureSide / 2).alpha(), 255)
