@@ -11,7 +11,7 @@
 #   LIVE_CHECK=1 bash scripts/screenshot.sh docs/live-check.png --edit puzzles/Kabefuda001_.txt
 # XDOTOOL is run as xdotool's commands once the window shows, and the picture is taken after them
 # (no window manager gives a window the keyboard: click), e.g. the library of puzzles:
-#   XDOTOOL="mousemove 860 507 click 1" CROP=53,55,793,479 bash scripts/screenshot.sh docs/library.png FOLDER/Kabefuda001_.txt
+#   XDOTOOL="mousemove 826 507 click 1" CROP=53,55,793,479 bash scripts/screenshot.sh docs/library.png FOLDER/Kabefuda001_.txt
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$1

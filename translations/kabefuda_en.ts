@@ -1448,7 +1448,7 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     </message>
     <message>
         <source>今日の問題を置くフォルダ（利用者のデータフォルダ）がありません．</source>
-        <translation>There is no folder to keep the puzzle of the day in (the user's data folder).</translation>
+        <translation>There is no folder to keep the puzzle of the day in (the user&apos;s data folder).</translation>
     </message>
     <message>
         <source>今日の問題（%1×%2，%3）を作っています…</source>
@@ -1457,6 +1457,10 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>今日の問題を書き込めません: %1</source>
         <translation>Cannot write the puzzle of the day: %1</translation>
+    </message>
+    <message>
+        <source>並べ替え(&amp;O)</source>
+        <translation>S&amp;ort by</translation>
     </message>
 </context>
 </TS>

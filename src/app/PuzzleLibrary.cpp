@@ -260,7 +260,8 @@ PuzzleLibrary::PuzzleLibrary(Opener opens, QWidget* parent)
 
   setTabOrder(folderChoice_, levelChoice_);
   setTabOrder(levelChoice_, solvedChoice_);
-  setTabOrder(solvedChoice_, table_);
+  setTabOrder(solvedChoice_, sortChoice_);
+  setTabOrder(sortChoice_, table_);
   setTabOrder(table_, openButton_);
   setTabOrder(openButton_, continueButton_);
   setTabOrder(continueButton_, closeButton);
@@ -284,6 +285,8 @@ void PuzzleLibrary::BuildFilters(QWidget* bar) {
   folderChoice_ = addChoice("LibraryFolder", QCoreApplication::translate("kabefuda::PuzzleLibrary", "フォルダ(&F)"));
   levelChoice_ = addChoice("LibraryLevel", QCoreApplication::translate("kabefuda::PuzzleLibrary", "レベル(&L)"));
   solvedChoice_ = addChoice("LibrarySolved", QCoreApplication::translate("kabefuda::PuzzleLibrary", "解いたか(&S)"));
+  // The keys' way to sort, as a click on a column's header does.
+  sortChoice_ = addChoice("LibrarySort", QCoreApplication::translate("kabefuda::PuzzleLibrary", "並べ替え(&O)"));
   row->addStretch(1);
 
   const QSignalBlocker blockLevel(levelChoice_);
@@ -295,6 +298,12 @@ void PuzzleLibrary::BuildFilters(QWidget* bar) {
   solvedChoice_->addItem(QCoreApplication::translate("kabefuda::PuzzleLibrary", "すべて"), static_cast<int>(PuzzleLibraryFilter::Solved::Any));
   solvedChoice_->addItem(QCoreApplication::translate("kabefuda::PuzzleLibrary", "解いた"), static_cast<int>(PuzzleLibraryFilter::Solved::Yes));
   solvedChoice_->addItem(QCoreApplication::translate("kabefuda::PuzzleLibrary", "まだ"), static_cast<int>(PuzzleLibraryFilter::Solved::No));
+  const QSignalBlocker blockSort(sortChoice_);
+  for (int column = PuzzleLibraryModel::NameColumn; column < PuzzleLibraryModel::ColumnCount; ++column)
+    sortChoice_->addItem(QCoreApplication::translate("kabefuda::PuzzleLibrary", ColumnNames[column]), column);
+  disconnect(sortChoice_, nullptr, this, nullptr);
+  connect(sortChoice_, &QComboBox::currentIndexChanged, this,
+          [this] { table_->sortByColumn(sortChoice_->currentData().toInt(), Qt::AscendingOrder); });
 }
 
 void PuzzleLibrary::ListFolders(const QStringList& folders, const QString& userDataFolder) {

@@ -133,6 +133,7 @@ class PuzzleLibrary : public QDialog {
   QComboBox* folderChoice_ = nullptr;
   QComboBox* levelChoice_ = nullptr;
   QComboBox* solvedChoice_ = nullptr;
+  QComboBox* sortChoice_ = nullptr;
   QLabel* countLabel_ = nullptr;
   QPushButton* openButton_ = nullptr;
   QPushButton* continueButton_ = nullptr;

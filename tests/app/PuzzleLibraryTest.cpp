@@ -232,10 +232,16 @@ TEST_F(PuzzleLibraryTest, FiltersByFolderLevelAndSolvedAndSortsByBestTime) {
   Choose("LibraryFolder", samples);
   Choose("LibraryLevel", QString());
   Choose("LibrarySolved", static_cast<int>(PuzzleLibraryFilter::Solved::Any));
-  Table()->sortByColumn(PuzzleLibraryModel::BestTimeColumn, Qt::AscendingOrder);
+  // Sorted by the keys' list as by a click on the column's header.
+  Choose("LibrarySort", static_cast<int>(PuzzleLibraryModel::BestTimeColumn));
   const QStringList best = Column(PuzzleLibraryModel::NameColumn);
   ASSERT_GE(best.size(), 3);
   EXPECT_EQ(best.mid(0, 2), (QStringList{QStringLiteral("KabefudaG002"), QStringLiteral("Kabefuda001")})) << "fastest first";
+  Choose("LibrarySort", static_cast<int>(PuzzleLibraryModel::SizeColumn));
+  const QStringList sizes = Column(PuzzleLibraryModel::SizeColumn);
+  ASSERT_FALSE(sizes.isEmpty());
+  EXPECT_EQ(sizes.front(), QStringLiteral("10×10"));
+  EXPECT_EQ(sizes.back(), QStringLiteral("50×64"));
 }
 
 TEST_F(PuzzleLibraryTest, IsOfferedInPlayAsOpenIsAndClosesByEscape) {
