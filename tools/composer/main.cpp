@@ -23,6 +23,7 @@
 //   composer facts FILE           prints the problem as facts for the answer-set encoding in bench/
 //   composer bench-boards DIR     writes the benchmark boards (bench/boards)
 //   composer make, composer grade (LevelCommands.h)
+//   composer suggest, composer redundant (AdviceCommands.h)
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -35,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "AdviceCommands.h"
 #include "Arguments.h"
 #include "BenchBoards.h"
 #include "LevelCommands.h"
@@ -46,6 +48,7 @@
 #include "solve/Judge.h"
 #include "solve/Puzzle.h"
 #include "solve/Solver.h"
+#include "solve/YellowRunRule.h"
 
 using namespace kabefuda;
 using namespace kabefuda::composer;
@@ -68,7 +71,9 @@ int Usage() {
                "       composer facts FILE\n"
                "       composer bench-boards DIR\n"
                "       composer make ROWS COLS --level easy|medium|hard [--seed N]\n"
-               "       composer grade FILE...\n";
+               "       composer grade FILE...\n"
+               "       composer suggest FILE\n"
+               "       composer redundant FILE\n";
   return 2;
 }
 
@@ -292,7 +297,7 @@ int WriteProgress(int argc, char** argv) {
 }
 
 // The rules' facts for an answer-set solver, for the comparison in bench/: cells, rooms, clues
-// and the lines that must hold a green (see SpanLinesOf).
+// and the lines that must hold a green (see YellowRunRule.h).
 int PrintFacts(int argc, char** argv) {
   if (argc < 3) return Usage();
   PuzzleTextContent content;
@@ -303,9 +308,9 @@ int PrintFacts(int argc, char** argv) {
     out << "cell(" << v / puzzle.Cols << "," << v % puzzle.Cols << "," << puzzle.RoomOf[v] << ").\n";
   for (size_t k = 0; k < puzzle.Rooms.size(); ++k)
     if (puzzle.Rooms[k].Clue != kNoClue) out << "clue(" << k << "," << puzzle.Rooms[k].Clue << ").\n";
-  const std::vector<SpanLine> lines = SpanLinesOf(puzzle);
-  for (size_t l = 0; l < lines.size(); ++l)
-    for (int v : lines[l].Cells) out << "linecell(" << l << "," << v / puzzle.Cols << "," << v % puzzle.Cols << ").\n";
+  const SpanLineTable lines = SpanLineTableOf(puzzle);
+  for (int l = 0; l < lines.Count(); ++l)
+    for (int v : lines.Cells[l]) out << "linecell(" << l << "," << v / puzzle.Cols << "," << v % puzzle.Cols << ").\n";
   std::cout << out.str();
   return 0;
 }
@@ -345,6 +350,8 @@ int RunCommand(int argc, char** argv) {
   if (command == "bench-boards") return WriteBenchBoards(argc, argv);
   if (command == "make") return MakeAtLevel(argc, argv);
   if (command == "grade") return GradeFiles(argc, argv);
+  if (command == "suggest") return SuggestNextClue(argc, argv);
+  if (command == "redundant") return ListRedundantClues(argc, argv);
   return Usage();
 }
 
