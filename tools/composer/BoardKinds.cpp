@@ -326,9 +326,16 @@ bool MakeComposedBoard(const BoardKind& kind, uint64_t seed, Puzzle& board) {
   Composition composed;
   if (!Compose(options, composed)) return false;
   Random random(seed);
+  // Freeing a cell and putting a clue off by one start from the problem's own clues, so that
+  // only the change stands between the board and its one solution.
   if (kind.Given == Clues::OneCell) {
     board = composed.Problem;
     return FreeOneCell(board, composed.Solution, random);
+  }
+  if (kind.Given == Clues::OffByOne) {
+    board = composed.Problem;
+    PutOneClueOffByOne(board, random);
+    return true;
   }
   Puzzle rooms = composed.Problem;
   for (RoomRect& room : rooms.Rooms) room.Clue = kNoClue;
@@ -372,6 +379,7 @@ std::vector<NamedKind> VariedBenchKinds() {
       {Layout::HugeRooms, Clues::Few, 64, 64},      {Layout::HugeRooms, Clues::Few, 126, 126},
       {Layout::HugeRooms, Clues::None, 126, 126},   {Layout::HugeRooms, Clues::OffByOne, 126, 126},
       {Layout::Composed, Clues::OneCell, 50, 64},   {Layout::Composed, Clues::OneCell, 126, 126},
+      {Layout::Composed, Clues::OffByOne, 50, 64},  {Layout::Composed, Clues::OffByOne, 126, 126},
   };
   std::vector<NamedKind> named;
   for (const BoardKind& kind : kinds)

@@ -21,7 +21,7 @@ enum class Layout {
   Corridors,  // a maze through every cell: every room a straight piece of 1-wide passage
   LongTail,   // rooms whose sides fall off as a power: mostly 1 or 2 cells, now and then 30
   HugeRooms,  // two to four rooms of a fifth to a third of the board's sides among small ones
-  Composed,   // the composer's rooms; with OneCell its problem, of one solution, with one cell freed
+  Composed,   // the composer's rooms; with OneCell or OffByOne its problem (one solution) changed
 };
 
 enum class Clues {
