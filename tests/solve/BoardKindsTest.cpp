@@ -105,7 +105,10 @@ TEST(BoardKindsTest, LayoutsTileTheBoardAsTheirKindSays) {
       }
       EXPECT_EQ(std::count(cover.begin(), cover.end(), 1), p.CellCount()) << what;
       ASSERT_EQ(p.Rooms.size(), q.Rooms.size()) << what;
-      for (size_t k = 0; k < p.Rooms.size(); ++k) EXPECT_EQ(p.Rooms[k].Size(), q.Rooms[k].Size()) << what;
+      for (size_t k = 0; k < p.Rooms.size(); ++k) {
+        const solve::RoomRect &a = p.Rooms[k], &b = q.Rooms[k];
+        EXPECT_TRUE(a.Top == b.Top && a.Left == b.Left && a.Height == b.Height && a.Width == b.Width) << what;
+      }
       // The tails: a 20 x 20 board holds a room of a fifth of its side squared or more.
       if ((rooms == Layout::HugeRooms || rooms == Layout::LongTail) && size.first == 20) {
         EXPECT_GE(largest, 16) << what;
