@@ -22,7 +22,8 @@
 # generic one whose "synthesis" appends the text to the transcript; Orca has its own profile
 # folder; the program's settings and data go there too. Every process started here is ended
 # at the end, whatever happens, and the scratch folder is removed. LISTEN_LIMIT (seconds,
-# 240 by default) bounds the whole run; LISTEN_LOGS=DIR keeps the logs of every process there
+# 240 by default) bounds the whole run; LISTEN_PROGRAM starts another program in place of
+# build/kabefuda (a small trial of what Orca makes of an event, say); LISTEN_LOGS=DIR keeps the logs of every process there
 # (Orca's debug output too). Needs the packages below, installed when missing from Debian's
 # archive; CI does not run this (LISTEN=1 bash scripts/test.sh does).
 set -euo pipefail
@@ -93,7 +94,7 @@ end_everything() {
   kill -TERM -- "-$$" 2>/dev/null || true
   for ((i = 0; i < ${#pids[@]}; i++)); do wait "${pids[i]}" 2>/dev/null || true; done
   # A display server killed hard leaves its lock and socket behind: removed when the lock is ours.
-  if [ -n "$display" ] && [ "$(tr -dc 0-9 <"/tmp/.X$display-lock" 2>/dev/null)" = "${xvfb_pid:-}" ]; then
+  if [ -n "$display" ] && [ "$({ tr -dc 0-9 <"/tmp/.X$display-lock"; } 2>/dev/null)" = "${xvfb_pid:-}" ]; then
     rm -f "/tmp/.X$display-lock" "/tmp/.X11-unix/X$display"
   fi
   if [ -s "$transcript" ]; then
@@ -263,7 +264,7 @@ start_program() {
     esac
   done
   XDG_CONFIG_HOME="$own/config" XDG_DATA_HOME="$own/data" \
-    "$root/build/kabefuda" "${args[@]}" >>"$work/program.log" 2>&1 &
+    "${LISTEN_PROGRAM:-$root/build/kabefuda}" "${args[@]}" >>"$work/program.log" 2>&1 &
   program_pid=$!
   pids+=("$program_pid")
   local i
