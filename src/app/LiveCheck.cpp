@@ -4,12 +4,12 @@
 
 #include <QAccessible>
 #include <QFrame>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
 
 #include "app/CommandPanels.h"
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "app/Translation.h"
 #include "app/WindowFonts.h"
@@ -21,8 +21,10 @@ namespace {
 // The judge panel's rows: its two buttons, then the toggle and, while the check is on, the status
 // line (two lines of the small face, for the longer English). The panel grows for the status line
 // only while it shows, so the panels below keep their places while the check is off.
-constexpr QRect ToggleBounds{3, 33, 128, 24};
-constexpr QRect StatusBounds{5, 59, 124, 30};
+constexpr QSize ToggleSize{128, 24};
+constexpr RowPlace TogglePlace{.Left = 3, .Top = 33};
+constexpr QSize StatusSize{124, 30};
+constexpr RowPlace StatusPlace{.Left = 5, .Top = 59};
 constexpr int TogglePanelHeight = 62;
 constexpr int GrownPanelHeight = 92;
 const QString SettingKey = QStringLiteral("judge/live-check");
@@ -30,20 +32,19 @@ const QString SettingKey = QStringLiteral("judge/live-check");
 
 LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window), window_(window), judgePanel_(judgePanel) {
   judgePanel_.setFixedHeight(TogglePanelHeight);
-  toggle_ = MakeAddedButton(QStringLiteral("ButtonLiveCheck"), tr("自動検査"), ToggleBounds, &judgePanel_);
+  toggle_ = MakeCommandButton(CommandId::LiveCheck, ToggleSize, &judgePanel_);
   toggle_->setCheckable(true);
-  toggle_->setAccessibleName(tr("自動検査"));
-  AddShortcut(&window_, toggle_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
-              tr("編集のたびに，決まるマスと解の数を調べて盤に示します"));
   toggle_->setAccessibleDescription(toggle_->toolTip());
 
   status_ = new QLabel(&judgePanel_);
   status_->setObjectName(QStringLiteral("LabelLiveCheck"));
-  status_->setGeometry(StatusBounds);
+  status_->resize(StatusSize);
   status_->setFont(FontOf(FontGothic, 11, false));
   status_->setWordWrap(true);
   status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   status_->hide();
+  AddPanelRow(judgePanel_, {toggle_}, TogglePlace);
+  AddPanelRow(judgePanel_, {status_}, StatusPlace);
 
   pause_.setSingleShot(true);
   pause_.setInterval(PauseMs);
@@ -142,11 +143,6 @@ void LiveCheck::ShowMarks() {
     for (const Cell& cell : framed) marks.Framed.emplace_back(cell.Col, cell.Row);
   }
   window_.boardPanel()->ShowSettledMarks(std::move(marks));
-}
-
-std::pair<QString, QString> LiveCheck::HelpRow() {
-  return {tr("自動検査  Ctrl+Shift+K"),
-          tr("問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")};
 }
 
 QString LiveCheck::StatusOf(const solve::Settlement& settlement) {

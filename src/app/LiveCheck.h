@@ -39,8 +39,8 @@ class LiveCheck : public QObject {
   // An analysis that runs longer shows what it found so far.
   static constexpr double TimeLimitSeconds = 10;
 
-  // Adds the toggle and the status line to judgePanel, a row each below its buttons, and the
-  // toggle's shortcut (Ctrl+Shift+K) to window. Off until SetOn.
+  // Adds the toggle (its row in the table of commands, CommandTable.h) and the status line to
+  // judgePanel, a row each below its buttons. Off until SetOn.
   LiveCheck(MainWindow& window, QFrame& judgePanel);
   // Stops the analysis under way and waits for the lane to end: the program is ending.
   ~LiveCheck() override;
@@ -54,9 +54,6 @@ class LiveCheck : public QObject {
   void FollowProblemChange();
   // The mode menu showed the other side: the marks and status show only in editing.
   void FollowMode();
-
-  // The help window's line: the keys, and what the live check does.
-  static std::pair<QString, QString> HelpRow();
 
   // What the status line says of settlement, in the window's language.
   static QString StatusOf(const solve::Settlement& settlement);

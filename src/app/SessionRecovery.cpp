@@ -113,7 +113,12 @@ bool IsRefusalOfTheFile(const std::string& why) {
 bool MakePrivateFolder(const std::string& folder, std::string& error) {
   std::error_code ec;
   const std::filesystem::path path(folder);
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  // The folders above it say why when they cannot be made (a read-only file system, no
+  // permission), rather than leave the folder itself to say that it has none above it.
+  if (path.has_parent_path() && !std::filesystem::create_directories(path.parent_path(), ec) && ec) {
+    error = folder + ": " + ec.message();
+    return false;
+  }
   if (::mkdir(folder.c_str(), 0700) == 0) return true;
   struct stat st;
   if (errno != EEXIST || ::stat(folder.c_str(), &st) != 0) {
@@ -131,7 +136,8 @@ bool MakePrivateFolder(const std::string& folder, std::string& error) {
 }  // namespace
 
 QString DefaultRecoveryFolder() {
-  return UserDataFolder() + QStringLiteral("/recovery");
+  const QString data = UserDataFolder();
+  return data.isEmpty() ? QString() : data + QStringLiteral("/recovery");
 }
 
 // --- the keeper ---

@@ -1,7 +1,7 @@
 // The window's recovery copies (engine/RecoveryKeeper.h), and bringing them back at start.
 //
 // Copies live in a folder of their own, normally "recovery" in the user's application data folder
-// (QStandardPaths::AppDataLocation, which follows XDG_DATA_HOME), made private to the user (0700).
+// (UserDataFolder, DataFolders.h: XDG_DATA_HOME when absolute), made private to the user (0700).
 // Each running program writes one file, "copy-<start time>-<process>.txt", off the window's thread,
 // and holds the lock file of the same name (files/FileLock.h) while it runs, so programs running
 // side by side keep their work apart. Copies and locks are the program's own files: a link put at
@@ -36,7 +36,7 @@ namespace kabefuda {
 class MainWindow;
 struct RecoveryCopy;
 
-// The "recovery" folder in the user's application data folder.
+// The "recovery" folder in the user's application data folder; empty when there is none (no home).
 QString DefaultRecoveryFolder();
 
 // Copies not restored for this many days are removed at a start; of the copies set aside as

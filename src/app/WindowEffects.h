@@ -61,14 +61,9 @@ class WindowEffects : public Effects {
   std::string ShortDateText() override;
 
  private:
-  // The command buttons as the engine last set them, all off while a text loads.
-  void ApplyCommands();
-
   MainWindow& window_;
   Dialogs& dialogs_;
   System& system_;
-  uint16_t commands_ = 0;
-  bool loading_ = false;
 };
 
 }  // namespace kabefuda

@@ -15,6 +15,7 @@
 #include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
 #include "files/RecordsFolder.h"
+#include "files/RecordsUpdate.h"
 #include "solve/Grading.h"
 
 namespace kabefuda {
@@ -127,9 +128,7 @@ void Engine::LoadRecords() {
   state_.records.FilePath = AbsolutePath(folder + "/" + RecordsFileName);
   // A place in the user's data folder: before its first record, the best times the puzzle folder
   // itself may hold stand. Nothing is made there until a record is set.
-  const std::string kept = FileExists(state_.records.FilePath) || folder == puzzleFolder
-                               ? state_.records.FilePath
-                               : AbsolutePath(puzzleFolder + "/" + RecordsFileName);
+  const std::string kept = RecordsFileToRead(puzzleFolder, folder);
   if (FileExists(kept)) {
     std::string why;
     if (auto bytes = ReadFileBytes(kept, why)) {
@@ -169,10 +168,8 @@ void Engine::UpdateRecord() {
   SetRecord(state_.records, state_.PuzzleName, time, dialogue_.ShortDateText());
   std::string error;
   const std::string folder = std::filesystem::path(state_.records.FilePath).parent_path().string();
-  if (!PrepareRecordsFolder(folder, error) ||
-      !WriteFileAtomically(state_.records.FilePath, RecordsText(state_.records.MemoRecord), error)) {
+  if (!PrepareRecordsFolder(folder, error) || !SaveRecordsMerging(state_.records, state_.PuzzleName, error)) {
     dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルに書き込めません: %1"), {{error}}});
-    return;
   }
   WriteAnswerFile();
 }

@@ -87,7 +87,7 @@ class Judging {
   void Keep(const JudgeJob& job, const solve::Verdict& verdict) { KeepFor(job.ProblemText, verdict); }
   // The same for the problem whose text is problemText (a problem made with its verdict).
   void KeepFor(const std::string& problemText, const solve::Verdict& verdict);
-  // The next hint for the player's board (marks count as their colours) from verdict, a
+  // The next hint for the player's board (its colours; marks are not on it) from verdict, a
   // judgement of the same problem. A wrong cell or a colour that follows is help taken: the game
   // on show sets no record from then on.
   HintShown NextHint(const Board& board, const solve::Verdict& verdict);

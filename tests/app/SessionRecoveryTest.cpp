@@ -4,7 +4,7 @@
 // later; a running program's copy is not offered to another; closing properly leaves no copy and
 // no lock. The folder is kept tidy at start, copies are written off the window's thread, never
 // through a link, and an old copy stays until a new one replaces it. Two tests run a real program
-// (KilledSessionHelper): one killed with SIGKILL, one ended by SIGTERM or SIGHUP.
+// (KilledSessionHelper): one killed with SIGKILL, one ended by SIGTERM, SIGHUP, SIGINT or SIGQUIT.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -588,8 +588,15 @@ TEST_P(EndingSignalTest, KeepsTheWholeGameAndLeavesNoLock) {
   Crash();
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::Values(SIGTERM, SIGHUP),
-                         [](const auto& info) { return info.param == SIGTERM ? "Term" : "Hangup"; });
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case SIGTERM: return "Term";
+                             case SIGHUP: return "Hangup";
+                             case SIGINT: return "Interrupt";
+                             default: return "Quit";
+                           }
+                         });
 
 }  // namespace
 }  // namespace kabefuda

@@ -202,7 +202,8 @@ TEST_F(PalettePainterTest, SwitchingThePaletteChangesColoursOnlyAndSwitchingBack
   board->Cell(1, 1).State = csGreen;
   board->Cell(1, 2).State = csYellow;
   board->Cell(2, 2).Clue = '2';
-  board->Cell(3, 3).State = csChainSplit;
+  board->Cell(3, 3).State = csGreen;
+  marks->At(5, 5) = csChainSplit;
   panel->DrawBoard();
   const QImage standard = Shown();
 
