@@ -108,9 +108,8 @@ void MainWindow::OpenForPlay(const std::string& path) {
 void MainWindow::ButtonDayPuzzleClick() {
   if (longWork_ || !IsAvailable(CommandId::DayPuzzle, FactsOf(*engine_))) return;
   ClearJudgement();
-  if (!newPuzzleChooser_) newPuzzleChooser_ = DialogNewPuzzleChooser(nullptr);
-  const std::optional<NewPuzzleChoice> choice = newPuzzleChooser_(this);
-  if (!choice || !engine_->ConfirmLeavingWork()) return;
+  const std::optional<NewPuzzleChoice> choice = ChooseNewPuzzle();
+  if (!choice) return;
   const QString folder = MadeFolder();
   if (folder.isEmpty()) {
     dialogs().ShowMessage(this, QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題を置くフォルダ（利用者のデータフォルダ）がありません．"));
@@ -128,24 +127,11 @@ void MainWindow::ButtonDayPuzzleClick() {
   }
   const LevelJob job =
       Engine::MakeLevelJob(choice->Rows, choice->Cols, choice->Level, DayPuzzleSeed(day, choice->Rows, choice->Cols, word));
-  auto made = std::make_shared<MadeProblem>();
-  StartLongWork(
-      QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題（%1×%2，%3）を作っています…")
-          .arg(job.Rows)
-          .arg(job.Cols)
-          .arg(TranslatedCoreText(solve::LevelName(job.Level))),
-      [job, made](const solve::Limits& limits) { *made = job.Run(limits); },
-      [this, made, path](bool cancelled) {
-        if (cancelled) {
-          dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "問題作りを中止しました．"));
-          return;
-        }
-        if (!made->Problem) {
-          dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この大きさとレベルの問題を作れませんでした．"));
-          return;
-        }
-        OpenMadeDayPuzzle(path, *made);
-      });
+  MakeLevelProblem(QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題（%1×%2，%3）を作っています…")
+                       .arg(job.Rows)
+                       .arg(job.Cols)
+                       .arg(TranslatedCoreText(solve::LevelName(job.Level))),
+                   job, [this, path](const MadeProblem& made) { OpenMadeDayPuzzle(path, made); });
 }
 
 void MainWindow::OpenMadeDayPuzzle(const std::string& path, const MadeProblem& made) {

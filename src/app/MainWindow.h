@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -176,6 +177,12 @@ class MainWindow : public QMainWindow {
   // Writes made, the day's puzzle, at path in the made folder (made when missing) and opens it.
   void OpenMadeDayPuzzle(const std::string& path, const MadeProblem& made);
   void ConnectNewPuzzlePanel();
+  // The size and level of a new puzzle asked for, then the question about unsaved work; nothing
+  // when either is cancelled.
+  std::optional<NewPuzzleChoice> ChooseNewPuzzle();
+  // Makes job's problem off the window's thread with label over its progress, then hands it to
+  // open; a cancelled making or a failed one says so instead.
+  void MakeLevelProblem(const QString& label, const LevelJob& job, std::function<void(const MadeProblem&)> open);
   // Writes made into the made folder and opens it for play.
   void OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level);
   void SaySolutionShowing(SolutionShowing shown);
