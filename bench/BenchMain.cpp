@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   RegisterSolveBenchmarks(reporter);
   RegisterAdviceBenchmarks(reporter);
   RegisterLiveCheckBenchmarks(reporter);
+  RegisterLibraryBenchmarks(reporter);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -58,7 +58,7 @@ void MainWindow::OrderTabStops() {
   for (int k = 0; k < sizeChoice_->Count(); ++k) order << sizeChoice_->Item(k);
   order << checkButton_ << makeButton_ << liveCheck_->Toggle();
   order << openGameButton_ << startButton_ << continueButton_ << undoButton_ << pauseButton_ << saveGameButton_;
-  order << redoButton_ << hintButton_ << newPuzzleButton_ << showSolutionButton_;
+  order << redoButton_ << hintButton_ << newPuzzleButton_ << showSolutionButton_ << libraryButton_ << dayPuzzleButton_;
   order << paletteButton_ << pictureButton_ << printButton_ << helpWindowButton_;
   order << helpButton_ << quitButton_;
   order << boardPanel_->BoardImage() << boardPanel_->ZoomSlider();

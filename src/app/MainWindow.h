@@ -20,12 +20,15 @@
 //   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
 //   JudgePanels.cpp         check, hint and make-a-problem, run off the window's thread (LongWork.h)
 //   NewPuzzlePanel.cpp      a new puzzle at a level, and the solution shown (NewPuzzleDialog.h)
+//   LibraryPanel.cpp        パズル一覧: the library of puzzles and what it opens (PuzzleLibrary.h)
 #pragma once
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -50,6 +53,8 @@ namespace kabefuda {
 class BoardPanel;
 class RadioGroup;
 class LiveCheck;
+class PuzzleLibrary;
+class SettingsFile;
 class LongWork;
 class WorkRunner;
 class WindowEffects;
@@ -109,6 +114,21 @@ class MainWindow : public QMainWindow {
   void ButtonNewPuzzleClick();
   void ButtonShowSolutionClick();
   void SetNewPuzzleChooser(NewPuzzleChooser chooser);
+  // パズル一覧 (LibraryPanel.cpp): the library's window, shown (made at its first showing) with
+  // the puzzles of the samples, the made folder and the folders files were opened from.
+  void ButtonLibraryClick();
+  // 今日の問題 (LibraryPanel.cpp): asks for the size and level as 新しい問題 does, then opens the
+  // day's puzzle of them from the made folder, made there first when it is not yet.
+  void ButtonDayPuzzleClick();
+  // The library's window once shown; null before.
+  PuzzleLibrary* Library() const { return library_; }
+  // The folders files were opened from, the last first (kept in settings when the window has
+  // them: "library/folders").
+  QStringList OpenedFolders() const { return openedFolders_; }
+  // Remembers the folder of file, opened now, for the library.
+  void RememberOpenedFolder(const QString& file);
+  // The settings the library's folders are kept in; none: this run's folders only.
+  void UseSettings(std::shared_ptr<SettingsFile> settings);
 
   // Opens file as soon as the window has shown its first board, through the open command of kind,
   // showing that command's panel: the game's (FileKind::Game), ready to start or to continue, or,
@@ -147,7 +167,22 @@ class MainWindow : public QMainWindow {
   QFrame* BuildHintPanel();
   void ConnectJudgePanels();
   QFrame* BuildNewPuzzlePanel();
+  QFrame* BuildLibraryPanel();
+  // Opens path, chosen in the library, as the play panel's 開く opens a file chosen in its dialog:
+  // the question about unsaved work, then OpenForPlay.
+  void OpenFromLibrary(const std::string& path);
+  // The open of a file chosen elsewhere than in the open dialog, for play: its folder becomes the
+  // current folder and is remembered, and the game's open reads it.
+  void OpenForPlay(const std::string& path);
+  // Writes made, the day's puzzle, at path in the made folder (made when missing) and opens it.
+  void OpenMadeDayPuzzle(const std::string& path, const MadeProblem& made);
   void ConnectNewPuzzlePanel();
+  // The size and level of a new puzzle asked for, then the question about unsaved work; nothing
+  // when either is cancelled.
+  std::optional<NewPuzzleChoice> ChooseNewPuzzle();
+  // Makes job's problem off the window's thread with label over its progress, then hands it to
+  // open; a cancelled making or a failed one says so instead.
+  void MakeLevelProblem(const QString& label, const LevelJob& job, std::function<void(const MadeProblem&)> open);
   // Writes made into the made folder and opens it for play.
   void OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level);
   void SaySolutionShowing(SolutionShowing shown);
@@ -270,6 +305,13 @@ class MainWindow : public QMainWindow {
   QPushButton* newPuzzleButton_;     // ButtonNewPuzzle
   QPushButton* showSolutionButton_;  // ButtonShowSolution
   NewPuzzleChooser newPuzzleChooser_;
+  // The library panel under the new puzzle panel, shown with the puzzle panel (LibraryPanel.cpp).
+  QFrame* libraryPanel_;             // PanelLibrary
+  QPushButton* libraryButton_;       // ButtonLibrary
+  QPushButton* dayPuzzleButton_;     // ButtonDayPuzzle
+  PuzzleLibrary* library_ = nullptr;
+  QStringList openedFolders_;
+  std::shared_ptr<SettingsFile> settings_;
   // The help window's button right above the close panel, and the window once opened (HelpWindow.cpp).
   QFrame* helpPanel_;                // PanelHelp
   QPushButton* helpWindowButton_;    // ButtonHelp

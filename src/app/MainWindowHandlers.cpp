@@ -2,6 +2,7 @@
 // selector and the clue picker are shown and placed here; the help text is held up while its
 // button is held down; closing asks about unsaved work; the form previews every key.
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@ void MainWindow::RadioGroupMenuClick() {
   judgePanel_->setVisible(modeChoice_->ItemIndex() == 0);
   hintPanel_->setVisible(modeChoice_->ItemIndex() == 1);
   newPuzzlePanel_->setVisible(modeChoice_->ItemIndex() == 1);
+  libraryPanel_->setVisible(modeChoice_->ItemIndex() == 1);
   ClearJudgement();
   liveCheck_->FollowMode();
 }
@@ -49,6 +51,7 @@ void MainWindow::OpenFileAtStart(const std::string& file, FileKind kind) {
     std::filesystem::current_path(path.parent_path(), ec);
     const std::string name = path.string();
     ChooseMenuItem(kind == FileKind::Problem ? 0 : 1);
+    RememberOpenedFolder(QFile::decodeName(QByteArray::fromStdString(name)));
     engine_->OpenPuzzleFile(kind, name);
   };
   // Outside the resize event that creates the image: a refusal is a modal box.

@@ -196,6 +196,7 @@ QWidget* MainWindow::BuildCommandColumn() {
   column->addWidget(BuildRedoPanel());
   column->addWidget(BuildHintPanel());
   column->addWidget(BuildNewPuzzlePanel());
+  column->addWidget(BuildLibraryPanel());
   column->addStretch(1);
   column->addWidget(BuildViewPanel());
   column->addWidget(BuildHelpPanel());

@@ -50,19 +50,29 @@ void MainWindow::SetNewPuzzleChooser(NewPuzzleChooser chooser) { newPuzzleChoose
 void MainWindow::ButtonNewPuzzleClick() {
   if (longWork_ || engine_->IsLoading()) return;
   ClearJudgement();
-  if (!newPuzzleChooser_) newPuzzleChooser_ = DialogNewPuzzleChooser(nullptr);
-  const std::optional<NewPuzzleChoice> choice = newPuzzleChooser_(this);
-  if (!choice || !engine_->ConfirmLeavingWork()) return;
+  const std::optional<NewPuzzleChoice> choice = ChooseNewPuzzle();
+  if (!choice) return;
   const LevelJob job =
       Engine::MakeLevelJob(choice->Rows, choice->Cols, choice->Level, QRandomGenerator::global()->generate64());
+  MakeLevelProblem(QCoreApplication::translate("NewPuzzle", "%1×%2 の問題（%3）を作っています…")
+                       .arg(job.Rows)
+                       .arg(job.Cols)
+                       .arg(TranslatedCoreText(solve::LevelName(job.Level))),
+                   job, [this, level = job.Level](const MadeProblem& made) { OpenMadePuzzle(made, level); });
+}
+
+std::optional<NewPuzzleChoice> MainWindow::ChooseNewPuzzle() {
+  if (!newPuzzleChooser_) newPuzzleChooser_ = DialogNewPuzzleChooser(nullptr);
+  const std::optional<NewPuzzleChoice> choice = newPuzzleChooser_(this);
+  if (!choice || !engine_->ConfirmLeavingWork()) return std::nullopt;
+  return choice;
+}
+
+void MainWindow::MakeLevelProblem(const QString& label, const LevelJob& job, std::function<void(const MadeProblem&)> open) {
   auto made = std::make_shared<MadeProblem>();
   StartLongWork(
-      QCoreApplication::translate("NewPuzzle", "%1×%2 の問題（%3）を作っています…")
-          .arg(job.Rows)
-          .arg(job.Cols)
-          .arg(TranslatedCoreText(solve::LevelName(job.Level))),
-      [job, made](const solve::Limits& limits) { *made = job.Run(limits); },
-      [this, made, level = job.Level](bool cancelled) {
+      label, [job, made](const solve::Limits& limits) { *made = job.Run(limits); },
+      [this, made, open = std::move(open)](bool cancelled) {
         if (cancelled) {
           dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "問題作りを中止しました．"));
           return;
@@ -71,7 +81,7 @@ void MainWindow::ButtonNewPuzzleClick() {
           dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この大きさとレベルの問題を作れませんでした．"));
           return;
         }
-        OpenMadePuzzle(*made, level);
+        open(*made);
       });
 }
 

@@ -11,6 +11,8 @@
 //                       (DialogFolders): open-txt, save-txt, save-png
 //   new-puzzle/rows, new-puzzle/cols, new-puzzle/level
 //                       the size and level last chosen for a new puzzle (NewPuzzleDialog.h)
+//   library/folders     the folders files were opened from, the last first, for the library of
+//                       puzzles (LibraryPanel.cpp)
 //
 // The file is read like every file the program reads, through the bounded reader (regular files
 // only, no waiting on a pipe, at most MaxSettingsFileBytes), and written like the program's other

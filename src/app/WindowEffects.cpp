@@ -146,8 +146,10 @@ std::optional<std::string> WindowEffects::ChooseFileToOpen() {
                             QStringLiteral("."), {}};
   // The samples that came with the program, one click away.
   if (QFileInfo(SamplesFolder()).isDir()) options.Places << SamplesFolder();
+  if (QFileInfo(MadeFolder()).isDir()) options.Places << MadeFolder();
   const auto file = dialogs_.ChooseFileToOpen(&window_, options);
   if (!file) return std::nullopt;
+  window_.RememberOpenedFolder(*file);
   return FileNameBytes(*file);
 }
 

@@ -93,6 +93,7 @@ int main(int argc, char* argv[]) {
   kabefuda::MainWindow FormMain(std::make_unique<kabefuda::FolderRememberingDialogs>(settings));
   kabefuda::PaletteSetting palette(FormMain, settings);
   FormMain.SetNewPuzzleChooser(kabefuda::DialogNewPuzzleChooser(settings));
+  FormMain.UseSettings(settings);
   kabefuda::LiveCheckSetting liveCheck(*FormMain.liveCheck(), settings);
   // Without a home (said once already) there is nowhere to keep copies: none are kept.
   std::optional<kabefuda::SessionRecovery> recovery;

@@ -78,6 +78,7 @@ const ClickCase ClickCases[] = {
     {"ButtonRedo", Situation::RunningAfterAnUndo},  {"ButtonHint", Situation::RunningAfterAnUndo},
     {"ButtonNewPuzzle", Situation::RunningAfterAnUndo}, {"ButtonShowSolution", Situation::RunningAfterAnUndo},
     {"ButtonContinue", Situation::Paused},       {"ButtonSaveAll", Situation::Paused},
+    {"ButtonLibrary", Situation::Paused},        {"ButtonDayPuzzle", Situation::Paused},
 };
 
 TEST(ArrowPanCases, ClickEveryButtonOfTheTableOfCommands) {

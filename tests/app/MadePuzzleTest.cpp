@@ -117,7 +117,10 @@ TEST_F(MadePuzzleTest, TabReachesBothButtonsAfterTheHintAndTheirKeysClickThem) {
   };
   EXPECT_EQ(nextStop(Button("ButtonHint")), Button("ButtonNewPuzzle"));
   EXPECT_EQ(nextStop(Button("ButtonNewPuzzle")), Button("ButtonShowSolution"));
-  EXPECT_EQ(nextStop(Button("ButtonShowSolution")), Button("ButtonPalette"));
+  // The library panel's buttons, in the panel below, come between them and the view panel.
+  EXPECT_EQ(nextStop(Button("ButtonShowSolution")), Button("ButtonLibrary"));
+  EXPECT_EQ(nextStop(Button("ButtonLibrary")), Button("ButtonDayPuzzle"));
+  EXPECT_EQ(nextStop(Button("ButtonDayPuzzle")), Button("ButtonPalette"));
   for (const auto& [name, keys] : {std::pair{"ButtonNewPuzzleShortcut", QKeySequence(QStringLiteral("Ctrl+Shift+N"))},
                                    std::pair{"ButtonShowSolutionShortcut", QKeySequence(QStringLiteral("Ctrl+Shift+A"))}}) {
     auto* action = form->findChild<QAction*>(QString::fromLatin1(name));
