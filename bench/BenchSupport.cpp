@@ -66,13 +66,23 @@ void StartApplication(int argc, char** argv) {
   RegisterFontSubstitutions();
 }
 
+namespace {
+std::string& RunFolderValue() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+void SetRunFolder(std::string folder) { RunFolderValue() = std::move(folder); }
+const std::string& RunFolder() { return RunFolderValue(); }
+
 BenchWindow& BenchWindow::Get() {
   static BenchWindow* window = new BenchWindow();
   return *window;
 }
 
 BenchWindow::BenchWindow()
-    : form_(std::make_unique<MainWindow>(std::make_unique<BenchDialogs>(), std::make_unique<BenchSystem>())) {
+    : form_(std::make_unique<MainWindow>(RunFolder(), std::make_unique<BenchDialogs>(), std::make_unique<BenchSystem>())) {
   form_->setWindowState(Qt::WindowNoState);
   // A first guess from the panel's bars and the command column; then corrected by what the
   // layout actually gave the image.
@@ -191,7 +201,7 @@ const std::vector<std::string>& LongGameLines() {
   static const std::vector<std::string> lines = [] {
     CountedRepaints repaints;
     SilentDialogue dialogue;
-    auto engine = std::make_unique<Engine>(repaints, dialogue);
+    auto engine = std::make_unique<Engine>(repaints, dialogue, RunFolder());
     if (!engine->LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
     engine->FinishLoad();
     const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
 #include "files/PuzzleText.h"
+#include "files/RecordsFolder.h"
 #include "engine/SilentDialogue.h"
 
 using namespace kabefuda;
@@ -38,8 +40,10 @@ bool SameGame(const Engine& a, const Engine& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static NoRepaints repaints;
   static SilentDialogue dialogue;
-  static auto engine = std::make_unique<Engine>(repaints, dialogue);
-  static auto again = std::make_unique<Engine>(repaints, dialogue);
+  // A program of its own: its engines start in the folder it was started in.
+  static const std::string folder = CurrentFolder();
+  static auto engine = std::make_unique<Engine>(repaints, dialogue, folder);
+  static auto again = std::make_unique<Engine>(repaints, dialogue, folder);
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (!engine->LoadPuzzleText(SplitLines(bytes), true)) return 0;

@@ -17,6 +17,7 @@
 #include "files/FileBytes.h"
 #include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
+#include "files/RecordsFolder.h"
 #include "files/RecoveryCopy.h"
 
 using namespace kabefuda;
@@ -55,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static SilentDialogue dialogue;
   static MemoryKeeper keeper;
   static auto engine = [] {
-    auto made = std::make_unique<Engine>(repaints, dialogue);
+    // A program of its own: its engine starts in the folder it was started in.
+    auto made = std::make_unique<Engine>(repaints, dialogue, CurrentFolder());
     made->SetRecoveryKeeper(&keeper);
     return made;
   }();

@@ -130,7 +130,8 @@ void MainWindow::ButtonExportClick() {
   pictureChoice_ = *choice;
   const QString name = QFile::decodeName(engine_->View().PuzzleName.c_str());
   const FileDialogOptions options{tr("PNG 画像|*.png|SVG 画像|*.svg"), 1, QStringLiteral("png"),
-                                  name + QStringLiteral(".png"), QStringLiteral("."), {}};
+                                  name + QStringLiteral(".png"),
+                                  QFile::decodeName(QByteArray::fromStdString(engine_->Folder())), {}};
   const auto file = dialogs_->ChoosePictureFile(this, options);
   if (!file) return;
   const Board& board = engine_->View().board;

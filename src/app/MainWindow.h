@@ -56,9 +56,10 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Null dialogs or system: Qt's own (QtDialogs, QtSystem).
-  explicit MainWindow(std::unique_ptr<Dialogs> dialogs = nullptr, std::unique_ptr<System> system = nullptr,
-                      QWidget* parent = nullptr);
+  // folder: the first folder of the file on show (Engine::Folder), absolute: the one the program
+  // started in. Null dialogs or system: Qt's own (QtDialogs, QtSystem).
+  explicit MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialogs = nullptr,
+                      std::unique_ptr<System> system = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   Engine& engine() { return *engine_; }
@@ -109,8 +110,8 @@ class MainWindow : public QMainWindow {
 
   // Opens file as soon as the window has shown its first board, through the open command of kind,
   // showing that command's panel: the game's (FileKind::Game), ready to start or to continue, or,
-  // for --edit, the problem's. The file's folder becomes the current folder, as a file chosen in
-  // the open dialog does. file is the system's bytes, as given on the command line.
+  // for --edit, the problem's. The file's folder becomes the folder of the file on show, as a file
+  // chosen in the open dialog's does. file is the system's bytes, as given on the command line.
   void OpenFileAtStart(const std::string& file, FileKind kind = FileKind::Game);
 
   // The palette the board is painted in; showing another repaints it and raises paletteShown.

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
-#include <filesystem>
 
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
@@ -43,11 +42,9 @@ void MainWindow::ButtonSaveClick(FileKind kind) { engine_->SavePuzzle(kind); }
 
 void MainWindow::OpenFileAtStart(const std::string& file, FileKind kind) {
   const auto open = [this, file, kind] {
-    // Bytes throughout: a name that is not text in the locale's encoding still names its file.
-    const std::filesystem::path path(AbsolutePath(file));
-    std::error_code ec;
-    std::filesystem::current_path(path.parent_path(), ec);
-    const std::string name = path.string();
+    // Bytes throughout: a name that is not text in the locale's encoding still names its file. A
+    // relative name is the user's, relative to where the program was started.
+    const std::string name = AbsolutePath(file);
     ChooseMenuItem(kind == FileKind::Problem ? 0 : 1);
     engine_->OpenPuzzleFile(kind, name);
   };

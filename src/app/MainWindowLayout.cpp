@@ -109,12 +109,13 @@ QPushButton* MakeButton(const QString& name, const QString& caption, QRect bound
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System> system, QWidget* parent)
+MainWindow::MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System> system,
+                       QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
       system_(system ? std::move(system) : std::make_unique<QtSystem>()),
       effects_(std::make_unique<WindowEffects>(*this, *dialogs_, *system_)),
-      engine_(std::make_unique<Engine>(*effects_)) {
+      engine_(std::make_unique<Engine>(*effects_, folder)) {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(tr("トモロパズル　かべふだ"));
   setFont(FontOf(FontPGothic, 12, false));

@@ -6,8 +6,8 @@
 // 新しい問題 asks for the size and level (NewPuzzleDialog.h), then about unsaved work as the play
 // panel's 開く does, makes the problem off the window's thread (LongWork.h), has the engine write
 // it into the made folder of the user's data folder (engine/MadePuzzleCommands.cpp) and opens that
-// file as a file chosen in the open dialog: the current folder moves there, so its records and
-// answer files are those of any puzzle. 答えを見る is offered while the clock runs, as ヒント is;
+// file as a file chosen in the open dialog: the folder of the file on show moves there, so its
+// records and answer files are those of any puzzle. 答えを見る is offered while the clock runs, as ヒント is;
 // after its question the engine puts the solution on the board (engine/RevealCommands.cpp), from
 // the verdict kept for the problem or, when none is, from a judgement run first.
 #include <QAction>
@@ -86,8 +86,7 @@ void MainWindow::OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level
   const QString folder = UserDataFolder() + QLatin1Char('/') + QLatin1String(MadeFolderName);
   const std::optional<std::string> path = engine_->WriteMadePuzzle(QFile::encodeName(folder).toStdString(), made, level);
   if (!path) return;
-  // As a file chosen in the play panel's open dialog: its folder becomes the current folder.
-  MoveCurrentFolderTo(QFile::decodeName(QByteArray::fromStdString(*path)));
+  // As a file chosen in the play panel's open dialog: its folder becomes the folder of the file on show.
   ChooseMenuItem(1);
   engine_->OpenPuzzleFile(FileKind::Game, *path);
 }

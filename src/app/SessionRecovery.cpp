@@ -394,9 +394,6 @@ void SessionRecovery::OfferOrphanCopies() {
 void SessionRecovery::Restore(Offer& offer) {
   const auto taken = std::make_shared<Offer>(std::move(offer));
   const RecoveryCopy& copy = *taken->Copy;
-  std::error_code ec;
-  if (!copy.Header.Folder.empty() && std::filesystem::is_directory(copy.Header.Folder, ec))
-    std::filesystem::current_path(copy.Header.Folder, ec);
   const QPointer<SessionRecovery> self(this);
   const auto loaded = [self, taken] {
     if (self) self->SettleOldCopy(*taken);

@@ -53,6 +53,7 @@ QString FilterText(const FilterEntry (&entries)[N]) {
 
 // File names go to the engine as the bytes the file system knows them by.
 std::string FileNameBytes(const QString& file) { return QFile::encodeName(file).toStdString(); }
+QString FolderText(const std::string& folder) { return QFile::decodeName(QByteArray::fromStdString(folder)); }
 
 }  // namespace
 
@@ -162,9 +163,9 @@ void WindowEffects::ShowProblemChanged() {
   if (window_.liveCheck_) window_.liveCheck_->FollowProblemChange();
 }
 
-std::optional<std::string> WindowEffects::ChooseFileToOpen() {
+std::optional<std::string> WindowEffects::ChooseFileToOpen(const std::string& folder) {
   FileDialogOptions options{FilterText(OpenFilter), 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"),
-                            QStringLiteral("."), {}};
+                            FolderText(folder), {}};
   // The samples that came with the program, one click away.
   if (QFileInfo(SamplesFolder()).isDir()) options.Places << SamplesFolder();
   const auto file = dialogs_.ChooseFileToOpen(&window_, options);
@@ -172,9 +173,10 @@ std::optional<std::string> WindowEffects::ChooseFileToOpen() {
   return FileNameBytes(*file);
 }
 
-std::optional<std::string> WindowEffects::ChooseFileToSave(const std::string& proposedName, int filterIndex) {
+std::optional<std::string> WindowEffects::ChooseFileToSave(const std::string& proposedName, int filterIndex,
+                                                           const std::string& folder) {
   const FileDialogOptions options{FilterText(SaveFilter), filterIndex, QStringLiteral("txt"),
-                                  QFile::decodeName(proposedName.c_str()), QStringLiteral("."), {}};
+                                  QFile::decodeName(proposedName.c_str()), FolderText(folder), {}};
   const auto file = dialogs_.ChooseFileToSave(&window_, options);
   if (!file) return std::nullopt;
   return FileNameBytes(*file);

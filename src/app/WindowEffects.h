@@ -55,8 +55,9 @@ class WindowEffects : public Effects {
   void ShowCursor(std::optional<Cell> cell) override;
   void ShowFramedCells(const std::vector<Cell>& cells) override;
   void ShowProblemChanged() override;
-  std::optional<std::string> ChooseFileToOpen() override;
-  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override;
+  std::optional<std::string> ChooseFileToOpen(const std::string& folder) override;
+  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex,
+                                              const std::string& folder) override;
   double Now() override;
   std::string ShortDateText() override;
 

@@ -18,6 +18,7 @@
 #include "app/SessionRecovery.h"
 #include "app/Settings.h"
 #include "app/Translation.h"
+#include "files/RecordsFolder.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -77,7 +78,8 @@ int main(int argc, char* argv[]) {
 
   // One settings file, read once through the bounded reader and written atomically, for all who remember.
   const auto settings = kabefuda::ProgramSettings();
-  kabefuda::MainWindow FormMain(std::make_unique<kabefuda::FolderRememberingDialogs>(settings));
+  // The folder the program was started in is the first folder of the file on show: read here, once.
+  kabefuda::MainWindow FormMain(kabefuda::CurrentFolder(), std::make_unique<kabefuda::FolderRememberingDialogs>(settings));
   kabefuda::PaletteSetting palette(FormMain, settings);
   FormMain.SetNewPuzzleChooser(kabefuda::DialogNewPuzzleChooser(settings));
   kabefuda::LiveCheckSetting liveCheck(*FormMain.liveCheck(), settings);

@@ -84,10 +84,11 @@ class Dialogue {
   // change is whole and no load is under way. Nothing by default.
   virtual void ShowProblemChanged() {}
 
-  // File dialogs. A chosen file also moves the current folder to the file's folder, since the
-  // records file and the answer file are named relative to it. Empty when cancelled.
-  virtual std::optional<std::string> ChooseFileToOpen() = 0;
-  virtual std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) = 0;
+  // File dialogs, opening in folder (the folder of the file on show). The engine makes the chosen
+  // file's folder the folder of the file on show. Empty when cancelled.
+  virtual std::optional<std::string> ChooseFileToOpen(const std::string& folder) = 0;
+  virtual std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex,
+                                                      const std::string& folder) = 0;
 
   // Local date-time as a count of days (fractions are the time of day).
   virtual double Now() = 0;

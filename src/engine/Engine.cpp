@@ -21,8 +21,12 @@ std::unique_ptr<GameState> FirstState() {
 
 }  // namespace
 
-Engine::Engine(Repaints& repaints, Dialogue& dialogue, std::unique_ptr<GameState> start)
-    : owned_(start ? std::move(start) : FirstState()), state_(*owned_), repaints_(repaints), dialogue_(dialogue) {}
+Engine::Engine(Repaints& repaints, Dialogue& dialogue, std::string folder, std::unique_ptr<GameState> start)
+    : owned_(start ? std::move(start) : FirstState()),
+      state_(*owned_),
+      repaints_(repaints),
+      dialogue_(dialogue),
+      folder_(std::move(folder)) {}
 
 Engine::~Engine() = default;
 

@@ -55,19 +55,27 @@ enum class SolutionShowing {
 
 class Engine {
  public:
+  // folder is the first folder of the file on show, absolute: the folder the program was started
+  // in, read once where it starts (main(), a tool, a test's own folder), against which the records
+  // file and the answer file are resolved until a file is opened or saved elsewhere.
   // Without start: an empty 10 x 10 board, idle, every command off, as the window shows before the
   // first board is loaded. With start: takes it over as it is, a position set up by a test or a
   // benchmark that no command reaches (a drawn colouring, a full history). Precondition: start is
   // a state the rules could hold.
-  Engine(Repaints& repaints, Dialogue& dialogue, std::unique_ptr<GameState> start = nullptr);
-  explicit Engine(Effects& effects, std::unique_ptr<GameState> start = nullptr)
-      : Engine(effects, effects, std::move(start)) {}
+  Engine(Repaints& repaints, Dialogue& dialogue, std::string folder, std::unique_ptr<GameState> start = nullptr);
+  Engine(Effects& effects, std::string folder, std::unique_ptr<GameState> start = nullptr)
+      : Engine(effects, effects, std::move(folder), std::move(start)) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
   // The read-only view of the game: what the window, the painter, tools and tests read.
   const GameState& View() const { return state_; }
+  // The folder of the file on show, absolute: set by open and save to the chosen file's folder,
+  // by a file opened without the dialog (OpenPuzzleFile) to its folder, and by a restored copy to
+  // the copy's folder when that still exists. The records file and the answer file are resolved
+  // against it, and the file dialogs open in it.
+  const std::string& Folder() const { return folder_; }
 
   // --- command state (Engine.cpp) ---
   // Applies a command mask (Commands.h); bits above the nine commands are dropped.
@@ -121,8 +129,9 @@ class Engine {
     return Obey(&Engine::RunLoadPuzzleText, lines, readMoves, std::function<void()>());
   }
   void OpenPuzzle(FileKind kind) { Obey(&Engine::RunOpenPuzzle, kind); }
-  // The open command with its file chosen already (a file named on the command line): the same
-  // checks, messages and result, without the question about unsaved work.
+  // The open command with its file chosen already (a file named on the command line, a made
+  // puzzle): the same checks, messages and result, without the question about unsaved work. The
+  // file's folder becomes the folder of the file on show, as a file chosen in the dialog's does.
   void OpenPuzzleFile(FileKind kind, const std::string& fileName) { Obey(&Engine::RunOpenPuzzleFile, kind, fileName); }
   void SavePuzzle(FileKind kind) { Obey(&Engine::RunSavePuzzle, kind); }
   // The program's first board: the idle command state, then lines (the built-in problem,
@@ -150,8 +159,8 @@ class Engine {
   bool InstallMadeProblem(const Board& made) { return Obey(&Engine::RunInstallMadeProblem, made); }
   // The recovery copy (RecoveryCommands.cpp). Installs a decoded copy as the work on show, still
   // unsaved: a game paused where it stood, with its name, moves and time, or a problem in editing.
-  // The current folder is the copy's folder when it still exists (the window moves it there
-  // first). then runs once the restored work has loaded. False while a text loads.
+  // The copy's folder, when it is absolute and still exists, becomes the folder of the file on
+  // show. then runs once the restored work has loaded. False while a text loads.
   bool RestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void()> then = {}) {
     return Obey(&Engine::RunRestoreRecoveryCopy, copy, std::move(then));
   }
@@ -185,7 +194,7 @@ class Engine {
   // file can be made go to the folder's place there (files/RecordsFolder.h). Empty, as it starts:
   // they stay beside the puzzles, whatever happens to their writes.
   void SetUserDataFolder(std::string folder) { userDataFolder_ = std::move(folder); }
-  // Reads the records file of the current folder's records folder. Beside the puzzles, a missing
+  // Reads the records file of the records folder of Folder(). Beside the puzzles, a missing
   // file is created holding the lines in hand; in a place in the user's data folder, a missing
   // file is read from the puzzle folder's own records file when it has one, and is made with its
   // folder at the first record.
@@ -339,8 +348,12 @@ class Engine {
   // Reads, checks and installs a file for the open commands, which shows kind's mode once loaded;
   // a refusal is said, changes nothing and gives false.
   bool ReadPuzzleFile(FileKind kind, const std::string& fileName);
-  // The folder the records and answer files of the current folder go to (files/RecordsFolder.h).
+  // The folder the records and answer files of Folder() go to (files/RecordsFolder.h).
   std::string RecordsFolder() const;
+  // The folder holding file becomes the folder of the file on show.
+  void MoveToFolderOf(const std::string& file);
+  // WritePuzzleFile, its failure naming the file as shownName rather than by its path.
+  bool WritePuzzleFileShown(const std::string& path, const std::string& shownName, bool withMoves);
   // A place in the user's data folder is made at its first write; a puzzle folder is never made
   // again (a removed one fails the write, as it always did). False with the reason in error.
   bool PrepareRecordsFolder(const std::string& folder, std::string& error) const;
@@ -390,6 +403,7 @@ class Engine {
   Reveal reveal_;
   bool revealing_ = false;
   RecoveryKeeper* recoveryKeeper_ = nullptr;
+  std::string folder_;
   std::string userDataFolder_;
   int changesSinceCopy_ = 0;
   bool copyFailureShown_ = false;

@@ -45,10 +45,16 @@ UserText CaptionOf(const std::string& puzzleName, int32_t bestSeconds) {
 // --- open and save ---
 
 bool Engine::WritePuzzleFile(const std::string& fileName, bool withMoves) {
+  return WritePuzzleFileShown(fileName, fileName, withMoves);
+}
+
+bool Engine::WritePuzzleFileShown(const std::string& path, const std::string& shownName, bool withMoves) {
   const std::string text =
       withMoves ? GameTextOf(state_.board, state_.history.Played(), state_.clock.ElapsedSeconds) : ProblemTextOf(state_.board);
   std::string error;
-  if (!WriteFileAtomically(fileName, text, error)) {
+  if (!WriteFileAtomically(path, text, error)) {
+    // The reason follows the path the write was given: the file is named as the user knows it.
+    if (error.rfind(path + ":", 0) == 0) error = shownName + error.substr(path.size());
     dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}});
     return false;
   }
@@ -57,9 +63,15 @@ bool Engine::WritePuzzleFile(const std::string& fileName, bool withMoves) {
   return true;
 }
 
+void Engine::MoveToFolderOf(const std::string& file) {
+  folder_ = std::filesystem::path(AbsolutePath(file)).parent_path().string();
+}
+
 void Engine::RunOpenPuzzle(FileKind kind) {
   if (state_.Modified && !dialogue_.AskYesCancel(MsgOpenWithoutSaving)) return;
-  if (const auto fileName = dialogue_.ChooseFileToOpen()) {
+  if (const auto fileName = dialogue_.ChooseFileToOpen(folder_)) {
+    // Chosen is chosen: the folder moves even when the file is refused, as it always did.
+    MoveToFolderOf(*fileName);
     // A refused file leaves the mode as it was, too; a file taken shows the mode once loaded.
     ReadPuzzleFile(kind, *fileName);
     return;
@@ -67,7 +79,10 @@ void Engine::RunOpenPuzzle(FileKind kind) {
   state_.Mode = ModeOf(kind);
 }
 
-void Engine::RunOpenPuzzleFile(FileKind kind, const std::string& fileName) { ReadPuzzleFile(kind, fileName); }
+void Engine::RunOpenPuzzleFile(FileKind kind, const std::string& fileName) {
+  MoveToFolderOf(fileName);
+  ReadPuzzleFile(kind, fileName);
+}
 
 bool Engine::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
   std::string why;
@@ -95,8 +110,9 @@ bool Engine::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
 
 void Engine::RunSavePuzzle(FileKind kind) {
   const std::string proposed = kind == FileKind::Game ? SavedGameNameOf(state_.PuzzleName) : state_.PuzzleName;
-  const auto fileName = dialogue_.ChooseFileToSave(proposed, state_.SaveFilterIndex);
+  const auto fileName = dialogue_.ChooseFileToSave(proposed, state_.SaveFilterIndex, folder_);
   if (!fileName) return;
+  MoveToFolderOf(*fileName);
   if (kind == FileKind::Game) {
     WritePuzzleFile(*fileName, true);
   } else if (WritePuzzleFile(*fileName, false)) {
@@ -119,10 +135,10 @@ void Engine::RunLoadBuiltInPuzzle(const std::vector<std::string>& lines) {
 
 // --- records ---
 
-std::string Engine::RecordsFolder() const { return RecordsFolderOf(CurrentFolder(), userDataFolder_); }
+std::string Engine::RecordsFolder() const { return RecordsFolderOf(folder_, userDataFolder_); }
 
 void Engine::LoadRecords() {
-  const std::string puzzleFolder = CurrentFolder();
+  const std::string& puzzleFolder = folder_;
   const std::string folder = RecordsFolderOf(puzzleFolder, userDataFolder_);
   state_.records.FilePath = AbsolutePath(folder + "/" + RecordsFileName);
   // A place in the user's data folder: before its first record, the best times the puzzle folder
@@ -159,7 +175,7 @@ void Engine::UpdateRecord() {
     return;
   }
   if (state_.records.FilePath.empty()) {
-    // No records file has been read yet: take the current folder's, so that none of its lines is
+    // No records file has been read yet: take the folder's, so that none of its lines is
     // lost, and let its time for this puzzle stand if it is as good.
     LoadRecords();
     state_.records.BestTime = NoRecord;
@@ -185,9 +201,10 @@ bool Engine::PrepareRecordsFolder(const std::string& folder, std::string& error)
 
 void Engine::WriteAnswerFile() {
   const std::string folder = RecordsFolder();
-  // Beside the puzzles it is named as it always was, relative to the current folder.
-  if (folder == CurrentFolder()) {
-    WritePuzzleFile(AnswerFileNameOf(state_.PuzzleName), true);
+  const std::string name = AnswerFileNameOf(state_.PuzzleName);
+  // Beside the puzzles its failure names it as it always did, by its name alone.
+  if (folder == folder_) {
+    WritePuzzleFileShown(folder + "/" + name, name, true);
     return;
   }
   std::string error;
@@ -195,7 +212,7 @@ void Engine::WriteAnswerFile() {
     dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}});
     return;
   }
-  WritePuzzleFile(folder + "/" + AnswerFileNameOf(state_.PuzzleName), true);
+  WritePuzzleFile(folder + "/" + name, true);
 }
 
 }  // namespace kabefuda

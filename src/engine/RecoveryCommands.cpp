@@ -20,8 +20,7 @@ std::string Engine::RecoveryCopyOfWork() {
   RecoveryHeader header;
   header.Kind = state_.Mode == ProgramMode::Editing ? RecoveryKind::Problem : RecoveryKind::Game;
   header.Name = state_.PuzzleName;
-  std::error_code error;
-  header.Folder = std::filesystem::current_path(error).string();
+  header.Folder = folder_;
   header.RecordsFile = state_.records.FilePath;
   header.FilterIndex = state_.SaveFilterIndex;
   header.HintUsed = judging_.HintUsed() && header.Kind == RecoveryKind::Game;
@@ -79,13 +78,18 @@ void Engine::KeepRecoveryCopyForNextStart() {
 
 bool Engine::RunRestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void()> then) {
   const RecoveryHeader header = copy.Header;
+  // The copy names its folder; one that no longer exists leaves the folder where it is. A relative
+  // one is none the program writes: it would mean whatever folder the process happens to be in.
+  const bool absolute = std::filesystem::path(header.Folder).is_absolute();
+  std::error_code missing;
+  if (absolute && std::filesystem::is_directory(header.Folder, missing)) folder_ = header.Folder;
   state_.ProblemText = copy.Puzzle->Lines;
   // The records of the copy's folder, read again there when the session had read them. Never the
   // file the copy names: a copy is a file anyone could have written, and its records file would be
   // written at the next record. Without one the book stays unread, as it was, and a record reads
-  // the current folder's first.
+  // the folder's first.
   state_.records = RecordBook{};
-  if (!header.RecordsFile.empty() && !header.Folder.empty()) {
+  if (!header.RecordsFile.empty() && absolute) {
     const std::string recordsFile =
         AbsolutePath(RecordsFolderOf(AbsolutePath(header.Folder), userDataFolder_) + "/" + RecordsFileName);
     if (auto bytes = ReadFileBytes(recordsFile)) {

@@ -5,7 +5,7 @@
 //
 //   NoRepaints repaints;
 //   SilentDialogue dialogue;
-//   Engine engine(repaints, dialogue);
+//   Engine engine(repaints, dialogue, CurrentFolder());  // files/RecordsFolder.h, read once at start
 #pragma once
 
 #include "engine/Effects.h"
@@ -31,8 +31,10 @@ class SilentDialogue : public Dialogue {
   void ShowCellPosition(std::optional<Cell>) override {}
   void OfferCluePicker(Cell) override {}
   void ShowFramedCells(const std::vector<Cell>&) override {}
-  std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
-  std::optional<std::string> ChooseFileToSave(const std::string&, int) override { return std::nullopt; }
+  std::optional<std::string> ChooseFileToOpen(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> ChooseFileToSave(const std::string&, int, const std::string&) override {
+    return std::nullopt;
+  }
   double Now() override { return 0; }
   std::string ShortDateText() override { return "2026/12/15"; }
 };

@@ -33,7 +33,8 @@ std::string RecordsPlaceNameOf(const std::string& puzzleFolder);
 // absolute.
 std::string RecordsFolderOf(const std::string& puzzleFolder, const std::string& userDataFolder);
 
-// The current folder, absolute; "." when the system cannot say (it was removed).
+// The process's current folder, absolute; "." when the system cannot say (it was removed). Read
+// once where a program starts: the first folder of the file on show (engine/Engine.h).
 std::string CurrentFolder();
 
 // Makes folder with the folders above it that are missing. On failure returns false with

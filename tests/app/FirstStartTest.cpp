@@ -71,13 +71,7 @@ class StartFileFitTest : public FirstStartTest {
  protected:
   void SetUp() override {
     testing::WindowTestApp();
-    savedFolder_ = QDir::currentPath();
     ASSERT_TRUE(folder.isValid());
-    QDir::setCurrent(folder.path());
-  }
-  void TearDown() override {
-    FormTest::TearDown();
-    QDir::setCurrent(savedFolder_);
   }
   // Starts a window for the 10 x 10 sample named at start, opened as kind.
   void StartWith(FileKind kind) {
@@ -92,7 +86,6 @@ class StartFileFitTest : public FirstStartTest {
     designZoom = Zoom();
     ResizeTo(FinalWidth, FinalHeight);
   }
-  QString savedFolder_;
   int designZoom = 0;
 };
 

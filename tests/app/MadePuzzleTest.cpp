@@ -147,7 +147,7 @@ TEST_F(MadePuzzleTest, AMadePuzzleOpensReadyToPlayAndItsSolveIsRecordedInTheMade
   EXPECT_EQ(dialogs->Log, QStringList{AskLeave}) << "asked as 開く asks, and nothing else said";
 
   ASSERT_FALSE(MadeFile(QStringLiteral("Kabefuda-easy-0001.txt")).isEmpty());
-  EXPECT_EQ(QDir::currentPath(), Made().path()) << "the current folder moves to the made folder";
+  EXPECT_EQ(ShownFolder(), Made().path()) << "the folder of the file on show moves to the made folder";
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda-easy-0001");
   EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda-easy-0001　やさしい     60000分 0秒"))
       << form->windowTitle().toStdString();
@@ -191,7 +191,7 @@ TEST_F(MadePuzzleTest, AnySizeAndLevelIsNamedBySidesAndLevel) {
 TEST_F(MadePuzzleTest, ACancelledMakeOrQuestionChangesAndWritesNothing) {
   const std::string before = ProblemTextOf(e().View().board);
   const QString caption = form->windowTitle();
-  const QString current = QDir::currentPath();
+  const QString current = ShownFolder();
 
   // The dialog cancelled: no question, no work.
   Button("ButtonNewPuzzle")->click();
@@ -214,7 +214,7 @@ TEST_F(MadePuzzleTest, ACancelledMakeOrQuestionChangesAndWritesNothing) {
 
   EXPECT_EQ(ProblemTextOf(e().View().board), before);
   EXPECT_EQ(form->windowTitle(), caption);
-  EXPECT_EQ(QDir::currentPath(), current);
+  EXPECT_EQ(ShownFolder(), current);
   EXPECT_TRUE(e().View().Modified);
   EXPECT_TRUE(!Made().exists() || Made().isEmpty());
 }

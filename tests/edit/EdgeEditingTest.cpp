@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
+#include "support/TempFolder.h"
 
 namespace kabefuda {
 namespace {
@@ -13,8 +14,9 @@ using testing::FakeEffects;
 
 class EdgeEditingTest : public ::testing::Test {
  protected:
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);  // an empty 10 x 10 board
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());  // an empty 10 x 10 board
   int8_t State(int r, int c) const { return engine->View().board.Grid(r, c).State; }
   // The world point of grid entry (r, c) on the 10 x 10 board.
   static double X(int c) { return c - 10.0; }

@@ -19,7 +19,7 @@ class EngineCommandsTest : public ::testing::Test {
  protected:
   testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 };
 
 TEST_F(EngineCommandsTest, MasksEnableOnlyTheirNineBits) {

@@ -46,8 +46,8 @@ class GameSoak : public ::testing::TestWithParam<unsigned> {
   TempFolder folder;
   FakeEffects fx;
   FakeEffects fxCopy;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
-  std::unique_ptr<Engine> copy = std::make_unique<Engine>(fxCopy);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
+  std::unique_ptr<Engine> copy = std::make_unique<Engine>(fxCopy, folder.Path().string());
   std::mt19937 rng{GetParam()};
   std::vector<std::string> problem;  // the last problem text that loaded
 

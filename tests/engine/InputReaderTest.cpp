@@ -11,6 +11,7 @@
 #include "edit/CluePicker.h"
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
+#include "support/TempFolder.h"
 #include "support/PuzzleFixture.h"
 
 namespace kabefuda {
@@ -26,8 +27,9 @@ PointerEvent Release(PointerButton button, BoardPoint at) { return {PointerActio
 
 class InputReaderTest : public ::testing::Test {
  protected:
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   // The centre of cell (i, j) on the board on show.
   BoardPoint CentreOf(int i, int j) {
@@ -277,7 +279,7 @@ TEST_F(CursorKeysTest, APointerPressPutsTheCursorAwayAndACursorOffANewBoardComes
 TEST_F(CursorKeysTest, EnterAndSpaceWhilePlayingAreTheButtonsPressesOnTheCursorsCell) {
   // The same three presses by the pointer and by the keys leave the same game and the same effects.
   FakeEffects byPointer;
-  Engine pointerEngine(byPointer);
+  Engine pointerEngine(byPointer, folder.Path().string());
   std::vector<std::string> problem(testing::Example3x3().begin(), testing::Example3x3().begin() + 8);
   ASSERT_TRUE(testing::LoadLines(pointerEngine, byPointer, problem));
   ASSERT_TRUE(pointerEngine.StartGame());
@@ -340,7 +342,7 @@ TEST_F(CursorKeysTest, EnterAndSpaceOutsidePlayAndEditingKeysOutsideEditingDoNot
 
 TEST_F(CursorKeysTest, CtrlArrowTogglesTheWallOnThatSideAsADragOverThatEdgeDoes) {
   FakeEffects byPointer;
-  Engine pointerEngine(byPointer);
+  Engine pointerEngine(byPointer, folder.Path().string());
   pointerEngine.ChooseBoardSize(0);
   byPointer.Log.clear();
   // The right edge of cell (4, 6) is grid (7, 12), at world (2, -3).

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
+#include "support/TempFolder.h"
 #include "support/PuzzleFixture.h"
 
 namespace kabefuda {
@@ -42,8 +43,9 @@ TEST(JudgingCells, ACheckFramesWhatItsVerdictPointsAt) {
 
 class JudgingTest : public ::testing::Test {
  protected:
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   void Play(const std::vector<std::string>& problem) {
     ASSERT_TRUE(testing::LoadLines(*engine, fx, problem, false));
@@ -115,8 +117,9 @@ class ProblemChangeEffects : public FakeEffects {
 
 class LiveCheckEngineTest : public ::testing::Test {
  protected:
+  testing::TempFolder folder;
   ProblemChangeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   void SetClue(int i, int j, int item) {
     engine->BeginCluePick({i, j});

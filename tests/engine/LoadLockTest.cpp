@@ -50,8 +50,9 @@ void TryEveryCommand(Engine& e, FakeEffects& fx, const std::string& otherProblem
 }
 
 struct Loaded {
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 };
 
 TEST(LoadLock, CommandsDuringALoadChangeNothing) {

@@ -45,7 +45,7 @@ class RecoveryTest : public ::testing::Test {
   TempFolder folder;
   FakeEffects fx;
   MemoryKeeper keeper;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
   Engine& e = *engine;
 
   void SetUp() override { e.SetRecoveryKeeper(&keeper); }
@@ -221,7 +221,7 @@ class RestoreTest : public RecoveryTest {
  protected:
   FakeEffects fx2;
   MemoryKeeper keeper2;
-  std::unique_ptr<Engine> engine2 = std::make_unique<Engine>(fx2);
+  std::unique_ptr<Engine> engine2 = std::make_unique<Engine>(fx2, folder.Path().string());
   Engine& e2 = *engine2;
   void SetUp() override {
     RecoveryTest::SetUp();
@@ -356,6 +356,36 @@ TEST_F(RestoreTest, AShownSolutionIsKeptThroughACrashAndWritesNoAnswerFile) {
   ASSERT_EQ(e2.View().EnabledCommands, MaskSolved);
   EXPECT_EQ(ReadFileBytes(folder.File(RecordsFileName)), std::optional<std::string>(records));
   EXPECT_FALSE(FileExists(folder.File("Kabefuda3_Kotae.txt")));
+}
+
+// The copy's folder becomes the folder of the file on show, where the restored game's records and
+// answer go, when it still exists; a folder gone since, or one no program writes (relative), leaves
+// the folder where it was.
+TEST_F(RestoreTest, TheCopysFolderBecomesTheFolderOnShowWhenItStillExists) {
+  StartProblem3x3();
+  MoveTimes(RecoveryEveryChanges);
+  const RecoveryDecoding decoded = Decoded();
+  ASSERT_TRUE(decoded.Copy);
+  ASSERT_EQ(decoded.Copy->Header.Folder, folder.Path().string());
+  TempFolder elsewhere;
+  const struct {
+    std::string copyFolder;
+    std::string shownAfter;
+  } cases[] = {
+      {folder.Path().string(), folder.Path().string()},
+      {folder.File("gone"), elsewhere.Path().string()},
+      {".", elsewhere.Path().string()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.copyFolder);
+    RecoveryCopy& copy = *decoded.Copy;
+    copy.Header.Folder = c.copyFolder;
+    FakeEffects effects;
+    Engine next(effects, elsewhere.Path().string());
+    ASSERT_TRUE(next.RestoreRecoveryCopy(copy));
+    testing::FinishLoading(next, effects);
+    EXPECT_EQ(next.Folder(), c.shownAfter);
+  }
 }
 
 // A copy is a file anyone could have written: the records file it names is never written. The

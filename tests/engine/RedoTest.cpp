@@ -10,7 +10,6 @@
 #include "support/BoardFixture.h"
 #include "support/Invariants.h"
 #include "support/PuzzleFixture.h"
-#include "support/TempFolder.h"
 
 namespace kabefuda::testing {
 namespace {
@@ -27,7 +26,6 @@ TEST_F(Redo, MakesTheMoveAgainWithTheEffectsOfTheMoveItself) {
   const std::vector<std::string> moveLog = fx.Log;
   const Picture after = Cells();
   e().Undo();
-  TempFolder folder;
   ASSERT_TRUE(e().WritePuzzleFile(folder.File("Kabefuda_.txt"), true));  // saved: nothing unsaved
   fx.Log.clear();
 
@@ -124,7 +122,6 @@ void PrintTo(const ClearingCase& c, std::ostream* os) { *os << c.name; }
 
 class RedoClearedBy : public PlayTest, public ::testing::WithParamInterface<ClearingCase> {
  protected:
-  TempFolder folder;
 };
 
 TEST_P(RedoClearedBy, Change) {

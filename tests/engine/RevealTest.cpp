@@ -31,7 +31,7 @@ class RevealTest : public ::testing::Test {
  protected:
   testing::TempFolder folder;
   FakeEffects fx;
-  Engine engine{fx};
+  Engine engine{fx, folder.Path().string()};
 
   void Play(const std::vector<std::string>& problem) {
     std::ofstream(folder.File("Kabefuda4.txt"), std::ios::binary) << testing::CrLfText(problem);

@@ -1,5 +1,7 @@
 // The open and save commands, and puzzle names from file names.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -28,7 +30,7 @@ class OpenSaveTest : public ::testing::Test {
  protected:
   TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   void WriteFile(const std::string& name, const std::string& bytes) {
     std::string error;
@@ -57,7 +59,7 @@ TEST(SetPuzzleName, FromFileNames) {
   TempFolder folder;
   for (const Case& c : cases) {
     FakeEffects fx;
-    auto engine = std::make_unique<Engine>(fx);
+    auto engine = std::make_unique<Engine>(fx, folder.Path().string());
     engine->SetPuzzleName(c.file);
     EXPECT_EQ(engine->View().PuzzleName, c.name) << c.file;
   }
@@ -224,6 +226,46 @@ TEST_F(OpenSaveTest, CancelledSaveWritesNothing) {
   engine->SavePuzzle(FileKind::Problem);
   EXPECT_TRUE(engine->View().Modified);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// The folder of the file on show is the engine's own value: the dialogs open in it, a chosen file
+// moves it (chosen is chosen, even when the file is then refused), a cancel does not, and the
+// process's current folder stays where it was throughout.
+TEST_F(OpenSaveTest, TheFolderOnShowFollowsEveryChosenFileAndTheDialogsOpenInIt) {
+  const std::string start = folder.Path().string();
+  const std::filesystem::path before = std::filesystem::current_path();
+  for (const char* sub : {"a", "b", "c"}) std::filesystem::create_directory(folder.Path() / sub);
+  WriteFile("a/Kabefuda001.txt", CrLfText(Example3x3()));
+  WriteFile("c/Kabefuda002.txt", "damaged\r\n");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::string folderAfter;
+  };
+  const Step steps[] = {
+      {"open cancelled", [&] { fx.OpenChoices = {std::nullopt}; engine->OpenPuzzle(FileKind::Game); }, start},
+      {"open", [&] { Open(FileKind::Game, "a/Kabefuda001.txt"); }, folder.File("a")},
+      {"save cancelled", [&] { fx.SaveChoices = {std::nullopt}; engine->SavePuzzle(FileKind::Game); }, folder.File("a")},
+      {"save", [&] { fx.SaveChoices = {folder.File("b/Kabefuda001_.txt")}; engine->SavePuzzle(FileKind::Game); },
+       folder.File("b")},
+      {"open refused", [&] { Open(FileKind::Problem, "c/Kabefuda002.txt"); }, folder.File("c")},
+      {"open without the dialog", [&] { engine->OpenPuzzleFile(FileKind::Game, folder.File("a/Kabefuda001.txt")); },
+       folder.File("a")},
+  };
+  std::string shownBefore = engine->Folder();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const size_t dialogs = fx.DialogFolders.size();
+    step.act();
+    testing::FinishLoading(*engine, fx);
+    if (fx.DialogFolders.size() > dialogs) EXPECT_EQ(fx.DialogFolders.back(), shownBefore) << "the dialog opens there";
+    EXPECT_EQ(engine->Folder(), step.folderAfter);
+    EXPECT_EQ(std::filesystem::current_path(), before);
+    shownBefore = engine->Folder();
+  }
+  // The records read at each open were the folder's own.
+  EXPECT_TRUE(FileExists(folder.File("a/" + std::string(RecordsFileName))));
+  EXPECT_FALSE(FileExists(folder.File(RecordsFileName)));
 }
 
 TEST_F(OpenSaveTest, BuiltInPuzzleIsNamedButLooksUpNoRecord) {

@@ -28,11 +28,11 @@ class RecordsTest : public ::testing::Test {
  protected:
   TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   void WriteRecords(const std::vector<std::string>& lines) {
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(RecordsFileName, RecordsText(lines), error));
+    ASSERT_TRUE(WriteFileAtomically(folder.File(RecordsFileName), RecordsText(lines), error));
   }
   // The puzzle named name, its record looked up.
   void Name(const std::string& name) { engine->SetPuzzleName(name); }
@@ -41,12 +41,12 @@ class RecordsTest : public ::testing::Test {
     testing::Reseat(engine, fx, [seconds](GameState& s) { s.clock.ElapsedSeconds = seconds; });
     engine->UpdateRecord();
   }
-  std::vector<std::string> FileLines() { return SplitLines(ReadFileBytes(RecordsFileName).value_or("")); }
+  std::vector<std::string> FileLines() { return SplitLines(ReadFileBytes(folder.File(RecordsFileName)).value_or("")); }
 };
 
 TEST_F(RecordsTest, OpeningFromAFolderWithoutRecordsCreatesAnEmptyFile) {
   engine->LoadRecords();
-  EXPECT_EQ(ReadFileBytes(RecordsFileName), "");
+  EXPECT_EQ(ReadFileBytes(folder.File(RecordsFileName)), "");
   EXPECT_EQ(engine->View().records.FilePath, folder.File(RecordsFileName));
 }
 
@@ -102,13 +102,13 @@ TEST_F(RecordsTest, EqualTimeIsNoRecordAndOneSecondFasterIs) {
   Name("Kabefuda010");
   testing::Reseat(engine, fx, [](GameState& s) { s.records.BestTime = 100; });
   Solve(100);
-  EXPECT_FALSE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_FALSE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
   EXPECT_TRUE(FileLines().empty());
 
   Solve(99);
   EXPECT_EQ(engine->View().records.BestTime, 99);
   EXPECT_EQ(FileLines(), std::vector<std::string>{"Kabefuda010                 99          2026/12/15"});
-  EXPECT_TRUE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_TRUE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
   EXPECT_FALSE(engine->View().Modified);
 
   Name("Kabefuda010");  // read back
@@ -161,7 +161,7 @@ TEST_F(RecordsTest, ANameWithAControlCharacterSetsNoRecordAndChangesNothing) {
   for (const std::string name : {"Kabefuda001\nx", "Kabefuda001\rx", "Kabefuda001\tx", "x\x7f"}) {
     SCOPED_TRACE(::testing::PrintToString(name));
     WriteRecords(lines);
-    const std::string before = ReadFileBytes(RecordsFileName).value_or("");
+    const std::string before = ReadFileBytes(folder.File(RecordsFileName)).value_or("");
     fx.Log.clear();
     testing::Reseat(engine, fx, [](GameState& s) { s.records = RecordBook{}; });
     engine->LoadRecords();
@@ -170,8 +170,8 @@ TEST_F(RecordsTest, ANameWithAControlCharacterSetsNoRecordAndChangesNothing) {
     EXPECT_EQ(engine->View().records.MemoRecord, lines) << "no line made for it";
     Solve(3);
     EXPECT_TRUE(fx.Has("Error 名前に制御文字があるので記録しません: " + name));
-    EXPECT_EQ(ReadFileBytes(RecordsFileName), std::optional<std::string>(before));
-    EXPECT_TRUE(FileExists(AnswerFileNameOf(name)));
+    EXPECT_EQ(ReadFileBytes(folder.File(RecordsFileName)), std::optional<std::string>(before));
+    EXPECT_TRUE(FileExists(folder.File(AnswerFileNameOf(name))));
 
     // The puzzle of that name's first line still finds its best time, and betters it in its line.
     Name("Kabefuda001");
@@ -207,16 +207,18 @@ TEST_F(RecordsTest, UnwritableRecordsFileKeepsTheNewTimeAndWritesNoAnswer) {
   EXPECT_EQ(engine->View().records.BestTime, 42);
   EXPECT_EQ(engine->View().records.MemoRecord[0], RecordLine("Kabefuda010", 42, "2026/12/15"));
   EXPECT_TRUE(fx.HasPrefix("Error "));
-  EXPECT_FALSE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_FALSE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
 }
 
 TEST_F(RecordsTest, UnwritableAnswerFileComesAfterTheRecordsAreSaved) {
   engine->LoadRecords();
   Name("Kabefuda010");
+  // The folder of the file on show is one that has since been removed: nothing can be created in
+  // it, not even by root.
   const std::filesystem::path gone = folder.Path() / "gone";
   std::filesystem::create_directory(gone);
-  std::filesystem::current_path(gone);
-  std::filesystem::remove(gone);  // nothing can be created in a removed folder, not even by root
+  testing::Reseat(engine, fx, [](GameState&) {}, gone.string());
+  std::filesystem::remove(gone);
   Solve(42);
   EXPECT_EQ(SplitLines(*ReadFileBytes(folder.File(RecordsFileName))),
             std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
@@ -230,10 +232,7 @@ class RecordsElsewhereTest : public RecordsTest {
   TempFolder data;
   std::string place = data.File("records/" + RecordsPlaceNameOf(folder.Path().string()));
 
-  void SetUp() override {
-    std::filesystem::current_path(folder.Path());  // the data folder's TempFolder moved it
-    engine->SetUserDataFolder(data.Path().string());
-  }
+  void SetUp() override { engine->SetUserDataFolder(data.Path().string()); }
   void TearDown() override { ::chmod(folder.Path().c_str(), 0755); }
   void MakeReadOnly() { ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0); }
   // Solved after seconds, by an engine that knows the data folder.
@@ -250,14 +249,14 @@ TEST_F(RecordsElsewhereTest, AWritableFolderKeepsItsRecordsBesideThePuzzles) {
   Name("Kabefuda010");
   SolveHere(42);
   EXPECT_EQ(FileLines(), std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
-  EXPECT_TRUE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_TRUE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
   EXPECT_FALSE(std::filesystem::exists(data.File("records"))) << "nothing made in the data folder";
 }
 
 TEST_F(RecordsElsewhereTest, AReadOnlyFolderSendsRecordAndAnswerToItsPlaceAndReadsThemBack) {
   MakeReadOnly();
   engine->LoadRecords();
-  EXPECT_FALSE(FileExists(RecordsFileName)) << "no file beside the puzzles";
+  EXPECT_FALSE(FileExists(folder.File(RecordsFileName))) << "no file beside the puzzles";
   EXPECT_FALSE(std::filesystem::exists(place)) << "nothing made before a record";
   EXPECT_EQ(engine->View().records.FilePath, place + "/" + RecordsFileName);
   Name("Kabefuda010");
@@ -265,10 +264,10 @@ TEST_F(RecordsElsewhereTest, AReadOnlyFolderSendsRecordAndAnswerToItsPlaceAndRea
   EXPECT_FALSE(fx.HasPrefix("Error "));
   EXPECT_EQ(PlaceLines(), std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
   EXPECT_TRUE(FileExists(place + "/Kabefuda010_Kotae.txt"));
-  EXPECT_FALSE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_FALSE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
 
   // The next run reads the record from the place.
-  auto next = std::make_unique<Engine>(fx);
+  auto next = std::make_unique<Engine>(fx, folder.Path().string());
   next->SetUserDataFolder(data.Path().string());
   next->LoadRecords();
   next->SetPuzzleName("Kabefuda010");

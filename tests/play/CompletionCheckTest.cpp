@@ -7,7 +7,6 @@
 
 #include "support/BoardFixture.h"
 #include "support/Invariants.h"
-#include "support/TempFolder.h"
 
 namespace kabefuda::testing {
 namespace {
@@ -100,18 +99,15 @@ TEST_F(CompletionCheck, BoardWithoutYellowCellsIsConnected) {
   EXPECT_TRUE(fx.Has(Congratulation));
 }
 
-// The record update writes the records file and the answer file into the current folder; each
-// test of it runs in a folder of its own.
+// The record update writes the records file and the answer file into the engine's folder, the
+// test's own.
 class CompletionRecord : public PlayTest {
  protected:
-  TempFolder temp;
-  const fs::path folder = temp.Path();
-
   void SetUp() override {
     Build({"AA", "AA"}, {{'A', 1}});
     Paint({"g.", "yy"});
     Position().PuzzleName = "Kabefuda001";
-    Position().records.FilePath = (folder / "RecKabefuda.txt").string();
+    Position().records.FilePath = (folder.Path() / "RecKabefuda.txt").string();
     Position().records.MemoRecord = {"Kabefuda001                100"};
     Position().records.RecordLineIndex = 0;
     Position().records.BestTime = 100;
@@ -123,7 +119,7 @@ TEST_F(CompletionRecord, EqualTimeIsNoRecord) {
   e().ApplyMove(mvTowardYellow, {1, 2});
   ASSERT_TRUE(fx.Has(Congratulation));
   EXPECT_EQ(e().View().records.BestTime, 100);
-  EXPECT_FALSE(fs::exists(folder / "Kabefuda001_Kotae.txt"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "Kabefuda001_Kotae.txt"));
 }
 
 TEST_F(CompletionRecord, OneSecondFasterIsRecordedAfterTheCongratulation) {
@@ -131,7 +127,7 @@ TEST_F(CompletionRecord, OneSecondFasterIsRecordedAfterTheCongratulation) {
   e().ApplyMove(mvTowardYellow, {1, 2});
   ASSERT_TRUE(fx.Has(Congratulation));
   EXPECT_EQ(e().View().records.BestTime, 99);
-  EXPECT_TRUE(fs::exists(folder / "Kabefuda001_Kotae.txt"));
+  EXPECT_TRUE(fs::exists(folder.Path() / "Kabefuda001_Kotae.txt"));
 }
 
 using MarkQueue = PlayTest;

@@ -5,7 +5,6 @@
 #include "files/Records.h"
 #include "play/MoveRules.h"
 #include "support/BoardFixture.h"
-#include "support/TempFolder.h"
 
 namespace kabefuda::testing {
 namespace {
@@ -178,7 +177,6 @@ TEST_F(PlayClock, TickRoundsToTheNearestSecondAndAHalfToEven) {
 }
 
 TEST_F(PlayClock, AGameAtTheCeilingSolvedLaterRecordsNoNegativeTime) {
-  TempFolder folder;
   Position().clock.BankedSeconds = Position().clock.ElapsedSeconds = MaxPlaySeconds;
   e().LoadRecords();
   e().SetPuzzleName("Kabefuda001");
@@ -192,7 +190,7 @@ TEST_F(PlayClock, AGameAtTheCeilingSolvedLaterRecordsNoNegativeTime) {
   for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}) e().ApplyMove(mvTowardYellow, {i, j});
   ASSERT_TRUE(fx.HasPrefix("Message "));
   EXPECT_EQ(e().View().records.BestTime, MaxPlaySeconds);
-  const std::string records = ReadFileBytes(RecordsFileName).value_or("");
+  const std::string records = ReadFileBytes(folder.File(RecordsFileName)).value_or("");
   EXPECT_NE(records.find(RecordLine("Kabefuda001", MaxPlaySeconds, "2026/12/15")), std::string::npos) << records;
   EXPECT_EQ(records.find('-'), std::string::npos);
 }

@@ -6,7 +6,6 @@
 
 #include "support/BoardFixture.h"
 #include "support/Invariants.h"
-#include "support/TempFolder.h"
 #include "play/MoveRules.h"
 
 namespace kabefuda::testing {
@@ -30,10 +29,7 @@ const StepCase stepCases[] = {
     {"WhiteToGreen", {"...", "..."}, mvTowardGreen, 'g'},
 };
 
-class UndoStep : public PlayTest, public ::testing::WithParamInterface<StepCase> {
- protected:
-  TempFolder folder;
-};
+class UndoStep : public PlayTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(UndoStep, RestoresTheBoardBeforeTheMove) {
   const StepCase& c = GetParam();

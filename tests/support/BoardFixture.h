@@ -24,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/GameState.h"
 #include "support/FakeEffects.h"
+#include "support/TempFolder.h"
 
 namespace kabefuda::testing {
 
@@ -103,14 +104,15 @@ inline Picture CellPicture(const Board& b) {
 // (Build, Paint, and whatever else it sets in Position()); the first command, through e(), hands
 // that position to a new engine, which from then on changes only by commands and is read through
 // its view. The state is large (fixed storage for the biggest board and history), so it lives on
-// the heap.
+// the heap. The engine's folder, where records and answers go, is the test's own.
 class PlayTest : public ::testing::Test {
  protected:
+  TempFolder folder;
   FakeEffects fx;
 
   // The engine, made from the position on first use.
   Engine& e() {
-    if (!engine_) engine_ = std::make_unique<Engine>(fx, std::move(position_));
+    if (!engine_) engine_ = std::make_unique<Engine>(fx, folder.Path().string(), std::move(position_));
     return *engine_;
   }
   // The position being set up. Precondition: no command has been given since the last Build.

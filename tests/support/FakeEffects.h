@@ -20,6 +20,8 @@ class FakeEffects : public Effects {
   std::deque<bool> Answers;  // AskYesCancel answers, Yes when empty
   std::deque<std::optional<std::string>> OpenChoices;
   std::deque<std::optional<std::string>> SaveChoices;
+  // The folder each file dialog was opened in, in order; kept out of Log.
+  std::vector<std::string> DialogFolders;
   double Clock = 45000.0;  // days; tests move it by hand
   std::string DateText = "2026/12/15";
   bool LogPainting = true;  // off for long runs that only care about the board
@@ -86,12 +88,15 @@ class FakeEffects : public Effects {
     for (const Cell& cell : cells) line += " " + std::to_string(cell.Row) + "," + std::to_string(cell.Col);
     Log.push_back(line);
   }
-  std::optional<std::string> ChooseFileToOpen() override {
+  std::optional<std::string> ChooseFileToOpen(const std::string& folder) override {
     Log.push_back("OpenDialog");
+    DialogFolders.push_back(folder);
     return Next(OpenChoices);
   }
-  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override {
+  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex,
+                                              const std::string& folder) override {
     Log.push_back("SaveDialog " + proposedName + " " + std::to_string(filterIndex));
+    DialogFolders.push_back(folder);
     return Next(SaveChoices);
   }
   double Now() override { return Clock; }

@@ -69,11 +69,13 @@ inline bool LoadLines(Engine& engine, FakeEffects& fx, const std::vector<std::st
 
 // A position no command reaches (a save filter that does not follow the board's size, a clock
 // set to a chosen time): engine is replaced by a new one on a copy of its state with change made
-// to it. The new engine keeps nothing else of the old one (no recovery keeper, no load under way).
-inline void Reseat(std::unique_ptr<Engine>& engine, Effects& effects, const std::function<void(GameState&)>& change) {
+// to it, and the folder of the file on show moved to folder when one is given. The new engine keeps
+// the folder and nothing else of the old one (no recovery keeper, no load under way).
+inline void Reseat(std::unique_ptr<Engine>& engine, Effects& effects, const std::function<void(GameState&)>& change,
+                   const std::string& folder = {}) {
   auto state = std::make_unique<GameState>(engine->View());
   change(*state);
-  engine = std::make_unique<Engine>(effects, std::move(state));
+  engine = std::make_unique<Engine>(effects, folder.empty() ? engine->Folder() : folder, std::move(state));
 }
 
 // Leaves unsaved work, as the release that ends an edge drag does wherever it ends.
