@@ -87,7 +87,7 @@ void RunTrace(benchmark::State& state, Engine& e, Cell cell, bool clearFirst) {
     e.TraceGreenChain(cell);
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["cells"] = e.View().queue.QueueLength;
+  state.counters["cells"] = e.Screen().queue.QueueLength;
   e.ClearMarks();
   w.Settle();
 }
@@ -152,7 +152,7 @@ void CheckSolved_BuiltIn50x64(benchmark::State& state) {
     e.CheckSolved();
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["reached"] = e.View().queue.ReachedCount;
+  state.counters["reached"] = e.Screen().queue.ReachedCount;
   w.Settle();
 }
 

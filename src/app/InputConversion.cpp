@@ -115,7 +115,7 @@ void MainWindow::BoardFocusChanged(bool gained, Qt::FocusReason reason) {
   const bool tabPressed = tabKeyPressed_;
   tabKeyPressed_ = false;
   if (!gained) {
-    cursorShownAtFocusLoss_ = engine_->View().cursor.Shown;
+    cursorShownAtFocusLoss_ = engine_->Interface().cursor.Shown;
     engine_->HandleBoardFocus(false);
     return;
   }

@@ -170,7 +170,7 @@ void LiveCheck::Refresh() {
   }
   judgePanel_.setFixedHeight(GrownPanelHeight);
   status_->show();
-  if (const auto& settled = window_.engine().Judgement().Settled()) {
+  if (const auto& settled = window_.engine().Screen().Settled) {
     ShowStatus(StatusOf(*settled));
   } else if (!pause_.isActive()) {
     Supersede();
@@ -197,7 +197,7 @@ void LiveCheck::TakeResult(uint64_t sequence, const SettleJob& job, solve::Settl
     return;
   }
   ++shown_;
-  ShowStatus(StatusOf(*window_.engine().Judgement().Settled()));
+  ShowStatus(StatusOf(*window_.engine().Screen().Settled));
   ShowMarks();
   emit settlementShown();
 }
@@ -210,7 +210,7 @@ void LiveCheck::ShowStatus(const QString& text) {
 
 void LiveCheck::ShowMarks() {
   SettledMarks marks;
-  const auto& settled = window_.engine().Judgement().Settled();
+  const auto& settled = window_.engine().Screen().Settled;
   if (Active() && settled) {
     const Board& board = window_.engine().View().board;
     marks.Rows = board.Rows;

@@ -131,9 +131,10 @@ void MainWindow::CluePickerClick() {
   }
   cluePicker_->hide();
   // On to the centre of the next cell to the right, ready for its clue.
-  const GameState& game = engine_->View();
+  const Board& board = engine_->View().board;
+  const EditState& edit = engine_->Interface().edit;
   PlotSurface* image = boardPanel_->BoardImage();
-  const QPoint pixel = image->WorldToPixel(game.edit.PickCol + 2 - game.board.Cols, game.edit.PickRow - game.board.Rows);
+  const QPoint pixel = image->WorldToPixel(edit.PickCol + 2 - board.Cols, edit.PickRow - board.Rows);
   system_->SetPointerPos(image, pixel);
 }
 

@@ -12,27 +12,27 @@ constexpr const char* MsgNewWithoutSaving = KABEFUDA_TRANSLATE_NOOP("Core", "保
 }  // namespace
 
 void Engine::RunBeginEdgeDrag(BoardPoint at) {
-  if (!kabefuda::BeginEdgeDrag(state_.board, state_.edit, repaints_, at.X, at.Y)) return;
+  if (!kabefuda::BeginEdgeDrag(state_.board, ui_.edit, repaints_, at.X, at.Y)) return;
   state_.Modified = true;
   SetCommandEnabled(Command::Save, true);
   NoteProblemChanged();
 }
 
 void Engine::RunContinueEdgeDrag(BoardPoint at) {
-  kabefuda::ContinueEdgeDrag(state_.board, state_.edit, repaints_, at.X, at.Y);
+  kabefuda::ContinueEdgeDrag(state_.board, ui_.edit, repaints_, at.X, at.Y);
 }
 
 void Engine::RunEndEdgeDrag() {
-  kabefuda::EndEdgeDrag(state_.edit);
+  kabefuda::EndEdgeDrag(ui_.edit);
   state_.Modified = true;
   NoteWorkChanged();
   NoteProblemChanged();
 }
 
-void Engine::BeginCluePick(Cell cell) { kabefuda::BeginCluePick(state_.edit, cell.Row, cell.Col); }
+void Engine::BeginCluePick(Cell cell) { kabefuda::BeginCluePick(ui_.edit, cell.Row, cell.Col); }
 
 void Engine::RunChooseClue(int itemIndex) {
-  if (!SetPickedClue(state_.board, state_.edit, repaints_, itemIndex)) return;
+  if (!SetPickedClue(state_.board, ui_.edit, repaints_, itemIndex)) return;
   state_.Modified = true;
   SetCommandEnabled(Command::Save, true);
   NoteWorkChanged();
@@ -56,7 +56,7 @@ void Engine::RunChooseBoardSize(int sizeIndex) {
   SetCommandEnabled(Command::Undo, false);
   SetCommandEnabled(Command::Continue, false);
   SetPuzzleName(std::string("Kabefuda") + SizeSuffixes[sizeIndex]);
-  state_.SaveFilterIndex = sizeIndex + 1;
+  ui_.SaveFilterIndex = sizeIndex + 1;
   state_.Mode = ProgramMode::Editing;
   ShowRedoState();
   // The old work was given up for an empty board, which holds nothing to bring back yet.

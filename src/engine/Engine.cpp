@@ -21,9 +21,12 @@ std::unique_ptr<GameState> FirstState() {
 
 }  // namespace
 
-Engine::Engine(Repaints& repaints, Dialogue& dialogue, std::string folder, std::unique_ptr<GameState> start)
-    : owned_(start ? std::move(start) : FirstState()),
+Engine::Engine(Repaints& repaints, Dialogue& dialogue, std::string folder, StartPosition start)
+    : owned_(start.Game ? std::move(start.Game) : FirstState()),
       state_(*owned_),
+      ownedScreen_(start.Screen ? std::move(start.Screen) : std::make_unique<ScreenState>()),
+      screen_(*ownedScreen_),
+      ui_(start.Interface),
       repaints_(repaints),
       dialogue_(dialogue),
       folder_(std::move(folder)) {}
@@ -53,7 +56,7 @@ bool Engine::ConfirmQuit() {
 void Engine::ClearBoardForNewSize() {
   state_.board.ClearBoard();
   // Positions listed for the old board may lie on the new board's ring or beyond it.
-  state_.queue.Restart();
+  screen_.queue.Restart();
 }
 
 }  // namespace kabefuda

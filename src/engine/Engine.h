@@ -34,14 +34,30 @@
 #include "engine/Effects.h"
 #include "engine/GameState.h"
 #include "engine/Input.h"
+#include "engine/InterfaceState.h"
 #include "engine/Judging.h"
 #include "engine/RecoveryKeeper.h"
+#include "engine/ScreenState.h"
 #include "play/MoveHistory.h"
 
 namespace kabefuda {
 
 struct DecodedPuzzle;
 struct RecoveryCopy;
+
+// A position no command reaches, set up by a test or a benchmark and taken over by a new engine
+// as it is: the game (a drawn colouring, a full history), the marks on show, the interface.
+// Nulls stand for the first board (an empty 10 x 10 board, idle, every command off, as the window
+// shows before the first board is loaded) and for nothing marked. The game and the marks are
+// large (fixed storage for the biggest board, history and mark queue), so they live on the heap.
+struct StartPosition {
+  StartPosition(std::unique_ptr<GameState> game = nullptr, std::unique_ptr<ScreenState> screen = nullptr,
+                InterfaceState ui = {})
+      : Game(std::move(game)), Screen(std::move(screen)), Interface(ui) {}
+  std::unique_ptr<GameState> Game;
+  std::unique_ptr<ScreenState> Screen;
+  InterfaceState Interface;
+};
 
 // What became of a request to show the solution (RevealCommands.cpp).
 enum class SolutionShowing {
@@ -58,12 +74,10 @@ class Engine {
   // folder is the first folder of the file on show, absolute: the folder the program was started
   // in, read once where it starts (main(), a tool, a test's own folder), against which the records
   // file and the answer file are resolved until a file is opened or saved elsewhere.
-  // Without start: an empty 10 x 10 board, idle, every command off, as the window shows before the
-  // first board is loaded. With start: takes it over as it is, a position set up by a test or a
-  // benchmark that no command reaches (a drawn colouring, a full history). Precondition: start is
-  // a state the rules could hold.
-  Engine(Repaints& repaints, Dialogue& dialogue, std::string folder, std::unique_ptr<GameState> start = nullptr);
-  Engine(Effects& effects, std::string folder, std::unique_ptr<GameState> start = nullptr)
+  // start is the first board unless a test or a benchmark gives a position of its own.
+  // Precondition: start is a state the rules could hold.
+  Engine(Repaints& repaints, Dialogue& dialogue, std::string folder, StartPosition start = {});
+  Engine(Effects& effects, std::string folder, StartPosition start = {})
       : Engine(effects, effects, std::move(folder), std::move(start)) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -71,6 +85,9 @@ class Engine {
 
   // The read-only view of the game: what the window, the painter, tools and tests read.
   const GameState& View() const { return state_; }
+  // What the interface keeps between events, and what the screen marks over the board.
+  const InterfaceState& Interface() const { return ui_; }
+  const ScreenState& Screen() const { return screen_; }
   // The folder of the file on show, absolute: set by open and save to the chosen file's folder,
   // by a file opened without the dialog (OpenPuzzleFile) to its folder, and by a restored copy to
   // the copy's folder when that still exists. The records file and the answer file are resolved
@@ -203,8 +220,7 @@ class Engine {
   void UpdateRecord();
   // Editing (EditCommands.cpp): the cell whose clue the picker sets next.
   void BeginCluePick(Cell cell);
-  // Judging (JudgeCommands.cpp). The service's state: the verdict kept, the hint taken, the
-  // cells framed.
+  // Judging (JudgeCommands.cpp). The service's state: the verdict kept, the hint taken.
   const Judging& Judgement() const { return judging_; }
   // The check of the problem on show: the job to run off the window's thread, whose verdict then
   // goes to FrameCheck to frame the cells it concerns.
@@ -231,7 +247,7 @@ class Engine {
   // The solution is offered while the game runs and no text loads, as a hint is.
   bool CanShowSolution() const { return CanHint(); }
   // The live check (JudgeCommands.cpp): the analysis of the problem on show, to run off the
-  // window's thread, whose settlement then goes to ShowSettlement. It is kept (Judgement().Settled)
+  // window's thread, whose settlement then goes to ShowSettlement. It is kept (Screen().Settled)
   // only while its problem is still the one on show: true when kept, false when dropped.
   SettleJob LiveCheckJob() const { return Judging::SettleJobFor(state_.board); }
   bool ShowSettlement(const SettleJob& job, solve::Settlement settlement);
@@ -310,6 +326,7 @@ class Engine {
   void FrameCells(std::vector<Cell> cells);
   // The walls or clues may have changed: when the problem's text is no longer the one the live
   // check's analysis is of, the analysis goes and the window is told (Dialogue::ShowProblemChanged).
+  void ForgetSettlement();
   void NoteProblemChanged();
 
   // The input reader's parts (InputReader.cpp).
@@ -376,6 +393,9 @@ class Engine {
 
   std::unique_ptr<GameState> owned_;
   GameState& state_;
+  std::unique_ptr<ScreenState> ownedScreen_;
+  ScreenState& screen_;
+  InterfaceState ui_;
   Repaints& repaints_;
   Dialogue& dialogue_;
   // The board the last text was decoded into, kept for the next one.
@@ -383,15 +403,6 @@ class Engine {
   // The load under way, null when none.
   std::unique_ptr<Load> load_;
   Judging judging_;
-  // A Ctrl press began a drag pan, which the next release ends.
-  bool pointerPanning_ = false;
-  // A clue digit typed on a cell, which a second digit within ClueTypingSeconds may extend.
-  struct ClueTyping {
-    int FirstDigit = -1;  // none
-    Cell At;
-    double Time = 0;  // Dialogue::Now, in days
-  };
-  ClueTyping clueTyping_;
   bool redoShown_ = false;
   // The solution shown during the game on show: the history's length before and after its moves;
   // while revealing, the completion check waits for the last move.

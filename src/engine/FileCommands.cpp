@@ -110,7 +110,7 @@ bool Engine::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
 
 void Engine::RunSavePuzzle(FileKind kind) {
   const std::string proposed = kind == FileKind::Game ? SavedGameNameOf(state_.PuzzleName) : state_.PuzzleName;
-  const auto fileName = dialogue_.ChooseFileToSave(proposed, state_.SaveFilterIndex, folder_);
+  const auto fileName = dialogue_.ChooseFileToSave(proposed, ui_.SaveFilterIndex, folder_);
   if (!fileName) return;
   MoveToFolderOf(*fileName);
   if (kind == FileKind::Game) {

@@ -97,7 +97,7 @@ void Engine::HandlePointer(const PointerEvent& event) {
 void Engine::ReadPress(const PointerEvent& event) {
   HideCursor();
   if (event.Held.Ctrl) {
-    pointerPanning_ = true;
+    ui_.PointerPanning = true;
     dialogue_.BeginDragPan();
     return;
   }
@@ -115,7 +115,7 @@ void Engine::ReadPress(const PointerEvent& event) {
 }
 
 void Engine::ReadMovement(const PointerEvent& event) {
-  if (state_.edit.Dragging) ContinueEdgeDrag(event.At);
+  if (ui_.edit.Dragging) ContinueEdgeDrag(event.At);
   if (state_.Mode != ProgramMode::Playing) return;
   ClearMarks();
   const std::optional<Cell> cell = CellAtPoint(state_.board, event.At);
@@ -124,8 +124,8 @@ void Engine::ReadMovement(const PointerEvent& event) {
 }
 
 void Engine::ReadRelease(const PointerEvent& event) {
-  if (pointerPanning_) {
-    pointerPanning_ = false;
+  if (ui_.PointerPanning) {
+    ui_.PointerPanning = false;
     dialogue_.EndDragPan();
     return;
   }
@@ -145,7 +145,7 @@ void Engine::HandleKey(const KeyEvent& event) {
     if (!event.AutoRepeat) dialogue_.EndKeyPan();
     return;
   }
-  if (state_.cursor.Shown) {
+  if (ui_.cursor.Shown) {
     ReadCursorKey(event);
     return;
   }
@@ -157,16 +157,16 @@ void Engine::HandleKey(const KeyEvent& event) {
 
 void Engine::HandleBoardFocus(bool gained) {
   if (gained)
-    ShowCursorAt(state_.cursor.At);
+    ShowCursorAt(ui_.cursor.At);
   else
     HideCursor();
 }
 
 void Engine::ReadCursorKey(const KeyEvent& event) {
-  const Cell at = state_.cursor.At;
+  const Cell at = ui_.cursor.At;
   const bool editing = state_.Mode == ProgramMode::Editing;
   // Any other key between two digits makes them two clues (a modifier alone is Other).
-  if (DigitOf(event.Pressed) < 0 && event.Pressed != Key::Other) clueTyping_ = {};
+  if (DigitOf(event.Pressed) < 0 && event.Pressed != Key::Other) ui_.clueTyping = {};
   if (const std::optional<CellStep> step = ArrowStep(event.Pressed)) {
     if (editing && event.Held.Ctrl) {
       ToggleWallBeside(at, step->Rows, step->Cols);
@@ -209,7 +209,7 @@ void Engine::ReadCursorKey(const KeyEvent& event) {
 void Engine::ShowCursorAt(Cell cell) {
   cell.Row = std::clamp(cell.Row, 1, static_cast<int>(state_.board.Rows));
   cell.Col = std::clamp(cell.Col, 1, static_cast<int>(state_.board.Cols));
-  state_.cursor = {true, cell};
+  ui_.cursor = {true, cell};
   dialogue_.ShowCursor(cell);
   if (state_.Mode != ProgramMode::Playing) return;
   ClearMarks();
@@ -218,22 +218,22 @@ void Engine::ShowCursorAt(Cell cell) {
 }
 
 void Engine::HideCursor() {
-  if (!state_.cursor.Shown) return;
-  state_.cursor.Shown = false;
+  if (!ui_.cursor.Shown) return;
+  ui_.cursor.Shown = false;
   dialogue_.ShowCursor(std::nullopt);
   // The warning belonged to the cursor's cell; the pointer shows its own again when it moves.
   if (state_.Mode == ProgramMode::Playing) ClearMarks();
 }
 
 void Engine::PressCursorCell(uint8_t kind) {
-  const Cell cell = state_.cursor.At;
+  const Cell cell = ui_.cursor.At;
   ClearFrames();
   ApplyMove(kind, cell);
   if (IsGreen(cell)) TraceGreenChain(cell);
 }
 
 void Engine::ToggleWallBeside(Cell cell, int rows, int cols) {
-  if (state_.edit.Dragging) return;  // the pointer's drag owns the edges until its release
+  if (ui_.edit.Dragging) return;  // the pointer's drag owns the edges until its release
   const GridPos edge{GridPosOf(cell).R + rows, GridPosOf(cell).C + cols};
   if (!state_.board.IsInterior(edge.R, edge.C)) {
     dialogue_.Beep();
@@ -244,13 +244,13 @@ void Engine::ToggleWallBeside(Cell cell, int rows, int cols) {
   const BoardPoint midpoint{static_cast<double>(edge.C - state_.board.Cols),
                             static_cast<double>(edge.R - state_.board.Rows)};
   BeginEdgeDrag(midpoint);
-  if (state_.edit.Dragging) EndEdgeDrag();
+  if (ui_.edit.Dragging) EndEdgeDrag();
 }
 
 void Engine::TypeClueDigit(Cell cell, int digit) {
   const double now = dialogue_.Now();
-  const ClueTyping before = clueTyping_;
-  clueTyping_ = {};
+  const ClueTyping before = ui_.clueTyping;
+  ui_.clueTyping = {};
   const bool extends = before.FirstDigit >= 0 && before.At == cell &&
                        (now - before.Time) * SecondsPerDay <= ClueTypingSeconds &&
                        10 * before.FirstDigit + digit <= LargestPickedClue;
@@ -259,7 +259,7 @@ void Engine::TypeClueDigit(Cell cell, int digit) {
     return;
   }
   // Only 1, 2 and 3 can begin a clue of two digits.
-  if (digit >= 1 && 10 * digit <= LargestPickedClue) clueTyping_ = {digit, cell, now};
+  if (digit >= 1 && 10 * digit <= LargestPickedClue) ui_.clueTyping = {digit, cell, now};
   SetClueByKey(cell, digit);
 }
 

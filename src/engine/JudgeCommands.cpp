@@ -33,22 +33,28 @@ HintShown Engine::ShowHint(const solve::Verdict& verdict) {
 void Engine::ClearFrames() { FrameCells({}); }
 
 void Engine::FrameCells(std::vector<Cell> cells) {
-  if (cells.empty() && judging_.Framed().empty()) return;
-  judging_.SetFramed(std::move(cells));
-  dialogue_.ShowFramedCells(judging_.Framed());
+  if (cells.empty() && screen_.Framed.empty()) return;
+  screen_.Framed = std::move(cells);
+  dialogue_.ShowFramedCells(screen_.Framed);
 }
 
 bool Engine::ShowSettlement(const SettleJob& job, solve::Settlement settlement) {
   if (IsLoading() || job.ProblemText != ProblemTextOf(state_.board)) return false;
-  judging_.ShowSettlement(job.ProblemText, std::move(settlement));
+  screen_.SettledText = job.ProblemText;
+  screen_.Settled = std::make_shared<const solve::Settlement>(std::move(settlement));
   return true;
 }
 
 void Engine::NoteProblemChanged() {
   // A drag's release or a clue set again to what it was changes nothing: the analysis stays.
-  if (judging_.Settled() && judging_.SettledText() == ProblemTextOf(state_.board)) return;
-  judging_.ForgetSettlement();
+  if (screen_.Settled && screen_.SettledText == ProblemTextOf(state_.board)) return;
+  ForgetSettlement();
   dialogue_.ShowProblemChanged();
+}
+
+void Engine::ForgetSettlement() {
+  screen_.SettledText.clear();
+  screen_.Settled.reset();
 }
 
 bool Engine::RunInstallMadeProblem(const Board& made) {
@@ -59,7 +65,7 @@ bool Engine::RunInstallMadeProblem(const Board& made) {
     if (BoardSizes[k].Rows == made.Rows && BoardSizes[k].Cols == made.Cols) sizeIndex = k;
   return RunLoadPuzzleText(SplitLines(ProblemTextOf(made)), false, [this, sizeIndex] {
     SetPuzzleName(std::string("Kabefuda") + (sizeIndex >= 0 ? SizeSuffixes[sizeIndex] : ""));
-    state_.SaveFilterIndex = sizeIndex >= 0 ? sizeIndex + 1 : 1;
+    ui_.SaveFilterIndex = sizeIndex >= 0 ? sizeIndex + 1 : 1;
     state_.Mode = ProgramMode::Editing;
     // New work that exists nowhere else: saving is offered and leaving it asks first.
     state_.Modified = true;

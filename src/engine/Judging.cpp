@@ -36,16 +36,6 @@ SettleJob Judging::SettleJobFor(const Board& board) {
   return {job.Problem, job.ProblemText};
 }
 
-void Judging::ShowSettlement(std::string problemText, solve::Settlement settlement) {
-  settledText_ = std::move(problemText);
-  settled_ = std::make_shared<const solve::Settlement>(std::move(settlement));
-}
-
-void Judging::ForgetSettlement() {
-  settledText_.clear();
-  settled_.reset();
-}
-
 std::vector<Cell> Judging::CellsOfCheck(const solve::Verdict& verdict) {
   switch (verdict.Kind) {
     case solve::VerdictKind::Several: return verdict.Differences;

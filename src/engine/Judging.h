@@ -1,7 +1,8 @@
 // Judging as a service of the core: checking a problem, hints during a game and making a problem.
 // It keeps the verdict of the problem on show for the hints that follow (one judgement serves
 // every hint of the same problem), holds the rule that a hint taken costs the game its record,
-// chooses the next hint and the cells a check or a hint frames on the board.
+// chooses the next hint and the cells a check or a hint frames on the board (the frames
+// themselves, like the live check's settled cells, are screen state: ScreenState.h).
 //
 // Judging and making are long work (solve/Judge.h): the service hands out a job that the window's
 // runner (app/LongWork.h) runs off the window's thread on a copy of the board, and takes the
@@ -112,25 +113,12 @@ class Judging {
     solutionShown_ = true;
     hintUsed_ = true;
   }
-  // The live check's analysis on show: the settlement of the problem whose text is SettledText,
-  // null when none. Shared, so that the painter may hold it while the next one replaces it.
-  const std::shared_ptr<const solve::Settlement>& Settled() const { return settled_; }
-  const std::string& SettledText() const { return settledText_; }
-  void ShowSettlement(std::string problemText, solve::Settlement settlement);
-  void ForgetSettlement();
-
-  // The cells a check or a hint frames on the board now; empty when none.
-  const std::vector<Cell>& Framed() const { return framed_; }
-  void SetFramed(std::vector<Cell> cells) { framed_ = std::move(cells); }
 
  private:
   std::string keptProblem_;
   std::shared_ptr<const solve::Verdict> kept_;
   bool hintUsed_ = false;
   bool solutionShown_ = false;
-  std::vector<Cell> framed_;
-  std::string settledText_;
-  std::shared_ptr<const solve::Settlement> settled_;
 };
 
 }  // namespace kabefuda

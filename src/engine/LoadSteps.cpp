@@ -47,7 +47,7 @@ void Engine::InstallPuzzle(const DecodedPuzzle& puzzle, std::function<void()> th
   load_->Moves = puzzle.Moves;
   load_->Then = std::move(then);
   // The live check's analysis is of the problem being replaced; the end of the load says so.
-  judging_.ForgetSettlement();
+  ForgetSettlement();
   dialogue_.ShowLoading(true);
   // The work on show is replaced: its moves, its hint and its recovery copy go with it.
   ForgetMoves();

@@ -100,13 +100,13 @@ void Engine::RunUndo() {
   ShowRedoState();
 }
 
-void Engine::ClearMarks() { kabefuda::ClearMarks(state_.queue, state_.board, repaints_); }
+void Engine::ClearMarks() { kabefuda::ClearMarks(screen_.queue, state_.board, repaints_); }
 
 void Engine::CheckSolved() {
   // The solution being shown is checked once, by the reveal itself.
   if (revealing_ || state_.board.WhiteCount > 0) return;
   ClearMarks();
-  if (!FloodShowsYellowConnected(state_.queue, state_.board, repaints_)) return;  // the reached area stays marked
+  if (!FloodShowsYellowConnected(screen_.queue, state_.board, repaints_)) return;  // the reached area stays marked
 
   ClearMarks();
   SetTimerEnabled(false);
@@ -127,7 +127,7 @@ void Engine::CheckSolved() {
 
 void Engine::RunTraceGreenChain(Cell cell) {
   const GridPos at = GridPosOf(cell);
-  kabefuda::TraceGreenChain(state_.queue, state_.board, repaints_, at.R, at.C);
+  kabefuda::TraceGreenChain(screen_.queue, state_.board, repaints_, at.R, at.C);
 }
 
 }  // namespace kabefuda

@@ -22,7 +22,7 @@ std::string Engine::RecoveryCopyOfWork() {
   header.Name = state_.PuzzleName;
   header.Folder = folder_;
   header.RecordsFile = state_.records.FilePath;
-  header.FilterIndex = state_.SaveFilterIndex;
+  header.FilterIndex = ui_.SaveFilterIndex;
   header.HintUsed = judging_.HintUsed() && header.Kind == RecoveryKind::Game;
   header.SolutionShown = judging_.SolutionShown() && header.Kind == RecoveryKind::Game;
   if (header.Kind == RecoveryKind::Problem) return RecoveryCopyText(header, ProblemTextOf(state_.board));
@@ -99,7 +99,7 @@ bool Engine::RunRestoreRecoveryCopy(const RecoveryCopy& copy, std::function<void
   }
   InstallPuzzle(*copy.Puzzle, [this, header, then = std::move(then)] {
     SetPuzzleName(header.Name);
-    state_.SaveFilterIndex = header.FilterIndex;
+    ui_.SaveFilterIndex = header.FilterIndex;
     state_.Modified = true;
     // A game the player took a hint in sets no record, crash or not.
     judging_.SetHintUsed(header.HintUsed && header.Kind == RecoveryKind::Game);

@@ -36,7 +36,7 @@ TEST(ChooseClue, WritesTheClueRepaintsAndMarksTheProblemModified) {
   auto saved = std::make_unique<GameState>(engine->View());
   saved->Modified = false;
   saved->EnabledCommands &= ~CommandBit(Command::Save);
-  engine = std::make_unique<Engine>(fx, folder.Path().string(), std::move(saved));
+  engine = std::make_unique<Engine>(fx, folder.Path().string(), StartPosition{std::move(saved), nullptr, engine->Interface()});
   engine->ChooseClue(10);  // the same value again still counts as an edit
   EXPECT_TRUE(engine->View().Modified);
   EXPECT_TRUE(engine->View().IsCommandEnabled(Command::Save));

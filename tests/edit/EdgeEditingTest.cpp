@@ -50,7 +50,7 @@ TEST_F(EdgeEditingTest, NearestEdgeTable) {
 
 TEST_F(EdgeEditingTest, DragRunFollowsThePointerAlongTheAnchorLine) {
   engine->BeginEdgeDrag({-3, -4});
-  EXPECT_TRUE(engine->View().edit.Dragging);
+  EXPECT_TRUE(engine->Interface().edit.Dragging);
   EXPECT_EQ(ThickColumnsOfRow(6), (std::vector<int>{7}));
   EXPECT_TRUE(engine->View().Modified);
   EXPECT_TRUE(engine->View().IsCommandEnabled(Command::Save));
@@ -70,7 +70,7 @@ TEST_F(EdgeEditingTest, DragRunFollowsThePointerAlongTheAnchorLine) {
   EXPECT_EQ(ThickColumnsOfRow(6), (std::vector<int>{7}));
 
   engine->EndEdgeDrag();
-  EXPECT_FALSE(engine->View().edit.Dragging);
+  EXPECT_FALSE(engine->Interface().edit.Dragging);
   EXPECT_EQ(ThickColumnsOfRow(6), (std::vector<int>{7}));
 }
 
@@ -88,7 +88,7 @@ TEST_F(EdgeEditingTest, PressAtACellCentreTogglesTheEdgeOnItsRightAndRepaintsIt)
 TEST_F(EdgeEditingTest, FrameAndMarginStartNothingButTheReleaseStillSetsModified) {
   for (auto [x, y] : {std::pair{X(19), Y(3)}, std::pair{X(30), Y(30)}, std::pair{-1e9, 5.0}}) {
     engine->BeginEdgeDrag({x, y});
-    EXPECT_FALSE(engine->View().edit.Dragging);
+    EXPECT_FALSE(engine->Interface().edit.Dragging);
   }
   EXPECT_TRUE(fx.Log.empty());
   EXPECT_FALSE(engine->View().Modified);

@@ -62,7 +62,7 @@ TEST_F(EngineCommandsTest, EachSizeGivesItsBoardNameAndSaveFilter) {
     EXPECT_EQ(engine->View().board.Cols, c.cols);
     EXPECT_EQ(engine->View().board.WhiteCount, c.rows * c.cols);
     EXPECT_EQ(engine->View().PuzzleName, c.name);
-    EXPECT_EQ(engine->View().SaveFilterIndex, c.index + 1);
+    EXPECT_EQ(engine->Interface().SaveFilterIndex, c.index + 1);
     EXPECT_EQ(engine->View().Mode, ProgramMode::Editing);
   }
 }

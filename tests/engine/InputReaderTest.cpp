@@ -95,14 +95,14 @@ TEST_F(InputReaderTest, EditingDrawsWallsWithTheLeftButtonAndOffersCluesOnTheRig
   engine->HandlePointer(Movement({1, -4}));  // on to (6, 11)
   EXPECT_EQ(engine->View().board.Grid(6, 11).State, esThick);
   engine->HandlePointer(Release(PointerButton::Left, {1, -4}));
-  EXPECT_FALSE(engine->View().edit.Dragging);
+  EXPECT_FALSE(engine->Interface().edit.Dragging);
   EXPECT_TRUE(engine->View().Modified);
 
   fx.Log.clear();
   Click(PointerButton::Right, CentreOf(4, 6));
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"CluePicker 4 6"}));
-  EXPECT_EQ(engine->View().edit.PickRow, 7);
-  EXPECT_EQ(engine->View().edit.PickCol, 11);
+  EXPECT_EQ(engine->Interface().edit.PickRow, 7);
+  EXPECT_EQ(engine->Interface().edit.PickCol, 11);
   fx.Log.clear();
   Click(PointerButton::Right, {-10.5, 0});  // off the board
   Click(PointerButton::Middle, CentreOf(4, 6));
@@ -144,14 +144,14 @@ TEST_F(InputReaderTest, APressWithoutCtrlTakesTheFramesOfACheckAway) {
   several.Kind = solve::VerdictKind::Several;
   several.Differences = {{1, 1}, {2, 2}};
   engine->FrameCheck(several);
-  ASSERT_EQ(engine->Judgement().Framed(), (std::vector<Cell>{{1, 1}, {2, 2}}));
+  ASSERT_EQ(engine->Screen().Framed, (std::vector<Cell>{{1, 1}, {2, 2}}));
   engine->HandlePointer(Press(PointerButton::Left, CentreOf(5, 5), true));  // a pan keeps them
-  EXPECT_EQ(engine->Judgement().Framed().size(), 2u);
+  EXPECT_EQ(engine->Screen().Framed.size(), 2u);
   engine->HandlePointer(Release(PointerButton::Left, CentreOf(5, 5)));
   fx.Log.clear();
   Click(PointerButton::Middle, CentreOf(5, 5));
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"Framed"}));
-  EXPECT_TRUE(engine->Judgement().Framed().empty());
+  EXPECT_TRUE(engine->Screen().Framed.empty());
 }
 
 TEST_F(InputReaderTest, ArrowKeysPanACellOrTenAndOnlyTheRealReleaseEndsAKeyPan) {
@@ -201,7 +201,7 @@ class CursorKeysTest : public InputReaderTest {
  protected:
   void Stroke(Key key, bool shift = false, bool ctrl = false) { engine->HandleKey(KeyPress(key, shift, ctrl)); }
   void Type(int digit) { Stroke(DigitKey(digit)); }
-  Cell At() const { return engine->View().cursor.At; }
+  Cell At() const { return engine->Interface().cursor.At; }
   // The cursor shown on cell from row 1, column 1, by the arrows alone.
   void PutCursorOn(Cell cell) {
     engine->HandleBoardFocus(true);
@@ -216,14 +216,14 @@ class CursorKeysTest : public InputReaderTest {
 
 TEST_F(CursorKeysTest, TheCursorShowsWithTheFocusAtTheFirstCellAndGoesWithItOrWithEscape) {
   Edit10x10();
-  EXPECT_FALSE(engine->View().cursor.Shown);
+  EXPECT_FALSE(engine->Interface().cursor.Shown);
   engine->HandleBoardFocus(true);
-  EXPECT_TRUE(engine->View().cursor.Shown);
+  EXPECT_TRUE(engine->Interface().cursor.Shown);
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"Cursor 1 1"}));
   Stroke(Key::Down);
   Stroke(Key::Right);
   engine->HandleBoardFocus(false);
-  EXPECT_FALSE(engine->View().cursor.Shown);
+  EXPECT_FALSE(engine->Interface().cursor.Shown);
   EXPECT_EQ(fx.Log.back(), "Cursor none");
   fx.Log.clear();
   engine->HandleBoardFocus(true);
@@ -269,7 +269,7 @@ TEST_F(CursorKeysTest, APointerPressPutsTheCursorAwayAndACursorOffANewBoardComes
   engine->HandlePointer(Press(PointerButton::Left, CentreOf(5, 5), true));
   engine->HandlePointer(Release(PointerButton::Left, CentreOf(5, 5)));
   EXPECT_EQ(fx.Log.front(), "Cursor none");
-  EXPECT_FALSE(engine->View().cursor.Shown);
+  EXPECT_FALSE(engine->Interface().cursor.Shown);
 
   Play3x3();
   engine->HandleBoardFocus(true);

@@ -65,7 +65,7 @@ TEST_F(JudgingTest, OneJudgementServesEveryHintOfTheSameProblem) {
   const std::optional<HintShown> first = Hint();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Hint.Kind, solve::HintKind::Follows);
-  EXPECT_EQ(engine->Judgement().Framed(), (std::vector<Cell>{{1, 1}, {1, 2}, {1, 3}}));
+  EXPECT_EQ(engine->Screen().Framed, (std::vector<Cell>{{1, 1}, {1, 2}, {1, 3}}));
   EXPECT_TRUE(engine->Judgement().HintUsed());
   EXPECT_TRUE(engine->KeptHint()) << "the verdict was kept";
 
@@ -104,7 +104,7 @@ TEST_F(JudgingTest, NoHintWithoutAGameRunning) {
   EXPECT_FALSE(engine->CanHint());
   const JudgeJob job = engine->HintJob();
   EXPECT_FALSE(engine->HintFrom(job, job.Run({})));
-  EXPECT_TRUE(engine->Judgement().Framed().empty());
+  EXPECT_TRUE(engine->Screen().Framed.empty());
 }
 
 // The live check's side of the service: the engine says when the problem changed and keeps an
@@ -155,21 +155,21 @@ TEST_F(LiveCheckEngineTest, AnAnalysisIsKeptOnlyForTheProblemOnShowAndGoesWithTh
   SetClue(1, 1, 0);
   // An analysis of the problem before the edit is dropped.
   EXPECT_FALSE(engine->ShowSettlement(old, old.Run({})));
-  EXPECT_EQ(engine->Judgement().Settled(), nullptr);
+  EXPECT_EQ(engine->Screen().Settled, nullptr);
 
   const SettleJob now = engine->LiveCheckJob();
   ASSERT_TRUE(engine->ShowSettlement(now, now.Run({})));
-  ASSERT_NE(engine->Judgement().Settled(), nullptr);
-  EXPECT_EQ(engine->Judgement().Settled()->Kind, solve::VerdictKind::Unique);
+  ASSERT_NE(engine->Screen().Settled, nullptr);
+  EXPECT_EQ(engine->Screen().Settled->Kind, solve::VerdictKind::Unique);
   // Setting the clue it already has changes nothing: the analysis stays, nothing is said.
   const int changes = fx.Changes;
   SetClue(1, 1, 0);
   EXPECT_EQ(fx.Changes, changes);
-  EXPECT_NE(engine->Judgement().Settled(), nullptr);
+  EXPECT_NE(engine->Screen().Settled, nullptr);
   // A wall does change it.
   ToggleFirstWall();
   EXPECT_GT(fx.Changes, changes);
-  EXPECT_EQ(engine->Judgement().Settled(), nullptr);
+  EXPECT_EQ(engine->Screen().Settled, nullptr);
 }
 
 }  // namespace

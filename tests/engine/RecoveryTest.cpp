@@ -287,7 +287,7 @@ TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms)
   EXPECT_EQ(e2.View().board.Cell(5, 5).Clue, '3');
   EXPECT_EQ(e2.View().board.RoomCount, 0);
   EXPECT_EQ(e2.View().PuzzleName, "Kabefuda");
-  EXPECT_EQ(e2.View().SaveFilterIndex, 1);
+  EXPECT_EQ(e2.Interface().SaveFilterIndex, 1);
   EXPECT_EQ(e2.View().Mode, ProgramMode::Editing);
   EXPECT_TRUE(e2.View().Modified);
   EXPECT_EQ(e2.View().EnabledCommands, MaskIdle | CommandBit(Command::Save));

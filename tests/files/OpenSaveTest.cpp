@@ -193,7 +193,7 @@ TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
   EXPECT_EQ(engine->View().PuzzleName, "Kabefuda010");
   EXPECT_FALSE(engine->View().Modified);
 
-  testing::Reseat(engine, fx, [](GameState& s) { s.SaveFilterIndex = 4; });
+  testing::Reseat(engine, fx, [](InterfaceState& s) { s.SaveFilterIndex = 4; });
   fx.SaveChoices = {folder.File("KabefudaS020.txt")};
   engine->SavePuzzle(FileKind::Problem);
   EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010 4"));

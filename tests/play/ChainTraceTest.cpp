@@ -57,7 +57,7 @@ TEST_P(ChainClass, IsWrittenIntoEveryCellOfTheChain) {
   e().TraceGreenChain({row, col});
 
   EXPECT_EQ(Cells(), c.classes);
-  EXPECT_TRUE(MarksMatchQueue(View()));
+  EXPECT_TRUE(MarksMatchQueue(View().board, Screen().queue));
   EXPECT_TRUE(BoardKeepsRules(e().View().board));
 }
 
@@ -95,7 +95,7 @@ TEST_F(ChainTrace, RestoresTheLastChainFirst) {
   ASSERT_EQ(Cells(), (Picture{"6.....", ".6....", "...g..", "......"}));
   e().TraceGreenChain({3, 4});
   EXPECT_EQ(Cells(), (Picture{"g.....", ".g....", "...5..", "......"}));
-  EXPECT_TRUE(MarksMatchQueue(View()));
+  EXPECT_TRUE(MarksMatchQueue(View().board, Screen().queue));
 }
 
 TEST_F(ChainTrace, CellThatIsNotGreenOnlyClearsTheMarks) {
@@ -106,7 +106,7 @@ TEST_F(ChainTrace, CellThatIsNotGreenOnlyClearsTheMarks) {
   EXPECT_EQ(Cells(), (Picture{".g.", "g.y"}));
   e().TraceGreenChain({1, 1});  // white
   EXPECT_EQ(Cells(), (Picture{".g.", "g.y"}));
-  EXPECT_EQ(e().View().queue.QueueLength, 0);
+  EXPECT_EQ(e().Screen().queue.QueueLength, 0);
 }
 
 TEST_F(ChainTrace, AfterAMoveThatLeavesTheBoardUnsolvedShowsTheChainNotTheFlood) {
@@ -118,7 +118,7 @@ TEST_F(ChainTrace, AfterAMoveThatLeavesTheBoardUnsolvedShowsTheChainNotTheFlood)
   e().TraceGreenChain({2, 3});
 
   EXPECT_EQ(Cells(), (Picture{"yyy", "yy7", "y7y"}));
-  EXPECT_TRUE(MarksMatchQueue(View()));
+  EXPECT_TRUE(MarksMatchQueue(View().board, Screen().queue));
 }
 
 TEST_F(ChainTrace, ClassIsHeldAtTheLargestState) {
@@ -139,7 +139,7 @@ TEST_F(ChainTrace, ClassIsHeldAtTheLargestState) {
   EXPECT_EQ(StateAt(1, 1), 127);
   EXPECT_EQ(StateAt(MaxSide, MaxSide), 127);
   EXPECT_EQ(StateAt(2, 2), 127);
-  EXPECT_EQ(e().View().queue.QueueLength, e().View().board.GreenCount);
+  EXPECT_EQ(e().Screen().queue.QueueLength, e().View().board.GreenCount);
 }
 
 }  // namespace

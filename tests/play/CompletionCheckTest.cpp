@@ -22,7 +22,7 @@ TEST_F(CompletionCheck, BoardWithWhiteCellsIsNotLookedAt) {
   Paint({"yyy", "y.."});
   e().ApplyMove(mvTowardYellow, {2, 2});
   EXPECT_EQ(Cells(), (Picture{"yyy", "yy."}));
-  EXPECT_EQ(e().View().queue.QueueLength, 0);
+  EXPECT_EQ(e().Screen().queue.QueueLength, 0);
   EXPECT_FALSE(fx.HasPrefix("Message"));
 }
 
@@ -32,10 +32,10 @@ TEST_F(CompletionCheck, UnsolvedBoardKeepsTheReachedAreaMarkedUntilTheNextClear)
   e().ApplyMove(mvTowardYellow, {1, 1});
 
   EXPECT_EQ(Cells(), (Picture{"YYY", "YYg", "Ygy"}));
-  EXPECT_EQ(e().View().queue.ReachedCount, 6);
+  EXPECT_EQ(e().Screen().queue.ReachedCount, 6);
   EXPECT_FALSE(fx.HasPrefix("Message"));
   EXPECT_FALSE(fx.HasPrefix("Timer"));
-  EXPECT_TRUE(MarksMatchQueue(View()));
+  EXPECT_TRUE(MarksMatchQueue(View().board, Screen().queue));
   // Painted as reached, breadth first from (1, 1): each neighbour in the order up, down, left, right.
   const std::vector<std::string> flood = {Drawn(1, 1), Drawn(2, 1), Drawn(1, 2), Drawn(3, 1), Drawn(2, 2), Drawn(1, 3)};
   ASSERT_GE(fx.Log.size(), flood.size());
@@ -58,7 +58,7 @@ TEST_F(CompletionCheck, SolvedBoardStopsTheClockThenCongratulatesThenSetsTheComm
   e().ApplyMove(mvTowardYellow, {1, 2});  // the flood starts at (1, 2): (1, 1) is green
 
   EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
-  EXPECT_EQ(e().View().queue.QueueLength, 0);
+  EXPECT_EQ(e().Screen().queue.QueueLength, 0);
   EXPECT_FALSE(e().View().clock.TimerEnabled);
   const int timer = fx.IndexOf("Timer off"), message = fx.IndexOf(Congratulation),
             commands = fx.IndexOf("Commands " + std::to_string(MaskSolved));
@@ -136,27 +136,28 @@ TEST_F(MarkQueue, PushMarksAndPaintsAndPopReadsInOrder) {
   Build({"AA"});
   Paint({"yg"});
   GameState& s = Position();
-  s.queue.QueueLength = 0;
-  s.queue.QueueRead = 1;
-  QueuePush(s.queue, s.board, fx, 1, 1);
-  QueuePush(s.queue, s.board, fx, 1, 3);
+  CellQueue& queue = ScreenPosition().queue;
+  queue.QueueLength = 0;
+  queue.QueueRead = 1;
+  QueuePush(queue, s.board, fx, 1, 1);
+  QueuePush(queue, s.board, fx, 1, 3);
   EXPECT_EQ(Cells(), (Picture{"Y5"}));
   EXPECT_EQ(fx.Log, (std::vector<std::string>{Drawn(1, 1), Drawn(1, 2)}));
-  const auto first = QueuePop(s.queue);
-  const auto second = QueuePop(s.queue);
+  const auto first = QueuePop(queue);
+  const auto second = QueuePop(queue);
   EXPECT_EQ(first.Col, 1);
   EXPECT_EQ(second.Col, 3);
-  EXPECT_EQ(s.queue.QueueLength, 2);  // popping keeps the list of marked cells
+  EXPECT_EQ(queue.QueueLength, 2);  // popping keeps the list of marked cells
   e().ClearMarks();
   EXPECT_EQ(Cells(), (Picture{"yg"}));
-  EXPECT_EQ(e().View().queue.QueueLength, 0);
+  EXPECT_EQ(e().Screen().queue.QueueLength, 0);
 }
 
 TEST_F(MarkQueue, CellsMadeWhiteByANewStartStayWhite) {
   Build({"AAA", "AAA"});
   Paint({".g.", "g.y"});
   e().TraceGreenChain({1, 2});
-  ASSERT_EQ(e().View().queue.QueueLength, 2);
+  ASSERT_EQ(e().Screen().queue.QueueLength, 2);
   ASSERT_TRUE(e().StartGame());
 
   e().ApplyMove(mvTowardYellow, {2, 3});  // its ClearMarks meets the two listed cells, now white
@@ -169,14 +170,15 @@ TEST_F(MarkQueue, PositionsOutsideTheCurrentBoardAreLeftAlone) {
   Build({"AAAAA", "AAAAA", "AAAAA", "AAAAA", "AAAAA"});
   Paint({".....", ".....", ".....", ".....", "...yg"});
   GameState& s = Position();
-  QueuePush(s.queue, s.board, fx, 9, 7);  // cell (5, 4), now yellow + 3
-  QueuePush(s.queue, s.board, fx, 9, 9);  // cell (5, 5), green + 3
+  CellQueue& queue = ScreenPosition().queue;
+  QueuePush(queue, s.board, fx, 9, 7);  // cell (5, 4), now yellow + 3
+  QueuePush(queue, s.board, fx, 9, 9);  // cell (5, 5), green + 3
   // The board shrinks without emptying the queue: (9, 9) lies beyond the new ring, and a
   // position on the ring itself must stay esOutside.
   s.board.Rows = 3;
   s.board.Cols = 3;
   s.board.ClearBoard();
-  s.queue.Entries[++s.queue.QueueLength] = {7, 1};
+  queue.Entries[++queue.QueueLength] = {7, 1};
   fx.Log.clear();
 
   e().ClearMarks();
@@ -185,7 +187,7 @@ TEST_F(MarkQueue, PositionsOutsideTheCurrentBoardAreLeftAlone) {
   EXPECT_EQ(e().View().board.Grid(9, 9).State, csChainFree);
   EXPECT_EQ(e().View().board.Grid(7, 1).State, esOutside);
   EXPECT_TRUE(fx.Log.empty());
-  EXPECT_EQ(e().View().queue.QueueLength, 0);
+  EXPECT_EQ(e().Screen().queue.QueueLength, 0);
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST_F(MoveRules, RefusedMoveStillClearsAChainOnShow) {
   EXPECT_EQ(Cells(), (Picture{".g.", "g.."}));
   EXPECT_EQ(fx.Log.back(), "Beep");
   EXPECT_EQ(fx.Count(Drawn(1, 2)) + fx.Count(Drawn(2, 1)), 2);
-  EXPECT_EQ(e().View().queue.QueueLength, 0);
+  EXPECT_EQ(e().Screen().queue.QueueLength, 0);
 }
 
 TEST_F(MoveRules, FullHistoryRefusesTheMove) {

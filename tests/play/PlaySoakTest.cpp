@@ -85,7 +85,7 @@ TEST_P(PlaySoak, RandomMovesAndUndosKeepTheRules) {
       ASSERT_EQ(Colours(e().View().board), board) << "step " << step;
     } else if (action < 33) {
       e().ClearMarks();
-      ASSERT_EQ(e().View().queue.QueueLength, 0);
+      ASSERT_EQ(e().Screen().queue.QueueLength, 0);
     } else {
       const uint8_t kind = action < 98 ? static_cast<uint8_t>(action % 2) : 2;
       const uint16_t count = e().View().history.MoveCount;
@@ -101,7 +101,7 @@ TEST_P(PlaySoak, RandomMovesAndUndosKeepTheRules) {
     for (size_t k = messages; k < fx.Log.size(); ++k)
       if (fx.Log[k].rfind("Message", 0) == 0) ++solved;
     ASSERT_TRUE(BoardKeepsRules(e().View().board)) << "step " << step;
-    ASSERT_TRUE(MarksMatchQueue(View())) << "step " << step;
+    ASSERT_TRUE(MarksMatchQueue(View().board, Screen().queue)) << "step " << step;
     // The undo is offered while there is a move to take back, except right after a solve.
     if (e().View().history.MoveCount == 0) {
       ASSERT_FALSE(e().View().IsCommandEnabled(Command::Undo)) << "step " << step;

@@ -115,19 +115,26 @@ class PlayTest : public ::testing::Test {
     if (!engine_) engine_ = std::make_unique<Engine>(fx, folder.Path().string(), std::move(position_));
     return *engine_;
   }
-  // The position being set up. Precondition: no command has been given since the last Build.
+  // The position being set up, and the marks on show in it. Precondition: no command has been
+  // given since the last Build.
   GameState& Position() {
     EXPECT_EQ(engine_, nullptr) << "the position is set up before the first command";
-    return *position_;
+    return *position_.Game;
   }
-  // The game as it stands: the engine's view, or the position while no command has been given.
-  const GameState& View() const { return engine_ ? engine_->View() : *position_; }
+  ScreenState& ScreenPosition() {
+    EXPECT_EQ(engine_, nullptr) << "the position is set up before the first command";
+    return *position_.Screen;
+  }
+  // The game and the marks as they stand: the engine's, or the position's while no command has
+  // been given.
+  const GameState& View() const { return engine_ ? engine_->View() : *position_.Game; }
+  const ScreenState& Screen() const { return engine_ ? engine_->Screen() : *position_.Screen; }
 
   // A new position of the room picture, every cell white; the engine made before goes.
   void Build(const Picture& rooms, const std::map<char, int>& clues = {}) {
     engine_.reset();
-    position_ = std::make_unique<GameState>();
-    ASSERT_TRUE(BuildRoomsFromPicture(position_->board, rooms, clues));
+    position_ = NewPosition();
+    ASSERT_TRUE(BuildRoomsFromPicture(position_.Game->board, rooms, clues));
     fx.Log.clear();
   }
   void Paint(const Picture& colours) { PaintCells(Position().board, colours); }
@@ -139,7 +146,10 @@ class PlayTest : public ::testing::Test {
   }
 
  private:
-  std::unique_ptr<GameState> position_ = std::make_unique<GameState>();
+  static StartPosition NewPosition() {
+    return {std::make_unique<GameState>(), std::make_unique<ScreenState>()};
+  }
+  StartPosition position_ = NewPosition();
   std::unique_ptr<Engine> engine_;
 };
 

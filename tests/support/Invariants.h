@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/GameState.h"
+#include "play/CellQueue.h"
 
 namespace kabefuda::testing {
 
@@ -87,16 +88,16 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
 
 // Every marked cell is listed in the queue, once. A listed cell may also be white: a new start
 // wipes the marks of the cells still listed.
-inline ::testing::AssertionResult MarksMatchQueue(const GameState& e) {
+inline ::testing::AssertionResult MarksMatchQueue(const Board& board, const CellQueue& queue) {
   std::set<std::pair<int, int>> listed;
-  for (int k = 1; k <= e.queue.QueueLength; ++k) {
-    const auto p = e.queue.Entries[k];
+  for (int k = 1; k <= queue.QueueLength; ++k) {
+    const auto p = queue.Entries[k];
     if (!listed.insert({p.Row, p.Col}).second)
       return ::testing::AssertionFailure() << "(" << p.Row << ", " << p.Col << ") is listed twice";
   }
-  for (int i = 1; i <= e.board.Rows; ++i) {
-    for (int j = 1; j <= e.board.Cols; ++j) {
-      const int8_t state = e.board.Cell(i, j).State;
+  for (int i = 1; i <= board.Rows; ++i) {
+    for (int j = 1; j <= board.Cols; ++j) {
+      const int8_t state = board.Cell(i, j).State;
       const bool isListed = listed.count({2 * i - 1, 2 * j - 1}) > 0;
       if (state >= csYellowReached && !isListed)
         return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is marked but not listed";
