@@ -105,7 +105,7 @@ PlotSurface& BenchWindow::Image() { return *Panel().BoardImage(); }
 
 void BenchWindow::Load(const std::vector<std::string>& lines, bool readMoves) {
   shown_ = std::nullopt;
-  if (!Rules().LoadPuzzleText(lines, readMoves)) Fail("a benchmark's puzzle text was refused");
+  if (!Rules().Files().LoadPuzzleText(lines, readMoves)) Fail("a benchmark's puzzle text was refused");
   while (Rules().IsLoading()) Settle();
   Settle();
 }
@@ -149,7 +149,7 @@ void BenchWindow::Show(Scene scene) {
       Load(OpenBoardLines(50, 64), false);
       Engine& e = Rules();
       for (int i = 1; i <= 50; ++i)
-        for (int j = 2 - i % 2; j <= 64; j += 2) e.ApplyMove(mvTowardGreen, {i, j});
+        for (int j = 2 - i % 2; j <= 64; j += 2) e.Play().ApplyMove(mvTowardGreen, {i, j});
       if (e.View().board.GreenCount != 50 * 64 / 2) Fail("the checkerboard of green cells was refused");
       break;
     }
@@ -202,8 +202,8 @@ const std::vector<std::string>& LongGameLines() {
     CountedRepaints repaints;
     SilentDialogue dialogue;
     auto engine = std::make_unique<Engine>(repaints, dialogue, RunFolder());
-    if (!engine->LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
-    engine->FinishLoad();
+    if (!engine->Files().LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
+    engine->Files().FinishLoad();
     const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
     const int last = static_cast<int>(solution.size()) - 1;
     // Every move but the last is made three times (made, taken back, made again); the first few
@@ -211,7 +211,7 @@ const std::vector<std::string>& LongGameLines() {
     const int fiveTimes = (LongGameMoves - 1 - 3 * last) / 2;
     auto play = [&](uint8_t kind, int row, int col) {
       const int before = engine->View().history.MoveCount;
-      engine->ApplyMove(kind, {row, col});
+      engine->Play().ApplyMove(kind, {row, col});
       if (engine->View().history.MoveCount != before + 1) Fail("a move of the long game was refused");
     };
     for (int k = 0; k <= last; ++k) {

@@ -46,17 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto again = std::make_unique<Engine>(repaints, dialogue, folder);
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (!engine->LoadPuzzleText(SplitLines(bytes), true)) return 0;
-  engine->FinishLoad();
+  if (!engine->Files().LoadPuzzleText(SplitLines(bytes), true)) return 0;
+  engine->Files().FinishLoad();
 
   const std::string text = GameTextOf(engine->View().board, engine->View().history.Played(), engine->View().clock.ElapsedSeconds);
-  Require(again->LoadPuzzleText(SplitLines(text), true));
-  again->FinishLoad();
+  Require(again->Files().LoadPuzzleText(SplitLines(text), true));
+  again->Files().FinishLoad();
   Require(SameGame(*engine, *again));
 
   while (engine->View().history.MoveCount > 0) {
     const uint16_t before = engine->View().history.MoveCount;
-    engine->Undo();
+    engine->Play().Undo();
     Require(engine->View().history.MoveCount == before - 1);
   }
   Require(engine->View().board.WhiteCount == engine->View().board.Rows * engine->View().board.Cols);

@@ -54,7 +54,7 @@ void MainWindow::ConnectJudgePanels() {
               tr("今の盤面から次に決まるマスを示します（盤は変えません）．ヒントを使うと記録は残りません"));
 }
 
-void MainWindow::ClearJudgement() { engine_->ClearFrames(); }
+void MainWindow::ClearJudgement() { engine_->Judge().ClearFrames(); }
 
 bool MainWindow::StartLongWork(const QString& label, std::function<void(const solve::Limits&)> work,
                                std::function<void(bool cancelled)> done) {
@@ -71,7 +71,7 @@ bool MainWindow::StartLongWork(const QString& label, std::function<void(const so
 void MainWindow::ButtonCheckClick() {
   if (longWork_) return;
   ClearJudgement();
-  const JudgeJob job = engine_->CheckJob();
+  const JudgeJob job = engine_->Judge().CheckJob();
   auto verdict = std::make_shared<solve::Verdict>();
   StartLongWork(
       tr("問題を検査しています…"), [job, verdict](const solve::Limits& limits) { *verdict = job.Run(limits); },
@@ -80,7 +80,7 @@ void MainWindow::ButtonCheckClick() {
 }
 
 void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
-  engine_->FrameCheck(verdict);
+  engine_->Judge().FrameCheck(verdict);
   switch (verdict.Kind) {
     case solve::VerdictKind::Unique: {
       QString grade;
@@ -118,20 +118,20 @@ void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
 // --- the hint ---
 
 void MainWindow::ButtonHintClick() {
-  if (longWork_ || !engine_->CanHint()) return;
+  if (longWork_ || !engine_->Judge().CanHint()) return;
   ClearJudgement();
   // One judgement serves every hint of the same problem.
-  if (const std::optional<HintShown> hint = engine_->KeptHint()) {
+  if (const std::optional<HintShown> hint = engine_->Judge().KeptHint()) {
     ShowHint(*hint);
     return;
   }
-  const JudgeJob job = engine_->HintJob();
+  const JudgeJob job = engine_->Judge().HintJob();
   auto verdict = std::make_shared<solve::Verdict>();
   StartLongWork(
       tr("解を調べています…"), [job, verdict](const solve::Limits& limits) { *verdict = job.Run(limits); },
       [this, job, verdict](bool cancelled) {
         if (cancelled) return;
-        if (const std::optional<HintShown> hint = engine_->HintFrom(job, *verdict)) ShowHint(*hint);
+        if (const std::optional<HintShown> hint = engine_->Judge().HintFrom(job, *verdict)) ShowHint(*hint);
       });
 }
 
@@ -171,9 +171,9 @@ void MainWindow::ShowHint(const HintShown& shown) {
 // --- making a problem ---
 
 void MainWindow::ButtonMakeClick() {
-  if (longWork_ || !engine_->BeginNewPuzzle()) return;
+  if (longWork_ || !engine_->Edit().BeginNewPuzzle()) return;
   ClearJudgement();
-  const MakeJob job = engine_->MakeProblemJob(QRandomGenerator::global()->generate64());
+  const MakeJob job = engine_->Judge().MakeProblemJob(QRandomGenerator::global()->generate64());
   auto made = std::make_shared<std::shared_ptr<Board>>();
   StartLongWork(
       tr("%1×%2 の問題を作っています…").arg(job.Rows).arg(job.Cols),
@@ -184,7 +184,7 @@ void MainWindow::ButtonMakeClick() {
           return;
         }
         sizeChoice_->hide();
-        engine_->InstallMadeProblem(**made);
+        engine_->Edit().InstallMadeProblem(**made);
       });
 }
 

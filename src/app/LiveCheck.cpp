@@ -187,12 +187,12 @@ void LiveCheck::Schedule() {
 void LiveCheck::StartAnalysis() {
   // A load under way says the problem changed once it has ended.
   if (!Active() || window_.engine().IsLoading()) return;
-  worker_->Submit({sequence_, window_.engine().LiveCheckJob()});
+  worker_->Submit({sequence_, window_.engine().Judge().LiveCheckJob()});
   ++started_;
 }
 
 void LiveCheck::TakeResult(uint64_t sequence, const SettleJob& job, solve::Settlement settlement) {
-  if (sequence != sequence_ || !Active() || !window_.engine().ShowSettlement(job, std::move(settlement))) {
+  if (sequence != sequence_ || !Active() || !window_.engine().Judge().ShowSettlement(job, std::move(settlement))) {
     ++dropped_;
     return;
   }

@@ -4,7 +4,7 @@
 // cells of a contradiction or of a faulty room framed, and the judge panel a one-line status.
 //
 // The engine says when the problem changed (Dialogue::ShowProblemChanged) and keeps the analysis
-// on show (Judging::Settled); this object owns the toggle and the status line in the judge panel,
+// on show (ScreenState::Settled); this object owns the toggle and the status line in the judge panel,
 // the pause and one long-lived worker thread. A newer change cancels the analysis under way, and
 // a result that comes back for anything but the newest change is dropped (sequence numbers), so
 // the window never shows an older analysis and never waits for one. Only the program's end waits

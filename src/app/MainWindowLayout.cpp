@@ -129,7 +129,7 @@ MainWindow::MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialo
   setWindowState(Qt::WindowMaximized);
   qApp->installEventFilter(this);
   // Records and answers of a folder the user cannot write in are kept there instead.
-  engine_->SetUserDataFolder(QFile::encodeName(UserDataFolder()).toStdString());
+  engine_->Records().SetUserDataFolder(QFile::encodeName(UserDataFolder()).toStdString());
 }
 
 MainWindow::~MainWindow() {
@@ -346,7 +346,7 @@ void MainWindow::BoardImageCreated() {
   OrderTabStops();
   // The window may not have its final size yet: the first board follows it until the view changes.
   boardPanel_->KeepFitted(true);
-  engine_->LoadBuiltInPuzzle(BuiltInPuzzleLines());
+  engine_->Files().LoadBuiltInPuzzle(BuiltInPuzzleLines());
 }
 
 }  // namespace kabefuda

@@ -5,10 +5,10 @@
 //
 // 新しい問題 asks for the size and level (NewPuzzleDialog.h), then about unsaved work as the play
 // panel's 開く does, makes the problem off the window's thread (LongWork.h), has the engine write
-// it into the made folder of the user's data folder (engine/MadePuzzleCommands.cpp) and opens that
+// it into the made folder of the user's data folder (engine/Judging.h) and opens that
 // file as a file chosen in the open dialog: the folder of the file on show moves there, so its
 // records and answer files are those of any puzzle. 答えを見る is offered while the clock runs, as ヒント is;
-// after its question the engine puts the solution on the board (engine/RevealCommands.cpp), from
+// after its question the engine puts the solution on the board (engine/SolutionReveal.h), from
 // the verdict kept for the problem or, when none is, from a judgement run first.
 #include <QAction>
 #include <QCoreApplication>
@@ -59,9 +59,9 @@ void MainWindow::ButtonNewPuzzleClick() {
   ClearJudgement();
   if (!newPuzzleChooser_) newPuzzleChooser_ = DialogNewPuzzleChooser(nullptr);
   const std::optional<NewPuzzleChoice> choice = newPuzzleChooser_(this);
-  if (!choice || !engine_->ConfirmLeavingWork()) return;
+  if (!choice || !engine_->Files().ConfirmLeavingWork()) return;
   const LevelJob job =
-      Engine::MakeLevelJob(choice->Rows, choice->Cols, choice->Level, QRandomGenerator::global()->generate64());
+      Judging::MakeLevelJob(choice->Rows, choice->Cols, choice->Level, QRandomGenerator::global()->generate64());
   auto made = std::make_shared<MadeProblem>();
   StartLongWork(
       QCoreApplication::translate("NewPuzzle", "%1×%2 の問題（%3）を作っています…")
@@ -84,30 +84,30 @@ void MainWindow::ButtonNewPuzzleClick() {
 
 void MainWindow::OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level) {
   const QString folder = UserDataFolder() + QLatin1Char('/') + QLatin1String(MadeFolderName);
-  const std::optional<std::string> path = engine_->WriteMadePuzzle(QFile::encodeName(folder).toStdString(), made, level);
+  const std::optional<std::string> path = engine_->Judge().WriteMadePuzzle(QFile::encodeName(folder).toStdString(), made, level);
   if (!path) return;
   // As a file chosen in the play panel's open dialog: its folder becomes the folder of the file on show.
   ChooseMenuItem(1);
-  engine_->OpenPuzzleFile(FileKind::Game, *path);
+  engine_->Files().OpenPuzzleFile(FileKind::Game, *path);
 }
 
 // --- the solution ---
 
 void MainWindow::ButtonShowSolutionClick() {
-  if (longWork_ || !engine_->CanShowSolution()) return;
+  if (longWork_ || !engine_->Reveal().CanShowSolution()) return;
   ClearJudgement();
   if (!dialogs().AskYesCancel(this, QCoreApplication::translate("NewPuzzle", "答えを見ると，この回の記録は残りません．答えを見ますか？"))) return;
-  const SolutionShowing shown = engine_->ShowKeptSolution();
+  const SolutionShowing shown = engine_->Reveal().ShowKeptSolution();
   if (shown != SolutionShowing::NoneKept) {
     SaySolutionShowing(shown);
     return;
   }
-  const JudgeJob job = engine_->HintJob();
+  const JudgeJob job = engine_->Judge().HintJob();
   auto verdict = std::make_shared<solve::Verdict>();
   StartLongWork(
       QCoreApplication::translate("NewPuzzle", "解を調べています…"), [job, verdict](const solve::Limits& limits) { *verdict = job.Run(limits); },
       [this, job, verdict](bool cancelled) {
-        if (!cancelled) SaySolutionShowing(engine_->ShowSolutionFrom(job, *verdict));
+        if (!cancelled) SaySolutionShowing(engine_->Reveal().ShowSolutionFrom(job, *verdict));
       });
 }
 

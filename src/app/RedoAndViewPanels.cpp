@@ -68,7 +68,7 @@ void MainWindow::ConnectRedoAndViewPanels() {
 
 void MainWindow::ButtonRedoClick() {
   ClearJudgement();
-  engine_->Redo();
+  engine_->Play().Redo();
 }
 
 void MainWindow::ButtonPaletteClick() {

@@ -271,9 +271,9 @@ SessionRecovery::SessionRecovery(MainWindow& window, const QString& folder)
   // Each copy's outcome reaches the engine on the window's thread, in order.
   keeper_.SetWriteReport([this](bool written, const std::string& error) {
     QMetaObject::invokeMethod(
-        this, [this, written, error] { window_.engine().NoteRecoveryCopyWritten(written, error); }, Qt::QueuedConnection);
+        this, [this, written, error] { window_.engine().Recovery().NoteRecoveryCopyWritten(written, error); }, Qt::QueuedConnection);
   });
-  window_.engine().SetRecoveryKeeper(&keeper_);
+  window_.engine().Recovery().SetRecoveryKeeper(&keeper_);
   // After the window's own handler has loaded the built-in problem, and outside the resize event
   // that created the image: the question is a modal box.
   const auto offerSoon = [this] {
@@ -286,7 +286,7 @@ SessionRecovery::SessionRecovery(MainWindow& window, const QString& folder)
 }
 
 SessionRecovery::~SessionRecovery() {
-  window_.engine().SetRecoveryKeeper(nullptr);
+  window_.engine().Recovery().SetRecoveryKeeper(nullptr);
   // The last copy reaches the disk before the program goes; its outcome has nobody to tell.
   keeper_.WaitForWrites();
 }
@@ -398,7 +398,7 @@ void SessionRecovery::Restore(Offer& offer) {
   const auto loaded = [self, taken] {
     if (self) self->SettleOldCopy(*taken);
   };
-  if (!window_.engine().RestoreRecoveryCopy(copy, loaded)) return;
+  if (!window_.engine().Recovery().RestoreRecoveryCopy(copy, loaded)) return;
   window_.ChooseMenuItem(copy.Header.Kind == RecoveryKind::Problem ? 0 : 1);
 }
 

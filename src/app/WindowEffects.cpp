@@ -133,7 +133,7 @@ void WindowEffects::SetTimerEnabled(bool on) {
 // and answered what came before it, and none after the window has gone.
 void WindowEffects::RequestLoadStep() {
   MainWindow& window = window_;
-  system_.RunAfterPendingEvents(&window, [&window] { window.engine().StepLoad(); });
+  system_.RunAfterPendingEvents(&window, [&window] { window.engine().Files().StepLoad(); });
 }
 
 void WindowEffects::BeginDragPan() {

@@ -42,7 +42,7 @@ class Dialogue {
 
   // Bits 0..8 of the command buttons' enabled states (see Command).
   virtual void ShowCommands(uint16_t enabled) = 0;
-  // Whether redo is on offer (Engine::CanRedo); it is none of the nine commands. Ignored unless
+  // Whether redo is on offer (Playing::CanRedo); it is none of the nine commands. Ignored unless
   // the surroundings offer redo.
   virtual void ShowRedoAvailable(bool /*on*/) {}
   virtual void ShowTime(const std::string& caption) = 0;
@@ -50,7 +50,7 @@ class Dialogue {
   virtual void ShowTimeText(const UserText& caption) { ShowTime(SourceTextOf(caption)); }
   virtual void ShowCaptionText(const UserText& caption) { ShowCaption(SourceTextOf(caption)); }
   virtual void SetTimerEnabled(bool on) = 0;
-  // The load under way has another step: Engine::StepLoad is to run once, after the window has
+  // The load under way has another step: PuzzleFiles::StepLoad is to run once, after the window has
   // handled what is pending (so that the board shows and each replayed move appears), and never
   // from within this call.
   virtual void RequestLoadStep() = 0;
@@ -58,7 +58,7 @@ class Dialogue {
   // window handles its events but offers no command; the engine refuses them as well.
   virtual void ShowLoading(bool underWay) = 0;
 
-  // --- what the pointer and the keys ask of the board's view (Engine::HandlePointer, HandleKey) ---
+  // --- what the pointer and the keys ask of the board's view (InputReader.h) ---
   // A Ctrl press begins a drag pan: the view follows the pointer (from where it was pressed) until
   // EndDragPan; the window pans the view before it reads the point of each movement.
   virtual void BeginDragPan() = 0;
@@ -80,7 +80,7 @@ class Dialogue {
   // The cells a check or a hint frames on the board (Judging.h), none when cells is empty.
   virtual void ShowFramedCells(const std::vector<Cell>& cells) = 0;
   // The problem on show changed (a wall, a clue, a new board, a load of any kind), and the live
-  // check's analysis of it went (Judging::Settled): the window may start another. Raised once the
+  // check's analysis of it went (ScreenState::Settled): the window may start another. Raised once the
   // change is whole and no load is under way. Nothing by default.
   virtual void ShowProblemChanged() {}
 

@@ -1,6 +1,6 @@
 // A Dialogue that says nothing, for using the engine without a window: fuzzing, benchmarks,
 // tools. Questions are answered Yes, dialogs cancelled, the clock stands still, a load is run to
-// its end by the caller (Engine::FinishLoad). With board/Repaints.h's NoRepaints it is all the
+// its end by the caller (PuzzleFiles::FinishLoad). With board/Repaints.h's NoRepaints it is all the
 // surroundings such an engine needs:
 //
 //   NoRepaints repaints;

@@ -49,8 +49,8 @@ class LiveCheckTest : public FormTest {
   }
   // Sets cell (i, j)'s clue as the picker does (36: none).
   void SetClue(int i, int j, int item) {
-    e().BeginCluePick({i, j});
-    e().ChooseClue(item);
+    e().Edit().BeginCluePick({i, j});
+    e().Edit().ChooseClue(item);
   }
   QString StatusText() { return Label("LabelLiveCheck")->text(); }
   CellColour MarkAt(int i, int j) {

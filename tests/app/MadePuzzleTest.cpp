@@ -67,7 +67,7 @@ class MadePuzzleTest : public testing::FormTest {
     WaitForWork();
   }
   // The solution kept with the made problem: the verdict the hints and the reveal use.
-  const solve::Verdict* Kept() { return e().Judgement().KeptVerdictFor(ProblemTextOf(e().View().board)); }
+  const solve::Verdict* Kept() { return e().Judge().KeptVerdictFor(ProblemTextOf(e().View().board)); }
   int8_t SolutionAt(int i, int j) {
     return static_cast<int8_t>(Kept()->Solution[static_cast<size_t>((i - 1) * e().View().board.Cols + (j - 1))]);
   }
@@ -80,7 +80,7 @@ class MadePuzzleTest : public testing::FormTest {
   void SolveByMoves() {
     for (int i = 1; i <= e().View().board.Rows; ++i)
       for (int j = 1; j <= e().View().board.Cols; ++j)
-        e().ApplyMove(SolutionAt(i, j) == csGreen ? mvTowardGreen : mvTowardYellow, {i, j});
+        e().Play().ApplyMove(SolutionAt(i, j) == csGreen ? mvTowardGreen : mvTowardYellow, {i, j});
   }
   QString LastMessage() { return dialogs->Log.isEmpty() ? QString() : dialogs->Log.back(); }
 };
@@ -224,9 +224,9 @@ TEST_F(MadePuzzleTest, TheSolutionShownKeepsNoRecordAndOneUndoTakesItBack) {
   Button("ButtonStart")->click();
   // One cell right, one wrong.
   const int8_t first = SolutionAt(1, 1);
-  e().ApplyMove(first == csGreen ? mvTowardGreen : mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(first == csGreen ? mvTowardGreen : mvTowardYellow, {1, 1});
   Cell wrong{1, 3};
-  e().ApplyMove(SolutionAt(1, 3) == csGreen ? mvTowardYellow : mvTowardGreen, wrong);
+  e().Play().ApplyMove(SolutionAt(1, 3) == csGreen ? mvTowardYellow : mvTowardGreen, wrong);
   const int8_t wrongColour = StateAt(1, 3);
   const int movesBefore = e().View().history.MoveCount;
 

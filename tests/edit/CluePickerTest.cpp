@@ -25,8 +25,8 @@ TEST(ChooseClue, WritesTheClueRepaintsAndMarksTheProblemModified) {
   FakeEffects fx;
   testing::TempFolder folder;
   auto engine = std::make_unique<Engine>(fx, folder.Path().string());  // an empty 10 x 10 board
-  engine->BeginCluePick({2, 3});
-  engine->ChooseClue(10);
+  engine->Edit().BeginCluePick({2, 3});
+  engine->Edit().ChooseClue(10);
   EXPECT_EQ(engine->View().board.Cell(2, 3).Clue, 'A');
   EXPECT_EQ(fx.Log.front(), "DrawCell 3 5");
   EXPECT_TRUE(engine->View().Modified);
@@ -37,11 +37,11 @@ TEST(ChooseClue, WritesTheClueRepaintsAndMarksTheProblemModified) {
   saved->Modified = false;
   saved->EnabledCommands &= ~CommandBit(Command::Save);
   engine = std::make_unique<Engine>(fx, folder.Path().string(), StartPosition{std::move(saved), nullptr, engine->Interface()});
-  engine->ChooseClue(10);  // the same value again still counts as an edit
+  engine->Edit().ChooseClue(10);  // the same value again still counts as an edit
   EXPECT_TRUE(engine->View().Modified);
   EXPECT_TRUE(engine->View().IsCommandEnabled(Command::Save));
 
-  engine->ChooseClue(36);
+  engine->Edit().ChooseClue(36);
   EXPECT_EQ(engine->View().board.Cell(2, 3).Clue, ' ');
 }
 

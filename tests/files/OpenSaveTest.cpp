@@ -38,7 +38,7 @@ class OpenSaveTest : public ::testing::Test {
   }
   void Open(FileKind kind, const std::string& name) {
     fx.OpenChoices.push_back(folder.File(name));
-    engine->OpenPuzzle(kind);
+    engine->Files().OpenPuzzle(kind);
     testing::FinishLoading(*engine, fx);
   }
 };
@@ -60,17 +60,17 @@ TEST(SetPuzzleName, FromFileNames) {
   for (const Case& c : cases) {
     FakeEffects fx;
     auto engine = std::make_unique<Engine>(fx, folder.Path().string());
-    engine->SetPuzzleName(c.file);
+    engine->Files().SetPuzzleName(c.file);
     EXPECT_EQ(engine->View().PuzzleName, c.name) << c.file;
   }
 }
 
 TEST_F(OpenSaveTest, NamingShowsTheNameAndBestTimeInTheCaption) {
   WriteFile(RecordsFileName, RecordsText({RecordLine("Kabefuda010", 754, "2001/09/14")}));
-  engine->LoadRecords();
-  engine->SetPuzzleName("Kabefuda010_.txt");
+  engine->Records().LoadRecords();
+  engine->Files().SetPuzzleName("Kabefuda010_.txt");
   EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda010        12分34秒");
-  engine->SetPuzzleName("Kabefuda011.txt");
+  engine->Files().SetPuzzleName("Kabefuda011.txt");
   EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda011     60000分 0秒");
 }
 
@@ -138,19 +138,19 @@ TEST_F(OpenSaveTest, WhatIsNotAFileIsRefusedForWhatItIs) {
 }
 
 TEST_F(OpenSaveTest, CancelAtTheQuestionChangesNothing) {
-  ASSERT_TRUE(engine->StartGame());
+  ASSERT_TRUE(engine->Clock().StartGame());
   testing::MakeUnsaved(*engine);
   fx.Answers = {false};
-  engine->OpenPuzzle(FileKind::Problem);
+  engine->Files().OpenPuzzle(FileKind::Problem);
   EXPECT_FALSE(fx.Has("OpenDialog"));
   EXPECT_EQ(engine->View().Mode, ProgramMode::Playing);
   EXPECT_TRUE(engine->View().Modified);
 }
 
 TEST_F(OpenSaveTest, CancelledDialogStillSetsTheMode) {
-  engine->OpenPuzzle(FileKind::Problem);
+  engine->Files().OpenPuzzle(FileKind::Problem);
   EXPECT_EQ(engine->View().Mode, ProgramMode::Editing);
-  engine->OpenPuzzle(FileKind::Game);
+  engine->Files().OpenPuzzle(FileKind::Game);
   EXPECT_EQ(engine->View().Mode, ProgramMode::Idle);
   EXPECT_EQ(engine->View().PuzzleName, "");
 }
@@ -158,7 +158,7 @@ TEST_F(OpenSaveTest, CancelledDialogStillSetsTheMode) {
 TEST_F(OpenSaveTest, RefusedOrUnreadableFileChangesNothingAtAll) {
   WriteFile("Kabefuda001.txt", CrLfText(Example3x3()));
   Open(FileKind::Game, "Kabefuda001.txt");
-  engine->ContinueGame();
+  engine->Clock().ContinueGame();
   testing::MakeUnsaved(*engine);
   std::vector<std::string> damaged = Example3x3();
   damaged[4] = "|  1| |";
@@ -187,7 +187,7 @@ TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
   testing::MakeUnsaved(*engine);
 
   fx.SaveChoices = {folder.File("Kabefuda010_.txt")};
-  engine->SavePuzzle(FileKind::Game);
+  engine->Files().SavePuzzle(FileKind::Game);
   EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010_ 1"));
   EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010_.txt")), CrLfText(Example3x3()));
   EXPECT_EQ(engine->View().PuzzleName, "Kabefuda010");
@@ -195,7 +195,7 @@ TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
 
   testing::Reseat(engine, fx, [](InterfaceState& s) { s.SaveFilterIndex = 4; });
   fx.SaveChoices = {folder.File("KabefudaS020.txt")};
-  engine->SavePuzzle(FileKind::Problem);
+  engine->Files().SavePuzzle(FileKind::Problem);
   EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010 4"));
   EXPECT_EQ(engine->View().PuzzleName, "KabefudaS020");
   EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　KabefudaS020     60000分 0秒");
@@ -210,9 +210,9 @@ TEST_F(OpenSaveTest, FailedSaveKeepsTheOldFileTheNameAndModified) {
   fx.SaveChoices = {folder.File("Kabefuda010.txt"), "/nonexistent-folder/Kabefuda011.txt"};
   {
     testing::FileSizeLimit limit(16);
-    engine->SavePuzzle(FileKind::Problem);
+    engine->Files().SavePuzzle(FileKind::Problem);
   }
-  engine->SavePuzzle(FileKind::Problem);
+  engine->Files().SavePuzzle(FileKind::Problem);
   EXPECT_EQ(fx.Count("Error ファイルに書き込めません: " + folder.File("Kabefuda010.txt") + ": File too large"), 1);
   EXPECT_TRUE(fx.HasPrefix("Error ファイルに書き込めません: /nonexistent-folder/Kabefuda011.txt"));
   EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010.txt")), CrLfText(Example3x3()));
@@ -221,9 +221,9 @@ TEST_F(OpenSaveTest, FailedSaveKeepsTheOldFileTheNameAndModified) {
 }
 
 TEST_F(OpenSaveTest, CancelledSaveWritesNothing) {
-  engine->ChooseBoardSize(0);  // named Kabefuda
+  engine->Edit().ChooseBoardSize(0);  // named Kabefuda
   testing::MakeUnsaved(*engine);
-  engine->SavePuzzle(FileKind::Problem);
+  engine->Files().SavePuzzle(FileKind::Problem);
   EXPECT_TRUE(engine->View().Modified);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
@@ -243,13 +243,13 @@ TEST_F(OpenSaveTest, TheFolderOnShowFollowsEveryChosenFileAndTheDialogsOpenInIt)
     std::string folderAfter;
   };
   const Step steps[] = {
-      {"open cancelled", [&] { fx.OpenChoices = {std::nullopt}; engine->OpenPuzzle(FileKind::Game); }, start},
+      {"open cancelled", [&] { fx.OpenChoices = {std::nullopt}; engine->Files().OpenPuzzle(FileKind::Game); }, start},
       {"open", [&] { Open(FileKind::Game, "a/Kabefuda001.txt"); }, folder.File("a")},
-      {"save cancelled", [&] { fx.SaveChoices = {std::nullopt}; engine->SavePuzzle(FileKind::Game); }, folder.File("a")},
-      {"save", [&] { fx.SaveChoices = {folder.File("b/Kabefuda001_.txt")}; engine->SavePuzzle(FileKind::Game); },
+      {"save cancelled", [&] { fx.SaveChoices = {std::nullopt}; engine->Files().SavePuzzle(FileKind::Game); }, folder.File("a")},
+      {"save", [&] { fx.SaveChoices = {folder.File("b/Kabefuda001_.txt")}; engine->Files().SavePuzzle(FileKind::Game); },
        folder.File("b")},
       {"open refused", [&] { Open(FileKind::Problem, "c/Kabefuda002.txt"); }, folder.File("c")},
-      {"open without the dialog", [&] { engine->OpenPuzzleFile(FileKind::Game, folder.File("a/Kabefuda001.txt")); },
+      {"open without the dialog", [&] { engine->Files().OpenPuzzleFile(FileKind::Game, folder.File("a/Kabefuda001.txt")); },
        folder.File("a")},
   };
   std::string shownBefore = engine->Folder();
@@ -269,7 +269,7 @@ TEST_F(OpenSaveTest, TheFolderOnShowFollowsEveryChosenFileAndTheDialogsOpenInIt)
 }
 
 TEST_F(OpenSaveTest, BuiltInPuzzleIsNamedButLooksUpNoRecord) {
-  engine->LoadBuiltInPuzzle(Example3x3());
+  engine->Files().LoadBuiltInPuzzle(Example3x3());
   testing::FinishLoading(*engine, fx);
   EXPECT_EQ(engine->View().PuzzleName, "Kabefuda000");
   EXPECT_EQ(engine->View().history.MoveCount, 2);

@@ -128,7 +128,7 @@ TEST_P(LoaderRefuses, WithItsMessageAndLeavesEverythingAsItWas) {
   FakeEffects fx;
   auto engine = std::make_unique<Engine>(fx, folder.Path().string());
   ASSERT_TRUE(LoadLines(*engine, fx, Example3x3(), true));
-  engine->ContinueGame();
+  engine->Clock().ContinueGame();
   testing::MakeUnsaved(*engine);
   const auto before = std::make_unique<Board>(engine->View().board);
   const uint16_t commands = engine->View().EnabledCommands;

@@ -177,11 +177,11 @@ TEST(WritePuzzleFile, FailureShowsAnErrorAndKeepsModified) {
   Loaded t;
   ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, Example3x3()));
   testing::MakeUnsaved(*t.engine);
-  EXPECT_FALSE(t.engine->WritePuzzleFile("/nonexistent-folder/Kabefuda.txt", false));
+  EXPECT_FALSE(t.engine->Files().WritePuzzleFile("/nonexistent-folder/Kabefuda.txt", false));
   EXPECT_TRUE(t.engine->View().Modified);
   EXPECT_TRUE(t.fx.HasPrefix("Error "));
 
-  EXPECT_TRUE(t.engine->WritePuzzleFile(t.folder.File("Kabefuda.txt"), true));
+  EXPECT_TRUE(t.engine->Files().WritePuzzleFile(t.folder.File("Kabefuda.txt"), true));
   EXPECT_FALSE(t.engine->View().Modified);
   EXPECT_EQ(ReadFileBytes(t.folder.File("Kabefuda.txt")), CrLfText(Example3x3()));
 }

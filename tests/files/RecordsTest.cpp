@@ -35,24 +35,24 @@ class RecordsTest : public ::testing::Test {
     ASSERT_TRUE(WriteFileAtomically(folder.File(RecordsFileName), RecordsText(lines), error));
   }
   // The puzzle named name, its record looked up.
-  void Name(const std::string& name) { engine->SetPuzzleName(name); }
+  void Name(const std::string& name) { engine->Files().SetPuzzleName(name); }
   // Solved after seconds.
   void Solve(int32_t seconds) {
     testing::Reseat(engine, fx, [seconds](GameState& s) { s.clock.ElapsedSeconds = seconds; });
-    engine->UpdateRecord();
+    engine->Records().UpdateRecord();
   }
   std::vector<std::string> FileLines() { return SplitLines(ReadFileBytes(folder.File(RecordsFileName)).value_or("")); }
 };
 
 TEST_F(RecordsTest, OpeningFromAFolderWithoutRecordsCreatesAnEmptyFile) {
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   EXPECT_EQ(ReadFileBytes(folder.File(RecordsFileName)), "");
   EXPECT_EQ(engine->View().records.FilePath, folder.File(RecordsFileName));
 }
 
 TEST_F(RecordsTest, ALookedUpNameWithoutALineGetsOneAtItsSortedPlace) {
   WriteRecords({RecordLine("Kabefuda010", 754, "2001/09/14"), RecordLine("KabefudaG002", NoRecord)});
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda01");  // not the line of Kabefuda010: it goes before it
   EXPECT_EQ(engine->View().records.BestTime, NoRecord);
   EXPECT_EQ(engine->View().records.RecordLineIndex, 0);
@@ -71,7 +71,7 @@ TEST_F(RecordsTest, ARecordPastLine65535KeepsEveryOtherLine) {
     lines.push_back(RecordLine(name, 1000 + k % 500, "2001/09/14"));
   }
   WriteRecords(lines);
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("KabefudaZ");
   ASSERT_EQ(engine->View().records.RecordLineIndex, 100000u);
   Solve(99);
@@ -88,7 +88,7 @@ TEST_F(RecordsTest, ARecordPastLine65535KeepsEveryOtherLine) {
 
 TEST_F(RecordsTest, AKnownNameReadsItsTime) {
   WriteRecords({RecordLine("Kabefuda010", 754, "2001/09/14"), "KabefudaG002           3600000"});
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   EXPECT_EQ(engine->View().records.BestTime, 754);
   EXPECT_EQ(engine->View().records.RecordLineIndex, 0);
@@ -98,7 +98,7 @@ TEST_F(RecordsTest, AKnownNameReadsItsTime) {
 }
 
 TEST_F(RecordsTest, EqualTimeIsNoRecordAndOneSecondFasterIs) {
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   testing::Reseat(engine, fx, [](GameState& s) { s.records.BestTime = 100; });
   Solve(100);
@@ -117,7 +117,7 @@ TEST_F(RecordsTest, EqualTimeIsNoRecordAndOneSecondFasterIs) {
 
 TEST_F(RecordsTest, LongNamesAreFoundAgain) {
   const std::string name40(40, 'K');
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name(name40);
   Solve(500);
   Name(name40);
@@ -131,7 +131,7 @@ TEST_F(RecordsTest, LongNamesAreFoundAgain) {
 
 TEST_F(RecordsTest, ATimeThatIsNotANumberIsNoRecordAndTheLineIsReplacedByTheNextRecord) {
   WriteRecords({"Kabefuda010          12ab34", "Kabefuda011                 oops"});
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda011");
   EXPECT_EQ(engine->View().records.BestTime, NoRecord);
   Name("Kabefuda010");
@@ -164,7 +164,7 @@ TEST_F(RecordsTest, ANameWithAControlCharacterSetsNoRecordAndChangesNothing) {
     const std::string before = ReadFileBytes(folder.File(RecordsFileName)).value_or("");
     fx.Log.clear();
     testing::Reseat(engine, fx, [](GameState& s) { s.records = RecordBook{}; });
-    engine->LoadRecords();
+    engine->Records().LoadRecords();
     Name(name);
     EXPECT_EQ(engine->View().records.BestTime, NoRecord);
     EXPECT_EQ(engine->View().records.MemoRecord, lines) << "no line made for it";
@@ -188,7 +188,7 @@ TEST_F(RecordsTest, TheDateIsTheSystemsShortDateInTheLocalesForm) {
     SCOPED_TRACE(date);
     WriteRecords({});
     testing::Reseat(engine, fx, [](GameState& s) { s.records = RecordBook{}; });
-    engine->LoadRecords();
+    engine->Records().LoadRecords();
     fx.DateText = date;
     Name("Kabefuda010");
     Solve(754);
@@ -200,7 +200,7 @@ TEST_F(RecordsTest, TheDateIsTheSystemsShortDateInTheLocalesForm) {
 }
 
 TEST_F(RecordsTest, UnwritableRecordsFileKeepsTheNewTimeAndWritesNoAnswer) {
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   testing::Reseat(engine, fx, [](GameState& s) { s.records.FilePath = "/nonexistent-folder/RecKabefuda.txt"; });
   Solve(42);
@@ -211,7 +211,7 @@ TEST_F(RecordsTest, UnwritableRecordsFileKeepsTheNewTimeAndWritesNoAnswer) {
 }
 
 TEST_F(RecordsTest, UnwritableAnswerFileComesAfterTheRecordsAreSaved) {
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   // The folder of the file on show is one that has since been removed: nothing can be created in
   // it, not even by root.
@@ -232,20 +232,20 @@ class RecordsElsewhereTest : public RecordsTest {
   TempFolder data;
   std::string place = data.File("records/" + RecordsPlaceNameOf(folder.Path().string()));
 
-  void SetUp() override { engine->SetUserDataFolder(data.Path().string()); }
+  void SetUp() override { engine->Records().SetUserDataFolder(data.Path().string()); }
   void TearDown() override { ::chmod(folder.Path().c_str(), 0755); }
   void MakeReadOnly() { ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0); }
   // Solved after seconds, by an engine that knows the data folder.
   void SolveHere(int32_t seconds) {
     testing::Reseat(engine, fx, [seconds](GameState& s) { s.clock.ElapsedSeconds = seconds; });
-    engine->SetUserDataFolder(data.Path().string());
-    engine->UpdateRecord();
+    engine->Records().SetUserDataFolder(data.Path().string());
+    engine->Records().UpdateRecord();
   }
   std::vector<std::string> PlaceLines() { return SplitLines(ReadFileBytes(place + "/" + RecordsFileName).value_or("(none)")); }
 };
 
 TEST_F(RecordsElsewhereTest, AWritableFolderKeepsItsRecordsBesideThePuzzles) {
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   SolveHere(42);
   EXPECT_EQ(FileLines(), std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
@@ -255,7 +255,7 @@ TEST_F(RecordsElsewhereTest, AWritableFolderKeepsItsRecordsBesideThePuzzles) {
 
 TEST_F(RecordsElsewhereTest, AReadOnlyFolderSendsRecordAndAnswerToItsPlaceAndReadsThemBack) {
   MakeReadOnly();
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   EXPECT_FALSE(FileExists(folder.File(RecordsFileName))) << "no file beside the puzzles";
   EXPECT_FALSE(std::filesystem::exists(place)) << "nothing made before a record";
   EXPECT_EQ(engine->View().records.FilePath, place + "/" + RecordsFileName);
@@ -268,16 +268,16 @@ TEST_F(RecordsElsewhereTest, AReadOnlyFolderSendsRecordAndAnswerToItsPlaceAndRea
 
   // The next run reads the record from the place.
   auto next = std::make_unique<Engine>(fx, folder.Path().string());
-  next->SetUserDataFolder(data.Path().string());
-  next->LoadRecords();
-  next->SetPuzzleName("Kabefuda010");
+  next->Records().SetUserDataFolder(data.Path().string());
+  next->Records().LoadRecords();
+  next->Files().SetPuzzleName("Kabefuda010");
   EXPECT_EQ(next->View().records.BestTime, 42);
 }
 
 TEST_F(RecordsElsewhereTest, ARecordsFileInTheReadOnlyFolderStandsUntilThePlaceHasItsOwn) {
   WriteRecords({RecordLine("Kabefuda001", 500, "2001/09/14"), RecordLine("Kabefuda010", 300, "2001/09/14")});
   MakeReadOnly();
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   EXPECT_EQ(engine->View().records.BestTime, 300);
   SolveHere(299);
@@ -285,14 +285,14 @@ TEST_F(RecordsElsewhereTest, ARecordsFileInTheReadOnlyFolderStandsUntilThePlaceH
                                                     RecordLine("Kabefuda010", 299, "2026/12/15")}));
   EXPECT_EQ(FileLines()[1], RecordLine("Kabefuda010", 300, "2001/09/14")) << "the folder's own file is untouched";
   // From now on the place's file is the one read.
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   EXPECT_EQ(engine->View().records.BestTime, 299);
 }
 
 TEST_F(RecordsElsewhereTest, ANameThatSetsNoRecordStillWritesItsAnswerToThePlace) {
   MakeReadOnly();
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda\t010");
   SolveHere(5);
   EXPECT_TRUE(fx.Has("Error 名前に制御文字があるので記録しません: Kabefuda\t010"));

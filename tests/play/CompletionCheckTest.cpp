@@ -20,7 +20,7 @@ using CompletionCheck = PlayTest;
 TEST_F(CompletionCheck, BoardWithWhiteCellsIsNotLookedAt) {
   Build({"AAA", "AAA"});
   Paint({"yyy", "y.."});
-  e().ApplyMove(mvTowardYellow, {2, 2});
+  e().Play().ApplyMove(mvTowardYellow, {2, 2});
   EXPECT_EQ(Cells(), (Picture{"yyy", "yy."}));
   EXPECT_EQ(e().Screen().queue.QueueLength, 0);
   EXPECT_FALSE(fx.HasPrefix("Message"));
@@ -29,7 +29,7 @@ TEST_F(CompletionCheck, BoardWithWhiteCellsIsNotLookedAt) {
 TEST_F(CompletionCheck, UnsolvedBoardKeepsTheReachedAreaMarkedUntilTheNextClear) {
   Build({"AAA", "AAA", "AAA"});
   Paint({".yy", "yyg", "ygy"});  // (3, 3) is cut off by the two greens
-  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
 
   EXPECT_EQ(Cells(), (Picture{"YYY", "YYg", "Ygy"}));
   EXPECT_EQ(e().Screen().queue.ReachedCount, 6);
@@ -42,7 +42,7 @@ TEST_F(CompletionCheck, UnsolvedBoardKeepsTheReachedAreaMarkedUntilTheNextClear)
   EXPECT_EQ(std::vector<std::string>(fx.Log.end() - flood.size(), fx.Log.end()), flood);
 
   fx.Log.clear();
-  e().ClearMarks();
+  e().Play().ClearMarks();
   EXPECT_EQ(Cells(), (Picture{"yyy", "yyg", "ygy"}));
   EXPECT_EQ(fx.Log.size(), 6u);
   EXPECT_TRUE(BoardKeepsRules(e().View().board));
@@ -55,7 +55,7 @@ TEST_F(CompletionCheck, SolvedBoardStopsTheClockThenCongratulatesThenSetsTheComm
   Position().records.BestTime = 50;
   Position().clock.ElapsedSeconds = 50;
 
-  e().ApplyMove(mvTowardYellow, {1, 2});  // the flood starts at (1, 2): (1, 1) is green
+  e().Play().ApplyMove(mvTowardYellow, {1, 2});  // the flood starts at (1, 2): (1, 1) is green
 
   EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
   EXPECT_EQ(e().Screen().queue.QueueLength, 0);
@@ -72,7 +72,7 @@ TEST_F(CompletionCheck, SolvedBoardStopsTheClockThenCongratulatesThenSetsTheComm
 TEST_F(CompletionCheck, SolvedBoardIsFloodedBreadthFirstAndRestoredLastFirst) {
   Build({"AAA", "AAA"});
   Paint({"gyg", "yy."});
-  e().ApplyMove(mvTowardYellow, {2, 3});
+  e().Play().ApplyMove(mvTowardYellow, {2, 3});
 
   const int move = fx.IndexOf(Drawn(2, 3)), timer = fx.IndexOf("Timer off");
   ASSERT_GE(move, 0);
@@ -87,7 +87,7 @@ TEST_F(CompletionCheck, SolvedBoardIsFloodedBreadthFirstAndRestoredLastFirst) {
 TEST_F(CompletionCheck, OneColumnBoardWithGreenTopCellIsSolved) {
   Build({"A", "A", "A"});
   Paint({"g", "y", "."});
-  e().ApplyMove(mvTowardYellow, {3, 1});
+  e().Play().ApplyMove(mvTowardYellow, {3, 1});
   EXPECT_TRUE(fx.Has(Congratulation));
   EXPECT_EQ(Cells(), (Picture{"g", "y", "y"}));
   EXPECT_EQ(e().View().board.Grid(1, 3).State, esOutside);
@@ -95,7 +95,7 @@ TEST_F(CompletionCheck, OneColumnBoardWithGreenTopCellIsSolved) {
 
 TEST_F(CompletionCheck, BoardWithoutYellowCellsIsConnected) {
   Build({"A"}, {{'A', 1}});
-  e().ApplyMove(mvTowardGreen, {1, 1});
+  e().Play().ApplyMove(mvTowardGreen, {1, 1});
   EXPECT_TRUE(fx.Has(Congratulation));
 }
 
@@ -116,7 +116,7 @@ class CompletionRecord : public PlayTest {
 
 TEST_F(CompletionRecord, EqualTimeIsNoRecord) {
   Position().clock.ElapsedSeconds = 100;
-  e().ApplyMove(mvTowardYellow, {1, 2});
+  e().Play().ApplyMove(mvTowardYellow, {1, 2});
   ASSERT_TRUE(fx.Has(Congratulation));
   EXPECT_EQ(e().View().records.BestTime, 100);
   EXPECT_FALSE(fs::exists(folder.Path() / "Kabefuda001_Kotae.txt"));
@@ -124,7 +124,7 @@ TEST_F(CompletionRecord, EqualTimeIsNoRecord) {
 
 TEST_F(CompletionRecord, OneSecondFasterIsRecordedAfterTheCongratulation) {
   Position().clock.ElapsedSeconds = 99;
-  e().ApplyMove(mvTowardYellow, {1, 2});
+  e().Play().ApplyMove(mvTowardYellow, {1, 2});
   ASSERT_TRUE(fx.Has(Congratulation));
   EXPECT_EQ(e().View().records.BestTime, 99);
   EXPECT_TRUE(fs::exists(folder.Path() / "Kabefuda001_Kotae.txt"));
@@ -148,7 +148,7 @@ TEST_F(MarkQueue, PushMarksAndPaintsAndPopReadsInOrder) {
   EXPECT_EQ(first.Col, 1);
   EXPECT_EQ(second.Col, 3);
   EXPECT_EQ(queue.QueueLength, 2);  // popping keeps the list of marked cells
-  e().ClearMarks();
+  e().Play().ClearMarks();
   EXPECT_EQ(Cells(), (Picture{"yg"}));
   EXPECT_EQ(e().Screen().queue.QueueLength, 0);
 }
@@ -156,11 +156,11 @@ TEST_F(MarkQueue, PushMarksAndPaintsAndPopReadsInOrder) {
 TEST_F(MarkQueue, CellsMadeWhiteByANewStartStayWhite) {
   Build({"AAA", "AAA"});
   Paint({".g.", "g.y"});
-  e().TraceGreenChain({1, 2});
+  e().Play().TraceGreenChain({1, 2});
   ASSERT_EQ(e().Screen().queue.QueueLength, 2);
-  ASSERT_TRUE(e().StartGame());
+  ASSERT_TRUE(e().Clock().StartGame());
 
-  e().ApplyMove(mvTowardYellow, {2, 3});  // its ClearMarks meets the two listed cells, now white
+  e().Play().ApplyMove(mvTowardYellow, {2, 3});  // its ClearMarks meets the two listed cells, now white
 
   EXPECT_EQ(Cells(), (Picture{"...", "..y"}));
   EXPECT_TRUE(BoardKeepsRules(e().View().board));
@@ -181,7 +181,7 @@ TEST_F(MarkQueue, PositionsOutsideTheCurrentBoardAreLeftAlone) {
   queue.Entries[++queue.QueueLength] = {7, 1};
   fx.Log.clear();
 
-  e().ClearMarks();
+  e().Play().ClearMarks();
 
   EXPECT_EQ(e().View().board.Grid(9, 7).State, csYellowReached);
   EXPECT_EQ(e().View().board.Grid(9, 9).State, csChainFree);

@@ -72,7 +72,7 @@ TEST_P(PlaySoak, RandomMovesAndUndosKeepTheRules) {
     const size_t messages = fx.Log.size();
     if (action < 25) {
       const uint16_t count = e().View().history.MoveCount;
-      e().Undo();
+      e().Play().Undo();
       if (count > 0) {
         ASSERT_EQ(e().View().history.MoveCount, count - 1) << "step " << step;
         ASSERT_EQ(Colours(e().View().board), before.back()) << "step " << step;
@@ -81,15 +81,15 @@ TEST_P(PlaySoak, RandomMovesAndUndosKeepTheRules) {
       }
     } else if (action < 30) {
       const int i = pickRow(rng), j = pickCol(rng);
-      e().TraceGreenChain({i, j});
+      e().Play().TraceGreenChain({i, j});
       ASSERT_EQ(Colours(e().View().board), board) << "step " << step;
     } else if (action < 33) {
-      e().ClearMarks();
+      e().Play().ClearMarks();
       ASSERT_EQ(e().Screen().queue.QueueLength, 0);
     } else {
       const uint8_t kind = action < 98 ? static_cast<uint8_t>(action % 2) : 2;
       const uint16_t count = e().View().history.MoveCount;
-      e().ApplyMove(kind, {pickRow(rng), pickCol(rng)});
+      e().Play().ApplyMove(kind, {pickRow(rng), pickCol(rng)});
       if (e().View().history.MoveCount != count) {
         ASSERT_EQ(e().View().history.MoveCount, count + 1) << "step " << step;
         before.push_back(board);

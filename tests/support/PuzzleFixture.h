@@ -56,13 +56,13 @@ inline void FinishLoading(Engine& engine, FakeEffects& fx) {
   while (fx.LoadStepsAsked > 0) {
     --fx.LoadStepsAsked;
     fx.HandleEvents();
-    engine.StepLoad();
+    engine.Files().StepLoad();
   }
 }
 
 // Loads lines into the engine as the open command would, without a dialog, to the load's end.
 inline bool LoadLines(Engine& engine, FakeEffects& fx, const std::vector<std::string>& lines, bool readMoves = true) {
-  if (!engine.LoadPuzzleText(lines, readMoves)) return false;
+  if (!engine.Files().LoadPuzzleText(lines, readMoves)) return false;
   FinishLoading(engine, fx);
   return true;
 }
@@ -89,7 +89,7 @@ inline void Reseat(std::unique_ptr<Engine>& engine, Effects& effects, const std:
 }
 
 // Leaves unsaved work, as the release that ends an edge drag does wherever it ends.
-inline void MakeUnsaved(Engine& engine) { engine.EndEdgeDrag(); }
+inline void MakeUnsaved(Engine& engine) { engine.Edit().EndEdgeDrag(); }
 
 // The 3 x 3 example: three rooms, clue 1 each, and a saved game of two moves after 75 seconds.
 inline const std::vector<std::string>& Example3x3() {
