@@ -201,7 +201,7 @@ const std::vector<std::string>& LongGameLines() {
   static const std::vector<std::string> lines = [] {
     CountedRepaints repaints;
     SilentDialogue dialogue;
-    auto engine = std::make_unique<Engine>(repaints, dialogue, RunFolder());
+    auto engine = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, RunFolder());
     if (!engine->Files().LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
     engine->Files().FinishLoad();
     const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;

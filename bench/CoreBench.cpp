@@ -43,7 +43,7 @@ void BuildRooms_Board126_EveryWall(benchmark::State& state) { RunBuildRooms(stat
 void RunRulesLoad(benchmark::State& state, const std::vector<std::string>& lines, bool readMoves) {
   CountedRepaints repaints;
   SilentDialogue dialogue;
-  auto engine = std::make_unique<Engine>(repaints, dialogue, RunFolder());
+  auto engine = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, RunFolder());
   for (auto _ : state) {
     if (!engine->Files().LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
     engine->Files().FinishLoad();

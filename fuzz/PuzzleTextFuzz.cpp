@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static SilentDialogue dialogue;
   // A program of its own: its engines start in the folder it was started in.
   static const std::string folder = CurrentFolder();
-  static auto engine = std::make_unique<Engine>(repaints, dialogue, folder);
-  static auto again = std::make_unique<Engine>(repaints, dialogue, folder);
+  static auto engine = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, folder);
+  static auto again = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, folder);
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (!engine->Files().LoadPuzzleText(SplitLines(bytes), true)) return 0;

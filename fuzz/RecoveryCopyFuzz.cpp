@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MemoryKeeper keeper;
   static auto engine = [] {
     // A program of its own: its engine starts in the folder it was started in.
-    auto made = std::make_unique<Engine>(repaints, dialogue, CurrentFolder());
+    auto made = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, CurrentFolder());
     made->Recovery().SetRecoveryKeeper(&keeper);
     return made;
   }();

@@ -66,23 +66,20 @@ void WindowEffects::DrawGrid() { window_.boardPanel_->DrawGrid(); }
 void WindowEffects::DrawBoard() { window_.boardPanel_->DrawBoard(); }
 void WindowEffects::FitView() { window_.boardPanel_->FitView(); }
 
-void WindowEffects::Beep() { system_.Beep(); }
-void WindowEffects::ShowRefusedMove(Cell cell, MoveRefusal why) {
-  window_.boardPanel_->ShowRefusal(QPoint(cell.Col, cell.Row), RefusalNotice(cell, why));
+void WindowEffects::Report(const Outcome& outcome) {
+  if (outcome.Kind == OutcomeKind::Refused) {
+    system_.Beep();
+    if (outcome.At)
+      window_.boardPanel_->ShowRefusal(QPoint(outcome.At->Col, outcome.At->Row), RefusalNotice(*outcome.At, outcome.Why));
+  }
+  // The core's texts, shown in the language of the window.
+  if (outcome.Box == OutcomeBox::Message) dialogs_.ShowMessage(&window_, TranslatedCoreText(outcome.Text));
+  if (outcome.Box == OutcomeBox::Error) dialogs_.ShowError(&window_, TranslatedCoreText(outcome.Text));
 }
-// Whole texts are the core's source texts, shown in the language of the window.
-void WindowEffects::ShowMessage(const std::string& text) { dialogs_.ShowMessage(&window_, TranslatedCoreText(text)); }
-bool WindowEffects::AskYesCancel(const std::string& text) {
-  return dialogs_.AskYesCancel(&window_, TranslatedCoreText(text));
+
+bool WindowEffects::Ask(const UserText& question) {
+  return dialogs_.AskYesCancel(&window_, TranslatedCoreText(question));
 }
-void WindowEffects::ShowError(const std::string& text) { dialogs_.ShowError(&window_, TranslatedCoreText(text)); }
-void WindowEffects::ShowMessageText(const UserText& text) {
-  dialogs_.ShowMessage(&window_, TranslatedCoreText(text));
-}
-bool WindowEffects::AskYesCancelText(const UserText& text) {
-  return dialogs_.AskYesCancel(&window_, TranslatedCoreText(text));
-}
-void WindowEffects::ShowErrorText(const UserText& text) { dialogs_.ShowError(&window_, TranslatedCoreText(text)); }
 
 void WindowEffects::ShowCommands(uint16_t enabled) {
   commands_ = enabled;
@@ -116,10 +113,8 @@ void WindowEffects::ShowLoading(bool underWay) {
   if (underWay && window_.liveCheck_) window_.liveCheck_->FollowProblemChange();
 }
 
-void WindowEffects::ShowTime(const std::string& caption) { window_.ShowPlayTime(FromUtf8Bytes(caption)); }
-void WindowEffects::ShowCaption(const std::string& caption) { window_.setWindowTitle(FromUtf8Bytes(caption)); }
-void WindowEffects::ShowTimeText(const UserText& caption) { window_.ShowPlayTime(TranslatedCoreText(caption)); }
-void WindowEffects::ShowCaptionText(const UserText& caption) { window_.setWindowTitle(TranslatedCoreText(caption)); }
+void WindowEffects::ShowTime(const UserText& caption) { window_.ShowPlayTime(TranslatedCoreText(caption)); }
+void WindowEffects::ShowCaption(const UserText& caption) { window_.setWindowTitle(TranslatedCoreText(caption)); }
 
 void WindowEffects::SetTimerEnabled(bool on) {
   if (on) {

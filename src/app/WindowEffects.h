@@ -28,23 +28,23 @@ class WindowEffects : public Effects {
   void FitView() override;
 
   // Dialogue
-  void Beep() override;
-  void ShowRefusedMove(Cell cell, MoveRefusal why) override;
-  void ShowMessage(const std::string& text) override;
-  bool AskYesCancel(const std::string& text) override;
-  void ShowError(const std::string& text) override;
-  void ShowMessageText(const UserText& text) override;
-  bool AskYesCancelText(const UserText& text) override;
-  void ShowErrorText(const UserText& text) override;
+  void Report(const Outcome& outcome) override;
+  bool Ask(const UserText& question) override;
   void ShowCommands(uint16_t enabled) override;
   void ShowRedoAvailable(bool on) override;
-  void ShowTime(const std::string& caption) override;
-  void ShowCaption(const std::string& caption) override;
-  void ShowTimeText(const UserText& caption) override;
-  void ShowCaptionText(const UserText& caption) override;
+  void ShowTime(const UserText& caption) override;
+  void ShowCaption(const UserText& caption) override;
   void SetTimerEnabled(bool on) override;
   void RequestLoadStep() override;
   void ShowLoading(bool underWay) override;
+  void ShowProblemChanged() override;
+  std::optional<std::string> ChooseFileToOpen(const std::string& folder) override;
+  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex,
+                                              const std::string& folder) override;
+  double Now() override;
+  std::string ShortDateText() override;
+
+  // BoardView
   void BeginDragPan() override;
   void EndDragPan() override;
   void PanByCells(int cols, int rows) override;
@@ -54,12 +54,6 @@ class WindowEffects : public Effects {
   void OfferCluePickerAtCursor(Cell cell) override;
   void ShowCursor(std::optional<Cell> cell) override;
   void ShowFramedCells(const std::vector<Cell>& cells) override;
-  void ShowProblemChanged() override;
-  std::optional<std::string> ChooseFileToOpen(const std::string& folder) override;
-  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex,
-                                              const std::string& folder) override;
-  double Now() override;
-  std::string ShortDateText() override;
 
  private:
   // The command buttons as the engine last set them, all off while a text loads.

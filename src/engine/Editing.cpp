@@ -45,7 +45,7 @@ void Editing::RunChooseClue(int itemIndex) {
   engine_.Judge().NoteProblemChanged();
 }
 
-bool Editing::RunBeginNewPuzzle() { return !game_.Modified || dialogue_.AskYesCancel(MsgNewWithoutSaving); }
+bool Editing::RunBeginNewPuzzle() { return !game_.Modified || dialogue_.Ask({MsgNewWithoutSaving, {}}); }
 
 void Editing::RunChooseBoardSize(int sizeIndex) {
   if (sizeIndex < 0 || sizeIndex >= BoardSizeCount) return;

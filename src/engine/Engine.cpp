@@ -12,7 +12,7 @@ constexpr const char* MsgQuit = KABEFUDA_TRANSLATE_NOOP("Core", "終了してい
 }  // namespace
 
 Engine::Engine(const Surroundings& around, std::string folder, StartPosition start)
-    : session_(around, std::move(folder), std::move(start)),
+    : session_(around, around.Records ? *around.Records : ownStore_, std::move(folder), std::move(start)),
       edit_(*this, session_),
       play_(*this, session_),
       clock_(*this, session_),
@@ -26,7 +26,7 @@ Engine::Engine(const Surroundings& around, std::string folder, StartPosition sta
 Engine::~Engine() = default;
 
 bool Engine::ConfirmQuit() {
-  if (session_.Game().Modified && !session_.Window().AskYesCancel(MsgQuit)) return false;
+  if (session_.Game().Modified && !session_.Window().Ask({MsgQuit, {}})) return false;
   // The program closes: a replay under way has nothing left to show.
   files_.StopReplay();
   // Whatever was unsaved has been given up.

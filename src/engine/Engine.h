@@ -30,11 +30,13 @@
 
 #include "engine/Commands.h"
 #include "engine/Editing.h"
+#include "engine/FolderRecordsStore.h"
 #include "engine/Effects.h"
 #include "engine/GameClock.h"
 #include "engine/GameState.h"
 #include "engine/InputReader.h"
 #include "engine/InterfaceState.h"
+#include "engine/Outcome.h"
 #include "engine/Judging.h"
 #include "engine/Playing.h"
 #include "engine/PuzzleFiles.h"
@@ -54,10 +56,8 @@ class Engine {
   // first board unless a test or a benchmark gives a position of its own. Precondition: start is a
   // state the rules could hold.
   Engine(const Surroundings& around, std::string folder, StartPosition start = {});
-  Engine(Repaints& repaints, Dialogue& dialogue, std::string folder, StartPosition start = {})
-      : Engine(Surroundings{repaints, dialogue}, std::move(folder), std::move(start)) {}
   Engine(Effects& effects, std::string folder, StartPosition start = {})
-      : Engine(effects, effects, std::move(folder), std::move(start)) {}
+      : Engine(Surroundings{effects, effects, effects}, std::move(folder), std::move(start)) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();
@@ -94,6 +94,7 @@ class Engine {
   bool ConfirmQuit();
 
  private:
+  FolderRecordsStore ownStore_;
   Session session_;
   Editing edit_;
   Playing play_;

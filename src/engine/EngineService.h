@@ -19,7 +19,8 @@ class EngineService {
         ui_(session.Interface()),
         screen_(session.Screen()),
         repaints_(session.Painter()),
-        dialogue_(session.Window()) {}
+        dialogue_(session.Window()),
+        view_(session.Viewer()) {}
   EngineService(const EngineService&) = delete;
   EngineService& operator=(const EngineService&) = delete;
 
@@ -30,6 +31,7 @@ class EngineService {
   ScreenState& screen_;
   Repaints& repaints_;
   Dialogue& dialogue_;
+  BoardView& view_;
 };
 
 }  // namespace kabefuda

@@ -14,7 +14,13 @@ constexpr const char* StartOverQuestion = KABEFUDA_TRANSLATE_NOOP("Core", "ä¿å­
 
 GameClock::GameClock(Engine& engine, Session& session) : EngineService(engine, session) {}
 
-void GameClock::ShowPlayTime(int32_t seconds) { dialogue_.ShowTimeText(PlayTimeText(seconds)); }
+void GameClock::ShowPlayTime(int32_t seconds) { dialogue_.ShowTime(PlayTimeText(seconds)); }
+
+Outcome GameClock::Told(OutcomeKind kind) {
+  const Outcome outcome = Outcome::Of(kind);
+  dialogue_.Report(outcome);
+  return outcome;
+}
 
 void GameClock::SetTimerEnabled(bool on) {
   game_.clock.TimerEnabled = on;
@@ -22,8 +28,8 @@ void GameClock::SetTimerEnabled(bool on) {
   engine_.Play().ShowRedoState();
 }
 
-bool GameClock::RunStartGame() {
-  if (game_.Modified && !dialogue_.AskYesCancel(StartOverQuestion)) return false;
+Outcome GameClock::RunStartGame() {
+  if (game_.Modified && !dialogue_.Ask({StartOverQuestion, {}})) return {};
   game_.board.ResetPlay();
   repaints_.DrawBoard();
   engine_.Play().ForgetMoves();
@@ -36,24 +42,26 @@ bool GameClock::RunStartGame() {
   SetTimerEnabled(true);
   session_.SetCommandState(MaskRunning);
   engine_.Recovery().NoteRecoveryCheckpoint();
-  return true;
+  return Told(OutcomeKind::ClockStarted);
 }
 
-void GameClock::RunPauseGame() {
+Outcome GameClock::RunPauseGame() {
   game_.Mode = ProgramMode::Idle;
   SetTimerEnabled(false);
   // The fraction since the last tick is dropped: the pause banks what the display shows.
   game_.clock.BankedSeconds = game_.clock.ElapsedSeconds;
   session_.SetCommandState(MaskPaused);
   engine_.Recovery().NoteRecoveryCheckpoint();
+  return Told(OutcomeKind::Paused);
 }
 
-void GameClock::RunContinueGame() {
+Outcome GameClock::RunContinueGame() {
   game_.Mode = ProgramMode::Playing;
   game_.clock.StartTime = dialogue_.Now();
   SetTimerEnabled(true);
   session_.SetCommandState(MaskRunning);
   session_.SetCommandEnabled(Command::Undo, game_.history.MoveCount > 0);
+  return Told(OutcomeKind::Continued);
 }
 
 void GameClock::TickClock() {

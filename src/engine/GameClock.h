@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/EngineService.h"
+#include "engine/Outcome.h"
 #include "engine/Session.h"
 
 namespace kabefuda {
@@ -14,12 +15,13 @@ class GameClock : private EngineService {
  public:
   GameClock(Engine& engine, Session& session);
 
-  // --- commands, through the gate ---
-  // A new run from zero seconds on the board as drawn; false when the question about unsaved
-  // work was cancelled.
-  bool StartGame() { return session_.Obey(*this, &GameClock::RunStartGame); }
-  void PauseGame() { session_.Obey(*this, &GameClock::RunPauseGame); }
-  void ContinueGame() { session_.Obey(*this, &GameClock::RunContinueGame); }
+  // --- commands, through the gate; each returns what became of it, as it reports it ---
+  // A new run from zero seconds on the board as drawn: ClockStarted, or None when the question
+  // about unsaved work was cancelled.
+  Outcome StartGame() { return session_.Obey(*this, &GameClock::RunStartGame); }
+  // Paused; Continued.
+  Outcome PauseGame() { return session_.Obey(*this, &GameClock::RunPauseGame); }
+  Outcome ContinueGame() { return session_.Obey(*this, &GameClock::RunContinueGame); }
 
   // The timer's tick: the clock read and shown.
   void TickClock();
@@ -30,9 +32,11 @@ class GameClock : private EngineService {
   void SetTimerEnabled(bool on);
 
  private:
-  bool RunStartGame();
-  void RunPauseGame();
-  void RunContinueGame();
+  Outcome RunStartGame();
+  Outcome RunPauseGame();
+  Outcome RunContinueGame();
+  // Reports an outcome of kind and returns it.
+  Outcome Told(OutcomeKind kind);
 };
 
 }  // namespace kabefuda

@@ -60,7 +60,7 @@ void InputReader::ReadPress(const PointerEvent& event) {
   HideCursor();
   if (event.Held.Ctrl) {
     ui_.PointerPanning = true;
-    dialogue_.BeginDragPan();
+    view_.BeginDragPan();
     return;
   }
   engine_.Judge().ClearFrames();
@@ -82,13 +82,13 @@ void InputReader::ReadMovement(const PointerEvent& event) {
   engine_.Play().ClearMarks();
   const std::optional<Cell> cell = CellAtPoint(game_.board, event.At);
   if (cell && IsGreen(*cell)) engine_.Play().TraceGreenChain(*cell);
-  dialogue_.ShowCellPosition(cell);
+  view_.ShowCellPosition(cell);
 }
 
 void InputReader::ReadRelease(const PointerEvent& event) {
   if (ui_.PointerPanning) {
     ui_.PointerPanning = false;
-    dialogue_.EndDragPan();
+    view_.EndDragPan();
     return;
   }
   if (game_.Mode != ProgramMode::Editing) return;
@@ -96,7 +96,7 @@ void InputReader::ReadRelease(const PointerEvent& event) {
   if (event.Button != PointerButton::Right) return;
   if (const std::optional<Cell> cell = CellAtPoint(game_.board, event.At)) {
     engine_.Edit().BeginCluePick(*cell);
-    dialogue_.OfferCluePicker(*cell);
+    view_.OfferCluePicker(*cell);
   }
 }
 
@@ -104,7 +104,7 @@ bool InputReader::IsGreen(Cell cell) const { return game_.board.Cell(cell.Row, c
 
 void InputReader::HandleKey(const KeyEvent& event) {
   if (event.Action == KeyAction::Release) {
-    if (!event.AutoRepeat) dialogue_.EndKeyPan();
+    if (!event.AutoRepeat) view_.EndKeyPan();
     return;
   }
   if (ui_.cursor.Shown) {
@@ -114,7 +114,7 @@ void InputReader::HandleKey(const KeyEvent& event) {
   const std::optional<CellStep> step = ArrowStep(event.Pressed);
   if (!step) return;
   const int cells = event.Held.Shift ? ShiftArrowCells : 1;
-  dialogue_.PanByCells(step->Cols * cells, step->Rows * cells);
+  view_.PanByCells(step->Cols * cells, step->Rows * cells);
 }
 
 void InputReader::HandleBoardFocus(bool gained) {
@@ -162,7 +162,7 @@ void InputReader::ReadCursorKey(const KeyEvent& event) {
     case Key::F2:
     case Key::Menu:
       engine_.Edit().BeginCluePick(at);
-      dialogue_.OfferCluePickerAtCursor(at);
+      view_.OfferCluePickerAtCursor(at);
       return;
     default: return;
   }
@@ -172,17 +172,17 @@ void InputReader::ShowCursorAt(Cell cell) {
   cell.Row = std::clamp(cell.Row, 1, static_cast<int>(game_.board.Rows));
   cell.Col = std::clamp(cell.Col, 1, static_cast<int>(game_.board.Cols));
   ui_.cursor = {true, cell};
-  dialogue_.ShowCursor(cell);
+  view_.ShowCursor(cell);
   if (game_.Mode != ProgramMode::Playing) return;
   engine_.Play().ClearMarks();
   if (IsGreen(cell)) engine_.Play().TraceGreenChain(cell);
-  dialogue_.ShowCellPosition(cell);
+  view_.ShowCellPosition(cell);
 }
 
 void InputReader::HideCursor() {
   if (!ui_.cursor.Shown) return;
   ui_.cursor.Shown = false;
-  dialogue_.ShowCursor(std::nullopt);
+  view_.ShowCursor(std::nullopt);
   // The warning belonged to the cursor's cell; the pointer shows its own again when it moves.
   if (game_.Mode == ProgramMode::Playing) engine_.Play().ClearMarks();
 }
@@ -198,7 +198,7 @@ void InputReader::ToggleWallBeside(Cell cell, int rows, int cols) {
   if (ui_.edit.Dragging) return;  // the pointer's drag owns the edges until its release
   const GridPos edge{GridPosOf(cell).R + rows, GridPosOf(cell).C + cols};
   if (!game_.board.IsInterior(edge.R, edge.C)) {
-    dialogue_.Beep();
+    dialogue_.Report(Outcome::Refusal());
     return;
   }
   engine_.Judge().ClearFrames();

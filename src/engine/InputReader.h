@@ -48,6 +48,7 @@
 #include "board/Positions.h"
 #include "engine/Input.h"
 #include "engine/EngineService.h"
+#include "engine/Outcome.h"
 #include "engine/Session.h"
 
 namespace kabefuda {

@@ -37,7 +37,7 @@ void Judging::ClearFrames() { FrameCells({}); }
 void Judging::FrameCells(std::vector<Cell> cells) {
   if (cells.empty() && screen_.Framed.empty()) return;
   screen_.Framed = std::move(cells);
-  dialogue_.ShowFramedCells(screen_.Framed);
+  view_.ShowFramedCells(screen_.Framed);
 }
 
 bool Judging::CanHint() const { return !session_.IsLoading() && game_.Mode == ProgramMode::Playing; }
@@ -78,7 +78,7 @@ std::optional<std::string> Judging::WriteMadePuzzle(const std::string& folder, c
                                                     solve::Difficulty level) {
   std::string error;
   if (!made.Problem || !MakeFolders(folder, error)) {
-    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}});
+    dialogue_.Report(Outcome::Failure({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}}));
     return std::nullopt;
   }
   const Board& problem = *made.Problem;
@@ -86,7 +86,7 @@ std::optional<std::string> Judging::WriteMadePuzzle(const std::string& folder, c
       AbsolutePath(folder + "/" + NextFreeMadeFileName(folder, problem.Rows, problem.Cols, solve::LevelWord(level)));
   const std::string text = ProblemTextOf(problem);
   if (!WriteFileAtomically(path, text, error)) {
-    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}});
+    dialogue_.Report(Outcome::Failure({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}}));
     return std::nullopt;
   }
   KeepFor(text, made.Verdict);

@@ -29,35 +29,38 @@ constexpr const char* SolvedAfterSolutionShown =
 
 Playing::Playing(Engine& engine, Session& session) : EngineService(engine, session) {}
 
-void Playing::RunApplyMove(uint8_t kind, Cell cell) {
+Outcome Playing::Told(const Outcome& outcome) {
+  dialogue_.Report(outcome);
+  return outcome;
+}
+
+Outcome Playing::RunApplyMove(uint8_t kind, Cell cell) {
   // Marks go first, so a refused move also takes down the chain colouring on show, and the rules
   // see only the three real colours.
   ClearMarks();
-  if (!PerformMove(kind, cell.Row, cell.Col, false)) {
-    dialogue_.Beep();
+  if (!PerformMove(kind, cell.Row, cell.Col, false, OutcomeKind::Accepted)) {
     // The board is as it was, so the rules can say which of them refused.
-    dialogue_.ShowRefusedMove(cell, game_.history.IsFull() ? MoveRefusal::HistoryFull
-                                                           : CheckMoveStep(game_.board, kind, cell.Row, cell.Col));
-    return;
+    return Told(Outcome::Refusal(cell, game_.history.IsFull() ? MoveRefusal::HistoryFull
+                                                              : CheckMoveStep(game_.board, kind, cell.Row, cell.Col)));
   }
   // A new move: what was taken back can no longer be made again.
   game_.redo.Clear();
   ShowRedoState();
+  return moveTold_;
 }
 
-void Playing::RunRefuseMove(Cell cell) {
+Outcome Playing::RunRefuseMove(Cell cell) {
   ClearMarks();
-  dialogue_.Beep();
-  dialogue_.ShowRefusedMove(cell, MoveRefusal::NotAMove);
+  return Told(Outcome::Refusal(cell, MoveRefusal::NotAMove));
 }
 
-bool Playing::PerformMove(uint8_t kind, int row, int col, bool takingBack) {
-  if (!PlayMove(kind, row, col, takingBack)) return false;
+bool Playing::PerformMove(uint8_t kind, int row, int col, bool takingBack, OutcomeKind told) {
+  if (!PlayMove(kind, row, col, takingBack, told)) return false;
   engine_.Recovery().NoteWorkChanged();
   return true;
 }
 
-bool Playing::PlayMove(uint8_t kind, int row, int col, bool takingBack) {
+bool Playing::PlayMove(uint8_t kind, int row, int col, bool takingBack, OutcomeKind told) {
   if (!takingBack && game_.history.IsFull()) return false;
   if (!ApplyMoveStep(game_.board, kind, row, col)) return false;
 
@@ -75,39 +78,41 @@ bool Playing::PlayMove(uint8_t kind, int row, int col, bool takingBack) {
   repaints_.DrawCell(at.R, at.C);
   repaints_.DrawCell(clueAt.R, clueAt.C);
   game_.Modified = true;
+  if (told != OutcomeKind::None) {
+    // Read before the completion check, whose flood may leave the cell marked.
+    moveTold_ = Outcome::Move(told, {row, col}, game_.board.Cell(row, col).State);
+    dialogue_.Report(moveTold_);
+  }
   CheckSolved();
   return true;
 }
 
-void Playing::RunUndo() {
-  if (game_.history.MoveCount == 0 || engine_.Reveal().TakeBackRevealedSolution()) return;
+Outcome Playing::RunUndo() {
+  if (game_.history.MoveCount == 0) return {};
+  if (engine_.Reveal().TakeBackRevealedSolution()) return Told(Outcome::Of(OutcomeKind::Undone));
   const Move last = game_.history.Last();
   ClearMarks();
   // A history that does not belong to the board on show can meet a refused inverse step; then
   // the entry stays, since it was not taken back.
-  if (!PerformMove(InverseKind(last.Kind), last.Row, last.Col, true)) {
-    dialogue_.Beep();
-    return;
-  }
+  if (!PerformMove(InverseKind(last.Kind), last.Row, last.Col, true, OutcomeKind::Undone)) return Told(Outcome::Refusal());
   game_.redo.Push(last);
   // After the completion check: a solve by undo applies the solved command state, and the undo
   // stays available as long as there is a move to take back.
   session_.SetCommandEnabled(Command::Undo, game_.history.MoveCount > 0);
   ShowRedoState();
+  return moveTold_;
 }
 
-void Playing::RunRedo() {
-  if (game_.redo.IsEmpty()) return;
+Outcome Playing::RunRedo() {
+  if (game_.redo.IsEmpty()) return {};
   const Move next = game_.redo.Next();
   ClearMarks();
   // After an undo the board is the one the move was first made on, so the rules accept it again;
   // should they not, the move stays on the list, as a refused undo keeps its entry.
-  if (!PerformMove(next.Kind, next.Row, next.Col, false)) {
-    dialogue_.Beep();
-    return;
-  }
+  if (!PerformMove(next.Kind, next.Row, next.Col, false, OutcomeKind::Redone)) return Told(Outcome::Refusal());
   game_.redo.DropNext();
   ShowRedoState();
+  return moveTold_;
 }
 
 void Playing::ClearMarks() { kabefuda::ClearMarks(screen_.queue, game_.board, repaints_); }
@@ -122,14 +127,18 @@ void Playing::CheckSolved() {
   engine_.Clock().SetTimerEnabled(false);
   const Judging& judging = engine_.Judge();
   if (judging.SolutionShown()) {
-    dialogue_.ShowMessage(SolvedAfterSolutionShown);
+    dialogue_.Report(Outcome::Solve(SolveKind::AfterSolutionShown, SolvedAfterSolutionShown));
     session_.SetCommandState(MaskSolved);
     return;
   }
-  dialogue_.ShowMessage(judging.HintUsed() ? CongratulationAfterHint : Congratulation);
-  session_.SetCommandState(MaskSolved);
   // An equal time is no record; the stopped clock keeps the value of its last tick.
-  if (game_.clock.ElapsedSeconds >= game_.records.BestTime) return;
+  const bool better = game_.clock.ElapsedSeconds < game_.records.BestTime;
+  if (judging.HintUsed())
+    dialogue_.Report(Outcome::Solve(SolveKind::AfterHint, CongratulationAfterHint));
+  else
+    dialogue_.Report(Outcome::Solve(better ? SolveKind::Record : SolveKind::NoRecord, Congratulation));
+  session_.SetCommandState(MaskSolved);
+  if (!better) return;
   if (judging.HintUsed())
     engine_.Records().WriteAnswerFile();
   else

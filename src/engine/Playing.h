@@ -14,6 +14,7 @@
 
 #include "board/Positions.h"
 #include "engine/EngineService.h"
+#include "engine/Outcome.h"
 #include "engine/Session.h"
 
 namespace kabefuda {
@@ -23,14 +24,17 @@ class Playing : private EngineService {
  public:
   Playing(Engine& engine, Session& session);
 
-  // --- commands, through the gate ---
-  // A move of kind (a MoveKind; any other value is refused with the beep) on cell.
-  void ApplyMove(uint8_t kind, Cell cell) { session_.Obey(*this, &Playing::RunApplyMove, kind, cell); }
+  // --- commands, through the gate; each returns what became of it, as it reports it ---
+  // A move of kind (a MoveKind; any other value is refused with the beep) on cell: Accepted, or
+  // Refused for the rule it would break.
+  Outcome ApplyMove(uint8_t kind, Cell cell) { return session_.Obey(*this, &Playing::RunApplyMove, kind, cell); }
   // A press on cell that is no move (the middle button): the marks go and the beep says no.
-  void RefuseMove(Cell cell) { session_.Obey(*this, &Playing::RunRefuseMove, cell); }
-  void Undo() { session_.Obey(*this, &Playing::RunUndo); }
-  // Makes the move last taken back again. Nothing when nothing was taken back.
-  void Redo() { session_.Obey(*this, &Playing::RunRedo); }
+  Outcome RefuseMove(Cell cell) { return session_.Obey(*this, &Playing::RunRefuseMove, cell); }
+  // The last move taken back: Undone, Refused (the beep) when the rules would not take it back,
+  // None when there is none.
+  Outcome Undo() { return session_.Obey(*this, &Playing::RunUndo); }
+  // Makes the move last taken back again: Redone, Refused, or None when nothing was taken back.
+  Outcome Redo() { return session_.Obey(*this, &Playing::RunRedo); }
   // The chain warning for cell: its green chain marked with the chain's class (play/ChainTrace.h).
   void TraceGreenChain(Cell cell) { session_.Obey(*this, &Playing::RunTraceGreenChain, cell); }
 
@@ -38,17 +42,19 @@ class Playing : private EngineService {
   // The flood's and the chain warning's marks go, each marked cell repainted.
   void ClearMarks();
   // When no cell is white: the flood from the first yellow cell; when it reaches every yellow
-  // cell, the clock stops and the solve is congratulated, then recorded.
+  // cell, the clock stops and the solve is reported (Solved, with its congratulation), then
+  // recorded.
   void CheckSolved();
   // Redo is offered while the clock runs and a move taken back waits.
   bool CanRedo() const;
 
   // --- for the engine's other services ---
   // The step of a move without its beep, through the rules, the history, the repaints and the
-  // completion check; takingBack removes the last history entry instead of adding one. A saved
-  // game's move replayed, or the solution's moves, are no change of their own: no recovery copy
-  // counts them. True when the rules accepted it.
-  bool PlayMove(uint8_t kind, int row, int col, bool takingBack);
+  // completion check; takingBack removes the last history entry instead of adding one. A move of
+  // the player's is reported as told (Accepted, Undone, Redone) before the completion check; a
+  // saved game's move replayed, or the solution's moves, are not, and are no change of their own:
+  // no recovery copy counts them. True when the rules accepted it.
+  bool PlayMove(uint8_t kind, int row, int col, bool takingBack, OutcomeKind told = OutcomeKind::None);
   // A new run, a new board or a load: no move to take back or make again, no hint taken, no
   // solution shown.
   void ForgetMoves();
@@ -56,16 +62,20 @@ class Playing : private EngineService {
   void ShowRedoState();
 
  private:
-  void RunApplyMove(uint8_t kind, Cell cell);
-  void RunRefuseMove(Cell cell);
-  void RunUndo();
-  void RunRedo();
+  Outcome RunApplyMove(uint8_t kind, Cell cell);
+  Outcome RunRefuseMove(Cell cell);
+  Outcome RunUndo();
+  Outcome RunRedo();
   void RunTraceGreenChain(Cell cell);
-  // PlayMove, then the work changed for the recovery copy.
-  bool PerformMove(uint8_t kind, int row, int col, bool takingBack);
+  // PlayMove of a move of the player's, then the work changed for the recovery copy.
+  bool PerformMove(uint8_t kind, int row, int col, bool takingBack, OutcomeKind told);
+  // Reports outcome and returns it.
+  Outcome Told(const Outcome& outcome);
 
   // What the window was last told of redo.
   bool redoShown_ = false;
+  // The last move of the player's reported, which its command returns.
+  Outcome moveTold_;
 };
 
 }  // namespace kabefuda

@@ -50,26 +50,32 @@ PuzzleFiles::~PuzzleFiles() = default;
 // --- open and save ---
 
 bool PuzzleFiles::WritePuzzleFile(const std::string& fileName, bool withMoves) {
-  return WritePuzzleFileShown(fileName, fileName, withMoves);
+  return WriteFile(fileName, withMoves).Kind == OutcomeKind::Saved;
 }
 
-bool PuzzleFiles::WritePuzzleFileShown(const std::string& path, const std::string& shownName, bool withMoves) {
-  const std::string text =
-      withMoves ? GameTextOf(game_.board, game_.history.Played(), game_.clock.ElapsedSeconds) : ProblemTextOf(game_.board);
+Outcome PuzzleFiles::WriteFile(const std::string& fileName, bool withMoves) {
+  const std::string text = withMoves ? GameText() : ProblemTextOf(game_.board);
   std::string error;
-  if (!WriteFileAtomically(path, text, error)) {
-    // The reason follows the path the write was given: the file is named as the user knows it.
-    if (error.rfind(path + ":", 0) == 0) error = shownName + error.substr(path.size());
-    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}});
-    return false;
+  if (!WriteFileAtomically(fileName, text, error)) {
+    const Outcome failure = Outcome::Failure({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}});
+    dialogue_.Report(failure);
+    return failure;
   }
+  NoteWorkWritten();
+  return Outcome::Of(OutcomeKind::Saved, fileName);
+}
+
+std::string PuzzleFiles::GameText() const {
+  return GameTextOf(game_.board, game_.history.Played(), game_.clock.ElapsedSeconds);
+}
+
+void PuzzleFiles::NoteWorkWritten() {
   game_.Modified = false;
   engine_.Recovery().DiscardRecoveryCopy();
-  return true;
 }
 
 void PuzzleFiles::RunOpenPuzzle(FileKind kind) {
-  if (game_.Modified && !dialogue_.AskYesCancel(MsgOpenWithoutSaving)) return;
+  if (game_.Modified && !dialogue_.Ask({MsgOpenWithoutSaving, {}})) return;
   if (const auto fileName = dialogue_.ChooseFileToOpen(session_.Folder())) {
     // Chosen is chosen: the folder moves even when the file is refused, as it always did.
     session_.MoveToFolderOf(*fileName);
@@ -89,43 +95,48 @@ bool PuzzleFiles::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
   std::string why;
   const auto bytes = ReadFileBytes(fileName, why);
   if (!bytes) {
-    dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルを読めません: %1: %2"), {{fileName}, {why, true}}});
+    dialogue_.Report(
+        Outcome::Failure({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルを読めません: %1: %2"), {{fileName}, {why, true}}}));
     return false;
   }
   // Refused before anything changes, records list and name included.
   PuzzleDecoding decoded = DecodePuzzleText(SplitLines(*bytes), kind == FileKind::Game, std::move(spareBoard_));
   if (!decoded.Puzzle) {
-    dialogue_.ShowMessage(decoded.Refusal);
+    dialogue_.Report(Outcome::FileRefusal(decoded.Refusal));
     return false;
   }
   game_.ProblemText = decoded.Puzzle->Lines;
   engine_.Records().LoadRecords();
-  InstallPuzzle(*decoded.Puzzle, [this, kind, fileName] {
-    SetPuzzleName(fileName);
-    game_.Modified = false;
-    game_.Mode = ModeOf(kind);
-  });
+  InstallPuzzle(
+      *decoded.Puzzle,
+      [this, kind, fileName] {
+        SetPuzzleName(fileName);
+        game_.Modified = false;
+        game_.Mode = ModeOf(kind);
+      },
+      fileName);
   spareBoard_ = std::move(decoded.Puzzle->Grid);
   return true;
 }
 
-void PuzzleFiles::RunSavePuzzle(FileKind kind) {
+Outcome PuzzleFiles::RunSavePuzzle(FileKind kind) {
   const std::string proposed = kind == FileKind::Game ? SavedGameNameOf(game_.PuzzleName) : game_.PuzzleName;
   const auto fileName = dialogue_.ChooseFileToSave(proposed, ui_.SaveFilterIndex, session_.Folder());
-  if (!fileName) return;
+  if (!fileName) return {};
   session_.MoveToFolderOf(*fileName);
-  if (kind == FileKind::Game) {
-    WritePuzzleFile(*fileName, true);
-  } else if (WritePuzzleFile(*fileName, false)) {
-    SetPuzzleName(*fileName);
-  }
+  const Outcome written = WriteFile(*fileName, kind == FileKind::Game);
+  if (written.Kind != OutcomeKind::Saved) return written;
+  // A problem saved is the puzzle of that name from now on; a game keeps its puzzle's name.
+  if (kind == FileKind::Problem) SetPuzzleName(*fileName);
+  dialogue_.Report(written);
+  return written;
 }
 
 void PuzzleFiles::SetPuzzleName(const std::string& fileName) {
   game_.PuzzleName = PuzzleNameOf(fileName);
   game_.records.BestTime = NoRecord;
   engine_.Records().LookUpRecord();
-  dialogue_.ShowCaptionText(CaptionOf(game_.PuzzleName, game_.records.BestTime));
+  dialogue_.ShowCaption(CaptionOf(game_.PuzzleName, game_.records.BestTime));
 }
 
 void PuzzleFiles::RunLoadBuiltInPuzzle(const std::vector<std::string>& lines) {
@@ -135,7 +146,7 @@ void PuzzleFiles::RunLoadBuiltInPuzzle(const std::vector<std::string>& lines) {
 }
 
 bool PuzzleFiles::RunConfirmLeavingWork() {
-  return !game_.Modified || dialogue_.AskYesCancel(MsgOpenWithoutSaving);
+  return !game_.Modified || dialogue_.Ask({MsgOpenWithoutSaving, {}});
 }
 
 // --- loading in steps ---
@@ -143,7 +154,7 @@ bool PuzzleFiles::RunConfirmLeavingWork() {
 bool PuzzleFiles::LoadText(const std::vector<std::string>& lines, bool readMoves, std::function<void()> then) {
   PuzzleDecoding decoded = DecodePuzzleText(lines, readMoves, std::move(spareBoard_));
   if (!decoded.Puzzle) {
-    dialogue_.ShowMessage(decoded.Refusal);
+    dialogue_.Report(Outcome::FileRefusal(decoded.Refusal));
     return false;
   }
   game_.ProblemText = decoded.Puzzle->Lines;
@@ -152,8 +163,9 @@ bool PuzzleFiles::LoadText(const std::vector<std::string>& lines, bool readMoves
   return true;
 }
 
-void PuzzleFiles::InstallPuzzle(const DecodedPuzzle& puzzle, std::function<void()> then) {
+void PuzzleFiles::InstallPuzzle(const DecodedPuzzle& puzzle, std::function<void()> then, std::string file) {
   load_ = std::make_unique<Load>();
+  load_->File = std::move(file);
   load_->HasSavedGame = puzzle.HasSavedGame;
   load_->Seconds = puzzle.Seconds;
   load_->Moves = puzzle.Moves;
@@ -195,9 +207,9 @@ void PuzzleFiles::StepLoad() {
   // moves are not changes of their own: no recovery copy counts them.
   if (IsReplayable(game_.board, move)) {
     engine_.Play().ClearMarks();
-    if (!engine_.Play().PlayMove(move.Kind, move.Row, move.Col, false)) dialogue_.Beep();
+    if (!engine_.Play().PlayMove(move.Kind, move.Row, move.Col, false)) dialogue_.Report(Outcome::Refusal());
   } else {
-    dialogue_.Beep();
+    dialogue_.Report(Outcome::Refusal());
   }
   dialogue_.RequestLoadStep();
 }
@@ -227,6 +239,7 @@ void PuzzleFiles::EndLoad() {
   engine_.Play().ShowRedoState();
   if (load->Then) load->Then();
   engine_.Judge().NoteProblemChanged();
+  dialogue_.Report(Outcome::Of(OutcomeKind::Loaded, load->File));
 }
 
 void PuzzleFiles::FinishLoad() {

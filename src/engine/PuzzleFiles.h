@@ -28,6 +28,7 @@
 #include "board/Board.h"
 #include "engine/Commands.h"
 #include "engine/EngineService.h"
+#include "engine/Outcome.h"
 #include "engine/Session.h"
 #include "play/MoveHistory.h"
 
@@ -42,13 +43,15 @@ class PuzzleFiles : private EngineService {
 
   // --- commands, through the gate ---
   // Rebuilds the board from lines, a puzzle text line by line, which become the problem text. A
-  // damaged text is refused with a message before the board is touched; returns whether the text
-  // was taken (its load then goes on in steps).
+  // damaged text is refused (FileRefused, its message) before the board is touched; returns whether
+  // the text was taken (its load then goes on in steps, and its end is reported as Loaded).
   bool LoadPuzzleText(const std::vector<std::string>& lines, bool readMoves) {
     return session_.Obey(*this, &PuzzleFiles::LoadText, lines, readMoves, std::function<void()>());
   }
   // The open command of kind: the question about unsaved work, the dialog, the file read, checked
-  // and loaded; the chosen file's folder becomes the folder of the file on show.
+  // and loaded; the chosen file's folder becomes the folder of the file on show. A file taken is
+  // reported Loaded at the end of its load; one that cannot be read is an Error, one that is no
+  // puzzle text FileRefused.
   void OpenPuzzle(FileKind kind) { session_.Obey(*this, &PuzzleFiles::RunOpenPuzzle, kind); }
   // The open command with its file chosen already (a file named on the command line, a made
   // puzzle): the same checks, messages and result, without the question about unsaved work. The
@@ -56,7 +59,10 @@ class PuzzleFiles : private EngineService {
   void OpenPuzzleFile(FileKind kind, const std::string& fileName) {
     session_.Obey(*this, &PuzzleFiles::RunOpenPuzzleFile, kind, fileName);
   }
-  void SavePuzzle(FileKind kind) { session_.Obey(*this, &PuzzleFiles::RunSavePuzzle, kind); }
+  // The save command of kind: the dialog, the file written, a problem renamed after it; the chosen
+  // file's folder becomes the folder of the file on show. Saved, Error (said in its box), or None
+  // when the dialog was cancelled.
+  Outcome SavePuzzle(FileKind kind) { return session_.Obey(*this, &PuzzleFiles::RunSavePuzzle, kind); }
   // The program's first board: the idle command state, then lines (the built-in problem,
   // files/BuiltInPuzzle.h) loaded as the problem named Kabefuda000, with no record looked up.
   void LoadBuiltInPuzzle(const std::vector<std::string>& lines) {
@@ -85,10 +91,14 @@ class PuzzleFiles : private EngineService {
   // --- for the engine's other services ---
   // LoadPuzzleText behind the gate; then runs once the load has ended (its last step).
   bool LoadText(const std::vector<std::string>& lines, bool readMoves, std::function<void()> then);
-  // Shows the decoded puzzle's board and begins its load; then runs at the load's end.
-  void InstallPuzzle(const DecodedPuzzle& puzzle, std::function<void()> then);
-  // WritePuzzleFile, its failure naming the file as shownName rather than by its path.
-  bool WritePuzzleFileShown(const std::string& path, const std::string& shownName, bool withMoves);
+  // Shows the decoded puzzle's board and begins its load; then runs at the load's end, which is
+  // reported as Loaded, of file (empty for a text that is no file of the user's).
+  void InstallPuzzle(const DecodedPuzzle& puzzle, std::function<void()> then, std::string file = {});
+  // The game on show as a saved game's text.
+  std::string GameText() const;
+  // The work on show was written whole (a file, an answer file): nothing is unsaved, and its
+  // recovery copy goes.
+  void NoteWorkWritten();
 
  private:
   // A load under way.
@@ -100,13 +110,16 @@ class PuzzleFiles : private EngineService {
     bool Begun = false;          // the first step has run
     bool StopRequested = false;  // the program is closing: the replay ends at its next step
     std::function<void()> Then;  // the load's own ending, once it has ended
+    std::string File;            // the file loaded, empty for a text
   };
 
   void RunOpenPuzzle(FileKind kind);
   void RunOpenPuzzleFile(FileKind kind, const std::string& fileName);
-  void RunSavePuzzle(FileKind kind);
+  Outcome RunSavePuzzle(FileKind kind);
   void RunLoadBuiltInPuzzle(const std::vector<std::string>& lines);
   bool RunConfirmLeavingWork();
+  // WritePuzzleFile's work: Saved (not reported), or the failure, reported.
+  Outcome WriteFile(const std::string& fileName, bool withMoves);
   // Reads, checks and installs a file for the open commands, which shows kind's mode once loaded;
   // a refusal is said, changes nothing and gives false.
   bool ReadPuzzleFile(FileKind kind, const std::string& fileName);

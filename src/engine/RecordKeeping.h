@@ -1,13 +1,17 @@
 // The records: the records book of the folder of the file on show (files/Records.h), a puzzle's
-// best time looked up, a new best time written, and the answer file of a solved game, in the
-// places files/RecordsFolder.h gives: beside the puzzles, or the folder's place in the user's data
-// folder when no file can be made beside them. A record is written after the congratulation, and
-// its answer file after the record.
+// best time looked up, a new best time written, and the answer file of a solved game. This service
+// decides what is written and when (a record only for a better time and a name that can have a
+// line, after the congratulation; the answer after the record); the records store the engine was
+// given (RecordsStore.h) reads and writes them in their places, which files/RecordsFolder.h gives:
+// beside the puzzles, or the folder's place in the user's data folder when no file can be made
+// beside them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/EngineService.h"
+#include "engine/RecordsStore.h"
 #include "engine/Session.h"
 
 namespace kabefuda {
@@ -37,11 +41,10 @@ class RecordKeeping : private EngineService {
   void WriteAnswerFile();
 
  private:
-  // The folder the records and answer files of the folder on show go to (files/RecordsFolder.h).
-  std::string RecordsFolder() const;
-  // A place in the user's data folder is made at its first write; a puzzle folder is never made
-  // again (a removed one fails the write, as it always did). False with the reason in error.
-  bool PrepareRecordsFolder(const std::string& folder, std::string& error) const;
+  // Whose records: the folder of the file on show, and the user's data folder.
+  RecordsPlace Place() const;
+  // A failure of the store's, said in its box; nothing when there is none.
+  void Fail(const std::optional<UserText>& error);
 };
 
 }  // namespace kabefuda

@@ -66,7 +66,8 @@ void RecoveryCopies::NoteRecoveryCopyWritten(bool written, const std::string& er
     return;
   }
   // Said once, not at every few moves, until a copy is written again.
-  if (!copyFailureShown_) dialogue_.ShowErrorText({KABEFUDA_TRANSLATE_NOOP("Core", "復元用の控えを書けません: %1"), {{error}}});
+  if (!copyFailureShown_)
+    dialogue_.Report(Outcome::Failure({KABEFUDA_TRANSLATE_NOOP("Core", "復元用の控えを書けません: %1"), {{error}}}));
   copyFailureShown_ = true;
 }
 

@@ -21,8 +21,9 @@ std::unique_ptr<GameState> FirstGame() {
 
 }  // namespace
 
-Session::Session(const Surroundings& around, std::string folder, StartPosition start)
+Session::Session(const Surroundings& around, RecordsStore& records, std::string folder, StartPosition start)
     : around_(around),
+      records_(records),
       game_(start.Game ? std::move(start.Game) : FirstGame()),
       screen_(start.Screen ? std::move(start.Screen) : std::make_unique<ScreenState>()),
       ui_(start.Interface),

@@ -20,6 +20,7 @@
 #include "engine/Effects.h"
 #include "engine/GameState.h"
 #include "engine/InterfaceState.h"
+#include "engine/RecordsStore.h"
 #include "engine/ScreenState.h"
 
 namespace kabefuda {
@@ -38,17 +39,21 @@ struct StartPosition {
   InterfaceState Interface;
 };
 
-// What an engine reports to and asks of: the repaints the rules ask for (board/Repaints.h) and
-// everything that talks to the user (Effects.h).
+// What an engine reports to and asks of: the repaints the rules ask for (board/Repaints.h),
+// everything that talks to the user and the board's view (Effects.h), and the records store
+// (RecordsStore.h; null: the engine's own FolderRecordsStore, the files as the program keeps them).
 struct Surroundings {
   Repaints& Painter;
   Dialogue& Window;
+  BoardView& Board;
+  RecordsStore* Records = nullptr;
 };
 
 class Session {
  public:
-  // folder is the first folder of the file on show (see Folder()).
-  Session(const Surroundings& around, std::string folder, StartPosition start);
+  // folder is the first folder of the file on show (see Folder()); records is the store the
+  // surroundings give, or else the engine's own.
+  Session(const Surroundings& around, RecordsStore& records, std::string folder, StartPosition start);
 
   GameState& Game() { return *game_; }
   const GameState& Game() const { return *game_; }
@@ -58,6 +63,8 @@ class Session {
   const ScreenState& Screen() const { return *screen_; }
   Repaints& Painter() { return around_.Painter; }
   Dialogue& Window() { return around_.Window; }
+  BoardView& Viewer() { return around_.Board; }
+  RecordsStore& Store() { return records_; }
 
   // The folder of the file on show, absolute: the folder the program was started in, until open
   // and save move it to the chosen file's folder, a file opened without the dialog to its folder,
@@ -95,6 +102,7 @@ class Session {
 
  private:
   Surroundings around_;
+  RecordsStore& records_;
   std::unique_ptr<GameState> game_;
   std::unique_ptr<ScreenState> screen_;
   InterfaceState ui_;

@@ -40,7 +40,7 @@ class InputReaderTest : public ::testing::Test {
   void Play3x3() {
     std::vector<std::string> problem(testing::Example3x3().begin(), testing::Example3x3().begin() + 8);
     ASSERT_TRUE(testing::LoadLines(*engine, fx, problem));
-    ASSERT_TRUE(engine->Clock().StartGame());
+    ASSERT_EQ(engine->Clock().StartGame().Kind, OutcomeKind::ClockStarted);
     fx.Log.clear();
   }
   // An empty 10 x 10 problem being drawn.
@@ -282,7 +282,7 @@ TEST_F(CursorKeysTest, EnterAndSpaceWhilePlayingAreTheButtonsPressesOnTheCursors
   Engine pointerEngine(byPointer, folder.Path().string());
   std::vector<std::string> problem(testing::Example3x3().begin(), testing::Example3x3().begin() + 8);
   ASSERT_TRUE(testing::LoadLines(pointerEngine, byPointer, problem));
-  ASSERT_TRUE(pointerEngine.Clock().StartGame());
+  ASSERT_EQ(pointerEngine.Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   byPointer.Log.clear();
   const auto pointerPress = [&](PointerButton button, Cell cell) {
     pointerEngine.Input().HandlePointer(Press(button, {2.0 * cell.Col - 4, 2.0 * cell.Row - 4}));

@@ -49,7 +49,7 @@ class JudgingTest : public ::testing::Test {
 
   void Play(const std::vector<std::string>& problem) {
     ASSERT_TRUE(testing::LoadLines(*engine, fx, problem, false));
-    ASSERT_TRUE(engine->Clock().StartGame());
+    ASSERT_EQ(engine->Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   }
   // The hint as the window gets it: from the kept verdict, or from a judgement run now.
   std::optional<HintShown> Hint() {
@@ -91,7 +91,7 @@ TEST_F(JudgingTest, AHintCountsForTheGameOnShowOnly) {
   Play(Unique1x3);
   ASSERT_TRUE(Hint());
   ASSERT_TRUE(engine->Judge().HintUsed());
-  ASSERT_TRUE(engine->Clock().StartGame());  // a new run
+  ASSERT_EQ(engine->Clock().StartGame().Kind, OutcomeKind::ClockStarted);  // a new run
   EXPECT_FALSE(engine->Judge().HintUsed());
 
   ASSERT_TRUE(Hint());

@@ -58,7 +58,7 @@ class RecoveryTest : public ::testing::Test {
     fx.OpenChoices = {file};
     e.Files().OpenPuzzle(FileKind::Game);
     testing::FinishLoading(e, fx);
-    ASSERT_TRUE(e.Clock().StartGame());
+    ASSERT_EQ(e.Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   }
   // n accepted moves: cell (1, 1) to yellow and back to white, again and again.
   void MoveTimes(int n) {

@@ -1,4 +1,4 @@
-// Showing the solution during a game (engine/RevealCommands.cpp): the board becomes the solution
+// Showing the solution during a game (engine/SolutionReveal.h): the board becomes the solution
 // through the move rules from any board the player left, the game ends with neither a record nor
 // an answer file, one undo takes the whole reveal back, and a problem without one solution, or no
 // game running, changes nothing.
@@ -37,7 +37,7 @@ class RevealTest : public ::testing::Test {
     std::ofstream(folder.File("Kabefuda4.txt"), std::ios::binary) << testing::CrLfText(problem);
     engine.Files().OpenPuzzleFile(FileKind::Game, folder.File("Kabefuda4.txt"));
     testing::FinishLoading(engine, fx);
-    ASSERT_TRUE(engine.Clock().StartGame());
+    ASSERT_EQ(engine.Clock().StartGame().Kind, OutcomeKind::ClockStarted);
     fx.Log.clear();
   }
   // As the window asks: from the verdict kept, or from a judgement run now.
@@ -116,7 +116,7 @@ TEST_F(RevealTest, ASolveAfterTheRevealWasTakenBackSetsNoRecordUntilANewRun) {
   EXPECT_FALSE(RecordOrAnswerWritten());
 
   // 開始: a new run of the same problem is the player's own again.
-  ASSERT_TRUE(engine.Clock().StartGame());
+  ASSERT_EQ(engine.Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   EXPECT_FALSE(engine.Judge().SolutionShown());
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) engine.Play().ApplyMove((i == 2 || j == 2) ? mvTowardYellow : mvTowardGreen, {i, j});

@@ -138,7 +138,7 @@ TEST_F(OpenSaveTest, WhatIsNotAFileIsRefusedForWhatItIs) {
 }
 
 TEST_F(OpenSaveTest, CancelAtTheQuestionChangesNothing) {
-  ASSERT_TRUE(engine->Clock().StartGame());
+  ASSERT_EQ(engine->Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   testing::MakeUnsaved(*engine);
   fx.Answers = {false};
   engine->Files().OpenPuzzle(FileKind::Problem);

@@ -158,7 +158,7 @@ TEST_F(MarkQueue, CellsMadeWhiteByANewStartStayWhite) {
   Paint({".g.", "g.y"});
   e().Play().TraceGreenChain({1, 2});
   ASSERT_EQ(e().Screen().queue.QueueLength, 2);
-  ASSERT_TRUE(e().Clock().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
 
   e().Play().ApplyMove(mvTowardYellow, {2, 3});  // its ClearMarks meets the two listed cells, now white
 

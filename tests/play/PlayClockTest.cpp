@@ -61,7 +61,7 @@ class PlayClock : public PlayTest {
 TEST_F(PlayClock, StartBeginsANewRunAtZeroOnAWhiteBoard) {
   LoadSavedGame(600);
 
-  ASSERT_TRUE(e().Clock().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
 
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"DrawBoard", "Time    0分 0秒", "Timer on",
                                               "Commands " + std::to_string(MaskRunning)}));
@@ -81,7 +81,7 @@ TEST_F(PlayClock, StartBeginsANewRunAtZeroOnAWhiteBoard) {
 }
 
 TEST_F(PlayClock, PauseAt65AndContinueCountsOnTo75) {
-  ASSERT_TRUE(e().Clock().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   fx.AdvanceSeconds(65);
   e().Clock().TickClock();
   EXPECT_EQ(fx.Log.back(), "Time    1分 5秒");
@@ -117,14 +117,14 @@ TEST_F(PlayClock, SavedGameResumesAtItsSeconds) {
 }
 
 TEST_F(PlayClock, ContinueWithoutMovesOffersNoUndo) {
-  ASSERT_TRUE(e().Clock().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   e().Clock().PauseGame();
   e().Clock().ContinueGame();
   EXPECT_EQ(e().View().EnabledCommands, MaskRunning);
 }
 
 TEST_F(PlayClock, PauseBanksTheLastTickAndDropsTheFractionSince) {
-  ASSERT_TRUE(e().Clock().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   fx.AdvanceSeconds(65.4);
   e().Clock().TickClock();
   fx.AdvanceSeconds(0.5);
@@ -138,7 +138,7 @@ TEST_F(PlayClock, StartWithUnsavedWorkAsksAndCancelChangesNothing) {
   const uint16_t commands = e().View().EnabledCommands;
   fx.Answers = {false};
 
-  EXPECT_FALSE(e().Clock().StartGame());
+  EXPECT_EQ(e().Clock().StartGame().Kind, OutcomeKind::None);
 
   EXPECT_EQ(fx.Log, (std::vector<std::string>{StartOverQuestion}));
   EXPECT_EQ(Cells(), board);
@@ -153,21 +153,21 @@ TEST_F(PlayClock, StartWithUnsavedWorkAsksAndCancelChangesNothing) {
 TEST_F(PlayClock, StartWithUnsavedWorkAndYesStartsAndKeepsItUnsaved) {
   LoadSavedGame(120, true);
   fx.Answers = {true};
-  EXPECT_TRUE(e().Clock().StartGame());
+  EXPECT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   EXPECT_EQ(fx.Log.front(), StartOverQuestion);
   EXPECT_EQ(e().View().history.MoveCount, 0);
   EXPECT_TRUE(e().View().Modified);
 }
 
 TEST_F(PlayClock, StartWithoutUnsavedWorkDoesNotAsk) {
-  EXPECT_TRUE(e().Clock().StartGame());
+  EXPECT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   EXPECT_FALSE(fx.HasPrefix("Ask"));
 }
 
 TEST_F(PlayClock, TickRoundsToTheNearestSecondAndAHalfToEven) {
   // Day 0 as the start keeps these fractions of a day exact, so the halves are true halves.
   fx.Clock = 0;
-  ASSERT_TRUE(e().Clock().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   const std::pair<double, int32_t> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {64.4, 64}, {64.6, 65}};
   for (const auto& [seconds, expected] : cases) {
     fx.Clock = seconds / 86400.0;
@@ -196,7 +196,7 @@ TEST_F(PlayClock, AGameAtTheCeilingSolvedLaterRecordsNoNegativeTime) {
 }
 
 TEST_F(PlayClock, ClockFollowsTheWallClockNotTheTicks) {
-  ASSERT_TRUE(e().Clock().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   fx.AdvanceSeconds(3600);  // no tick for an hour, or the system time moved
   e().Clock().TickClock();
   EXPECT_EQ(e().View().clock.ElapsedSeconds, 3600);

@@ -1,5 +1,7 @@
 // A recording stand-in for the window: every effect the rules ask for is appended to Log as a
-// short line, in order, and every question is answered from a script. Nothing waits.
+// short line, in order, and every question is answered from a script. Nothing waits. Of the
+// outcomes reported, a beep is logged as "Beep", a box as "Message <text>" or "Error <text>" (the
+// text in its source language); every outcome is kept in Outcomes as well.
 #pragma once
 
 #include <algorithm>
@@ -31,6 +33,8 @@ class FakeEffects : public Effects {
   std::vector<bool> RedoShown;
   // Every refused move with its reason, in order; kept out of Log.
   std::vector<std::pair<Cell, MoveRefusal>> Refusals;
+  // Every outcome reported, in order.
+  std::vector<Outcome> Outcomes;
   // Called each time the window would handle its events between two steps of a load (see
   // FinishLoading): what a user does meanwhile.
   std::function<void()> OnPendingEvents;
@@ -42,20 +46,25 @@ class FakeEffects : public Effects {
   void DrawGrid() override { Paint("DrawGrid"); }
   void DrawBoard() override { Paint("DrawBoard"); }
   void FitView() override { Paint("FitView"); }
-  void Beep() override { Log.push_back("Beep"); }
-  void ShowRefusedMove(Cell cell, MoveRefusal why) override { Refusals.emplace_back(cell, why); }
-  void ShowMessage(const std::string& text) override { Log.push_back("Message " + text); }
-  bool AskYesCancel(const std::string& text) override {
-    Log.push_back("Ask " + text);
+  void Report(const Outcome& outcome) override {
+    Outcomes.push_back(outcome);
+    if (outcome.Kind == OutcomeKind::Refused) {
+      Log.push_back("Beep");
+      if (outcome.At) Refusals.emplace_back(*outcome.At, outcome.Why);
+    }
+    if (outcome.Box == OutcomeBox::Message) Log.push_back("Message " + SourceTextOf(outcome.Text));
+    if (outcome.Box == OutcomeBox::Error) Log.push_back("Error " + SourceTextOf(outcome.Text));
+  }
+  bool Ask(const UserText& question) override {
+    Log.push_back("Ask " + SourceTextOf(question));
     if (Answers.empty()) return true;
     const bool yes = Answers.front();
     Answers.pop_front();
     return yes;
   }
-  void ShowError(const std::string& text) override { Log.push_back("Error " + text); }
   void ShowCommands(uint16_t enabled) override { Log.push_back("Commands " + std::to_string(enabled)); }
-  void ShowTime(const std::string& caption) override { Log.push_back("Time " + caption); }
-  void ShowCaption(const std::string& caption) override { Log.push_back("Caption " + caption); }
+  void ShowTime(const UserText& caption) override { Log.push_back("Time " + SourceTextOf(caption)); }
+  void ShowCaption(const UserText& caption) override { Log.push_back("Caption " + SourceTextOf(caption)); }
   void SetTimerEnabled(bool on) override { Log.push_back(on ? "Timer on" : "Timer off"); }
   void RequestLoadStep() override { ++LoadStepsAsked; }
   // The window handling its events: logged as "Events", then OnPendingEvents.
