@@ -5,9 +5,9 @@
 //   PanelHint    (play, under PanelRedo)           ヒント: what follows next on the board as it stands
 //
 // Judging and making are the engine's judging service (engine/Judging.h); the work it hands out
-// runs on a thread of its own (LongWork.h), and the window words the answer in a message. The
-// engine frames the cells it concerns on the board until the next edit or move. A hint changes
-// nothing but the game's right to a record.
+// runs on a thread of its own (LongWork.h), and the window words the answer in a message, shown
+// where the window tells every result (Notices.h). The engine frames the cells it concerns on the
+// board until the next edit or move. A hint changes nothing but the game's right to a record.
 #include <QFrame>
 #include <QKeySequence>
 #include <QPushButton>
@@ -18,6 +18,7 @@
 #include "app/LiveCheck.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
+#include "app/Notices.h"
 #include "app/Translation.h"
 #include "platform/RadioGroup.h"
 #include "solve/Judge.h"
@@ -93,24 +94,24 @@ void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
       // Grading cut short by its time budget leaves the level unknown, not beyond the levels.
       const QString level = verdict.Reason.empty() ? TranslatedCoreText(solve::LevelName(verdict.Grade))
                                                    : tr("決められません（時間内に判定が終わりませんでした）");
-      dialogs().ShowMessage(this, tr("解はただ一つです．\n難しさ: %1").arg(grade) + QLatin1Char('\n') +
-                                      tr("レベル: %1").arg(level));
+      notices().Show(WindowResult::Check, tr("解はただ一つです．\n難しさ: %1").arg(grade) + QLatin1Char('\n') +
+                                          tr("レベル: %1").arg(level));
       return;
     }
     case solve::VerdictKind::Several:
-      dialogs().ShowMessage(this, tr("解が複数あります．\n二つの解で色の違うマス（%1 マス）を枠で示します．")
-                                      .arg(verdict.Differences.size()));
+      notices().Show(WindowResult::Check, tr("解が複数あります．\n二つの解で色の違うマス（%1 マス）を枠で示します．")
+                                          .arg(verdict.Differences.size()));
       return;
     case solve::VerdictKind::None:
-      dialogs().ShowMessage(this, verdict.Conflict.empty()
-                                      ? tr("解がありません．")
-                                      : tr("解がありません．\n推論が行き詰まったマスを枠で示します．"));
+      notices().Show(WindowResult::Check, verdict.Conflict.empty()
+                                          ? tr("解がありません．")
+                                          : tr("解がありません．\n推論が行き詰まったマスを枠で示します．"));
       return;
     case solve::VerdictKind::BadBoard:
-      dialogs().ShowMessage(this, tr("問題になっていません．\n長方形でない部屋，または部屋の左上にない数のマスを枠で示します．"));
+      notices().Show(WindowResult::Check, tr("問題になっていません．\n長方形でない部屋，または部屋の左上にない数のマスを枠で示します．"));
       return;
     case solve::VerdictKind::Stopped:
-      dialogs().ShowMessage(this, tr("検査を中止しました．"));
+      notices().Show(WindowResult::Check, tr("検査を中止しました．"));
       return;
   }
 }
@@ -139,7 +140,7 @@ void MainWindow::ShowHint(const HintShown& shown) {
   const solve::Hint& hint = shown.Hint;
   switch (hint.Kind) {
     case solve::HintKind::WrongCell:
-      dialogs().ShowMessage(this, tr("枠のマスの色が間違っています．"));
+      notices().Show(WindowResult::Hint, tr("枠のマスの色が間違っています．"));
       return;
     case solve::HintKind::Follows: {
       const QString colour = hint.Colour == csGreen ? tr("緑") : tr("黄");
@@ -151,19 +152,19 @@ void MainWindow::ShowHint(const HintShown& shown) {
         case solve::Rule::YellowCutOff: reason = tr("黄のマスが切り離されないように"); break;
         case solve::Rule::None: reason = tr("ほかの色では行き詰まるので"); break;
       }
-      dialogs().ShowMessage(this, tr("%1，枠のマスは%2に決まります．").arg(reason, colour));
+      notices().Show(WindowResult::Hint, tr("%1，枠のマスは%2に決まります．").arg(reason, colour));
       return;
     }
     case solve::HintKind::NothingFollows:
-      dialogs().ShowMessage(this, tr("今の盤面から一手で決まるマスは見つかりません．"));
+      notices().Show(WindowResult::Hint, tr("今の盤面から一手で決まるマスは見つかりません．"));
       return;
     case solve::HintKind::Solved:
-      dialogs().ShowMessage(this, tr("もう全部のマスが正しく決まっています．"));
+      notices().Show(WindowResult::Hint, tr("もう全部のマスが正しく決まっています．"));
       return;
     case solve::HintKind::NoUniqueSolution:
-      dialogs().ShowMessage(this, shown.Of == solve::VerdictKind::None
-                                      ? tr("この問題には解がないので，ヒントは出せません．")
-                                      : tr("この問題は解がただ一つに決まらないので，ヒントは出せません．"));
+      notices().Show(WindowResult::Hint, shown.Of == solve::VerdictKind::None
+                                         ? tr("この問題には解がないので，ヒントは出せません．")
+                                         : tr("この問題は解がただ一つに決まらないので，ヒントは出せません．"));
       return;
   }
 }
@@ -180,7 +181,7 @@ void MainWindow::ButtonMakeClick() {
       [job, made](const solve::Limits& limits) { *made = job.Run(limits); },
       [this, made](bool cancelled) {
         if (cancelled || !*made) {
-          dialogs().ShowMessage(this, tr("問題作りを中止しました．"));
+          notices().Show(WindowResult::MadeProblem, tr("問題作りを中止しました．"));
           return;
         }
         sizeChoice_->hide();

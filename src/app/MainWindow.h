@@ -14,6 +14,7 @@
 //   HelpWindow.cpp          the help button below the described controls and the help window
 //   KeyboardAccess.cpp      the order of Tab, the routes of keys, the described commands' shortcuts
 //   WindowEffects.cpp       the engine's effects on this window
+//   Notices.cpp             everything the window tells of what just happened, in one place
 //   RedoAndViewPanels.cpp   the redo panel under the puzzle panel and the view panel (palette,
 //                           picture, print), and the keyboard shortcuts of undo and these
 //   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
@@ -49,6 +50,7 @@ class BoardPanel;
 class RadioGroup;
 class LiveCheck;
 class LongWork;
+class Notices;
 class WindowEffects;
 
 // TFormMain.
@@ -65,6 +67,8 @@ class MainWindow : public QMainWindow {
   Engine& engine() { return *engine_; }
   const Engine& engine() const { return *engine_; }
   Dialogs& dialogs() { return *dialogs_; }
+  // The one place that tells the user what just happened (Notices.h).
+  Notices& notices() { return *notices_; }
   // PanelImage: the board, its zoom slider and scroll bars.
   BoardPanel* boardPanel() const { return boardPanel_; }
 
@@ -199,6 +203,7 @@ class MainWindow : public QMainWindow {
 
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<System> system_;
+  std::unique_ptr<Notices> notices_;
   std::unique_ptr<WindowEffects> effects_;
   std::unique_ptr<Engine> engine_;
 

@@ -2,6 +2,7 @@
 // command buttons in the order of their mask bits, and the wiring of each control to its handler.
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
+#include "app/Notices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -114,6 +115,7 @@ MainWindow::MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialo
     : QMainWindow(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
       system_(system ? std::move(system) : std::make_unique<QtSystem>()),
+      notices_(std::make_unique<Notices>(*this, *dialogs_, *system_)),
       effects_(std::make_unique<WindowEffects>(*this, *dialogs_, *system_)),
       engine_(std::make_unique<Engine>(*effects_, folder)) {
   setObjectName(QStringLiteral("FormMain"));

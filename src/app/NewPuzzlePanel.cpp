@@ -23,6 +23,7 @@
 #include "app/DataFolders.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
+#include "app/Notices.h"
 #include "app/Translation.h"
 #include "files/MadePuzzles.h"
 
@@ -71,11 +72,11 @@ void MainWindow::ButtonNewPuzzleClick() {
       [job, made](const solve::Limits& limits) { *made = job.Run(limits); },
       [this, made, level = job.Level](bool cancelled) {
         if (cancelled) {
-          dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "問題作りを中止しました．"));
+          notices().Show(WindowResult::NewPuzzle, QCoreApplication::translate("NewPuzzle", "問題作りを中止しました．"));
           return;
         }
         if (!made->Problem) {
-          dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この大きさとレベルの問題を作れませんでした．"));
+          notices().Show(WindowResult::NewPuzzle, QCoreApplication::translate("NewPuzzle", "この大きさとレベルの問題を作れませんでした．"));
           return;
         }
         OpenMadePuzzle(*made, level);
@@ -114,17 +115,16 @@ void MainWindow::ButtonShowSolutionClick() {
 void MainWindow::SaySolutionShowing(SolutionShowing shown) {
   switch (shown) {
     case SolutionShowing::Shown:
-      dialogs().ShowMessage(
-          this, QCoreApplication::translate("NewPuzzle", "答えを盤に表示しました．この回の記録は残りません．\n一手戻るで，答えを見る前の盤面に戻せます．"));
+      notices().Show(WindowResult::SolutionShown, QCoreApplication::translate("NewPuzzle", "答えを盤に表示しました．この回の記録は残りません．\n一手戻るで，答えを見る前の盤面に戻せます．"));
       return;
     case SolutionShowing::NoSolution:
-      dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この問題には解がないので，答えは見せられません．"));
+      notices().Show(WindowResult::SolutionShown, QCoreApplication::translate("NewPuzzle", "この問題には解がないので，答えは見せられません．"));
       return;
     case SolutionShowing::Several:
-      dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "この問題は解がただ一つに決まらないので，答えは見せられません．"));
+      notices().Show(WindowResult::SolutionShown, QCoreApplication::translate("NewPuzzle", "この問題は解がただ一つに決まらないので，答えは見せられません．"));
       return;
     case SolutionShowing::TooManyMoves:
-      dialogs().ShowMessage(this, QCoreApplication::translate("NewPuzzle", "手の記録がいっぱいなので，答えを盤に置けません．"));
+      notices().Show(WindowResult::SolutionShown, QCoreApplication::translate("NewPuzzle", "手の記録がいっぱいなので，答えを盤に置けません．"));
       return;
     case SolutionShowing::Refused:
     case SolutionShowing::NoneKept: return;

@@ -11,7 +11,7 @@
 #include "app/DataFolders.h"
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
-#include "app/RefusalNotice.h"
+#include "app/Notices.h"
 #include "app/Translation.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
@@ -66,16 +66,7 @@ void WindowEffects::DrawGrid() { window_.boardPanel_->DrawGrid(); }
 void WindowEffects::DrawBoard() { window_.boardPanel_->DrawBoard(); }
 void WindowEffects::FitView() { window_.boardPanel_->FitView(); }
 
-void WindowEffects::Report(const Outcome& outcome) {
-  if (outcome.Kind == OutcomeKind::Refused) {
-    system_.Beep();
-    if (outcome.At)
-      window_.boardPanel_->ShowRefusal(QPoint(outcome.At->Col, outcome.At->Row), RefusalNotice(*outcome.At, outcome.Why));
-  }
-  // The core's texts, shown in the language of the window.
-  if (outcome.Box == OutcomeBox::Message) dialogs_.ShowMessage(&window_, TranslatedCoreText(outcome.Text));
-  if (outcome.Box == OutcomeBox::Error) dialogs_.ShowError(&window_, TranslatedCoreText(outcome.Text));
-}
+void WindowEffects::Report(const Outcome& outcome) { window_.notices().Render(outcome); }
 
 bool WindowEffects::Ask(const UserText& question) {
   return dialogs_.AskYesCancel(&window_, TranslatedCoreText(question));

@@ -1,7 +1,8 @@
-// The engine's effects on the main window: painting goes to the board panel, boxes and file
-// dialogs to Dialogs, the beep, the clock and pending events to System, the command state to the
-// command buttons, the clock text to PanelTime and the caption to the window's title; the pans
-// and the clue picker the input reader asks for go to the board panel and the picker.
+// The engine's effects on the main window: painting goes to the board panel, every outcome to the
+// window's one place for them (Notices.h), questions and file dialogs to Dialogs, the clock and
+// pending events to System, the command state to the command buttons, the clock text to PanelTime
+// and the caption to the window's title; the pans, the cursor, the frames and the clue picker the
+// board's view is asked for go to the board panel and the picker.
 #pragma once
 
 #include <cstdint>
