@@ -115,11 +115,12 @@ void BenchWindow::Load(const std::vector<std::string>& lines, bool readMoves) {
 void BenchWindow::ShowColouredBoard126() {
   if (!colouredPanel_) {
     colouredBoard_ = std::make_unique<Board>();
+    colouredMarks_ = std::make_unique<CellMarks>();
     const auto decoded = DecodePuzzleText(Board126Lines(), false);
     if (!decoded.Puzzle) Fail("the 126 x 126 board was refused");
     colouredBoard_->CopyInUseFrom(*decoded.Puzzle->Grid);
     ColourEveryCell(*colouredBoard_);
-    colouredPanel_ = std::make_unique<BoardPanel>(*colouredBoard_);
+    colouredPanel_ = std::make_unique<BoardPanel>(*colouredBoard_, *colouredMarks_);
     const QSize bars = form_->boardPanel()->size() - form_->boardPanel()->BoardImage()->size();
     colouredPanel_->resize(QSize(SurfaceWidth, SurfaceHeight) + bars);
     colouredPanel_->show();

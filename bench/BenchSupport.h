@@ -13,6 +13,7 @@
 #include "engine/SilentDialogue.h"
 #include "engine/Engine.h"
 #include "board/Board.h"
+#include "board/CellMarks.h"
 
 namespace kabefuda {
 class BoardPanel;
@@ -73,6 +74,7 @@ class BenchWindow {
   std::unique_ptr<MainWindow> form_;
   std::optional<Scene> shown_;
   std::unique_ptr<Board> colouredBoard_;
+  std::unique_ptr<CellMarks> colouredMarks_;  // none over the coloured board
   std::unique_ptr<BoardPanel> colouredPanel_;
 };
 

@@ -4,7 +4,7 @@
 //
 // The baseline must be the first benchmark run (it is registered first); figures reported before
 // it, or without it (filtered out), carry no ratio. At the end a table of every figure with its
-// target, in Markdown, is printed for the README.
+// target, in Markdown, is printed for docs/performance.md.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -3,15 +3,18 @@
 # AppStream metainfo are validated; the package is built from build/ with CPack and must pass
 # lintian with no error and no warning; it is unpacked into a temporary root and must hold
 # exactly the expected files (the samples and nothing a game leaves beside them: no records file,
-# no answer file); its control fields, changelog, copyright and manual page are checked; the
-# puzzle file type must win over text/plain for the program's file names by its glob weight; the
-# desktop entry, icon, metainfo and file type must agree on the program's id; and the unpacked
-# program is run: --version, and the window in English for a moment, which must find its
-# translation from the installed layout. Run by scripts/test.sh (and so by CI) after the tests.
+# no answer file); its control fields, changelog, copyright and manual pages are checked; the
+# icon's PNGs must have their sizes; the puzzle file type must be what GLib's `gio info` and
+# `xdg-mime query filetype` (what file managers ask) say of puzzle files, and text/plain of other
+# text files; the desktop entry, icon, metainfo and file type must agree on the program's id; the
+# unpacked composer must judge a sample; and the unpacked program is run as root: --version, and
+# the window in English for a moment on each sample, which must find its translation from the
+# installed layout and write nothing under the install prefix. The player's setup must install no
+# test tool. Run by scripts/test.sh (and so by CI) after the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh default kabefuda
+bash scripts/build.sh default kabefuda kabefuda-composer kabefuda_icons kabefuda_packaging
 
 id=org.kabefuda.Kabefuda
 mime_type=application/x-kabefuda-puzzle
@@ -65,17 +68,21 @@ done
 # the sources are no git checkout, less what games leave there).
 root="$work/root"
 dpkg -x "$deb" "$root"
+icon_sizes=(16 22 24 32 48 64 128 256 512)
 expected=(
   usr/games/kabefuda
+  usr/games/kabefuda-composer
   usr/share/games/kabefuda/translations/kabefuda_en.qm
   "usr/share/applications/$id.desktop"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/mime/packages/$id.xml"
   usr/share/man/man6/kabefuda.6.gz
+  usr/share/man/man6/kabefuda-composer.6.gz
   usr/share/doc/kabefuda/copyright
   usr/share/doc/kabefuda/changelog.gz
 )
+for size in "${icon_sizes[@]}"; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   samples=$(git ls-files 'puzzles/*.txt')
 else
@@ -88,6 +95,12 @@ if find "$root" \( -name 'RecKabefuda.txt' -o -name '*_Kotae.txt' \) | grep -q .
   fail "a records or answer file is in the package"
 fi
 [ -x "$root/usr/games/kabefuda" ] || fail "/usr/games/kabefuda is not executable"
+[ -x "$root/usr/games/kabefuda-composer" ] || fail "/usr/games/kabefuda-composer is not executable"
+for size in "${icon_sizes[@]}"; do
+  png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png is not a $size x $size PNG: $(file -b "$png")"
+done
+echo "icons: SVG and PNGs of ${icon_sizes[*]} px"
 
 # The changelog's latest entry is this version; the copyright names the license of LICENSE; the
 # manual page formats without a warning.
@@ -97,8 +110,15 @@ grep -q '^License: Expat$' "$root/usr/share/doc/kabefuda/copyright" || fail "the
 grep -q '^MIT License$' LICENSE || fail "LICENSE is not the MIT license"
 grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/$id.metainfo.xml" \
   || fail "the metainfo does not give the MIT license"
-man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/kabefuda.6.gz" 2>&1 >/dev/null)
-[ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
+for page in kabefuda kabefuda-composer; do
+  man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/$page.6.gz" 2>&1 >/dev/null)
+  [ -z "$man_warnings" ] || fail "the manual page $page(6) has warnings: $man_warnings"
+  # Self-contained: it names no document the package does not ship.
+  ! zcat "$root/usr/share/man/man6/$page.6.gz" | grep -qi readme || fail "the manual page $page(6) points at a README"
+done
+for said in F1 made/ SIGINT RecKabefuda.txt 'kabefuda\-composer'; do
+  zcat "$root/usr/share/man/man6/kabefuda.6.gz" | grep -qF -- "$said" || fail "the manual page kabefuda(6) does not mention $said"
+done
 
 # One id for the desktop entry's file name, its icon, the metainfo and the file type (the program
 # sets the same desktop file name: app_InstalledProgramTest); the entry opens the file type and
@@ -114,55 +134,60 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/sh
 grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo's id is not $id"
 grep -q "mime-type type=\"$mime_type\"" "$root/usr/share/mime/packages/$id.xml" || fail "the file type is not $mime_type"
 
-# The file type: the shared MIME database built from the system's types and the package's, then
-# names typed as its rules say (the highest glob weight wins, then the longest pattern, a
-# case-sensitive glob matching as written and any other in lower case). The program's names are
-# puzzles; other text files, and the records file, stay text/plain, as every name does without
-# the package's type.
-mkdir -p "$work/mime/packages"
-cp /usr/share/mime/packages/freedesktop.org.xml "$work/mime/packages/"
-type_of() { # MIME_FOLDER NAME...: "NAME TYPE" a line
-  local folder=$1 name lower weight mime pattern flags best best_weight best_length
+# The file type, as file managers on this system see it: a MIME database built from the system's
+# types and the package's, asked through GLib (`gio info`, what GNOME's file manager and GTK's
+# dialogs use) and through `xdg-mime query filetype` (which asks GLib on such desktops), about
+# real files. Puzzles (problems, saved games, answer files) are puzzles; other text files, and the
+# records file, stay text/plain, as every file does without the package's type.
+mkdir -p "$work/xdg/mime/packages" "$work/typed"
+cp /usr/share/mime/packages/freedesktop.org.xml "$work/xdg/mime/packages/"
+build_mime_database() {
+  update-mime-database "$work/xdg/mime" 2>"$work/mime.log" || { cat "$work/mime.log" >&2; fail "update-mime-database failed"; }
+}
+cp puzzles/Kabefuda001.txt puzzles/KabefudaS002.txt puzzles/Kabefuda001_.txt "$work/typed/"
+cp puzzles/Kabefuda001_.txt "$work/typed/Kabefuda001_Kotae.txt"
+printf 'a shopping list\r\n' >"$work/typed/notes.txt"
+printf 'Kabefuda001                 5          2001/09/14\r\n' >"$work/typed/RecKabefuda.txt"
+: >"$work/typed/empty.txt"
+typed() { # TOOL NAME...: "NAME TYPE" a line, as TOOL (gio or xdg-mime) says
+  local tool=$1 name type
   shift
   for name in "$@"; do
-    lower=${name,,}
-    best=application/octet-stream best_weight=-1 best_length=-1
-    while IFS=: read -r weight mime pattern flags; do
-      [[ $weight == \#* ]] && continue
-      if [[ ,$flags, == *,cs,* ]]; then
-        # shellcheck disable=SC2053 # the pattern is a glob on purpose
-        [[ $name == $pattern ]] || continue
-      else
-        # shellcheck disable=SC2053
-        [[ $lower == $pattern ]] || continue
-      fi
-      if ((weight > best_weight || (weight == best_weight && ${#pattern} > best_length))); then
-        best=$mime best_weight=$weight best_length=${#pattern}
-      fi
-    done <"$folder/globs2"
-    echo "$name $best"
+    if [ "$tool" = gio ]; then
+      type=$(XDG_DATA_DIRS="$work/xdg" XDG_DATA_HOME="$work/none" gio info -a standard::content-type "$work/typed/$name" |
+        sed -nE 's/^ *standard::content-type: //p')
+    else
+      type=$(XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$work/xdg" XDG_DATA_HOME="$work/none" xdg-mime query filetype "$work/typed/$name")
+    fi
+    echo "$name $type"
   done
 }
-build_mime_database() {
-  update-mime-database "$work/mime" 2>"$work/mime.log" || { cat "$work/mime.log" >&2; fail "update-mime-database failed"; }
-}
 build_mime_database
-[ "$(type_of "$work/mime" Kabefuda001.txt)" = "Kabefuda001.txt text/plain" ] \
-  || fail "without the package, Kabefuda001.txt is not text/plain"
-cp "$root/usr/share/mime/packages/$id.xml" "$work/mime/packages/"
+[ "$(typed gio Kabefuda001.txt)" = "Kabefuda001.txt text/plain" ] || fail "without the package, Kabefuda001.txt is $(typed gio Kabefuda001.txt)"
+cp "$root/usr/share/mime/packages/$id.xml" "$work/xdg/mime/packages/"
 build_mime_database
-grep -q "^60:$mime_type:Kabefuda\*\.txt" "$work/mime/globs2" || fail "the glob Kabefuda*.txt of weight 60 is missing"
-typed=$(type_of "$work/mime" Kabefuda001.txt KabefudaS002.txt Kabefuda001_.txt Kabefuda001_Kotae.txt \
-  notes.txt RecKabefuda.txt kabefuda.txt)
 expected_types="Kabefuda001.txt $mime_type
 KabefudaS002.txt $mime_type
 Kabefuda001_.txt $mime_type
 Kabefuda001_Kotae.txt $mime_type
 notes.txt text/plain
 RecKabefuda.txt text/plain
-kabefuda.txt text/plain"
-[ "$typed" = "$expected_types" ] || fail "file types: $typed"
-echo "file type: Kabefuda*.txt is $mime_type"
+empty.txt text/plain"
+for tool in gio xdg-mime; do
+  types=$(typed "$tool" Kabefuda001.txt KabefudaS002.txt Kabefuda001_.txt Kabefuda001_Kotae.txt notes.txt RecKabefuda.txt empty.txt)
+  [ "$types" = "$expected_types" ] || fail "file types by $tool: $types"
+done
+echo "file type: puzzle files are $mime_type by gio info and xdg-mime query filetype"
+
+# The composer as installed judges a sample.
+composed=$("$root/usr/games/kabefuda-composer" check "$root/usr/share/games/kabefuda/puzzles/Kabefuda001.txt")
+grep -q ': 10 x 10; unique solution' <<<"$composed" || fail "the installed composer says: $composed"
+echo "composer: $composed"
+
+# The player's setup installs what building and running need, no test tool.
+for tool in libgtest-dev libgmock-dev libbenchmark-dev gringo clang lintian appstream; do
+  ! SETUP_PRINT=1 bash scripts/setup.sh run | grep -qx "$tool" || fail "scripts/run.sh would install $tool"
+done
 
 installed_version=$("$root/usr/games/kabefuda" --version)
 echo "$installed_version"
@@ -170,16 +195,25 @@ echo "$installed_version"
 
 # The window in English, in a scratch home so that no settings or recovery copies are touched:
 # it must not report a missing translation. Ended after a moment; it would wait for a person.
+# Run as whoever runs this check (root on CI) on each sample, problems and the saved game: the
+# installed samples' folder is the package's and takes nothing, root's records least of all (a
+# solve writing there is tests/files/RecordsTest.cpp's), so nothing under the prefix may change.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=offscreen
-status=0
-timeout 3 "$root/usr/games/kabefuda" --lang en "$root/usr/share/games/kabefuda/puzzles/Kabefuda001.txt" \
-  2>"$work/stderr" || status=$?
-if [ "$status" -ne 124 ]; then
-  cat "$work/stderr" >&2
-  fail "the installed program ended with status $status instead of showing its window"
-fi
-if grep -q 'no translation' "$work/stderr"; then
-  cat "$work/stderr" >&2
-  fail "the installed program did not find its translation"
-fi
+snapshot() { (cd "$root" && find . -printf '%P %y %s %T@\n' | sort); }
+snapshot >"$work/before"
+for sample in Kabefuda001.txt Kabefuda001_.txt; do
+  status=0
+  timeout 3 "$root/usr/games/kabefuda" --lang en "$root/usr/share/games/kabefuda/puzzles/$sample" \
+    2>"$work/stderr" || status=$?
+  if [ "$status" -ne 124 ]; then
+    cat "$work/stderr" >&2
+    fail "the installed program ended with status $status instead of showing its window"
+  fi
+  if grep -q 'no translation' "$work/stderr"; then
+    cat "$work/stderr" >&2
+    fail "the installed program did not find its translation"
+  fi
+done
+diff "$work/before" <(snapshot) || fail "the installed program, run as $(id -un), changed files under the prefix (above)"
+echo "nothing written under the prefix by the program run as $(id -un)"
 echo "install check passed"

@@ -15,7 +15,16 @@ if [ "${SANITIZE:-0}" = 1 ]; then
   ctest --test-dir build-asan --output-on-failure -j2
 else
   bash scripts/build.sh default
+  # The tests work on copies of the samples: whatever they leave in puzzles/ (a records file, an
+  # answer file, made by an open or a solve of a sample itself) fails the run.
+  samples_before=$(ls -A puzzles)
   ctest --test-dir build --output-on-failure -j2
+  samples_after=$(ls -A puzzles)
+  if [ "$samples_before" != "$samples_after" ]; then
+    echo "test.sh: the tests left files in puzzles/:" >&2
+    diff <(echo "$samples_before") <(echo "$samples_after") >&2 || true
+    exit 1
+  fi
   # What the program installs, and its Debian package.
   bash scripts/check-install.sh
 fi

@@ -515,72 +515,36 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <translation>Hide the cursor (the arrows move the board again)</translation>
     </message>
     <message>
-        <source>一手進む  Ctrl+Shift+Z / Ctrl+Y</source>
-        <translation>Redo  Ctrl+Shift+Z / Ctrl+Y</translation>
-    </message>
-    <message>
         <source>一手戻るで取り消した手を，もう一度打つ</source>
         <translation>Replays a move taken back with Undo</translation>
-    </message>
-    <message>
-        <source>ヒント  Ctrl+H</source>
-        <translation>Hint  Ctrl+H</translation>
     </message>
     <message>
         <source>次に決まるマスを枠で示す（使うと記録は残らない）</source>
         <translation>Frames the cells that can be decided next (a game solved with a hint is not recorded)</translation>
     </message>
     <message>
-        <source>検査  Ctrl+K</source>
-        <translation>Check  Ctrl+K</translation>
-    </message>
-    <message>
         <source>問題の解がただ一つかを調べる</source>
         <translation>Checks that the problem has exactly one solution</translation>
-    </message>
-    <message>
-        <source>問題を作る  Ctrl+M</source>
-        <translation>Generate  Ctrl+M</translation>
     </message>
     <message>
         <source>今の大きさで，解がただ一つの問題を作る</source>
         <translation>Generates a problem of the current size with exactly one solution</translation>
     </message>
     <message>
-        <source>配色  Ctrl+Shift+C</source>
-        <translation>Colours  Ctrl+Shift+C</translation>
-    </message>
-    <message>
         <source>色覚の違いに配慮した配色と元の配色を切り替える</source>
         <translation>Switches between colours for colour vision deficiency and the standard ones</translation>
-    </message>
-    <message>
-        <source>画像  Ctrl+E</source>
-        <translation>Export  Ctrl+E</translation>
     </message>
     <message>
         <source>盤面を PNG か SVG に書き出す</source>
         <translation>Exports the board as PNG or SVG</translation>
     </message>
     <message>
-        <source>印刷  Ctrl+P</source>
-        <translation>Print  Ctrl+P</translation>
-    </message>
-    <message>
         <source>盤面を印刷する</source>
         <translation>Prints the board</translation>
     </message>
     <message>
-        <source>新しい問題  Ctrl+Shift+N</source>
-        <translation>New puzzle  Ctrl+Shift+N</translation>
-    </message>
-    <message>
         <source>大きさとレベルを選んで問題を作り，遊べるように開く（made フォルダに保存）</source>
         <translation>Makes a puzzle of the size and level you choose and opens it to play (kept in the made folder)</translation>
-    </message>
-    <message>
-        <source>答えを見る  Ctrl+Shift+A</source>
-        <translation>Solution  Ctrl+Shift+A</translation>
     </message>
     <message>
         <source>答えを盤に表示する（記録は残らない．一手戻るで元の盤面に戻る）</source>
@@ -841,10 +805,6 @@ Undo takes the board back to where it was before.</translation>
     <message>
         <source>時間切れ（分かったところまで）</source>
         <translation>Out of time (what was found so far)</translation>
-    </message>
-    <message>
-        <source>自動検査  Ctrl+Shift+K</source>
-        <translation>Live check  Ctrl+Shift+K</translation>
     </message>
     <message>
         <source>問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）</source>

@@ -112,9 +112,11 @@ std::string UsageText() {
          "\n"
          "Qt's own options (-platform, -style, ...) are accepted as by any Qt program.\n"
          "\n"
-         "SIGTERM and SIGHUP end the program keeping unsaved work for the next start.\n"
+         "SIGTERM, SIGHUP, SIGINT and SIGQUIT end the program keeping unsaved work\n"
+         "for the next start.\n"
          "\n"
          "Exit status: 0 when the window closes or after --help and --version,\n"
+         "1 when --help or --version cannot write its text (standard output full),\n"
          "2 for an unknown option or a file that does not exist.\n";
 }
 

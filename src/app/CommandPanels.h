@@ -1,23 +1,15 @@
-// The panels and buttons of the commands that sit below the described controls (redo, the view
-// panel, the judge and hint panels): made alike, each button with a window shortcut named in its
-// tooltip.
+// The panels of the commands that sit below the described controls (redo, the view panel, the
+// judge, hint and new-puzzle panels, the help panel): made alike, their controls laid out in rows
+// by Qt's layouts, and the fitting of their captions in a row. The buttons themselves are made
+// from the table of commands (CommandTable.h).
 #pragma once
 
-#include <QAction>
 #include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QFrame>
-#include <QPalette>
-#include <QKeySequence>
 #include <QList>
 #include <QPushButton>
-#include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
-
-#include "app/WindowFonts.h"
 
 namespace kabefuda {
 
@@ -25,101 +17,28 @@ namespace kabefuda {
 inline const QColor PanelColour(0xBF, 0xCD, 0xDB);
 
 // A framed panel of added commands in the command panels' colour, hidden until its mode shows it.
-inline QFrame* MakeAddedPanel(const QString& name, QWidget* parent) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(name);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setFixedHeight(36);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, PanelColour);
-  panel->setPalette(palette);
-  panel->setAutoFillBackground(true);
-  panel->hide();
-  return panel;
-}
+QFrame* MakeAddedPanel(const QString& name, QWidget* parent);
 
-inline QPushButton* MakeAddedButton(const QString& name, const QString& caption, QRect bounds, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(bounds);
-  // Like the nine command buttons: reached by the pointer, by shortcut and by Tab.
-  button->setFocusPolicy(Qt::StrongFocus);
-  return button;
-}
+// Where a row of a panel's controls goes: its first control's left and top edges in the panel
+// (its frame included), and the room between two of its controls side by side.
+struct RowPlace {
+  int Left = 0;
+  int Top = 0;
+  int Gap = 0;
+};
 
-inline QString ShortcutText(const QList<QKeySequence>& keys) {
-  QStringList texts;
-  for (const QKeySequence& key : keys) texts << key.toString(QKeySequence::NativeText);
-  return texts.join(QStringLiteral(" / "));
-}
+// Adds a row below the rows panel has (the first row makes the panel's layout): widgets side by
+// side at the sizes they have, which they keep, at place; the rest of the row and of the panel
+// stay empty, so that every row keeps its place however wide or tall the panel is and whichever
+// rows below it are hidden. The widgets are at their places at once, even while the panel is
+// hidden.
+// Precondition: place.Top is at or below the bottom of the row above.
+void AddPanelRow(QFrame& panel, const QList<QWidget*>& widgets, RowPlace place);
 
-// The one maker of the window's shortcuts: an action named name that clicks, on keys, the first of
-// buttons that is shown, so that a key does just what the click would do there and then, and
-// nothing while its button is hidden (its panel not on show) or off. Each button's tooltip is its
-// text of tooltips, with the keys named; fewer tooltips leave the rest as they are.
-inline void AddShortcut(QWidget* window, const QString& name, const QList<QPushButton*>& buttons,
-                        const QList<QKeySequence>& keys, const QStringList& tooltips) {
-  auto* action = new QAction(buttons.front()->text(), window);
-  action->setObjectName(name);
-  action->setShortcuts(keys);
-  action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, window, [buttons] {
-    for (QPushButton* button : buttons) {
-      if (!button->isVisible()) continue;
-      button->click();
-      return;
-    }
-  });
-  window->addAction(action);
-  for (int k = 0; k < buttons.size() && k < tooltips.size(); ++k)
-    buttons[k]->setToolTip(tooltips[k] + QStringLiteral(" (") + ShortcutText(keys) + QLatin1Char(')'));
-}
-
-// The same for one button, its action named after it; an empty tooltip leaves the button's own.
-inline void AddShortcut(QWidget* window, QPushButton* button, const QList<QKeySequence>& keys, const QString& tooltip) {
-  AddShortcut(window, button->objectName() + QStringLiteral("Shortcut"), {button}, keys,
-              tooltip.isEmpty() ? QStringList() : QStringList{tooltip});
-}
-
-// Buttons side by side in one row keep the places they were given while every caption fits them
-// (the Japanese ones do). When one does not, as a longer translation may, the row they span is
-// shared in proportion to their captions, and their font shrinks a pixel at a time, down to 9
-// pixels, until every caption fits. Precondition: buttons in order from left to right, fonts in
-// pixels.
-inline void FitCaptionsInRow(const QList<QPushButton*>& buttons) {
-  // Room the button's frame and a little air take beside its caption.
-  constexpr int Padding = 8;
-  constexpr int SmallestFont = 9;
-  if (buttons.isEmpty()) return;
-  const auto needed = [](const QFont& font, const QPushButton* button) {
-    return QFontMetrics(font).horizontalAdvance(button->text()) + Padding;
-  };
-  bool fit = true;
-  for (const QPushButton* button : buttons) fit = fit && needed(button->font(), button) <= button->width();
-  if (fit) return;
-  const int left = buttons.front()->x(), right = buttons.back()->geometry().right();
-  const int gap = buttons.size() > 1 ? buttons[1]->x() - buttons[0]->geometry().right() - 1 : 0;
-  const int room = right - left + 1 - gap * static_cast<int>(buttons.size() - 1);
-  QFont font = buttons.front()->font();
-  QList<int> widths;
-  for (;;) {
-    widths.clear();
-    int total = 0;
-    for (const QPushButton* button : buttons) total += widths.emplace_back(needed(font, button));
-    if (total <= room || font.pixelSize() <= SmallestFont) {
-      // What is left over goes to the buttons in turn, a pixel each.
-      for (int k = 0; total < room; k = (k + 1) % static_cast<int>(widths.size()), ++total) ++widths[k];
-      break;
-    }
-    font.setPixelSize(font.pixelSize() - 1);
-  }
-  int x = left;
-  for (int k = 0; k < buttons.size(); ++k) {
-    buttons[k]->setFont(font);
-    buttons[k]->setGeometry(x, buttons[k]->y(), widths[k], buttons[k]->height());
-    x += widths[k] + gap;
-  }
-}
-
+// Buttons side by side in one row keep the widths they were given while every caption fits them.
+// When one does not, as a longer translation may, the room they span is shared in proportion to
+// their captions, and their font shrinks a pixel at a time, down to 9 pixels, until every caption
+// fits. Precondition: fonts in pixels.
+void FitCaptionsInRow(const QList<QPushButton*>& buttons);
 
 }  // namespace kabefuda

@@ -15,7 +15,9 @@ namespace kabefuda {
 
 namespace {
 
-constexpr int Signals[] = {SIGTERM, SIGHUP};
+// SIGINT (Ctrl+C in the terminal the program was started from) and SIGQUIT (Ctrl+Backslash) too: by
+// default they end it with unsaved work lost and a lock file and a scratch folder left behind.
+constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 int pipeEnds[2] = {-1, -1};
 
 void NoteSignal(int) {

@@ -1,5 +1,6 @@
-// SIGTERM and SIGHUP (a logout, a shutdown, a plain `kill`) end the program the way closing it
-// does, but without its question: unsaved work is copied once more for the next start to offer
+// SIGTERM and SIGHUP (a logout, a shutdown, a plain `kill`), SIGINT and SIGQUIT (Ctrl+C and
+// Ctrl+Backslash in the terminal it was started from) end the program the way closing it does,
+// but without its question: unsaved work is copied once more for the next start to offer
 // (RecoveryCopies::KeepRecoveryCopyForNextStart), a replay under way stops, and the event loops end, so
 // that main()'s objects end in order: the settings remember the window, the last copy reaches the
 // disk and every lock file goes. The program then exits with 0.
@@ -20,7 +21,7 @@ class EndSignals : public QObject {
   Q_OBJECT
 
  public:
-  // Handles the two signals from now on, for window. Precondition: one at a time, living on the
+  // Handles the four signals from now on, for window. Precondition: one at a time, living on the
   // window's thread, and window outlives it.
   explicit EndSignals(MainWindow& window);
   // The signals end the program at once again, as by default.

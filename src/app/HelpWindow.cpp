@@ -1,7 +1,8 @@
 // The help window, opened by F1 or by the help button below the described controls (ヘルプ, in
 // PanelHelp right above the close panel and its 説明表示, as the view panel sits above them): a window of its own beside the main one, scrolled as long as
 // it needs, in the window's language: the rules, the mouse, every key and shortcut (the board's
-// cursor keys included), and the commands added below the described ones. The described help text
+// cursor keys included), and the commands added below the described ones; the commands' lines
+// come from the table of commands (CommandTable.h). The described help text
 // held up by 説明表示 stays as it is, fitted so that all of it shows (FitHelpText).
 #include <QCoreApplication>
 #include <QDialog>
@@ -13,10 +14,12 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <span>
 
 #include "app/CommandPanels.h"
+#include "app/CommandTable.h"
+#include "app/WindowFonts.h"
 #include "app/HelpText.h"
-#include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 #include "view/BoardPanel.h"
 
@@ -55,15 +58,6 @@ const HelpRow WindowKeyRows[] = {
     {QT_TRANSLATE_NOOP("HelpWindow", "矢印（ラジオボタンの上で）"), QT_TRANSLATE_NOOP("HelpWindow", "選択を変える")},
     {QT_TRANSLATE_NOOP("HelpWindow", "矢印（盤にカーソルがないとき）"),
      QT_TRANSLATE_NOOP("HelpWindow", "盤を１マス動かす（Shift を押しながらで10マス）")},
-    {"Ctrl+O", QT_TRANSLATE_NOOP("HelpWindow", "開く（表示しているパネルの）")},
-    {"Ctrl+S", QT_TRANSLATE_NOOP("HelpWindow", "保存（表示しているパネルの）")},
-    {"Ctrl+N", QT_TRANSLATE_NOOP("HelpWindow", "新規（問題編集）")},
-    {"F5", QT_TRANSLATE_NOOP("HelpWindow", "開始")},
-    {"F6", QT_TRANSLATE_NOOP("HelpWindow", "中断")},
-    {"F7", QT_TRANSLATE_NOOP("HelpWindow", "続行")},
-    {"Ctrl+Z", QT_TRANSLATE_NOOP("HelpWindow", "一手戻る")},
-    {"F1", QT_TRANSLATE_NOOP("HelpWindow", "このヘルプを開く")},
-    {"Ctrl+Q", QT_TRANSLATE_NOOP("HelpWindow", "終了（保存していない作業があれば確かめる）")},
 };
 
 const HelpRow BoardKeyRows[] = {
@@ -82,37 +76,25 @@ const HelpRow BoardKeyRows[] = {
     {"Escape", QT_TRANSLATE_NOOP("HelpWindow", "カーソルを隠す（矢印はまた盤を動かす）")},
 };
 
-const HelpRow AddedRows[] = {
-    {QT_TRANSLATE_NOOP("HelpWindow", "一手進む  Ctrl+Shift+Z / Ctrl+Y"),
-     QT_TRANSLATE_NOOP("HelpWindow", "一手戻るで取り消した手を，もう一度打つ")},
-    {QT_TRANSLATE_NOOP("HelpWindow", "ヒント  Ctrl+H"),
-     QT_TRANSLATE_NOOP("HelpWindow", "次に決まるマスを枠で示す（使うと記録は残らない）")},
-    {QT_TRANSLATE_NOOP("HelpWindow", "検査  Ctrl+K"),
-     QT_TRANSLATE_NOOP("HelpWindow", "問題の解がただ一つかを調べる")},
-    {QT_TRANSLATE_NOOP("HelpWindow", "問題を作る  Ctrl+M"),
-     QT_TRANSLATE_NOOP("HelpWindow", "今の大きさで，解がただ一つの問題を作る")},
-    {QT_TRANSLATE_NOOP("HelpWindow", "配色  Ctrl+Shift+C"),
-     QT_TRANSLATE_NOOP("HelpWindow", "色覚の違いに配慮した配色と元の配色を切り替える")},
-    {QT_TRANSLATE_NOOP("HelpWindow", "画像  Ctrl+E"), QT_TRANSLATE_NOOP("HelpWindow", "盤面を PNG か SVG に書き出す")},
-    {QT_TRANSLATE_NOOP("HelpWindow", "印刷  Ctrl+P"), QT_TRANSLATE_NOOP("HelpWindow", "盤面を印刷する")},
-    {QT_TRANSLATE_NOOP("HelpWindow", "新しい問題  Ctrl+Shift+N"),
-     QT_TRANSLATE_NOOP("HelpWindow", "大きさとレベルを選んで問題を作り，遊べるように開く（made フォルダに保存）")},
-    {QT_TRANSLATE_NOOP("HelpWindow", "答えを見る  Ctrl+Shift+A"),
-     QT_TRANSLATE_NOOP("HelpWindow", "答えを盤に表示する（記録は残らない．一手戻るで元の盤面に戻る）")},
-};
-
 QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", text); }
 
 QString RowOf(const QString& keys, const QString& what) {
   return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
 }
 
-// The table of rows, then the rows of more, already translated (commands whose texts are their own).
-template <size_t N>
-QString TableOf(const HelpRow (&rows)[N], const QList<std::pair<QString, QString>>& more = {}) {
+// The commands' lines of section from the table of commands (CommandTable.h), in its order.
+QString CommandRowsOf(HelpSection section) {
+  QString html;
+  for (const CommandEntry& entry : CommandTable())
+    if (entry.Help == section) html += RowOf(HelpKeysOf(entry), entry.HelpWhat.Translated());
+  return html;
+}
+
+// The table of rows, then the commands' lines of section.
+QString TableOf(std::span<const HelpRow> rows, HelpSection section = HelpSection::None) {
   QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
   for (const HelpRow& row : rows) html += RowOf(Tr(row.Keys), Tr(row.What));
-  for (const auto& [keys, what] : more) html += RowOf(keys, what);
+  if (section != HelpSection::None) html += CommandRowsOf(section);
   return html + QStringLiteral("</table>");
 }
 
@@ -127,11 +109,11 @@ QString HelpHtml() {
   html += TableOf(MouseRows);
   html += QStringLiteral("<p>%1</p>").arg(Tr("説明表示を押している間，短い説明を盤の上に表示します．").toHtmlEscaped());
   html += Section(Tr("キー"));
-  html += TableOf(WindowKeyRows);
+  html += TableOf(WindowKeyRows, HelpSection::Keys);
   html += Section(Tr("盤を選んでいるときのキー"));
   html += TableOf(BoardKeyRows);
   html += Section(Tr("追加の命令（ボタンとキー）"));
-  html += TableOf(AddedRows, {LiveCheck::HelpRow()});
+  html += TableOf({}, HelpSection::Added);
   return html;
 }
 
@@ -143,10 +125,9 @@ QFrame* MainWindow::BuildHelpPanel() {
   helpPanel_->setFrameStyle(QFrame::NoFrame);
   helpPanel_->setFixedHeight(34);
   helpPanel_->setFont(FontOf(FontGothic, 13, true));
-  helpWindowButton_ = MakeAddedButton(QStringLiteral("ButtonHelp"), tr("ヘルプ"), {20, 2, 96, 28}, helpPanel_);
+  helpWindowButton_ = MakeCommandButton(CommandId::HelpWindow, QSize(96, 28), helpPanel_);
   helpWindowButton_->setFont(FontOf(FontGothic, 16, true));
-  // Beside 説明表示 (English "Help"), the name says which help this is.
-  helpWindowButton_->setAccessibleName(tr("ヘルプの窓を開く"));
+  AddPanelRow(*helpPanel_, {helpWindowButton_}, {.Left = 20, .Top = 2});
   connect(helpWindowButton_, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
   return helpPanel_;
 }

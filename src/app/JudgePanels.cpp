@@ -5,16 +5,18 @@
 //   PanelHint    (play, under PanelRedo)           ヒント: what follows next on the board as it stands
 //
 // Judging and making are the engine's judging service (engine/Judging.h); the work it hands out
-// runs on a thread of its own (LongWork.h), and the window words the answer in a message, shown
-// where the window tells every result (Notices.h). The engine frames the cells it concerns on the
-// board until the next edit or move. A hint changes nothing but the game's right to a record.
+// runs on the window's runner (LongWork.h, WorkRunner.h), and the window words the answer in a
+// message, shown where the window tells every result (Notices.h). The engine frames the cells it
+// concerns on the board until the next edit or move. A hint changes nothing but the game's right
+// to a record.
 #include <QFrame>
-#include <QKeySequence>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <memory>
 
 #include "app/CommandPanels.h"
+#include "app/CommandTable.h"
+#include "app/WindowFonts.h"
 #include "app/LiveCheck.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
@@ -30,15 +32,17 @@ QFrame* MainWindow::BuildJudgePanel() {
   judgePanel_ = MakeAddedPanel(QStringLiteral("PanelJudge"), commandColumn_);
   // The small bold face of the view panel's buttons, so that both captions fit the column.
   judgePanel_->setFont(FontOf(FontGothic, 13, true));
-  checkButton_ = MakeAddedButton(QStringLiteral("ButtonCheck"), tr("検査"), {3, 4, 44, 28}, judgePanel_);
-  makeButton_ = MakeAddedButton(QStringLiteral("ButtonMake"), tr("問題を作る"), {49, 4, 82, 28}, judgePanel_);
+  checkButton_ = MakeCommandButton(CommandId::Check, QSize(44, 28), judgePanel_);
+  makeButton_ = MakeCommandButton(CommandId::Make, QSize(82, 28), judgePanel_);
+  // The live check adds its rows below (LiveCheck.h).
+  AddPanelRow(*judgePanel_, {checkButton_, makeButton_}, {.Left = 3, .Top = 4, .Gap = 2});
   return judgePanel_;
 }
 
 QFrame* MainWindow::BuildHintPanel() {
   hintPanel_ = MakeAddedPanel(QStringLiteral("PanelHint"), commandColumn_);
-  hintButton_ = MakeAddedButton(QStringLiteral("ButtonHint"), tr("ヒント"), {16, 4, 100, 28}, hintPanel_);
-  hintButton_->setEnabled(false);
+  hintButton_ = MakeCommandButton(CommandId::Hint, QSize(100, 28), hintPanel_);
+  AddPanelRow(*hintPanel_, {hintButton_}, {.Left = 16, .Top = 4});
   return hintPanel_;
 }
 
@@ -47,12 +51,6 @@ void MainWindow::ConnectJudgePanels() {
   connect(makeButton_, &QPushButton::clicked, this, [this] { ButtonMakeClick(); });
   connect(hintButton_, &QPushButton::clicked, this, [this] { ButtonHintClick(); });
   liveCheck_ = new LiveCheck(*this, *judgePanel_);
-  AddShortcut(this, checkButton_, {QKeySequence(Qt::CTRL | Qt::Key_K)},
-              tr("問題の解がただ一つかを調べ，違うところを盤に示します"));
-  AddShortcut(this, makeButton_, {QKeySequence(Qt::CTRL | Qt::Key_M)},
-              tr("今の盤の大きさで，解がただ一つの新しい問題を作ります"));
-  AddShortcut(this, hintButton_, {QKeySequence(Qt::CTRL | Qt::Key_H)},
-              tr("今の盤面から次に決まるマスを示します（盤は変えません）．ヒントを使うと記録は残りません"));
 }
 
 void MainWindow::ClearJudgement() { engine_->Judge().ClearFrames(); }
@@ -60,7 +58,10 @@ void MainWindow::ClearJudgement() { engine_->Judge().ClearFrames(); }
 bool MainWindow::StartLongWork(const QString& label, std::function<void(const solve::Limits&)> work,
                                std::function<void(bool cancelled)> done) {
   if (longWork_) return false;
-  longWork_ = new LongWork(this, label, std::move(work), [this, done = std::move(done)](bool cancelled) {
+  // One lane for all of it: the window is blocked while one runs, and a cancelled one winds down
+  // within a tenth of a second before the next begins.
+  if (!workRunner_) workRunner_ = new WorkRunner(WorkRunner::Newer::Waits, this);
+  longWork_ = new LongWork(this, *workRunner_, label, std::move(work), [this, done = std::move(done)](bool cancelled) {
     longWork_ = nullptr;
     done(cancelled);
   });

@@ -1,13 +1,8 @@
 // The window by keyboard alone. Tab and Shift+Tab visit every control in reading order: the
 // command column from top to bottom (the mode choice, the panel's buttons, the size choice, the
 // judge or hint panel, the view panel, ヘルプ, 説明表示, 終了), then the board and the zoom slider;
-// hidden and disabled controls are passed over. Each described command has a shortcut, named in
-// its button's tooltip; a shortcut clicks its button only while that button is shown, so a key
-// does just what the click would do there and then, and nothing while the button is off.
-//
-//   Ctrl+O  開く (the panel shown)    F5  開始           Ctrl+Z  一手戻る
-//   Ctrl+S  保存 (the panel shown)    F6  中断           F1      ヘルプ (the help window)
-//   Ctrl+N  新規                      F7  続行           Ctrl+Q  終了 (through its question)
+// hidden and disabled controls are passed over. The commands' shortcuts are made from the table
+// of commands (CommandTable.h).
 #include "app/KeyboardAccess.h"
 
 #include <QAbstractButton>
@@ -19,7 +14,6 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "app/CommandPanels.h"
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 #include "platform/RadioGroup.h"
@@ -47,30 +41,6 @@ KeyRoute RouteOfKey(const QWidget* target, const QWidget* board, const QKeyEvent
   if ((code == Qt::Key_Return || code == Qt::Key_Enter) && qobject_cast<const QAbstractButton*>(target))
     return key.type() == QEvent::KeyPress ? KeyRoute::PressButton : KeyRoute::Swallowed;
   return KeyRoute::Control;
-}
-
-void MainWindow::ConnectKeyboardCommands() {
-  const auto key = [](QKeyCombination combination) { return QList<QKeySequence>{QKeySequence(combination)}; };
-  AddShortcut(this, QStringLiteral("OpenShortcut"), {openProblemButton_, openGameButton_},
-                         key(Qt::CTRL | Qt::Key_O),
-                         {tr("問題のファイルを開きます"), tr("問題か，保存したパズルのファイルを開きます")});
-  AddShortcut(this, QStringLiteral("SaveShortcut"), {saveProblemButton_, saveGameButton_},
-                         key(Qt::CTRL | Qt::Key_S),
-                         {tr("問題をファイルに保存します"), tr("途中までのパズルをファイルに保存します")});
-  AddShortcut(this, QStringLiteral("ButtonNewShortcut"), {newProblemButton_}, key(Qt::CTRL | Qt::Key_N),
-                         {tr("新しい盤を作ります（大きさを選びます）")});
-  AddShortcut(this, QStringLiteral("ButtonStartShortcut"), {startButton_}, key(Qt::Key_F5),
-                         {tr("時計を０から始めて，パズルを解き始めます")});
-  AddShortcut(this, QStringLiteral("ButtonPauseShortcut"), {pauseButton_}, key(Qt::Key_F6),
-                         {tr("パズルを中断し，時計を止めます")});
-  AddShortcut(this, QStringLiteral("ButtonContinueShortcut"), {continueButton_}, key(Qt::Key_F7),
-                         {tr("中断したパズルを続けます")});
-  AddShortcut(this, QStringLiteral("ButtonCloseShortcut"), {quitButton_}, key(Qt::CTRL | Qt::Key_Q),
-                         {tr("かべふだを終了します")});
-  AddShortcut(this, QStringLiteral("ButtonHelpShortcut"), {helpWindowButton_}, key(Qt::Key_F1),
-                         {tr("操作とキーの一覧を別の窓で開きます")});
-  // Undo's key is set with the redo panel's (RedoAndViewPanels.cpp).
-  helpButton_->setToolTip(tr("押している間，説明を表示します"));
 }
 
 void MainWindow::OrderTabStops() {

@@ -1,5 +1,6 @@
-// The window by keyboard alone: which control a key goes to, and the shortcuts of the described
-// commands (KeyboardAccess.cpp).
+// The window by keyboard alone: which control a key goes to and the order of Tab
+// (KeyboardAccess.cpp); the commands' shortcuts are made from the table of commands
+// (CommandTable.h).
 #pragma once
 
 class QKeyEvent;

@@ -1,21 +1,15 @@
-// The live check: its toggle and status line, the pause after a change, and the worker thread
-// that runs the newest analysis (LiveCheck.h).
+// The live check: its toggle and status line, the pause after a change, and the lane that runs
+// the newest analysis (LiveCheck.h).
 #include "app/LiveCheck.h"
 
 #include <QAccessible>
 #include <QFrame>
-#include <QKeySequence>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <atomic>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <optional>
-#include <thread>
+#include <memory>
 
 #include "app/CommandPanels.h"
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "app/Translation.h"
 #include "app/WindowFonts.h"
@@ -27,93 +21,30 @@ namespace {
 // The judge panel's rows: its two buttons, then the toggle and, while the check is on, the status
 // line (two lines of the small face, for the longer English). The panel grows for the status line
 // only while it shows, so the panels below keep their places while the check is off.
-constexpr QRect ToggleBounds{3, 33, 128, 24};
-constexpr QRect StatusBounds{5, 59, 124, 30};
+constexpr QSize ToggleSize{128, 24};
+constexpr RowPlace TogglePlace{.Left = 3, .Top = 33};
+constexpr QSize StatusSize{124, 30};
+constexpr RowPlace StatusPlace{.Left = 5, .Top = 59};
 constexpr int TogglePanelHeight = 62;
 constexpr int GrownPanelHeight = 92;
 const QString SettingKey = QStringLiteral("judge/live-check");
 }  // namespace
 
-// One long-lived thread that runs the newest job it was handed, with a cancel flag that a newer
-// change raises; each result goes to done, on the worker's thread.
-class LiveAnalysisWorker {
- public:
-  struct Job {
-    uint64_t Sequence = 0;
-    SettleJob Analysis;
-  };
-  using Done = std::function<void(uint64_t sequence, const SettleJob& job, solve::Settlement settlement)>;
-
-  explicit LiveAnalysisWorker(Done done) : done_(std::move(done)), thread_([this] { Serve(); }) {}
-  ~LiveAnalysisWorker() {
-    {
-      std::lock_guard lock(mutex_);
-      quit_ = true;
-      cancel_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
-
-  // job replaces any job still waiting, and cancels the one running.
-  void Submit(Job job) {
-    {
-      std::lock_guard lock(mutex_);
-      next_ = std::move(job);
-      cancel_ = true;
-    }
-    wake_.notify_one();
-  }
-  void CancelRunning() {
-    std::lock_guard lock(mutex_);
-    cancel_ = true;
-  }
-
- private:
-  void Serve() {
-    for (;;) {
-      Job job;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return quit_ || next_.has_value(); });
-        if (quit_) return;
-        job = std::move(*next_);
-        next_.reset();
-        cancel_ = false;
-      }
-      solve::Limits limits;
-      limits.TimeLimitSeconds = LiveCheck::TimeLimitSeconds;
-      limits.Cancel = &cancel_;
-      solve::Settlement settlement = job.Analysis.Run(limits);
-      if (!cancel_) done_(job.Sequence, job.Analysis, std::move(settlement));
-    }
-  }
-
-  Done done_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::optional<Job> next_;
-  bool quit_ = false;
-  std::atomic<bool> cancel_{false};
-  std::thread thread_;
-};
-
 LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window), window_(window), judgePanel_(judgePanel) {
   judgePanel_.setFixedHeight(TogglePanelHeight);
-  toggle_ = MakeAddedButton(QStringLiteral("ButtonLiveCheck"), tr("自動検査"), ToggleBounds, &judgePanel_);
+  toggle_ = MakeCommandButton(CommandId::LiveCheck, ToggleSize, &judgePanel_);
   toggle_->setCheckable(true);
-  toggle_->setAccessibleName(tr("自動検査"));
-  AddShortcut(&window_, toggle_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
-              tr("編集のたびに，決まるマスと解の数を調べて盤に示します"));
   toggle_->setAccessibleDescription(toggle_->toolTip());
 
   status_ = new QLabel(&judgePanel_);
   status_->setObjectName(QStringLiteral("LabelLiveCheck"));
-  status_->setGeometry(StatusBounds);
+  status_->resize(StatusSize);
   status_->setFont(FontOf(FontGothic, 11, false));
   status_->setWordWrap(true);
   status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   status_->hide();
+  AddPanelRow(judgePanel_, {toggle_}, TogglePlace);
+  AddPanelRow(judgePanel_, {status_}, StatusPlace);
 
   pause_.setSingleShot(true);
   pause_.setInterval(PauseMs);
@@ -122,23 +53,9 @@ LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window),
     Refresh();
     emit switched(on);
   });
-
-  // Results come back on the worker's thread and are handed to the window's; once this object
-  // has gone, the guard drops them.
-  QPointer<LiveCheck> self(this);
-  worker_ = std::make_unique<LiveAnalysisWorker>(
-      [self](uint64_t sequence, const SettleJob& job, solve::Settlement settlement) {
-        auto shared = std::make_shared<solve::Settlement>(std::move(settlement));
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, sequence, job, shared] {
-              if (self) self->TakeResult(sequence, job, std::move(*shared));
-            },
-            Qt::QueuedConnection);
-      });
 }
 
-LiveCheck::~LiveCheck() { worker_.reset(); }
+LiveCheck::~LiveCheck() { runner_.Stop(); }
 
 bool LiveCheck::IsOn() const { return toggle_->isChecked(); }
 
@@ -155,9 +72,8 @@ void LiveCheck::FollowProblemChange() {
 void LiveCheck::FollowMode() { Refresh(); }
 
 void LiveCheck::Supersede() {
-  ++sequence_;
   pause_.stop();
-  worker_->CancelRunning();
+  runner_.CancelAll();
 }
 
 void LiveCheck::Refresh() {
@@ -187,12 +103,18 @@ void LiveCheck::Schedule() {
 void LiveCheck::StartAnalysis() {
   // A load under way says the problem changed once it has ended.
   if (!Active() || window_.engine().IsLoading()) return;
-  worker_->Submit({sequence_, window_.engine().Judge().LiveCheckJob()});
+  // The lane is this object's own: a result is delivered only while it is here.
+  runner_.Start([this, job = window_.engine().Judge().LiveCheckJob()](const solve::Limits& limits) -> WorkRunner::Delivery {
+    solve::Limits timed = limits;
+    timed.TimeLimitSeconds = TimeLimitSeconds;
+    auto settlement = std::make_shared<solve::Settlement>(job.Run(timed));
+    return [this, job, settlement] { TakeResult(job, std::move(*settlement)); };
+  });
   ++started_;
 }
 
-void LiveCheck::TakeResult(uint64_t sequence, const SettleJob& job, solve::Settlement settlement) {
-  if (sequence != sequence_ || !Active() || !window_.engine().Judge().ShowSettlement(job, std::move(settlement))) {
+void LiveCheck::TakeResult(const SettleJob& job, solve::Settlement settlement) {
+  if (!Active() || !window_.engine().Judge().ShowSettlement(job, std::move(settlement))) {
     ++dropped_;
     return;
   }
@@ -221,11 +143,6 @@ void LiveCheck::ShowMarks() {
     for (const Cell& cell : framed) marks.Framed.emplace_back(cell.Col, cell.Row);
   }
   window_.boardPanel()->ShowSettledMarks(std::move(marks));
-}
-
-std::pair<QString, QString> LiveCheck::HelpRow() {
-  return {tr("自動検査  Ctrl+Shift+K"),
-          tr("問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")};
 }
 
 QString LiveCheck::StatusOf(const solve::Settlement& settlement) {

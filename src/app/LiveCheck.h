@@ -5,20 +5,20 @@
 //
 // The engine says when the problem changed (Dialogue::ShowProblemChanged) and keeps the analysis
 // on show (ScreenState::Settled); this object owns the toggle and the status line in the judge panel,
-// the pause and one long-lived worker thread. A newer change cancels the analysis under way, and
-// a result that comes back for anything but the newest change is dropped (sequence numbers), so
-// the window never shows an older analysis and never waits for one. Only the program's end waits
-// for the worker, which a cancel stops within a tenth of a second.
+// the pause and a lane of its own (WorkRunner.h) whose newer job supersedes the one before. Every
+// change cancels the analysis under way, and the runner never delivers a cancelled one's result,
+// so the window never shows an older analysis and never waits for one. Only the program's end
+// waits for the lane, which a cancel stops within a tenth of a second.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "app/Settings.h"
+#include "app/WorkRunner.h"
 #include "engine/Judging.h"
 
 class QFrame;
@@ -28,7 +28,6 @@ class QPushButton;
 namespace kabefuda {
 
 class MainWindow;
-class LiveAnalysisWorker;
 
 class LiveCheck : public QObject {
   Q_OBJECT
@@ -40,10 +39,10 @@ class LiveCheck : public QObject {
   // An analysis that runs longer shows what it found so far.
   static constexpr double TimeLimitSeconds = 10;
 
-  // Adds the toggle and the status line to judgePanel, a row each below its buttons, and the
-  // toggle's shortcut (Ctrl+Shift+K) to window. Off until SetOn.
+  // Adds the toggle (its row in the table of commands, CommandTable.h) and the status line to
+  // judgePanel, a row each below its buttons. Off until SetOn.
   LiveCheck(MainWindow& window, QFrame& judgePanel);
-  // Stops the analysis under way and waits for the worker to end: the program is ending.
+  // Stops the analysis under way and waits for the lane to end: the program is ending.
   ~LiveCheck() override;
 
   QPushButton* Toggle() const { return toggle_; }
@@ -56,17 +55,14 @@ class LiveCheck : public QObject {
   // The mode menu showed the other side: the marks and status show only in editing.
   void FollowMode();
 
-  // The help window's line: the keys, and what the live check does.
-  static std::pair<QString, QString> HelpRow();
-
   // What the status line says of settlement, in the window's language.
   static QString StatusOf(const solve::Settlement& settlement);
 
-  // Counts for tests and benchmarks: analyses handed to the worker, results shown, results dropped
+  // Counts for tests and benchmarks: analyses handed to the lane, results shown, results dropped
   // because a newer change came first.
   int AnalysesStarted() const { return started_; }
   int ResultsShown() const { return shown_; }
-  int ResultsDropped() const { return dropped_; }
+  int ResultsDropped() const { return dropped_ + runner_.ResultsDropped(); }
 
  signals:
   // The toggle was turned on or off (by the user, a shortcut or SetOn).
@@ -82,7 +78,7 @@ class LiveCheck : public QObject {
   void Refresh();
   void Schedule();
   void StartAnalysis();
-  void TakeResult(uint64_t sequence, const SettleJob& job, solve::Settlement settlement);
+  void TakeResult(const SettleJob& job, solve::Settlement settlement);
   void ShowStatus(const QString& text);
   // The marks of the kept analysis on the board, or none.
   void ShowMarks();
@@ -94,9 +90,7 @@ class LiveCheck : public QObject {
   QPushButton* toggle_ = nullptr;
   QLabel* status_ = nullptr;
   QTimer pause_;
-  std::unique_ptr<LiveAnalysisWorker> worker_;
-  // The newest change; a result of any other is dropped.
-  uint64_t sequence_ = 0;
+  WorkRunner runner_{WorkRunner::Newer::Supersedes};
   int started_ = 0;
   int shown_ = 0;
   int dropped_ = 0;

@@ -12,11 +12,12 @@
 //   CluePickerKeys.cpp      the clue picker opened by a key and used with the keys
 //   HelpText.cpp            the help text held up by its button
 //   HelpWindow.cpp          the help button below the described controls and the help window
-//   KeyboardAccess.cpp      the order of Tab, the routes of keys, the described commands' shortcuts
+//   CommandTable.cpp        every command's caption, keys, tooltip, accessible name and help line
+//   KeyboardAccess.cpp      the order of Tab, the routes of keys
 //   WindowEffects.cpp       the engine's effects on this window
 //   Notices.cpp             everything the window tells of what just happened, in one place
 //   RedoAndViewPanels.cpp   the redo panel under the puzzle panel and the view panel (palette,
-//                           picture, print), and the keyboard shortcuts of undo and these
+//                           picture, print)
 //   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
 //   JudgePanels.cpp         check, hint and make-a-problem, run off the window's thread (LongWork.h)
 //   NewPuzzlePanel.cpp      a new puzzle at a level, and the solution shown (NewPuzzleDialog.h)
@@ -29,6 +30,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/CommandAvailability.h"
 #include "engine/Commands.h"
 #include "app/NewPuzzleDialog.h"
 #include "engine/Engine.h"
@@ -51,6 +53,7 @@ class RadioGroup;
 class LiveCheck;
 class LongWork;
 class Notices;
+class WorkRunner;
 class WindowEffects;
 
 // TFormMain.
@@ -164,14 +167,19 @@ class MainWindow : public QMainWindow {
   // PanelWhite's and PanelTime's captions, their accessible names saying what they count.
   void ShowWhiteCount(const QString& caption);
   void ShowPlayTime(const QString& caption);
+  // The buttons of the table of commands (CommandTable.h) bound to their identities, and its
+  // shortcuts made. Precondition: every button of the table has been made.
+  void ConnectCommands();
+  // Every command's enabled state from its availability (engine/CommandAvailability.h), with the
+  // cell panel and the selectors that wait for a load: at every change of the engine's command
+  // state, redo's offer and a load's beginning and end.
+  void RefreshCommands();
   // --- keyboard access (KeyboardAccess.cpp) and the help window (HelpWindow.cpp) ---
-  void ConnectKeyboardCommands();
   // Precondition: the board image exists.
   void OrderTabStops();
   QFrame* BuildHelpPanel();
   // The help text's font and height, so that every line of it shows over the board panel.
   void FitHelpText();
-  void InitCommandButtons();
   // The first resize has created the board image: first command state, then the built-in problem.
   void BoardImageCreated();
   // --- input, converted for the engine (InputConversion.cpp) ---
@@ -234,8 +242,8 @@ class MainWindow : public QMainWindow {
   QPushButton* quitButton_;          // ButtonClose
   RadioGroup* cluePicker_;           // RadioGroupKazu: the floating clue picker
   QTimer* clockTimer_;               // Timer
-  // Indexed by the bit of the command mask (Command).
-  std::array<QPushButton*, CommandCount> commandButtons_;
+  // Every command's button, indexed by its identity (CommandId).
+  std::array<QPushButton*, CommandIdCount> commandButtons_{};
   // Below the described controls (RedoAndViewPanels.cpp): the redo panel under the puzzle panel,
   // shown with it; the view panel above the close panel.
   QFrame* redoPanel_;                // PanelRedo
@@ -278,6 +286,8 @@ class MainWindow : public QMainWindow {
   // The last picture choice, proposed again.
   PictureChoice pictureChoice_;
   LongWork* longWork_ = nullptr;
+  // The lane of the work the user waits for, made with the first (JudgePanels.cpp).
+  WorkRunner* workRunner_ = nullptr;
   LiveCheck* liveCheck_ = nullptr;
 };
 

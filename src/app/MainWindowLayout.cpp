@@ -1,5 +1,6 @@
 // The main window's layout: every control with its name, caption, place, font and colours, the
-// command buttons in the order of their mask bits, and the wiring of each control to its handler.
+// command buttons made from the table of commands (CommandTable.h), and the wiring of each
+// control to its handler.
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 #include "app/Notices.h"
@@ -19,8 +20,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/CommandTable.h"
 #include "app/DataFolders.h"
 #include "app/HelpText.h"
+#include "app/LongWork.h"
 #include "app/WindowEffects.h"
 #include "app/WindowFonts.h"
 #include "files/BuiltInPuzzle.h"
@@ -99,15 +102,6 @@ QLabel* MakePanelTitle(const QString& name, const QString& caption, QFrame* pane
   return label;
 }
 
-QPushButton* MakeButton(const QString& name, const QString& caption, QRect bounds, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(bounds);
-  // A tab stop: Tab reaches it, Space or Enter presses it (KeyboardAccess.cpp).
-  button->setFocusPolicy(Qt::StrongFocus);
-  return button;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System> system,
@@ -126,7 +120,6 @@ MainWindow::MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialo
 
   // The engine starts with an empty 10 x 10 board; the first resize loads the built-in problem.
   BuildLayout();
-  InitCommandButtons();
   ConnectHandlers();
   setWindowState(Qt::WindowMaximized);
   qApp->installEventFilter(this);
@@ -136,7 +129,12 @@ MainWindow::MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialo
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
-  // Its worker ends first, while the engine it reads is still there.
+  // Work under way and the live check's analysis are cancelled and waited for while the engine is
+  // still there: nothing runs on once the window has gone.
+  delete longWork_;
+  longWork_ = nullptr;
+  delete workRunner_;
+  workRunner_ = nullptr;
   delete liveCheck_;
   liveCheck_ = nullptr;
   // The board panel paints from the engine's board: it goes before the engine does.
@@ -152,7 +150,7 @@ void MainWindow::BuildLayout() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
 
-  boardPanel_ = new BoardPanel(engine_->View().board, client);
+  boardPanel_ = new BoardPanel(engine_->View().board, engine_->View().queue.Marks, client);
   boardPanel_->setObjectName(QStringLiteral("PanelImage"));
   row->addWidget(boardPanel_, 1);
   row->addWidget(BuildCommandColumn());
@@ -211,10 +209,10 @@ QFrame* MainWindow::BuildProblemPanel() {
   problemPanel_ = MakeCommandPanel(QStringLiteral("PanelMondai"), 135, commandColumn_);
   problemTitle_ = MakePanelTitle(QStringLiteral("LabelMondai"), tr("問題"), problemPanel_);
 
-  openProblemButton_ = MakeButton(QStringLiteral("ButtonOpen"), tr("開く"), {17, 26, 100, 29}, problemPanel_);
+  openProblemButton_ = MakeCommandButton(CommandId::Open, {17, 26, 100, 29}, problemPanel_);
   openProblemButton_->setProperty("Tag", static_cast<int>(FileKind::Problem));
-  newProblemButton_ = MakeButton(QStringLiteral("ButtonNew"), tr("新規"), {17, 60, 100, 29}, problemPanel_);
-  saveProblemButton_ = MakeButton(QStringLiteral("ButtonSave"), tr("保存"), {17, 94, 100, 29}, problemPanel_);
+  newProblemButton_ = MakeCommandButton(CommandId::New, {17, 60, 100, 29}, problemPanel_);
+  saveProblemButton_ = MakeCommandButton(CommandId::Save, {17, 94, 100, 29}, problemPanel_);
   saveProblemButton_->setProperty("Tag", static_cast<int>(FileKind::Problem));
   return problemPanel_;
 }
@@ -223,13 +221,13 @@ QFrame* MainWindow::BuildPuzzlePanel() {
   puzzlePanel_ = MakeCommandPanel(QStringLiteral("PanelPuzzle"), 315, commandColumn_);
   puzzleTitle_ = MakePanelTitle(QStringLiteral("LabelPuzzle"), tr("パズル"), puzzlePanel_);
 
-  openGameButton_ = MakeButton(QStringLiteral("ButtonOpenAll"), tr("開く"), {16, 31, 100, 28}, puzzlePanel_);
+  openGameButton_ = MakeCommandButton(CommandId::OpenAll, {16, 31, 100, 28}, puzzlePanel_);
   openGameButton_->setProperty("Tag", static_cast<int>(FileKind::Game));
-  startButton_ = MakeButton(QStringLiteral("ButtonStart"), tr("開始"), {16, 62, 100, 28}, puzzlePanel_);
-  continueButton_ = MakeButton(QStringLiteral("ButtonContinue"), tr("続行"), {16, 93, 100, 28}, puzzlePanel_);
-  undoButton_ = MakeButton(QStringLiteral("ButtonUndo"), tr("一手戻る"), {16, 123, 100, 28}, puzzlePanel_);
-  pauseButton_ = MakeButton(QStringLiteral("ButtonPause"), tr("中断"), {16, 154, 100, 28}, puzzlePanel_);
-  saveGameButton_ = MakeButton(QStringLiteral("ButtonSaveAll"), tr("保存"), {16, 185, 100, 28}, puzzlePanel_);
+  startButton_ = MakeCommandButton(CommandId::Start, {16, 62, 100, 28}, puzzlePanel_);
+  continueButton_ = MakeCommandButton(CommandId::Continue, {16, 93, 100, 28}, puzzlePanel_);
+  undoButton_ = MakeCommandButton(CommandId::Undo, {16, 123, 100, 28}, puzzlePanel_);
+  pauseButton_ = MakeCommandButton(CommandId::Pause, {16, 154, 100, 28}, puzzlePanel_);
+  saveGameButton_ = MakeCommandButton(CommandId::SaveAll, {16, 185, 100, 28}, puzzlePanel_);
   saveGameButton_->setProperty("Tag", static_cast<int>(FileKind::Game));
 
   cellPositionLabel_ = MakeCaptionPanel(QStringLiteral("PanelMasu"), QString(), {15, 218, 100, 23}, puzzlePanel_);
@@ -258,11 +256,9 @@ QFrame* MainWindow::BuildClosePanel() {
   closePanel_->setFixedHeight(74);
   closePanel_->setFont(FontOf(FontGothic, 13, true));
 
-  helpButton_ = new QPushButton(tr("説明表示"), closePanel_);
-  helpButton_->setObjectName(QStringLiteral("ButtonSetsumei"));
-  helpButton_->setGeometry(19, 7, 96, 30);
+  helpButton_ = MakeCommandButton(CommandId::HelpText, {19, 7, 96, 30}, closePanel_);
   helpButton_->setFont(FontOf(FontGothic, 16, true));
-  quitButton_ = MakeButton(QStringLiteral("ButtonClose"), tr("終了"), {20, 41, 96, 30}, closePanel_);
+  quitButton_ = MakeCommandButton(CommandId::Quit, {20, 41, 96, 30}, closePanel_);
   quitButton_->setFont(FontOf(FontGothic, 16, true));
   return closePanel_;
 }
@@ -297,13 +293,6 @@ void MainWindow::BuildCluePicker() {
   cluePicker_->hide();
 }
 
-void MainWindow::InitCommandButtons() {
-  commandButtons_ = {openProblemButton_,  newProblemButton_,   saveProblemButton_,     startButton_,   undoButton_,
-                    pauseButton_, continueButton_, saveGameButton_, openGameButton_};
-  for (QPushButton* button : commandButtons_) button->setEnabled(false);
-  cellPositionLabel_->setVisible(false);
-}
-
 void MainWindow::ConnectHandlers() {
   connect(modeChoice_, &RadioGroup::itemClicked, this, [this] { RadioGroupMenuClick(); });
   connect(openProblemButton_, &QPushButton::clicked, this, [this] { ButtonOpenClick(FileKind::Problem); });
@@ -329,7 +318,24 @@ void MainWindow::ConnectHandlers() {
   ConnectRedoAndViewPanels();
   ConnectJudgePanels();
   ConnectNewPuzzlePanel();
-  ConnectKeyboardCommands();
+  ConnectCommands();
+}
+
+void MainWindow::ConnectCommands() {
+  for (const CommandEntry& entry : CommandTable())
+    commandButtons_[static_cast<size_t>(entry.Id)] = findChild<QPushButton*>(QString::fromLatin1(entry.Button));
+  AddCommandShortcuts(this);
+  RefreshCommands();
+}
+
+void MainWindow::RefreshCommands() {
+  const CommandFacts facts = FactsOf(*engine_);
+  for (int k = 0; k < CommandIdCount; ++k) commandButtons_[k]->setEnabled(IsAvailable(static_cast<CommandId>(k), facts));
+  // The cell under the pointer is shown while the clock runs.
+  cellPositionLabel_->setVisible(IsAvailable(CommandId::Pause, facts));
+  // The selectors that act on the board wait for a load as well; the mode menu only switches panels.
+  sizeChoice_->setEnabled(!facts.Loading);
+  cluePicker_->setEnabled(!facts.Loading);
 }
 
 void MainWindow::ShowWhiteCount(const QString& caption) {

@@ -5,21 +5,21 @@
 //
 // 新しい問題 asks for the size and level (NewPuzzleDialog.h), then about unsaved work as the play
 // panel's 開く does, makes the problem off the window's thread (LongWork.h), has the engine write
-// it into the made folder of the user's data folder (engine/Judging.h) and opens that
-// file as a file chosen in the open dialog: the folder of the file on show moves there, so its
-// records and answer files are those of any puzzle. 答えを見る is offered while the clock runs, as ヒント is;
+// it into the made folder of the user's data folder (engine/Judging.h) and opens that file as a
+// file chosen in the open dialog: the folder of the file on show moves there, so its records and
+// answer files are those of any puzzle. 答えを見る is offered while the clock runs, as ヒント is;
 // after its question the engine puts the solution on the board (engine/SolutionReveal.h), from
 // the verdict kept for the problem or, when none is, from a judgement run first.
-#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
-#include <QKeySequence>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <memory>
 
 #include "app/CommandPanels.h"
+#include "app/CommandTable.h"
+#include "app/WindowFonts.h"
 #include "app/DataFolders.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
@@ -32,23 +32,16 @@ namespace kabefuda {
 QFrame* MainWindow::BuildNewPuzzlePanel() {
   newPuzzlePanel_ = MakeAddedPanel(QStringLiteral("PanelNewPuzzle"), commandColumn_);
   newPuzzlePanel_->setFont(FontOf(FontGothic, 13, true));
-  newPuzzleButton_ = MakeAddedButton(QStringLiteral("ButtonNewPuzzle"), QCoreApplication::translate("NewPuzzle", "新しい問題"), {3, 4, 63, 28}, newPuzzlePanel_);
-  showSolutionButton_ =
-      MakeAddedButton(QStringLiteral("ButtonShowSolution"), QCoreApplication::translate("NewPuzzle", "答えを見る"), {68, 4, 63, 28}, newPuzzlePanel_);
+  newPuzzleButton_ = MakeCommandButton(CommandId::NewPuzzle, QSize(63, 28), newPuzzlePanel_);
+  showSolutionButton_ = MakeCommandButton(CommandId::ShowSolution, QSize(63, 28), newPuzzlePanel_);
   FitCaptionsInRow({newPuzzleButton_, showSolutionButton_});
-  newPuzzleButton_->setAccessibleName(QCoreApplication::translate("NewPuzzle", "新しい問題を作って開く"));
-  showSolutionButton_->setAccessibleName(QCoreApplication::translate("NewPuzzle", "答えを盤に表示"));
-  showSolutionButton_->setEnabled(false);
+  AddPanelRow(*newPuzzlePanel_, {newPuzzleButton_, showSolutionButton_}, {.Left = 3, .Top = 4, .Gap = 2});
   return newPuzzlePanel_;
 }
 
 void MainWindow::ConnectNewPuzzlePanel() {
   connect(newPuzzleButton_, &QPushButton::clicked, this, [this] { ButtonNewPuzzleClick(); });
   connect(showSolutionButton_, &QPushButton::clicked, this, [this] { ButtonShowSolutionClick(); });
-  AddShortcut(this, newPuzzleButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
-              QCoreApplication::translate("NewPuzzle", "大きさとレベルを選んで新しい問題を作り，すぐに遊べるように開きます"));
-  AddShortcut(this, showSolutionButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
-              QCoreApplication::translate("NewPuzzle", "答えを盤に表示します．この回の記録は残りません"));
 }
 
 void MainWindow::SetNewPuzzleChooser(NewPuzzleChooser chooser) { newPuzzleChooser_ = std::move(chooser); }
@@ -84,8 +77,9 @@ void MainWindow::ButtonNewPuzzleClick() {
 }
 
 void MainWindow::OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level) {
-  const QString folder = UserDataFolder() + QLatin1Char('/') + QLatin1String(MadeFolderName);
-  const std::optional<std::string> path = engine_->Judge().WriteMadePuzzle(QFile::encodeName(folder).toStdString(), made, level);
+  const QString folder = MadeFolder();
+  const std::optional<std::string> path =
+      engine_->Judge().WriteMadePuzzle(QFile::encodeName(folder).toStdString(), made, level);
   if (!path) return;
   // As a file chosen in the play panel's open dialog: its folder becomes the folder of the file on show.
   ChooseMenuItem(1);

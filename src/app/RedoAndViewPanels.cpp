@@ -7,16 +7,13 @@
 //   PanelView     配色: the colour-vision palette on or off | 画像: picture file | 印刷: print
 //   PanelClose    (existing)
 //
-// Every command has a keyboard shortcut, named in its tooltip, and so has the undo button.
-// The form previews every KeyPress to pan the board, but a shortcut is matched before any
-// KeyPress is delivered (as a ShortcutOverride, which the preview lets through), so the shortcuts
-// are window actions; each clicks its button, and so does nothing while the button is disabled.
-#include <QAction>
+// Their captions, keys, tooltips and accessible names are in the table of commands (CommandTable.h).
 #include <QFrame>
-#include <QKeySequence>
 #include <QPushButton>
 
 #include "app/CommandPanels.h"
+#include "app/CommandTable.h"
+#include "app/WindowFonts.h"
 #include "app/MainWindow.h"
 #include "view/BoardPanel.h"
 
@@ -25,8 +22,8 @@ namespace kabefuda {
 
 QFrame* MainWindow::BuildRedoPanel() {
   redoPanel_ = MakeAddedPanel(QStringLiteral("PanelRedo"), commandColumn_);
-  redoButton_ = MakeAddedButton(QStringLiteral("ButtonRedo"), tr("一手進む"), {16, 4, 100, 28}, redoPanel_);
-  redoButton_->setEnabled(false);
+  redoButton_ = MakeCommandButton(CommandId::Redo, QSize(100, 28), redoPanel_);
+  AddPanelRow(*redoPanel_, {redoButton_}, {.Left = 16, .Top = 4});
   return redoPanel_;
 }
 
@@ -36,15 +33,12 @@ QFrame* MainWindow::BuildViewPanel() {
   viewPanel_->setFrameStyle(QFrame::NoFrame);
   viewPanel_->setFixedHeight(34);
   viewPanel_->setFont(FontOf(FontGothic, 13, true));
-  paletteButton_ = MakeAddedButton(QStringLiteral("ButtonPalette"), tr("配色"), {4, 3, 40, 28}, viewPanel_);
+  paletteButton_ = MakeCommandButton(CommandId::Palette, QSize(40, 28), viewPanel_);
   paletteButton_->setCheckable(true);
-  pictureButton_ = MakeAddedButton(QStringLiteral("ButtonExport"), tr("画像"), {47, 3, 40, 28}, viewPanel_);
-  printButton_ = MakeAddedButton(QStringLiteral("ButtonPrint"), tr("印刷"), {90, 3, 40, 28}, viewPanel_);
+  pictureButton_ = MakeCommandButton(CommandId::Picture, QSize(40, 28), viewPanel_);
+  printButton_ = MakeCommandButton(CommandId::Print, QSize(40, 28), viewPanel_);
   FitCaptionsInRow({paletteButton_, pictureButton_, printButton_});
-  // The captions are short to fit the row; a screen reader says what the buttons do.
-  paletteButton_->setAccessibleName(tr("配色の切り替え"));
-  pictureButton_->setAccessibleName(tr("画像に書き出す"));
-  printButton_->setAccessibleName(tr("盤面を印刷"));
+  AddPanelRow(*viewPanel_, {paletteButton_, pictureButton_, printButton_}, {.Left = 4, .Top = 3, .Gap = 3});
   return viewPanel_;
 }
 
@@ -53,17 +47,6 @@ void MainWindow::ConnectRedoAndViewPanels() {
   connect(paletteButton_, &QPushButton::clicked, this, [this] { ButtonPaletteClick(); });
   connect(pictureButton_, &QPushButton::clicked, this, [this] { ButtonExportClick(); });
   connect(printButton_, &QPushButton::clicked, this, [this] { ButtonPrintClick(); });
-
-  // The undo button keeps its look; only the key and a tooltip naming it are added.
-  AddShortcut(this, undoButton_, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, tr("最後の手を取り消します"));
-  AddShortcut(this, redoButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-              tr("一手戻るで取り消した手を，もう一度打ちます"));
-  AddShortcut(this, paletteButton_, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-              tr("色覚の違いに配慮した配色に切り替えます（緑マスは暗い青緑に点の模様，黄マスは明るい黄）．"
-                 "もう一度押すと元の配色に戻ります"));
-  AddShortcut(this, pictureButton_, {QKeySequence(Qt::CTRL | Qt::Key_E)},
-              tr("盤面を画像ファイル（PNG または SVG）に書き出します"));
-  AddShortcut(this, printButton_, {QKeySequence(Qt::CTRL | Qt::Key_P)}, tr("盤面を用紙に合わせて印刷します"));
 }
 
 void MainWindow::ButtonRedoClick() {

@@ -114,7 +114,12 @@ bool IsRefusalOfTheFile(const std::string& why) {
 bool MakePrivateFolder(const std::string& folder, std::string& error) {
   std::error_code ec;
   const std::filesystem::path path(folder);
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  // The folders above it say why when they cannot be made (a read-only file system, no
+  // permission), rather than leave the folder itself to say that it has none above it.
+  if (path.has_parent_path() && !std::filesystem::create_directories(path.parent_path(), ec) && ec) {
+    error = folder + ": " + ec.message();
+    return false;
+  }
   if (::mkdir(folder.c_str(), 0700) == 0) return true;
   struct stat st;
   if (errno != EEXIST || ::stat(folder.c_str(), &st) != 0) {
@@ -132,7 +137,8 @@ bool MakePrivateFolder(const std::string& folder, std::string& error) {
 }  // namespace
 
 QString DefaultRecoveryFolder() {
-  return UserDataFolder() + QStringLiteral("/recovery");
+  const QString data = UserDataFolder();
+  return data.isEmpty() ? QString() : data + QStringLiteral("/recovery");
 }
 
 // --- the keeper ---
@@ -149,66 +155,44 @@ RecoveryFolderKeeper::RecoveryFolderKeeper(QString folder, Writer writer)
 }
 
 RecoveryFolderKeeper::~RecoveryFolderKeeper() {
-  {
-    std::lock_guard<std::mutex> hold(mutex_);
-    stopping_ = true;
-  }
-  changed_.notify_all();
-  if (thread_.joinable()) thread_.join();
+  lane_.WaitForAll();
   lock_.reset();
 }
 
 CopyWrite RecoveryFolderKeeper::WriteCopy(const std::string& bytes, std::string&) {
-  Hand(Task::Write, bytes);
+  lane_.Start([this, bytes](const solve::Limits&) { return Write(bytes); });
   return CopyWrite::Pending;
 }
 
-void RecoveryFolderKeeper::RemoveCopy() { Hand(Task::Remove, {}); }
-
-void RecoveryFolderKeeper::Hand(Task task, std::string bytes) {
-  {
+void RecoveryFolderKeeper::RemoveCopy() {
+  // Nothing written, nothing to remove: most loads ask, and need no thread for it. An idle lane
+  // has done every write, so what it left is known.
+  if (lane_.IsIdle()) {
     std::lock_guard<std::mutex> hold(mutex_);
-    // Nothing written, nothing to remove: most loads ask, and need no thread for it.
-    if (task == Task::Remove && !mayExist_ && pending_ == Task::None && !busy_) return;
-    if (task == Task::Write) mayExist_ = true;
-    pending_ = task;
-    pendingBytes_ = std::move(bytes);
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    if (!mayExist_) return;
   }
-  changed_.notify_all();
+  lane_.Start([this](const solve::Limits&) -> WorkRunner::Delivery {
+    Remove();
+    return {};
+  });
 }
 
-void RecoveryFolderKeeper::Run() {
-  std::unique_lock<std::mutex> hold(mutex_);
-  for (;;) {
-    changed_.wait(hold, [this] { return pending_ != Task::None || stopping_; });
-    if (pending_ == Task::None) return;  // stopping, and all done
-    const Task task = pending_;
-    const std::string bytes = std::move(pendingBytes_);
-    pending_ = Task::None;
-    busy_ = true;
-    hold.unlock();
-    Perform(task, bytes);
-    hold.lock();
-    busy_ = false;
-    changed_.notify_all();
-  }
+void RecoveryFolderKeeper::Remove() {
+  std::lock_guard<std::mutex> hold(mutex_);
+  ::unlink(copyPath_.c_str());
+  written_ = false;
+  mayExist_ = false;
 }
 
-// On the keeper's thread. The folder and the lock are made at the first copy, not at start: a
-// session that never has unsaved work leaves nothing behind.
-void RecoveryFolderKeeper::Perform(Task task, const std::string& bytes) {
-  if (task == Task::Remove) {
-    std::lock_guard<std::mutex> hold(mutex_);
-    ::unlink(copyPath_.c_str());
-    written_ = false;
-    mayExist_ = false;
-    return;
-  }
+// On the keeper's lane. The folder and the lock are made at the first copy, not at start: a
+// session that never has unsaved work leaves nothing behind. The outcome is told on the window's
+// thread.
+WorkRunner::Delivery RecoveryFolderKeeper::Write(const std::string& bytes) {
   std::string copyPath;
   {
     std::lock_guard<std::mutex> hold(mutex_);
     copyPath = copyPath_;
+    mayExist_ = true;
   }
   std::string error;
   const bool written = PrepareFolder(error) && TakeLock(copyPath, error) && writer_(copyPath, bytes, error);
@@ -216,7 +200,9 @@ void RecoveryFolderKeeper::Perform(Task task, const std::string& bytes) {
     std::lock_guard<std::mutex> hold(mutex_);
     written_ = written;
   }
-  if (report_) report_(written, error);
+  return [this, written, error] {
+    if (report_) report_(written, error);
+  };
 }
 
 bool RecoveryFolderKeeper::PrepareFolder(std::string& error) { return MakePrivateFolder(PathBytes(folder_), error); }
@@ -236,10 +222,7 @@ bool RecoveryFolderKeeper::TakeLock(const std::string& copyPath, std::string& er
   return false;
 }
 
-void RecoveryFolderKeeper::WaitForWrites() {
-  std::unique_lock<std::mutex> hold(mutex_);
-  changed_.wait(hold, [this] { return pending_ == Task::None && !busy_; });
-}
+void RecoveryFolderKeeper::WaitForWrites() { lane_.WaitForAll(); }
 
 bool RecoveryFolderKeeper::HoldsWrittenCopy() {
   std::lock_guard<std::mutex> hold(mutex_);
@@ -271,8 +254,7 @@ SessionRecovery::SessionRecovery(MainWindow& window, const QString& folder)
     : window_(window), folder_(folder), keeper_(folder) {
   // Each copy's outcome reaches the engine on the window's thread, in order.
   keeper_.SetWriteReport([this](bool written, const std::string& error) {
-    QMetaObject::invokeMethod(
-        this, [this, written, error] { window_.engine().Recovery().NoteRecoveryCopyWritten(written, error); }, Qt::QueuedConnection);
+    window_.engine().Recovery().NoteRecoveryCopyWritten(written, error);
   });
   window_.engine().Recovery().SetRecoveryKeeper(&keeper_);
   // After the window's own handler has loaded the built-in problem, and outside the resize event

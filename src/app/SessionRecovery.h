@@ -1,7 +1,7 @@
 // The window's recovery copies (engine/RecoveryKeeper.h), and bringing them back at start.
 //
 // Copies live in a folder of their own, normally "recovery" in the user's application data folder
-// (QStandardPaths::AppDataLocation, which follows XDG_DATA_HOME), made private to the user (0700).
+// (UserDataFolder, DataFolders.h: XDG_DATA_HOME when absolute), made private to the user (0700).
 // Each running program writes one file, "copy-<start time>-<process>.txt", off the window's thread,
 // and holds the lock file of the same name (files/FileLock.h) while it runs, so programs running
 // side by side keep their work apart. Copies and locks are the program's own files: a link put at
@@ -21,14 +21,13 @@
 
 #include <QObject>
 #include <QString>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "app/WorkRunner.h"
 #include "engine/RecoveryKeeper.h"
 #include "files/FileLock.h"
 
@@ -37,7 +36,7 @@ namespace kabefuda {
 class MainWindow;
 struct RecoveryCopy;
 
-// The "recovery" folder in the user's application data folder.
+// The "recovery" folder in the user's application data folder; empty when there is none (no home).
 QString DefaultRecoveryFolder();
 
 // Copies not restored for this many days are removed at a start; of the copies set aside as
@@ -45,28 +44,31 @@ QString DefaultRecoveryFolder();
 inline constexpr int RecoveryCopyDays = 30;
 inline constexpr int KeptDamagedCopies = 3;
 
-// One running program's copy in folder, written on a thread of its own: a copy takes a flush of
-// the disk, which the window must not wait for. Only the newest copy handed over matters, so one
-// still waiting is replaced by a newer one; a removal comes after every write handed over before.
+// One running program's copy in folder, written on a lane of its own (WorkRunner.h): a copy
+// takes a flush of the disk, which the window must not wait for. The writes are done in the order
+// they were handed over, each after the one before; only the newest copy handed over matters, so
+// one still waiting is replaced by a newer one, and a removal comes after every write handed over
+// before it.
 class RecoveryFolderKeeper : public RecoveryKeeper {
  public:
   // How a copy reaches the disk: WriteFileAtomically for a file of the program's own, unless a test
-  // gives another. Runs on the keeper's thread.
+  // gives another. Runs on the keeper's lane.
   using Writer = std::function<bool(const std::string& path, const std::string& bytes, std::string& error)>;
-  // What became of each write, told on the keeper's thread in order.
+  // What became of each write, told on the window's thread in order.
   using WriteReport = std::function<void(bool written, const std::string& error)>;
 
   explicit RecoveryFolderKeeper(QString folder, Writer writer = {});
   // Finishes what was handed over, then lets go of the lock (its file goes).
   ~RecoveryFolderKeeper() override;
 
-  // Hands the copy to the keeper's thread: always Pending, the outcome goes to the report.
+  // Hands the copy to the keeper's lane: always Pending, the outcome goes to the report.
   CopyWrite WriteCopy(const std::string& bytes, std::string& error) override;
   void RemoveCopy() override;
 
   // Precondition: set before the first copy is handed over.
   void SetWriteReport(WriteReport report) { report_ = std::move(report); }
-  // Returns once everything handed over is done.
+  // Returns once everything handed over is done; the outcomes are on their way to the window's
+  // thread, told when it next handles its events.
   void WaitForWrites();
   // After WaitForWrites: whether the copy on disk is the last one handed over.
   bool HoldsWrittenCopy();
@@ -78,10 +80,8 @@ class RecoveryFolderKeeper : public RecoveryKeeper {
   QString CopyPath();
 
  private:
-  enum class Task { None, Write, Remove };
-  void Hand(Task task, std::string bytes);
-  void Run();
-  void Perform(Task task, const std::string& bytes);
+  WorkRunner::Delivery Write(const std::string& bytes);
+  void Remove();
   bool PrepareFolder(std::string& error);
   bool TakeLock(const std::string& copyPath, std::string& error);
 
@@ -89,17 +89,12 @@ class RecoveryFolderKeeper : public RecoveryKeeper {
   const Writer writer_;
   WriteReport report_;
 
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  Task pending_ = Task::None;
-  std::string pendingBytes_;
-  bool busy_ = false;
-  bool stopping_ = false;
+  std::mutex mutex_;         // guards what the lane and the window's thread both read
   bool written_ = false;     // the copy on disk is the last one handed over
   bool mayExist_ = false;    // a copy may be on disk: a removal has something to do
   std::string copyPath_;     // bytes, as the system names the file
   std::unique_ptr<FileLock> lock_;
-  std::thread thread_;
+  WorkRunner lane_{WorkRunner::Newer::ReplacesWaiting};
 };
 
 class SessionRecovery : public QObject {

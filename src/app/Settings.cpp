@@ -2,7 +2,9 @@
 #include "app/Settings.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +18,11 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DataFolders.h"
 #include "app/MainWindow.h"
 #include "files/FileBytes.h"
+#include "files/FileLock.h"
+#include "files/RecordsFolder.h"
 #include "view/BoardPanel.h"
 
 namespace kabefuda {
@@ -37,12 +42,48 @@ void Note(const QString& text) {
 
 // --- the file ---
 
-SettingsFile::SettingsFile(QString path)
-    : path_(std::move(path)),
-      scratch_(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kabefuda-settings-XXXXXX"))) {
+namespace {
+constexpr qint64 LocklessScratchSeconds = 24 * 60 * 60;
+}  // namespace
+
+SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {
+  if (path_.isEmpty()) {  // no home: said once already, where the folders are found
+    usable_ = false;
+    return;
+  }
+  RemoveScratchFoldersNobodyHolds();
+  scratch_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + QLatin1String(ScratchFolderStart) +
+                                             QStringLiteral("XXXXXX"));
+  if (scratch_->isValid()) HoldScratchFolder();
   const std::optional<QByteArray> bytes = scratch_->isValid() ? ReadFile() : std::nullopt;
   if (!scratch_->isValid()) Ignore(QStringLiteral("no temporary folder to read it in"));
   if (bytes) settings_ = SettingsOf(*bytes);
+}
+
+// The scratch folder holds a lock file for as long as its program runs; one killed, or crashed,
+// leaves its folder with a lock nobody holds, which the next start removes with the folder.
+void SettingsFile::HoldScratchFolder() {
+  FileLock::Outcome outcome;
+  std::string why;
+  scratchLock_ = FileLock::Take(PathBytes(scratch_->filePath(QLatin1String(ScratchLockName))), outcome, why);
+}
+
+void SettingsFile::RemoveScratchFoldersNobodyHolds() {
+  const QDir temporary(QDir::tempPath());
+  const QFileInfoList folders = temporary.entryInfoList({QLatin1String(ScratchFolderStart) + QLatin1Char('*')},
+                                                        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+  for (const QFileInfo& folder : folders) {
+    const std::string path = PathBytes(folder.absoluteFilePath());
+    struct stat st;
+    // Only this user's own folders, never through a link, and never one in use: a folder without
+    // its lock file (being made right now, or kept by an earlier version, which held none) is
+    // taken for a leftover only once nothing has been written in it for a day.
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    const std::string lock = path + "/" + ScratchLockName;
+    const bool lockless = ::lstat(lock.c_str(), &st) != 0 && errno == ENOENT &&
+                          folder.lastModified().secsTo(QDateTime::currentDateTime()) > LocklessScratchSeconds;
+    if (lockless || FileLock::RemoveIfNobodyHolds(lock)) QDir(folder.absoluteFilePath()).removeRecursively();
+  }
 }
 
 SettingsFile::~SettingsFile() {
@@ -97,8 +138,11 @@ bool SettingsFile::Write() {
   QFile written(merged->fileName());
   if (merged->status() != QSettings::NoError || !written.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = written.readAll();
-  QDir().mkpath(QFileInfo(path_).absolutePath());
   std::string error;
+  if (!MakeFolders(PathBytes(QFileInfo(path_).absolutePath()), error)) {
+    Note(QStringLiteral("cannot write the settings: %1").arg(QString::fromLocal8Bit(error.c_str())));
+    return false;
+  }
   if (!WriteFileAtomically(PathBytes(path_), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
                            error, FileOwner::Program)) {
     Note(QStringLiteral("cannot write the settings: %1").arg(QString::fromLocal8Bit(error.c_str())));
@@ -110,8 +154,8 @@ bool SettingsFile::Write() {
 }
 
 std::shared_ptr<SettingsFile> ProgramSettings() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  return std::make_shared<SettingsFile>(folder + QStringLiteral("/kabefuda.conf"));
+  const QString folder = UserConfigFolder();
+  return std::make_shared<SettingsFile>(folder.isEmpty() ? QString() : folder + QStringLiteral("/kabefuda.conf"));
 }
 
 // --- the window ---

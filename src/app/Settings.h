@@ -1,5 +1,5 @@
 // The program's settings, kept in one file: "kabefuda.conf" in the user's configuration folder
-// (QStandardPaths::AppConfigLocation, which follows XDG_CONFIG_HOME), in Qt's INI form. Every
+// (UserConfigFolder, DataFolders.h: XDG_CONFIG_HOME when absolute), in Qt's INI form. Every
 // remembered thing reads its own keys and takes anything it cannot use (a damaged file, a value of
 // the wrong kind) for nothing remembered:
 //
@@ -34,7 +34,13 @@ class QTemporaryDir;
 
 namespace kabefuda {
 
+class FileLock;
 class MainWindow;
+
+// The scratch folders settings files are read and written in, in the temporary folder:
+// "kabefuda-settings-XXXXXX", each holding the lock file its program holds while it runs.
+inline constexpr const char* ScratchFolderStart = "kabefuda-settings-";
+inline constexpr const char* ScratchLockName = "held.lock";
 
 // A settings file holds a few hundred bytes; a thousand times that is no settings file of ours,
 // and would only slow every start and end.
@@ -42,7 +48,9 @@ inline constexpr std::size_t MaxSettingsFileBytes = 256 * 1024;
 
 // The settings file as the program holds it while it runs. Its bytes are handed to Qt's settings
 // through a private copy in a temporary folder, so Qt's reading and writing of the INI form is
-// kept and Qt never opens the file itself.
+// kept and Qt never opens the file itself. The scratch folders of programs that ended without
+// removing theirs (killed, crashed) are removed when a settings file is opened. An empty path (no
+// home) is a file that cannot be used: nothing is remembered.
 class SettingsFile {
  public:
   explicit SettingsFile(QString path);
@@ -67,10 +75,13 @@ class SettingsFile {
   std::optional<QByteArray> ReadFile();
   std::unique_ptr<QSettings> SettingsOf(const QByteArray& bytes);
   void Ignore(const QString& why);
+  void HoldScratchFolder();
+  static void RemoveScratchFoldersNobodyHolds();
 
   QString path_;
   bool usable_ = true;
   std::unique_ptr<QTemporaryDir> scratch_;
+  std::unique_ptr<FileLock> scratchLock_;  // let go (and removed) just before the folder goes
   int copies_ = 0;
   std::unique_ptr<QSettings> settings_;
   QVariantMap changed_;

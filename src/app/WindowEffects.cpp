@@ -72,34 +72,13 @@ bool WindowEffects::Ask(const UserText& question) {
   return dialogs_.AskYesCancel(&window_, TranslatedCoreText(question));
 }
 
-void WindowEffects::ShowCommands(uint16_t enabled) {
-  commands_ = enabled;
-  ApplyCommands();
-}
+// The command state is read back from the engine, whichever of its parts changed.
+void WindowEffects::ShowCommands(uint16_t) { window_.RefreshCommands(); }
 
-void WindowEffects::ApplyCommands() {
-  const uint16_t shown = loading_ ? 0 : commands_;
-  for (int n = 0; n < CommandCount; ++n) window_.commandButtons_[n]->setEnabled((shown & (1u << n)) != 0);
-  window_.cellPositionLabel_->setVisible(window_.pauseButton_->isEnabled());
-  // A hint while the clock runs; a check or a new problem whenever no text loads.
-  window_.hintButton_->setEnabled(window_.pauseButton_->isEnabled());
-  window_.checkButton_->setEnabled(!loading_);
-  window_.makeButton_->setEnabled(!loading_);
-  window_.showSolutionButton_->setEnabled(window_.pauseButton_->isEnabled());
-  window_.newPuzzleButton_->setEnabled(!loading_);
-}
-
-void WindowEffects::ShowRedoAvailable(bool on) { window_.redoButton_->setEnabled(on); }
+void WindowEffects::ShowRedoAvailable(bool) { window_.RefreshCommands(); }
 
 void WindowEffects::ShowLoading(bool underWay) {
-  loading_ = underWay;
-  // A picture or a print of a board half loaded would show neither board.
-  window_.pictureButton_->setEnabled(!underWay);
-  window_.printButton_->setEnabled(!underWay);
-  // The selectors that act on the board wait as well; the mode menu only switches panels.
-  window_.sizeChoice_->setEnabled(!underWay);
-  window_.cluePicker_->setEnabled(!underWay);
-  ApplyCommands();
+  window_.RefreshCommands();
   // The board on show is being replaced: the live check's marks go with the old one at once.
   if (underWay && window_.liveCheck_) window_.liveCheck_->FollowProblemChange();
 }

@@ -57,14 +57,9 @@ class WindowEffects : public Effects {
   void ShowFramedCells(const std::vector<Cell>& cells) override;
 
  private:
-  // The command buttons as the engine last set them, all off while a text loads.
-  void ApplyCommands();
-
   MainWindow& window_;
   Dialogs& dialogs_;
   System& system_;
-  uint16_t commands_ = 0;
-  bool loading_ = false;
 };
 
 }  // namespace kabefuda

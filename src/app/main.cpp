@@ -3,13 +3,17 @@
 // (EndSignals.h). The window remembers its place, zoom, palette and dialog folders in the
 // program's settings and keeps a recovery copy of unsaved work in the user's data folder.
 #include <QApplication>
+#include <QFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataFolders.h"
 #include "app/DesktopIdentity.h"
 #include "app/EndSignals.h"
 #include "app/MainWindow.h"
@@ -25,9 +29,17 @@ namespace {
 
 using kabefuda::CommandLine;
 
-void Print(FILE* stream, const std::string& text) {
+bool Print(FILE* stream, const std::string& text) {
   std::fputs(text.c_str(), stream);
-  std::fflush(stream);
+  return std::fflush(stream) == 0 && !std::ferror(stream);
+}
+
+// Help and version printed; output lost (a full disk, /dev/full) is a failure, said on standard
+// error with the system's reason and ending with 1.
+int PrintAnswer(const std::string& text) {
+  if (Print(stdout, text)) return 0;
+  Print(stderr, std::string("kabefuda: standard output: ") + std::strerror(errno) + "\n");
+  return 1;
 }
 
 // The arguments as the system gave them: bytes, a file name in whatever encoding it has.
@@ -37,11 +49,9 @@ std::vector<std::string> ArgumentsOf(int argc, char* argv[]) { return std::vecto
 std::optional<int> AnswerWithoutWindow(const CommandLine& line) {
   switch (line.What) {
     case CommandLine::Action::PrintHelp:
-      Print(stdout, kabefuda::UsageText());
-      return 0;
+      return PrintAnswer(kabefuda::UsageText());
     case CommandLine::Action::PrintVersion:
-      Print(stdout, std::string("kabefuda ") + KABEFUDA_VERSION + "\n");
-      return 0;
+      return PrintAnswer(std::string("kabefuda ") + KABEFUDA_VERSION + "\n");
     case CommandLine::Action::Refuse:
       Print(stderr, "kabefuda: " + line.Refusal + "\nTry 'kabefuda --help'.\n");
       return kabefuda::ExitUsage;
@@ -67,6 +77,8 @@ int main(int argc, char* argv[]) {
   if (QCoreApplication::applicationName() != QStringLiteral("kabefuda"))
     QCoreApplication::setApplicationName(QStringLiteral("kabefuda"));
   kabefuda::SetDesktopIdentity();
+  // The installed samples are the package's: no user's records or answers go there, root's neither.
+  if (kabefuda::RunsInstalled()) kabefuda::KeepReadOnly(QFile::encodeName(kabefuda::SamplesFolder()).toStdString());
 
   const kabefuda::Language language = line.LanguageAsked.value_or(kabefuda::SystemLanguage());
   if (!kabefuda::InstallTranslation(app, language))
@@ -83,7 +95,9 @@ int main(int argc, char* argv[]) {
   kabefuda::PaletteSetting palette(FormMain, settings);
   FormMain.SetNewPuzzleChooser(kabefuda::DialogNewPuzzleChooser(settings));
   kabefuda::LiveCheckSetting liveCheck(*FormMain.liveCheck(), settings);
-  kabefuda::SessionRecovery recovery(FormMain, kabefuda::DefaultRecoveryFolder());
+  // Without a home (said once already) there is nowhere to keep copies: none are kept.
+  std::optional<kabefuda::SessionRecovery> recovery;
+  if (const QString folder = kabefuda::DefaultRecoveryFolder(); !folder.isEmpty()) recovery.emplace(FormMain, folder);
   kabefuda::EndSignals endSignals(FormMain);
   // For play, as a file manager's open asks; --edit opens it for editing.
   if (!line.File.empty())

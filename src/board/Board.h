@@ -19,21 +19,13 @@
 namespace kabefuda {
 
 // The colour of a cell, one type for play and solve: what the player gives a cell, and what the
-// solver decides for it. White is undecided.
+// solver decides for it. White is undecided. A cell's State holds its colour and nothing else; the
+// marks the flood and the chain warning show over cells live in a layer of their own
+// (board/CellMarks.h).
 enum CellColour : int8_t {
   csYellow = 0,
   csWhite = 1,
   csGreen = 2,
-};
-
-// A cell's State is its CellColour, or, 3 and above, a temporary mark of the flood and the chain
-// trace over it.
-enum CellMark : int8_t {
-  csYellowReached = 3,
-  csWhiteReached = 4,
-  csChainFree = 5,
-  csChainTouch = 6,
-  csChainSplit = 7,
 };
 
 // Edge states, and the value of every sentinel ring entry.
@@ -51,7 +43,7 @@ constexpr unsigned char NoClue = ' ';
 
 struct GridEntry {
   uint16_t RoomNo;
-  int8_t State;
+  int8_t State;        // a cell's CellColour, an edge's or a corner's EdgeState, esOutside on the ring
   unsigned char Clue;  // a digit of RadixDigits, or any code <= 32 for no clue
 };
 

@@ -7,6 +7,7 @@
 #include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
 #include "files/RecordsFolder.h"
+#include "files/RecordsUpdate.h"
 
 namespace kabefuda {
 
@@ -34,9 +35,7 @@ std::optional<UserText> FolderRecordsStore::ReadBook(const RecordsPlace& place, 
   book.FilePath = AbsolutePath(folder + "/" + RecordsFileName);
   // A place in the user's data folder: before its first record, the best times the puzzle folder
   // itself may hold stand. Nothing is made there until a record is set.
-  const std::string kept = FileExists(book.FilePath) || folder == puzzleFolder
-                               ? book.FilePath
-                               : AbsolutePath(puzzleFolder + "/" + RecordsFileName);
+  const std::string kept = RecordsFileToRead(puzzleFolder, folder);
   if (FileExists(kept)) {
     std::string why;
     if (auto bytes = ReadFileBytes(kept, why)) {
@@ -58,8 +57,9 @@ std::optional<UserText> FolderRecordsStore::UpdateRecord(const RecordsPlace& pla
   SetRecord(book, name, seconds, date);
   std::string error;
   const std::string folder = std::filesystem::path(book.FilePath).parent_path().string();
-  if (!PrepareRecordsFolder(place, folder, error) ||
-      !WriteFileAtomically(book.FilePath, RecordsText(book.MemoRecord), error))
+  // Merged under the records file's lock into the file as it is now: another program may have
+  // set records in it since it was read (files/RecordsUpdate.h).
+  if (!PrepareRecordsFolder(place, folder, error) || !SaveRecordsMerging(book, name, error))
     return UserText{KABEFUDA_TRANSLATE_NOOP("Core", "記録ファイルに書き込めません: %1"), {{error}}};
   return std::nullopt;
 }

@@ -82,10 +82,9 @@ std::optional<std::string> Judging::WriteMadePuzzle(const std::string& folder, c
     return std::nullopt;
   }
   const Board& problem = *made.Problem;
-  const std::string path =
-      AbsolutePath(folder + "/" + NextFreeMadeFileName(folder, problem.Rows, problem.Cols, solve::LevelWord(level)));
   const std::string text = ProblemTextOf(problem);
-  if (!WriteFileAtomically(path, text, error)) {
+  const auto path = WriteNewMadePuzzle(folder, problem.Rows, problem.Cols, solve::LevelWord(level), text, error);
+  if (!path) {
     dialogue_.Report(Outcome::Failure({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}}));
     return std::nullopt;
   }

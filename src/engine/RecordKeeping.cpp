@@ -38,12 +38,9 @@ void RecordKeeping::UpdateRecord() {
     LookUpRecord();
     if (time >= game_.records.BestTime) return;
   }
-  const std::optional<UserText> error =
-      session_.Store().UpdateRecord(Place(), game_.records, game_.PuzzleName, time, dialogue_.ShortDateText());
-  if (error) {
-    Fail(error);
-    return;
-  }
+  // A records file that cannot be written is said, and the solved game's answer is written all
+  // the same: the two files are independent.
+  Fail(session_.Store().UpdateRecord(Place(), game_.records, game_.PuzzleName, time, dialogue_.ShortDateText()));
   WriteAnswerFile();
 }
 

@@ -33,7 +33,7 @@ class RecordKeeping : private EngineService {
   // The best time of the puzzle on show, its line made when it has none.
   void LookUpRecord();
   // The solved game's time, when it betters the best time, written as the puzzle's record, and
-  // then its answer file.
+  // then its answer file (even when the record could not be written).
   void UpdateRecord();
 
   // --- for the engine's other services ---

@@ -31,10 +31,11 @@ class RecordsStore {
   // the user's data folder a missing file is read from the puzzle folder's own records file when
   // it has one, and made only at the first record. A failure's message, or nothing.
   virtual std::optional<UserText> ReadBook(const RecordsPlace& place, RecordBook& book) = 0;
-  // Updates this puzzle's record: name's line in book set to seconds on date, and the book written
-  // to its file (book.FilePath), its folder made first when it is a place in the user's data
-  // folder. Precondition: IsRecordableName(name). A failure's message, or nothing; the book holds
-  // the new time either way.
+  // Updates this puzzle's record: name's line in book set to seconds on date, and saved into its
+  // file (book.FilePath) as that file is now, its folder made first when it is a place in the
+  // user's data folder; a better time another program saved meanwhile stands. Precondition:
+  // IsRecordableName(name). A failure's message, or nothing; the book holds the new time either
+  // way.
   virtual std::optional<UserText> UpdateRecord(const RecordsPlace& place, RecordBook& book, const std::string& name,
                                                int32_t seconds, const std::string& date) = 0;
   // Writes gameText, a solved game, as the answer file of the puzzle named name in place's records

@@ -284,6 +284,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   struct stat st;
   const bool atName = ::fstatat(folder.get(), name.c_str(), &st, owner == FileOwner::User ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
   const bool exists = atName && !S_ISLNK(st.st_mode);
+  if (exists && S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return Fail(error, path);
+  }
+  if (exists && !S_ISREG(st.st_mode)) {
+    error = path + ": " + WriteRefusalNotRegularFile;
+    return false;
+  }
   // A read-only file stays as it is. Root may write any file, so its permission bits count too: a
   // file that nobody may write is refused to everyone.
   if (exists && ::faccessat(folder.get(), name.c_str(), W_OK, 0) != 0) return Fail(error, path);

@@ -51,10 +51,16 @@ enum class FileOwner {
   Program,
 };
 
+// Why a write was refused when what is at the name (or where a user's link leads) is a device, a
+// pipe or a socket: only regular files are ever written, so that a save, run as root too, never
+// puts a file in the place of /dev/full or of a pipe another program reads.
+inline constexpr const char* WriteRefusalNotRegularFile = "not a regular file (a device, a pipe or a socket); left as it is";
+
 // Replaces (or creates) path with bytes. On failure returns false with "<path>: <reason>" in
 // error and leaves the previous file whole. A file without write permission is refused (for root
 // too, as for anyone); an existing file keeps its permission bits. A symbolic link at path is
-// followed or replaced as owner says.
+// followed or replaced as owner says. Only a regular file is replaced: a folder is refused as one
+// (EISDIR), a device, a pipe or a socket with WriteRefusalNotRegularFile, and nothing is changed.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          FileOwner owner = FileOwner::User);
 

@@ -23,6 +23,15 @@ std::string MadePuzzleName(int rows, int cols, const std::string& levelWord, int
 // The file name (with ".txt", no folder) of the first number from 1 whose file is not in folder.
 std::string NextFreeMadeFileName(const std::string& folder, int rows, int cols, const std::string& levelWord);
 
+// Writes text as a new made puzzle in folder (which exists) under the first free number, and
+// returns its absolute path; nothing, with "<path>: <reason>" in error, when it cannot. The
+// number is claimed by creating its file exclusively before the text replaces it atomically, so
+// that two programs making at once never take the same number: the one that loses the race takes
+// the next. A claim whose write fails is removed again.
+std::optional<std::string> WriteNewMadePuzzle(const std::string& folder, int rows, int cols,
+                                              const std::string& levelWord, const std::string& text,
+                                              std::string& error);
+
 // The level's word a made puzzle name carries ("KabefudaS-easy-0001" gives "easy"); nothing for a
 // name that is not a made one, so other puzzles keep their captions as they are.
 std::optional<std::string> MadeLevelWordOf(const std::string& puzzleName);

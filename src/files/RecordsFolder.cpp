@@ -10,7 +10,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "files/FileBytes.h"
+#include "files/Records.h"
 
 namespace kabefuda {
 
@@ -58,7 +64,32 @@ std::string ShortenedPlaceName(const std::string& name, std::string_view path) {
   return name.substr(0, cut) + hash;
 }
 
+// The folders kept read-only, by device and inode: the same folder under any of its names.
+std::mutex keptReadOnlyLock;
+std::vector<std::pair<dev_t, ino_t>> keptReadOnly;
+
 }  // namespace
+
+void KeepReadOnly(const std::string& folder) {
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  const std::lock_guard<std::mutex> guard(keptReadOnlyLock);
+  keptReadOnly.emplace_back(st.st_dev, st.st_ino);
+}
+
+void ForgetKeptReadOnly() {
+  const std::lock_guard<std::mutex> guard(keptReadOnlyLock);
+  keptReadOnly.clear();
+}
+
+bool IsKeptReadOnly(const std::string& folder) {
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0) return false;
+  const std::lock_guard<std::mutex> guard(keptReadOnlyLock);
+  for (const auto& [device, inode] : keptReadOnly)
+    if (device == st.st_dev && inode == st.st_ino) return true;
+  return false;
+}
 
 bool FolderTakesNewFiles(const std::string& folder) {
   struct stat st;
@@ -86,8 +117,15 @@ std::string RecordsPlaceNameOf(const std::string& puzzleFolder) {
 }
 
 std::string RecordsFolderOf(const std::string& puzzleFolder, const std::string& userDataFolder) {
-  if (userDataFolder.empty() || FolderTakesNewFiles(puzzleFolder)) return puzzleFolder;
+  if (userDataFolder.empty() || (FolderTakesNewFiles(puzzleFolder) && !IsKeptReadOnly(puzzleFolder)))
+    return puzzleFolder;
   return userDataFolder + "/" + RecordsPlacesFolderName + "/" + RecordsPlaceNameOf(puzzleFolder);
+}
+
+std::string RecordsFileToRead(const std::string& puzzleFolder, const std::string& folder) {
+  const std::string own = AbsolutePath(folder + "/" + RecordsFileName);
+  if (FileExists(own) || folder == puzzleFolder || IsKeptReadOnly(puzzleFolder)) return own;
+  return AbsolutePath(puzzleFolder + "/" + RecordsFileName);
 }
 
 std::string CurrentFolder() {

@@ -24,14 +24,33 @@ inline constexpr const char* RecordsPlacesFolderName = "records";
 // for this user (permissions, access lists, a read-only mount). A missing folder takes none.
 bool FolderTakesNewFiles(const std::string& folder);
 
+// Marks folder (the installed samples) as one whose records and answers always go to its place,
+// whoever runs the program, root included: a solve by root would otherwise write into the
+// package's folder, where the files outlive the package and every other user reads root's times.
+// For the whole process; a folder that does not exist is ignored.
+void KeepReadOnly(const std::string& folder);
+
+// Forgets every folder marked: a folder removed since may lend its inode to a new one.
+void ForgetKeptReadOnly();
+
+// Whether folder is, or is the same folder as, one marked by KeepReadOnly.
+bool IsKeptReadOnly(const std::string& folder);
+
 // The name of puzzleFolder's place (see above). Precondition: puzzleFolder is absolute.
 std::string RecordsPlaceNameOf(const std::string& puzzleFolder);
 
 // The folder holding puzzleFolder's records file and answer files: puzzleFolder itself when it
-// takes new files or no user data folder is known (userDataFolder empty), else its place,
+// takes new files and is not kept read-only, or when no user data folder is known
+// (userDataFolder empty), else its place,
 // userDataFolder/records/<RecordsPlaceNameOf(puzzleFolder)>. Precondition: puzzleFolder is
 // absolute.
 std::string RecordsFolderOf(const std::string& puzzleFolder, const std::string& userDataFolder);
+
+// The records file read for puzzleFolder whose records go to folder (RecordsFolderOf): folder's
+// own when it has one or is puzzleFolder; before the place's first record, the puzzle folder's
+// own file, whose best times stand until then, unless that folder is kept read-only (whatever
+// lies there was left by another user, root, and is no record of this one). Absolute.
+std::string RecordsFileToRead(const std::string& puzzleFolder, const std::string& folder);
 
 // The process's current folder, absolute; "." when the system cannot say (it was removed). Read
 // once where a program starts: the first folder of the file on show (engine/Engine.h).

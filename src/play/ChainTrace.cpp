@@ -6,8 +6,8 @@
 //   G . .     class 7. One border cell gives 6: one more link to the border would cut.
 //   . . .     No border cell and no loop gives 5.
 //
-// The class value 5 + B + 2*L (B border cells, L a loop) goes into every cell of the chain and is
-// shown as a colour until the next ClearMarks.
+// The class value 5 + B + 2*L (B border cells, L a loop) becomes the mark of every cell of the
+// chain and is shown as a colour until the next ClearMarks; the cells themselves stay green.
 #include "play/ChainTrace.h"
 
 #include <algorithm>
@@ -16,13 +16,13 @@ namespace kabefuda {
 
 namespace {
 
-// The largest value a cell's 8-bit State can hold; only a chain with more than 120 border cells
-// on a board declared by a file could go beyond it.
+// The largest value an 8-bit mark can hold; only a chain with more than 120 border cells on a
+// board declared by a file could go beyond it.
 constexpr int MaxChainClass = 127;
 
 }  // namespace
 
-void TraceGreenChain(CellQueue& queue, Board& board, Repaints& repaints, int r, int c) {
+void TraceGreenChain(CellQueue& queue, const Board& board, Repaints& repaints, int r, int c) {
   // Earlier marks go first: the queue is about to be reused, and a cell of this very chain may
   // still carry the class of the last trace.
   ClearMarks(queue, board, repaints);
@@ -39,11 +39,11 @@ void TraceGreenChain(CellQueue& queue, Board& board, Repaints& repaints, int r, 
     const int diagonals[4][2] = {
         {p.Row - 2, p.Col - 2}, {p.Row + 2, p.Col - 2}, {p.Row - 2, p.Col + 2}, {p.Row + 2, p.Col + 2}};
     for (const auto& d : diagonals) {
-      const int8_t state = board.Grid(d[0], d[1]).State;
-      if (state == csGreen)
-        QueuePush(queue, board, repaints, d[0], d[1]);
-      else if (state == csChainFree)
+      const int8_t state = board.Grid(d[0], d[1]).State, mark = queue.Marks.At(d[0], d[1]);
+      if (mark == csChainFree)
         marked += 1;
+      else if (state == csGreen)
+        QueuePush(queue, board, repaints, d[0], d[1]);
       else if (state == esOutside)
         touches = true;
     }
@@ -55,7 +55,7 @@ void TraceGreenChain(CellQueue& queue, Board& board, Repaints& repaints, int r, 
   const int value = std::min(csChainFree + borderCells + (loop ? 2 : 0), MaxChainClass);
   for (int k = 1; k <= queue.QueueLength; ++k) {
     const CellQueue::Position p = queue.Entries[k];
-    board.Grid(p.Row, p.Col).State = static_cast<int8_t>(value);
+    queue.Marks.At(p.Row, p.Col) = static_cast<int8_t>(value);
     repaints.DrawCell(p.Row, p.Col);
   }
 }

@@ -9,7 +9,8 @@
 namespace kabefuda {
 
 // Clears earlier marks, then, when grid position (r, c) is a green cell, marks its whole chain
-// with the chain's class (csChainFree, csChainTouch, csChainSplit and above) and repaints it.
-void TraceGreenChain(CellQueue& queue, Board& board, Repaints& repaints, int r, int c);
+// in queue.Marks with the chain's class (csChainFree, csChainTouch, csChainSplit and above) and
+// repaints it.
+void TraceGreenChain(CellQueue& queue, const Board& board, Repaints& repaints, int r, int c);
 
 }  // namespace kabefuda

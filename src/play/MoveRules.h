@@ -30,7 +30,7 @@ MoveRefusal CheckMoveStep(const Board& board, uint8_t kind, int row, int col);
 // Steps cell (row, col) one colour in the direction of kind (a MoveKind) and keeps the room and
 // board counters. True when the step was accepted; a refused step leaves the board as it was.
 // A kind other than the two move kinds, or a cell off the board, is refused.
-// Precondition: the rooms are built and no cell carries a temporary mark.
+// Precondition: the rooms are built.
 bool ApplyMoveStep(Board& board, uint8_t kind, int row, int col);
 
 }  // namespace kabefuda

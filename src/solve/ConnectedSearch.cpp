@@ -2,9 +2,13 @@
 // held back at first, the edge chains stated when called for.
 #include "solve/ConnectedSearch.h"
 
+#include <algorithm>
+
 #include "solve/Cdcl.h"
-#include "solve/ConnectivityTheory.h"
-#include "solve/RoomCountTheory.h"
+#include "solve/ConnectivityRule.h"
+#include "solve/MirrorImage.h"
+#include "solve/RoomCountRule.h"
+#include "solve/StopTest.h"
 
 namespace kabefuda::solve {
 
@@ -40,11 +44,8 @@ void ConnectedSearch::StateEdgeChains() {
 }
 
 bool ConnectedSearch::MeetsClues(const Colouring& colouring) const {
-  std::vector<int> greens(puzzle_.Rooms.size(), 0);
-  for (int v = 0; v < puzzle_.CellCount(); ++v) greens[puzzle_.RoomOf[v]] += colouring[v] == csGreen;
-  for (size_t k = 0; k < puzzle_.Rooms.size(); ++k)
-    if (puzzle_.Rooms[k].Clue != kNoClue && greens[k] != puzzle_.Rooms[k].Clue) return false;
-  return true;
+  int room = 0;
+  return !FindRoomOffItsClue(puzzle_, colouring, room);
 }
 
 // The clues are left out at first: a board without a solution often has none for its walls
@@ -98,6 +99,24 @@ void ConnectedSearch::RequireDifference(const Colouring& solution, const std::ve
 
 void ConnectedSearch::PreferOtherColours(const Colouring& solution, const std::vector<int>& cells) {
   for (int v : cells) sat_->SetPhase(v, solution[v] != csGreen);
+}
+
+int FindUpToTwoSolutions(const Puzzle& puzzle, const Colouring& known, const std::function<bool()>& stop,
+                         Colouring& first, Colouring& second, const std::function<void()>& foundFirst) {
+  if (std::find(known.begin(), known.end(), csWhite) == known.end()) {
+    first = known;
+    return 1;
+  }
+  ConnectedSearch search(puzzle, known, stop);
+  SearchOutcome outcome = search.Find(first);
+  if (outcome == SearchOutcome::Stopped) throw SolveStopped{};
+  if (outcome == SearchOutcome::NoneLeft) return 0;
+  if (foundFirst) foundFirst();
+  if (DifferentMirrorImage(puzzle, first, second)) return 2;
+  search.Exclude(first);
+  outcome = search.Find(second);
+  if (outcome == SearchOutcome::Stopped) throw SolveStopped{};
+  return outcome == SearchOutcome::Found ? 2 : 1;
 }
 
 }  // namespace kabefuda::solve

@@ -1,5 +1,5 @@
 // The complete search: the rules as clauses (RuleClauses.h) in the project's own CDCL solver
-// (Cdcl.h), with yellow connectivity (ConnectivityTheory.h) and the clues (RoomCountTheory.h) as
+// (Cdcl.h), with yellow connectivity (ConnectivityRule.h) and the clues (RoomCountRule.h) as
 // theories that take part in every step of the search. Together with reasoning (which fixes
 // cells first and so shrinks the problem) this decides every problem: unique, several
 // solutions, or none.
@@ -73,5 +73,15 @@ class ConnectedSearch {
   bool chainsStated_ = false;
   bool countsStated_ = false;
 };
+
+// The complete search's answer to "none, one or several" from known (cells fixed beforehand,
+// csWhite where open): 0, 1 or 2 ("two or more"), with the first solution in first and a second
+// one in second. The second is the first one's mirror image when the board maps onto itself and
+// the image differs (MirrorImage.h), else what the search finds with the first excluded. A known
+// that decides every cell is the only candidate and is returned as it is, unsearched: the caller
+// holds it to the rules. foundFirst (if given) is told when the first solution is in hand.
+// Throws SolveStopped when stop (if given) says so.
+int FindUpToTwoSolutions(const Puzzle& puzzle, const Colouring& known, const std::function<bool()>& stop,
+                         Colouring& first, Colouring& second, const std::function<void()>& foundFirst = {});
 
 }  // namespace kabefuda::solve

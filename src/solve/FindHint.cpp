@@ -11,22 +11,6 @@ namespace kabefuda::solve {
 
 namespace {
 
-// The player's colour of a cell; the flood and chain marks stand for the colour they mark.
-CellColour PlayerColour(int8_t state) {
-  switch (state) {
-    case csGreen:
-    case csChainFree:
-    case csChainTouch:
-    case csChainSplit:
-      return csGreen;
-    case csYellow:
-    case csYellowReached:
-      return csYellow;
-    default:
-      return state > csChainSplit ? csGreen : csWhite;
-  }
-}
-
 Hint Only(HintKind kind) {
   Hint hint;
   hint.Kind = kind;
@@ -47,7 +31,7 @@ Hint FindHint(const Board& board, const Verdict& verdict) {
   Hint wrong = Only(HintKind::WrongCell);
   int open = 0;
   for (int v = 0; v < puzzle.CellCount(); ++v) {
-    known[v] = PlayerColour(board.Cell(v / puzzle.Cols + 1, v % puzzle.Cols + 1).State);
+    known[v] = static_cast<CellColour>(board.Cell(v / puzzle.Cols + 1, v % puzzle.Cols + 1).State);
     if (known[v] == csWhite) ++open;
     if (known[v] == csWhite || known[v] == solution[v]) continue;
     if (wrong.Cells.empty()) wrong.Colour = solution[v];

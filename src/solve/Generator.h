@@ -1,13 +1,16 @@
-// Composing a problem, in four stages:
-//  1. a random division of the board into small rectangular rooms and a random colouring that
-//     obeys every rule; each room's green count is its clue;
+// Composing a problem, in five stages, each in a file of its own (ComposeStages.h):
+//  1. a random division of the board into small rectangular rooms (MakeRooms.cpp) and a random
+//     colouring that obeys every rule (MakeColouring.cpp); each room's green count is its clue;
 //  2. with every clue given, greens can still often shift within a room unnoticed, so a random
 //     walk re-lays rooms, joins rooms and recolours cells where reasoning stops, keeping each
-//     change that lets reasoning decide at least as many cells, until it decides them all;
-//  3. rooms of one or two cells are joined with a neighbour wherever reasoning still succeeds;
-//  4. clues are taken away in random order while reasoning still decides every cell;
+//     change that lets reasoning decide at least as many cells, until it decides them all
+//     (MakeDecidable.cpp);
+//  3. rooms of one or two cells are joined with a neighbour wherever reasoning still succeeds
+//     (JoinSmallRooms.cpp);
+//  4. clues are taken away in random order while reasoning still decides every cell
+//     (RemoveClues.cpp);
 //  5. for a hard problem, clues are taken away further where trial decides the cells reasoning
-//     then leaves open, until trial decides a few cells.
+//     then leaves open, until trial decides a few cells (RemoveCluesForTrial.cpp).
 //
 // Aimed at a level (solve/Grading.h), stages 2 to 4 reason with that level's rules (the local
 // ones for Easy, all of them for Medium and Hard), and the finished problem is graded: one of
@@ -16,7 +19,9 @@
 // Stages 2 to 4 try thousands of changes; reasoning over the whole board for each made a big
 // board take many minutes. Each change is judged instead by reasoning again only around it, the
 // cells further away keeping what reasoning decided before. That estimate can be too kind, so
-// every outcome it leads to is confirmed over the whole board, and what it got wrong is undone.
+// every outcome it leads to is confirmed over the whole board, and what it got wrong is undone
+// (ComposeEstimates.cpp). Generator.cpp runs the stages and confirms the finished problem with
+// the complete search.
 //
 // Everything random comes from one seeded generator of our own, so a seed gives the same
 // problem on every machine and compiler.

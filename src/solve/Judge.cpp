@@ -10,7 +10,6 @@
 #include "solve/CellIndices.h"
 #include "solve/ConnectedSearch.h"
 #include "solve/Grading.h"
-#include "solve/MirrorImage.h"
 #include "solve/RoomReading.h"
 #include "solve/SolutionCheck.h"
 #include "solve/Solver.h"
@@ -23,8 +22,6 @@ namespace {
 void Report(const Limits& limits, int percent) {
   if (limits.OnProgress) limits.OnProgress(percent);
 }
-
-bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), csWhite) == colours.end(); }
 
 // The claims leave only after the rules have confirmed them; a failure here is a fault of ours,
 // so the answer is withheld rather than given wrong.
@@ -55,26 +52,14 @@ Verdict Search(const Board& board, const Puzzle& puzzle, const Limits& limits, c
     return verdict;
   }
   Report(limits, 30);
-  const bool plainDecides = IsComplete(known);
-  Colouring first = known, second;
-  bool several = false;
-  if (!plainDecides) {
-    ConnectedSearch search(puzzle, known, stop.AsFunction());
-    SearchOutcome outcome = search.Find(first);
-    if (outcome == SearchOutcome::Stopped) throw SolveStopped{};
-    if (outcome == SearchOutcome::NoneLeft) {
-      verdict.Kind = VerdictKind::None;
-      return verdict;
-    }
-    Report(limits, 60);
-    several = DifferentMirrorImage(puzzle, first, second);
-    if (!several) {
-      search.Exclude(first);
-      outcome = search.Find(second);
-      if (outcome == SearchOutcome::Stopped) throw SolveStopped{};
-      several = outcome == SearchOutcome::Found;
-    }
+  Colouring first, second;
+  const int solutions =
+      FindUpToTwoSolutions(puzzle, known, stop.AsFunction(), first, second, [&] { Report(limits, 60); });
+  if (solutions == 0) {
+    verdict.Kind = VerdictKind::None;
+    return verdict;
   }
+  const bool several = solutions == 2;
   Report(limits, 80);
   verdict.Kind = several ? VerdictKind::Several : VerdictKind::Unique;
   verdict.Solution = first;

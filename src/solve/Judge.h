@@ -61,8 +61,8 @@ struct Hint {
   CellColour Colour = csWhite;  // WrongCell: the right colour; Follows: the colour that follows
 };
 
-// board: the player's current cell states (csGreen, csYellow, csWhite; marks 3 and above count
-// as their base colour); verdict: Judge on the same problem.
+// board: the player's current colours (csGreen, csYellow, csWhite); verdict: Judge on the same
+// problem.
 Hint FindHint(const Board& board, const Verdict& verdict);
 
 // A problem with a unique solution of rows x cols cells that plain reasoning solves (Easy or

@@ -1,5 +1,9 @@
-// The composer's compact view of a problem: rectangular rooms on a Rows x Cols grid of cells,
-// with an optional green count per room, and the rules a finished colouring must obey.
+// The one model of a problem that reasoning, the complete search, grading and the maker share:
+// rectangular rooms on a Rows x Cols grid of cells, with an optional green count per room, and
+// the views of it every part uses (side and corner neighbours, the board's edge, a room's cells).
+// The search's theories keep some of these views in tables for speed; they are built from here.
+// Each rule, with all its forms, is in a file of its own (GreensApartRule.h, RoomCountRule.h,
+// YellowRunRule.h, ConnectivityRule.h); IsSolution below gathers their checks.
 //
 // Cells are numbered row by row from 0 (index = row * Cols + col, both 0-based), which keeps the
 // solver's per-cell tables flat. The project's Board (doubled coordinates) converts both ways.
@@ -10,7 +14,6 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "solve/FlatLists.h"
 
 namespace kabefuda::solve {
 
@@ -34,6 +37,10 @@ struct Puzzle {
 
   int CellCount() const { return Rows * Cols; }
   int Index(int row, int col) const { return row * Cols + col; }
+  bool IsOnEdge(int v) const {
+    const int r = v / Cols, c = v % Cols;
+    return r == 0 || c == 0 || r == Rows - 1 || c == Cols - 1;
+  }
 };
 
 // A colouring of every cell, csYellow or csGreen (csWhite while undecided).
@@ -54,6 +61,25 @@ struct SideNeighbours {
   const int* end() const { return Cell + 4; }
 };
 
+// The corner neighbours of cell v, above left, above right, below left and below right, -1 where
+// the board ends: greens that hang together touch corner to corner (ConnectivityRule.h).
+struct CornerNeighbours {
+  int Cell[4];
+  CornerNeighbours(const Puzzle& puzzle, int v) {
+    const int cols = puzzle.Cols, r = v / cols, c = v % cols;
+    const bool up = r > 0, down = r + 1 < puzzle.Rows, left = c > 0, right = c + 1 < cols;
+    Cell[0] = up && left ? v - cols - 1 : -1;
+    Cell[1] = up && right ? v - cols + 1 : -1;
+    Cell[2] = down && left ? v + cols - 1 : -1;
+    Cell[3] = down && right ? v + cols + 1 : -1;
+  }
+  const int* begin() const { return Cell; }
+  const int* end() const { return Cell + 4; }
+};
+
+// The cells of room k in reading order.
+std::vector<int> CellsOfRoom(const Puzzle& puzzle, int k);
+
 // Builds the room index from Rooms. Precondition: the rooms tile the Rows x Cols grid exactly.
 void IndexRooms(Puzzle& puzzle);
 
@@ -65,39 +91,9 @@ bool PuzzleFromBoard(Board& board, Puzzle& puzzle, std::string& why);
 // Precondition: 1 <= Rows, Cols <= MaxSide and every clue is at most kMaxClue.
 void BoardFromPuzzle(const Puzzle& puzzle, Board& board);
 
-// Straight lines of cells of which at least one must be green: a row (or column) of a room
-// together with the cell just outside it at both ends. All of them yellow would be a yellow run
-// that enters the room from one neighbour and leaves it into another, spanning three rooms.
-// Rooms are rectangles, so every such run crosses some room completely and contains one of
-// these lines; the lines therefore state the rule exactly.
-struct SpanLine {
-  int Room = 0;
-  std::vector<int> Cells;  // the outside cell, the room's segment, the outside cell
-};
-std::vector<SpanLine> SpanLinesOf(const Puzzle& puzzle);
-
-// The same lines in one piece, in the same order, for the solver and the composer, which build
-// them for every change they try: line k crosses room Room[k] and its cells are Cells[k].
-struct SpanLineTable {
-  std::vector<int> Room;
-  FlatLists Cells;
-  int Count() const { return static_cast<int>(Room.size()); }
-};
-SpanLineTable SpanLineTableOf(const Puzzle& puzzle);
-
-// For each of the puzzle's cells, the lines of the table that hold it, in the table's order.
-FlatLists LinesOfEachCell(const Puzzle& puzzle, const SpanLineTable& lines);
-
 // The whole rule set on a finished colouring: every cell decided, clues met, no two greens side
-// by side, no yellow run across three rooms, all yellow cells connected. Reports the first fault.
+// by side, no yellow run across three rooms, all yellow cells connected, each rule's check taken
+// from its file. Reports the first fault.
 bool IsSolution(const Puzzle& puzzle, const Colouring& colours, std::string& why);
-
-// The areas of yellow cells joined through shared sides (undecided cells count as walls), each
-// listed from its first cell in reading order.
-std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring& colours);
-
-// True when the yellow cells of the colouring are connected through shared sides (undecided
-// cells count as walls). An empty yellow set counts as connected.
-bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours);
 
 }  // namespace kabefuda::solve

@@ -1,11 +1,10 @@
-// The rules of a problem that clauses state well, for the complete search (ConnectedSearch).
+// Where the complete search (ConnectedSearch) takes the rules' clauses, and their numbering.
 // Variables are numbered from 1 as in the DIMACS format, a negative number standing for the
-// negation; cell v is variable v + 1, true for green. The clauses state:
-//  - no two greens side by side: one binary clause per pair of neighbours;
-//  - no yellow run across three rooms: each span line (see SpanLinesOf) holds a green;
-//  - on request, no chain of greens from one edge of the board to another.
-// The clues and yellow connectivity are theories of the search (RoomCountTheory.h,
-// ConnectivityTheory.h).
+// negation; cell v is variable v + 1, true for green. Each rule writes its own clauses in its
+// file: no two greens side by side (GreensApartRule.h), no yellow run across three rooms
+// (YellowRunRule.h) and, on request, no chain of greens from one edge of the board to another
+// (ConnectivityRule.h). The clues and yellow connectivity are theories of the search
+// (RoomCountRule.h, ConnectivityRule.h).
 #pragma once
 
 #include <functional>
@@ -23,13 +22,8 @@ struct ClauseWriter {
   std::function<void(const std::vector<int>& literals)> Add;
 };
 
-// The neighbours' and span lines' rules, and the cells known beforehand (csWhite where open) as
-// units. Precondition: variables 1..CellCount are the cells.
+// The greens-apart and yellow-run rules' clauses, and the cells known beforehand (csWhite where
+// open) as units. Precondition: variables 1..CellCount are the cells.
 void WriteRuleClauses(const Puzzle& puzzle, const Colouring& known, const ClauseWriter& out);
-
-// Rules out every chain of greens between two different cells of the board's edge (each splits
-// the yellow cells), with a variable per cell and edge. Asks stop between rows and returns false,
-// the clauses unfinished, when it says so.
-bool WriteEdgeChainClauses(const Puzzle& puzzle, const ClauseWriter& out, const std::function<bool()>& stop);
 
 }  // namespace kabefuda::solve

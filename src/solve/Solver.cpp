@@ -1,98 +1,26 @@
-// The solver's reasoning: local rules driven by a work list of changed cells, exhaustive
-// colourings of single rooms, and the articulation points of the not-green area.
+// The solver's reasoning: the rules driven by a work list of changed cells, trial, the next step
+// for a hint, and the hand-over to the complete search. The steps of the room (RoomCountRule.cpp)
+// and of connectivity (ConnectivityRule.cpp) are in their rules' files.
 #include "solve/Solver.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "solve/ConnectedSearch.h"
+#include "solve/SolverState.h"
+#include "solve/YellowRunRule.h"
+
 namespace kabefuda::solve {
 
 namespace {
-constexpr int kMaxEnumerated = 24;  // undecided cells of one room tried exhaustively
 constexpr unsigned kPollsPerStopTest = 64;
 // How far beyond the open cells reasoning around them looks at connectivity (see
 // PropagateConnectivity): far enough that areas a few rooms across are seen whole.
 constexpr int kConnectivityMargin = 8;
 }  // namespace
 
-struct Solver::State {
-  Colouring Cells;
-  int Unknown = 0;
-  std::vector<int> Order;         // cells in the order they were decided
-  std::vector<int> Pending;       // decided cells whose consequences are not drawn yet
-  std::vector<char> RoomDirty;
-  std::vector<int> DirtyRooms;    // rooms whose cells or surroundings changed
-  Rule Current = Rule::None;      // the rule being applied, named when an assignment fails
-  Contradiction Fault;            // the first contradiction met
-  // Where connectivity is looked at: the whole board, or while reasoning around a few open cells
-  // a window around them (see PropagateConnectivity). Rows Top..Bottom-1, columns Left..Right-1.
-  struct {
-    int Top = 0, Left = 0, Bottom = 0, Right = 0;
-  } Window;
-  bool YellowOutside = false;  // some cell outside the window is yellow
-
-  void MarkRoom(int room) {
-    if (RoomDirty[room]) return;
-    RoomDirty[room] = 1;
-    DirtyRooms.push_back(room);
-  }
-};
-
 Solver::Solver(const Puzzle& puzzle, Rules rules) : puzzle_(puzzle), rules_(rules) {}
-
-std::vector<int> Solver::Line::Cells() const {
-  std::vector<int> cells(Length);
-  for (int i = 0; i < Length; ++i) cells[i] = Cell(i);
-  return cells;
-}
-
-template <typename Visit>
-void Solver::ForEachLineOfRoom(int k, Visit visit) const {
-  const RoomRect& room = puzzle_.Rooms[k];
-  const int right = room.Left + room.Width, bottom = room.Top + room.Height;
-  if (room.Left > 0 && right < puzzle_.Cols)
-    for (int r = room.Top; r < bottom; ++r) visit(Line{k, puzzle_.Index(r, room.Left - 1), 1, room.Width + 2});
-  if (room.Top > 0 && bottom < puzzle_.Rows)
-    for (int c = room.Left; c < right; ++c)
-      visit(Line{k, puzzle_.Index(room.Top - 1, c), puzzle_.Cols, room.Height + 2});
-}
-
-// A cell lies on the row and the column of its own room, and is the outside end of a line of
-// each room beside it: the line of that room's row or column through the cell.
-int Solver::LinesOfCell(int v, Line (&lines)[6]) const {
-  const int cols = puzzle_.Cols, r = v / cols, c = v % cols, own = puzzle_.RoomOf[v];
-  int count = 0;
-  auto rowLine = [&](int k) {
-    const RoomRect& room = puzzle_.Rooms[k];
-    if (room.Left > 0 && room.Left + room.Width < cols) lines[count++] = {k, puzzle_.Index(r, room.Left - 1), 1, room.Width + 2};
-  };
-  auto columnLine = [&](int k) {
-    const RoomRect& room = puzzle_.Rooms[k];
-    if (room.Top > 0 && room.Top + room.Height < puzzle_.Rows)
-      lines[count++] = {k, puzzle_.Index(room.Top - 1, c), cols, room.Height + 2};
-  };
-  rowLine(own);
-  columnLine(own);
-  if (c > 0 && puzzle_.RoomOf[v - 1] != own) rowLine(puzzle_.RoomOf[v - 1]);
-  if (c + 1 < cols && puzzle_.RoomOf[v + 1] != own) rowLine(puzzle_.RoomOf[v + 1]);
-  if (r > 0 && puzzle_.RoomOf[v - cols] != own) columnLine(puzzle_.RoomOf[v - cols]);
-  if (r + 1 < puzzle_.Rows && puzzle_.RoomOf[v + cols] != own) columnLine(puzzle_.RoomOf[v + cols]);
-  // Rooms in order, each room's row line before its column line.
-  std::sort(lines, lines + count, [](const Line& a, const Line& b) {
-    return a.Room != b.Room ? a.Room < b.Room : a.Step < b.Step;
-  });
-  return count;
-}
-
-std::vector<int> Solver::RoomCells(int k) const {
-  const RoomRect& room = puzzle_.Rooms[k];
-  std::vector<int> cells;
-  cells.reserve(room.Size());
-  for (int r = room.Top; r < room.Top + room.Height; ++r)
-    for (int c = room.Left; c < room.Left + room.Width; ++c) cells.push_back(puzzle_.Index(r, c));
-  return cells;
-}
 
 Solver::State Solver::InitialState() const {
   State s;
@@ -104,122 +32,27 @@ Solver::State Solver::InitialState() const {
   return s;
 }
 
-namespace {
-bool Fail(Contradiction& fault, Rule rule, std::vector<int> cells) {
-  if (fault.Broken == Rule::None) fault = {rule, std::move(cells)};
-  return false;
-}
-
-}  // namespace
-
 void Solver::CheckStop() const {
   if (stop_ && ++stopPolls_ % kPollsPerStopTest == 0 && stop_()) throw SolveStopped{};
 }
 
-bool Solver::Assign(State& s, int v, CellColour colour) const {
-  if (s.Cells[v] == colour) return true;
-  if (s.Cells[v] != csWhite) return Fail(s.Fault, s.Current, {v});
-  s.Cells[v] = colour;
-  --s.Unknown;
-  s.Order.push_back(v);
-  s.Pending.push_back(v);
+// The greens-apart rule's step (GreensApartRule.h).
+bool Solver::KeepGreensApart(State& s, int v) const {
+  s.Current = Rule::GreensSideBySide;
+  if (s.Cells[v] == csGreen)
+    for (int w : SideNeighbours(puzzle_, v))
+      if (w >= 0 && !Assign(s, w, csYellow)) return false;
   return true;
 }
 
-// A line with no green cell yet needs one among its undecided cells.
-bool Solver::CheckLine(State& s, const Line& line) const {
-  int undecided = 0, last = -1;
-  for (int i = 0; i < line.Length; ++i) {
-    const int v = line.Cell(i);
-    if (s.Cells[v] == csGreen) return true;
-    if (s.Cells[v] == csWhite) {
-      ++undecided;
-      last = v;
-    }
+// The yellow-run rule's step on one line (StepOnLine, YellowRunRule.h).
+bool Solver::CheckLine(State& s, const RoomLine& line) const {
+  int cell = -1;
+  switch (StepOnLine(s.Cells, line, cell)) {
+    case LineStep::Holds: break;
+    case LineStep::Broken: return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, line.Cells());
+    case LineStep::Forced: return Assign(s, cell, csGreen);
   }
-  if (undecided == 0) return Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, line.Cells());
-  if (undecided == 1) return Assign(s, last, csGreen);
-  return true;
-}
-
-// Tries every colouring of the room's undecided cells that keeps its count, keeps greens apart
-// and breaks every line whose outside cells are already yellow; a cell that takes the same
-// colour in all of them is decided. Rooms are small (at most 15 cells), so this stays cheap.
-bool Solver::EnumerateRoom(State& s, int room) const {
-  const std::vector<int> cells = RoomCells(room);
-  s.Current = Rule::RoomCount;
-  auto fail = [&] { return Fail(s.Fault, Rule::RoomCount, cells); };
-  const int clue = puzzle_.Rooms[room].Clue;
-  std::vector<int> open;  // undecided cells of the room
-  int greens = 0;
-  for (int v : cells) {
-    if (s.Cells[v] == csGreen) ++greens;
-    if (s.Cells[v] == csWhite) open.push_back(v);
-  }
-  const int u = static_cast<int>(open.size());
-  const int need = clue == kNoClue ? -1 : clue - greens;
-  if (clue != kNoClue && (need < 0 || need > u)) return fail();
-  if (u == 0) return true;
-  if (u > kMaxEnumerated) return CountRoom(s, open, need);
-
-  auto bitOf = [&](int v) {
-    const auto it = std::find(open.begin(), open.end(), v);
-    return it == open.end() ? 0u : 1u << (it - open.begin());
-  };
-  std::vector<uint32_t> touching(u, 0);
-  for (int i = 0; i < u; ++i)
-    for (int w : SideNeighbours(puzzle_, open[i]))
-      if (w >= 0) touching[i] |= bitOf(w);
-  std::vector<uint32_t> mustBreak;  // each needs one green among these undecided cells
-  bool linesHold = true;
-  ForEachLineOfRoom(room, [&](const Line& line) {
-    if (!linesHold || s.Cells[line.Cell(0)] != csYellow || s.Cells[line.Cell(line.Length - 1)] != csYellow) return;
-    uint32_t mask = 0;
-    bool broken = false;
-    for (int i = 1; i + 1 < line.Length; ++i) {
-      broken = broken || s.Cells[line.Cell(i)] == csGreen;
-      mask |= bitOf(line.Cell(i));
-    }
-    if (broken) return;
-    if (mask == 0) linesHold = Fail(s.Fault, Rule::YellowRunAcrossThreeRooms, line.Cells());
-    mustBreak.push_back(mask);
-  });
-  if (!linesHold) return false;
-  if (clue == kNoClue && mustBreak.empty()) return true;  // all yellow, or any single green, fits
-
-  const uint32_t all = (1u << u) - 1;
-  uint32_t canGreen = 0, canYellow = 0;
-  auto visit = [&](auto& self, int i, uint32_t chosen, int count) -> void {
-    if ((canGreen & canYellow) == all) return;
-    if (need >= 0 && (count > need || count + (u - i) < need)) return;
-    if (i == u) {
-      for (uint32_t mask : mustBreak)
-        if ((mask & chosen) == 0) return;
-      canGreen |= chosen;
-      canYellow |= all & ~chosen;
-      return;
-    }
-    if ((touching[i] & chosen) == 0) self(self, i + 1, chosen | (1u << i), count + 1);
-    self(self, i + 1, chosen, count);
-  };
-  visit(visit, 0, 0, 0);
-  if ((canGreen | canYellow) == 0) return fail();
-  for (int i = 0; i < u; ++i) {
-    const uint32_t bit = 1u << i;
-    if (!(canYellow & bit) && !Assign(s, open[i], csGreen)) return false;
-    if (!(canGreen & bit) && !Assign(s, open[i], csYellow)) return false;
-  }
-  return true;
-}
-
-// For rooms too large to enumerate (only hand-made files have them): the plain count rules.
-bool Solver::CountRoom(State& s, const std::vector<int>& open, int need) const {
-  if (need == 0)
-    for (int v : open)
-      if (!Assign(s, v, csYellow)) return false;
-  if (need == static_cast<int>(open.size()))
-    for (int v : open)
-      if (!Assign(s, v, csGreen)) return false;
   return true;
 }
 
@@ -235,136 +68,16 @@ bool Solver::ProcessPending(State& s) const {
     }
     const int v = s.Pending.back();
     s.Pending.pop_back();
-    s.Current = Rule::GreensSideBySide;
-    if (s.Cells[v] == csGreen)
-      for (int w : SideNeighbours(puzzle_, v))
-        if (w >= 0 && !Assign(s, w, csYellow)) return false;
+    if (!KeepGreensApart(s, v)) return false;
     s.Current = Rule::YellowRunAcrossThreeRooms;
-    Line lines[6];
-    const int count = LinesOfCell(v, lines);
+    RoomLine lines[6];
+    const int count = LinesOfCell(puzzle_, v, lines);
     for (int i = 0; i < count; ++i) {
       if (!CheckLine(s, lines[i])) return false;
       s.MarkRoom(lines[i].Room);
     }
     s.MarkRoom(puzzle_.RoomOf[v]);
   }
-  return true;
-}
-
-// All yellow cells must end up in one area of not-green cells. So: yellow cells in two such
-// areas are a contradiction; an area without yellow must turn green entirely; and an undecided
-// cell whose loss would cut yellow cells apart (an articulation point between them) is yellow.
-//
-// The areas are looked at within the state's window. Outside a window smaller than the board
-// (reasoning around a few open cells) the cells that are not green are taken as one area, joined
-// to every cell of the window beside them, and holding yellow when a cell outside was yellow
-// from the start: then no more is concluded than the whole board allows (a path outside the
-// window is a path through that area), only less where two of those cells are joined through
-// the window alone. A search of the window instead of the board made reasoning around a change
-// on the largest board many times faster.
-bool Solver::PropagateConnectivity(State& s) const {
-  const auto& box = s.Window;
-  const int height = box.Bottom - box.Top, width = box.Right - box.Left, cols = puzzle_.Cols;
-  if (height <= 0 || width <= 0) return true;
-  // The window's colours on a grid of its own with a green frame around it, so that a cell's
-  // side neighbours are i - stride, i + stride, i - 1 and i + 1 with no test for the edges.
-  const int stride = width + 2, places = stride * (height + 2), outside = places;
-  auto placeOf = [&](int r, int c) { return (r + 1) * stride + c + 1; };  // r, c within the window
-  Colouring& colour = scratch_.Colour;
-  std::vector<char>& touchesOutside = scratch_.TouchesOutside;  // a not-green cell outside is beside it
-  colour.assign(places, csGreen);
-  touchesOutside.assign(places, 0);
-  for (int r = 0; r < height; ++r)
-    std::copy_n(&s.Cells[(box.Top + r) * cols + box.Left], width, &colour[placeOf(r, 0)]);
-  auto markOutside = [&](int r, int c, int v) {
-    if (s.Cells[v] != csGreen && colour[placeOf(r, c)] != csGreen) touchesOutside[placeOf(r, c)] = 1;
-  };
-  for (int c = 0; c < width; ++c) {
-    if (box.Top > 0) markOutside(0, c, (box.Top - 1) * cols + box.Left + c);
-    if (box.Bottom < puzzle_.Rows) markOutside(height - 1, c, box.Bottom * cols + box.Left + c);
-  }
-  for (int r = 0; r < height; ++r) {
-    if (box.Left > 0) markOutside(r, 0, (box.Top + r) * cols + box.Left - 1);
-    if (box.Right < cols) markOutside(r, width - 1, (box.Top + r) * cols + box.Right);
-  }
-  std::vector<int>& edge = scratch_.Edge;  // the places beside the outside
-  edge.clear();
-  int root = -1, yellows = 0;
-  if (s.YellowOutside) {
-    root = outside;
-    ++yellows;
-  }
-  for (int r = 0; r < height; ++r)
-    for (int c = 0; c < width; ++c) {
-      const int i = placeOf(r, c);
-      if (colour[i] == csYellow) {
-        if (root < 0) root = i;
-        ++yellows;
-      }
-      if (touchesOutside[i]) edge.push_back(i);
-    }
-  if (yellows == 0) return true;
-  s.Current = Rule::YellowCutOff;
-
-  // Scratch tables kept between calls: this runs after every round of local rules.
-  std::vector<int>& disc = scratch_.Disc;
-  std::vector<int>& low = scratch_.Low;
-  std::vector<int>& below = scratch_.Below;  // yellow cells in the DFS subtree
-  std::vector<char>& mustBeYellow = scratch_.MustBeYellow;
-  disc.assign(places + 1, -1);
-  low.assign(places + 1, 0);
-  below.assign(places + 1, 0);
-  mustBeYellow.assign(places + 1, 0);
-  // The k-th neighbour of place i that is not green (-1 where there is none, -2 past the last):
-  // its side neighbours in the order of SideNeighbours, then the outside; the outside's are edge.
-  const int step[4] = {-stride, stride, -1, 1};
-  auto neighbour = [&](int i, int k) {
-    if (i == outside) return k < static_cast<int>(edge.size()) ? edge[k] : -2;
-    if (k < 4) return colour[i + step[k]] != csGreen ? i + step[k] : -1;
-    return k == 4 && touchesOutside[i] ? outside : k == 4 ? -1 : -2;
-  };
-  std::vector<ConnectivityScratch::Frame>& stack = scratch_.Stack;
-  stack.clear();
-  int time = 0;
-  disc[root] = low[root] = time++;
-  below[root] = 1;
-  stack.push_back({root, -1, 0});
-  while (!stack.empty()) {
-    ConnectivityScratch::Frame& f = stack.back();
-    const int i = f.Cell;
-    if (const int j = neighbour(i, f.Next); j != -2) {
-      ++f.Next;
-      if (j < 0) continue;
-      if (disc[j] < 0) {
-        disc[j] = low[j] = time++;
-        below[j] = (j == outside ? s.YellowOutside : colour[j] == csYellow) ? 1 : 0;
-        stack.push_back({j, i, 0});
-      } else if (j != f.Parent) {
-        low[i] = std::min(low[i], disc[j]);
-      }
-      continue;
-    }
-    stack.pop_back();
-    if (stack.empty()) break;
-    const int p = stack.back().Cell;
-    low[p] = std::min(low[p], low[i]);
-    below[p] += below[i];
-    // Removing p would cut i's subtree, which holds yellow cells, off from the yellow root.
-    if (low[i] >= disc[p] && below[i] > 0 && p != outside && colour[p] == csWhite) mustBeYellow[p] = 1;
-  }
-  if (below[root] != yellows) {
-    std::vector<int> cutOff;
-    for (int r = 0; r < height; ++r)
-      for (int c = 0; c < width; ++c)
-        if (colour[placeOf(r, c)] == csYellow && disc[placeOf(r, c)] < 0) cutOff.push_back((box.Top + r) * cols + box.Left + c);
-    return Fail(s.Fault, Rule::YellowCutOff, std::move(cutOff));
-  }
-  for (int r = 0; r < height; ++r)
-    for (int c = 0; c < width; ++c) {
-      const int i = placeOf(r, c), v = (box.Top + r) * cols + box.Left + c;
-      if (disc[i] < 0 && colour[i] == csWhite && !Assign(s, v, csGreen)) return false;
-      if (mustBeYellow[i] && !Assign(s, v, csYellow)) return false;
-    }
   return true;
 }
 
@@ -396,44 +109,6 @@ bool Solver::TryCells(State& s, int& deductions, int maxDeductions) const {
     }
   }
   return true;
-}
-
-// Branch where the most is known: an undecided cell with the most decided side neighbours.
-int Solver::ChooseBranchCell(const State& s) const {
-  int best = -1, bestScore = -1;
-  for (int v = 0; v < puzzle_.CellCount(); ++v) {
-    if (s.Cells[v] != csWhite) continue;
-    int score = 0;
-    for (int w : SideNeighbours(puzzle_, v)) score += w < 0 ? 1 : s.Cells[w] != csWhite ? 2 : 0;
-    if (score > bestScore) {
-      best = v;
-      bestScore = score;
-    }
-  }
-  return best;
-}
-
-void Solver::Search(State& s, SolveReport& report, int64_t& nodes, int64_t limit) const {
-  if (report.Solutions >= 2 || !report.SearchComplete) return;
-  CheckStop();
-  if (++nodes > limit) {
-    report.SearchComplete = false;
-    return;
-  }
-  if (!Propagate(s)) return;
-  if (s.Unknown == 0) {
-    std::string why;
-    if (!IsSolution(puzzle_, s.Cells, why)) throw std::logic_error("solver accepted a non-solution: " + why);
-    (report.Solutions == 0 ? report.Solution : report.OtherSolution) = s.Cells;
-    ++report.Solutions;
-    return;
-  }
-  const int v = ChooseBranchCell(s);
-  for (CellColour colour : {csGreen, csYellow}) {
-    State branch = s;
-    if (Assign(branch, v, colour)) Search(branch, report, nodes, limit);
-    if (report.Solutions >= 2 || !report.SearchComplete) return;
-  }
 }
 
 bool Solver::Reason(bool allowTrial, Colouring& colours, int* trialDeductions, int maxTrialDeductions,
@@ -492,8 +167,8 @@ bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, 
   s.Current = Rule::YellowRunAcrossThreeRooms;
   for (int v : open) {
     s.MarkRoom(puzzle_.RoomOf[v]);
-    Line lines[6];
-    const int count = LinesOfCell(v, lines);
+    RoomLine lines[6];
+    const int count = LinesOfCell(puzzle_, v, lines);
     for (int i = 0; i < count; ++i) {
       s.MarkRoom(lines[i].Room);
       consistent = consistent && CheckLine(s, lines[i]);
@@ -535,16 +210,12 @@ Deduction Solver::NextDeduction(const Colouring& known) const {
   std::fill(base.RoomDirty.begin(), base.RoomDirty.end(), 0);
 
   State s = base;
-  s.Current = Rule::GreensSideBySide;
-  for (int v = 0; v < n; ++v)
-    if (base.Cells[v] == csGreen)
-      for (int w : SideNeighbours(puzzle_, v))
-        if (w >= 0) Assign(s, w, csYellow);
+  for (int v = 0; v < n; ++v) KeepGreensApart(s, v);
   if (Deduction d = CollectNew(base, s, Rule::GreensSideBySide); !d.Cells.empty()) return d;
 
   s = base;
   for (int room = 0; room < static_cast<int>(puzzle_.Rooms.size()); ++room)
-    ForEachLineOfRoom(room, [&](const Line& line) { CheckLine(s, line); });
+    ForEachLineOfRoom(puzzle_, room, [&](const RoomLine& line) { CheckLine(s, line); });
   if (Deduction d = CollectNew(base, s, Rule::YellowRunAcrossThreeRooms); !d.Cells.empty()) return d;
 
   s = base;
@@ -591,8 +262,11 @@ SolveReport Solver::Solve(const SolveOptions& options) const {
     report.SearchComplete = false;
     return report;
   }
-  int64_t nodes = 0;
-  Search(s, report, nodes, options.SearchNodeLimit);
+  report.Solutions = FindUpToTwoSolutions(puzzle_, s.Cells, stop_, report.Solution, report.OtherSolution);
+  std::string why;
+  for (int k = 0; k < report.Solutions; ++k)
+    if (!IsSolution(puzzle_, k == 0 ? report.Solution : report.OtherSolution, why))
+      throw std::logic_error("solver accepted a non-solution: " + why);
   return report;
 }
 

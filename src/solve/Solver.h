@@ -1,8 +1,9 @@
 // A solver for the room-division puzzle that works the way a careful person does: it draws
 // conclusions from the rules (room counts, no two greens side by side, no yellow run across
 // three rooms, yellow connectivity) until nothing more follows, may then try single cells one
-// colour at a time to see whether that breaks a rule at once (shallow trial), and only falls
-// back to a search to tell "unique" from "several solutions" when reasoning stops short.
+// colour at a time to see whether that breaks a rule at once (shallow trial), and only hands
+// over to the complete search (ConnectedSearch.h) to tell "unique" from "several solutions"
+// when reasoning stops short.
 //
 // Every conclusion is sound, so a colouring that reasoning completes is the only solution.
 #pragma once
@@ -13,14 +14,14 @@
 #include <functional>
 #include <vector>
 
+#include "solve/ArticulationWalk.h"
 #include "solve/Judge.h"
 #include "solve/Puzzle.h"
+#include "solve/StopTest.h"
 
 namespace kabefuda::solve {
 
-// Thrown out of any solver call when its stop test says so (cancel or time limit): the callers
-// that set a stop test catch it and report the search as stopped.
-struct SolveStopped {};
+struct RoomLine;  // YellowRunRule.h
 
 // Where reasoning met a contradiction: the rule and the cells it concerned.
 struct Contradiction {
@@ -44,12 +45,12 @@ enum class Rules : uint8_t { Local, All };
 struct SolveOptions {
   bool AllowTrial = true;         // try single cells when plain reasoning stops
   bool ProveUniqueness = true;    // search when reasoning stops short of a full colouring
-  int64_t SearchNodeLimit = 2000000;
 };
 
 struct SolveReport {
   int Solutions = 0;             // 0, 1, or 2 meaning "two or more"
-  bool SearchComplete = true;    // false when the search hit its node limit (Solutions is a lower bound)
+  bool SearchComplete = true;    // false when reasoning stopped short and no search was asked for
+                                 // (ProveUniqueness off): Solutions is then a lower bound
   bool WithoutTrial = false;     // plain reasoning decided every cell
   bool ByReasoning = false;      // plain reasoning plus shallow trial decided every cell
   int TrialDeductions = 0;       // cells that needed a trial
@@ -66,7 +67,8 @@ class Solver {
   // but need not be a solution itself: the yellow cells are not looked at as a whole.
   explicit Solver(const Puzzle& puzzle, Rules rules = Rules::All);
 
-  // Precondition: the solver reasons with every rule (the search checks each solution it finds).
+  // Reasoning, then the complete search from what it decided. Throws std::logic_error should a
+  // solution found break a rule. Precondition: the solver reasons with every rule.
   SolveReport Solve(const SolveOptions& options = {}) const;
 
   // Reasoning only (no search): the partly decided colouring, csWhite where it stopped.
@@ -103,30 +105,16 @@ class Solver {
   bool Assign(State& s, int v, CellColour colour) const;
   bool Propagate(State& s) const;
   bool ProcessPending(State& s) const;
-  // A line of SpanLinesOf, named by its room and found from the room's place: cells First +
-  // i * Step for i < Length, the two outside cells at the ends. The composer builds a solver for
-  // every change it tries, and tables of every line, cell and room made that most of its work, so
-  // the solver builds no tables and finds the lines from the rooms as it goes.
-  struct Line {
-    int Room, First, Step, Length;
-    int Cell(int i) const { return First + i * Step; }
-    std::vector<int> Cells() const;
-  };
-  // The lines of room k in the order of SpanLinesOf: its rows, then its columns.
-  template <typename Visit>
-  void ForEachLineOfRoom(int k, Visit visit) const;
-  // The lines holding cell v (at most six) in the order of SpanLinesOf; returns how many.
-  int LinesOfCell(int v, Line (&lines)[6]) const;
-  // The cells of room k in reading order.
-  std::vector<int> RoomCells(int k) const;
 
-  bool CheckLine(State& s, const Line& line) const;
+  // The rules' reasoning steps, each described in its rule's file (GreensApartRule.h,
+  // YellowRunRule.h, RoomCountRule.h, ConnectivityRule.h); the room's and connectivity's are
+  // defined there, the two that run for every cell decided here, where they are inlined.
+  bool KeepGreensApart(State& s, int v) const;
+  bool CheckLine(State& s, const RoomLine& line) const;
   bool EnumerateRoom(State& s, int room) const;
   bool CountRoom(State& s, const std::vector<int>& open, int need) const;
   bool PropagateConnectivity(State& s) const;
   bool TryCells(State& s, int& deductions, int maxDeductions) const;
-  void Search(State& s, SolveReport& report, int64_t& nodes, int64_t limit) const;
-  int ChooseBranchCell(const State& s) const;
   State InitialState() const;
   State StateFrom(const Colouring& known) const;
   void CheckStop() const;
@@ -136,14 +124,10 @@ class Solver {
   Rules rules_;
   std::function<bool()> stop_;
   struct ConnectivityScratch {
-    struct Frame {
-      int Cell, Parent;
-      int Next;  // the next of SideNeighbours to look at
-    };
     std::vector<int> Disc, Low, Below, Edge;
     Colouring Colour;
     std::vector<char> MustBeYellow, TouchesOutside;
-    std::vector<Frame> Stack;
+    std::vector<WalkFrame> Stack;
   };
   mutable ConnectivityScratch scratch_;  // a Solver is used by one thread at a time
   mutable unsigned stopPolls_ = 0;

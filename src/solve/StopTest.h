@@ -8,6 +8,10 @@
 
 namespace kabefuda::solve {
 
+// Thrown out of any solver call when its stop test says so (cancel or time limit): the callers
+// that set a stop test catch it and report the work as stopped.
+struct SolveStopped {};
+
 class StopTest {
  public:
   explicit StopTest(const Limits& limits)

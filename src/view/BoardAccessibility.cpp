@@ -19,20 +19,9 @@ namespace kabefuda {
 
 namespace {
 
-// The colour a cell shows, whatever mark of a flood or a chain warning lies over it.
-CellColour ColourOf(int8_t state) {
-  switch (state) {
-    case csYellow:
-    case csYellowReached: return csYellow;
-    case csGreen:
-    case csChainFree:
-    case csChainTouch:
-    case csChainSplit: return csGreen;
-    default: return csWhite;
-  }
-}
-
-QString ColourName(CellColour colour) {
+// A cell's colour as the table names it, read from the board: whatever flood or chain mark the
+// screen shows over the cell (board/CellMarks.h), the table names its colour.
+QString ColourName(int8_t colour) {
   switch (colour) {
     case csGreen: return QCoreApplication::translate("BoardTable", "緑");
     case csYellow: return QCoreApplication::translate("BoardTable", "黄");
@@ -211,7 +200,7 @@ void ListenToBoardAnnouncements(BoardAnnouncementListener listener) { announceme
 
 QString CellAccessibleName(const Board& board, Cell cell) {
   const GridEntry& entry = board.Cell(cell.Row, cell.Col);
-  const QString colour = ColourName(ColourOf(entry.State));
+  const QString colour = ColourName(entry.State);
   const int roomCells = CountAreaCells(board, cell);
   if (IsClueChar(entry.Clue))
     return QCoreApplication::translate("BoardTable", "%1行 %2列，%3，数 %4，部屋 %5マス")
@@ -231,7 +220,7 @@ BoardAnnouncer::BoardAnnouncer(const Board& board, QWidget* image) : board_(boar
 
 uint16_t BoardAnnouncer::NameKeyOf(int i, int j) const {
   const GridEntry& entry = board_.Cell(i, j);
-  return static_cast<uint16_t>(ColourOf(entry.State) | (entry.Clue << 8));
+  return static_cast<uint16_t>(static_cast<uint8_t>(entry.State) | (entry.Clue << 8));
 }
 
 void BoardAnnouncer::TakeSnapshot() {

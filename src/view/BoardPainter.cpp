@@ -1,6 +1,6 @@
-// The board painter: the empty grid, one edge, one cell with its colour and clue number, and the
-// whole board, drawn on BoardImage in world units (a cell is 2 x 2, the board centred on the
-// origin). Cell colours are border fills bounded by the black lines already on the surface, so a
+// The board painter: the empty grid, one edge, one cell with its colour (or the flood or chain
+// mark over it, board/CellMarks.h) and clue number, and the whole board, drawn on BoardImage in
+// world units (a cell is 2 x 2, the board centred on the origin). Cell colours are border fills bounded by the black lines already on the surface, so a
 // cell is repainted without touching its neighbours. Colours come from the panel's palette
 // (view/Palette.h); a palette's corner dots go inside the cell, clear of its lines, and are
 // painted over by the cell's next fill like the rest of it.
@@ -91,19 +91,20 @@ void BoardPanel::DrawCell(int r, int c) {
   PlotSurface* image = boardImage_;
   if (!image) return;
   const GridEntry& entry = board_.Grid(r, c);
+  const int state = ShownState(entry.State, marks_.At(r, c));
   const double x = c - board_.Cols, y = r - board_.Rows;
-  const TColor cellColor = palette_->CellColor(entry.State);
+  const TColor cellColor = palette_->CellColor(state);
   image->SetBrushColor(cellColor);
   // Text is never black, so the fill also paints over the previous number.
   image->PlotFloodFill(clBlack, fsBorder, x, y);
   image->PlotLabel(x, y, 0, 0, QStringLiteral("   "));
   if (IsClueChar(entry.Clue)) {
     const char digit = static_cast<char>(entry.Clue);
-    image->SetFontColor(palette_->ClueColor(IsRoomOpen(board_.Rooms[entry.RoomNo]), entry.State));
+    image->SetFontColor(palette_->ClueColor(IsRoomOpen(board_.Rooms[entry.RoomNo]), state));
     image->PlotLabel(x, y, 0, 0, ClueText(RadixToInt62(std::string_view(&digit, 1))));
   }
   // Last, so that no number's box hides them; they keep to the corners, clear of the digits.
-  if (palette_->HasDots(entry.State)) DrawCellDots(x, y, palette_->DotColor(entry.State), cellColor);
+  if (palette_->HasDots(state)) DrawCellDots(x, y, palette_->DotColor(state), cellColor);
   emit whiteCountShown(WhiteCaption(board_.WhiteCount));
   if (announcer_ && !paintingBoard_) announcer_->CellPainted(r, c);
 }

@@ -20,7 +20,8 @@ constexpr int InitialScrollMax = 100;
 
 }  // namespace
 
-BoardPanel::BoardPanel(const Board& board, QWidget* parent) : QWidget(parent), board_(board) {
+BoardPanel::BoardPanel(const Board& board, const CellMarks& marks, QWidget* parent)
+    : QWidget(parent), board_(board), marks_(marks) {
   // Before the board image exists: Qt keeps the first accessible interface it makes for an object,
   // and the image's accessible name already asks for one.
   InstallBoardAccessibility();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/CellMarks.h"
 #include "view/Palette.h"
 
 class QPainter;
@@ -44,7 +45,8 @@ class BoardPanel : public QWidget {
   Q_OBJECT
 
  public:
-  BoardPanel(const Board& board, QWidget* parent = nullptr);
+  // Paints board with the flood and chain marks of marks over it; both outlive the panel.
+  BoardPanel(const Board& board, const CellMarks& marks, QWidget* parent = nullptr);
   ~BoardPanel() override;
 
   // Null until the panel's first resize creates it.
@@ -167,6 +169,7 @@ class BoardPanel : public QWidget {
   void DrawCellDots(double x, double y, TColor dotColor, TColor cellColor);
 
   const Board& board_;
+  const CellMarks& marks_;
   PlotSurface* boardImage_ = nullptr;
   QSlider* zoomSlider_ = nullptr;
   QScrollBar* verticalScrollBar_ = nullptr;

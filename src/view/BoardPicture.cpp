@@ -22,13 +22,6 @@ constexpr int GlyphPixels = 100;
 // The digits' height as a share of the cell's side.
 constexpr double DigitHeightShare = 0.55;
 
-// A flood or chain mark shows the colour of the cell it marks.
-int StateBeneath(int state) {
-  if (state == csYellowReached || state == csWhiteReached) return state - 3;
-  if (state >= csChainFree) return csGreen;
-  return state;
-}
-
 bool IsRoomOpen(const Room& room) { return room.Clue > room.Greens && room.Size - room.Clue > room.Yellows; }
 
 // Rectangles gathered by colour and painted one colour at a time, so that an SVG holds one group
@@ -101,7 +94,7 @@ void PaintBoardPicture(QPainter& painter, const Board& board, const PictureLayou
     RectsByColour cells, dots;
     for (int i = 1; i <= board.Rows; ++i)
       for (int j = 1; j <= board.Cols; ++j) {
-        const int state = StateBeneath(board.Cell(i, j).State);
+        const int state = board.Cell(i, j).State;
         const QRectF cell = layout.CellRect(i, j);
         if (palette.CellColor(state) != clWhite) cells.Add(palette.CellColor(state), cell);
         if (palette.HasDots(state)) AddDots(dots, cell, layout.Wall, palette.DotColor(state));
@@ -152,7 +145,7 @@ void PaintBoardPicture(QPainter& painter, const Board& board, const PictureLayou
       if (!IsClueChar(entry.Clue)) continue;
       const char digit = static_cast<char>(entry.Clue);
       const int value = RadixToInt62(std::string_view(&digit, 1));
-      const TColor color = coloured ? palette.ClueColor(IsRoomOpen(board.Rooms[entry.RoomNo]), StateBeneath(entry.State))
+      const TColor color = coloured ? palette.ClueColor(IsRoomOpen(board.Rooms[entry.RoomNo]), entry.State)
                                     : clBlack;
       numbers[color].addPath(DigitsIn(layout.CellRect(i, j), value));
     }

@@ -23,8 +23,9 @@ class QPainter;
 namespace kabefuda {
 
 // What the picture shows: the problem alone (white cells, black numbers), or the cells in their
-// colours and the numbers in theirs, as the palette paints them on screen. Temporary marks (the
-// completion flood, the chain warning) are shown as the colour of the cell beneath.
+// colours and the numbers in theirs, as the palette paints them on screen. The picture is drawn
+// from the board alone, so the screen's temporary marks (the completion flood, the chain warning,
+// board/CellMarks.h) are never in it: a marked cell shows its colour.
 enum class PictureContent { Problem, CurrentColours };
 
 struct PictureLayout {

@@ -20,8 +20,9 @@ namespace kabefuda {
 enum class PaletteKind : int { Standard = 0, ColourVision = 1 };
 
 struct Palette {
-  // Indexed by cell state: csYellow 0 .. csChainTouch 6, and 7 for csChainSplit and above (and for
-  // any value no state has).
+  // Indexed by what a cell shows (ShownState, board/CellMarks.h): its colour csYellow 0 .. csGreen
+  // 2, or its mark csYellowReached 3 .. csChainTouch 6, and 7 for csChainSplit and above (and for
+  // any value nothing has).
   static constexpr int StateCount = 8;
   static int Slot(int state) { return state < 0 || state >= StateCount ? StateCount - 1 : state; }
 

@@ -11,9 +11,12 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <filesystem>
 
 #include "app/BoardExport.h"
+#include "files/FileBytes.h"
 #include "support/FormFixture.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace kabefuda {
@@ -185,6 +188,19 @@ TEST_F(BoardExportTest, AnUnwritablePlaceIsReportedAndChangesNothing) {
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), QByteArray("old picture"));
   EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("old.png*")}, QDir::Files), QStringList{QStringLiteral("old.png")});
+}
+
+// A picture chosen over a device, a pipe or a link to one is refused by name; the node stays.
+TEST_F(BoardExportTest, APictureOverADeviceOrPipeIsRefusedByNameAndTheNodeStays) {
+  const testing::SpecialFiles nodes(QFile::encodeName(folder.path()).toStdString());
+  testing::HangGuard guard;  // opening the pipe to write would wait for a reader
+  for (const std::string& node : nodes.All()) {
+    const std::filesystem::file_type kind = testing::KindAt(node);
+    EXPECT_FALSE(Export(QFile::decodeName(node.c_str()), false)) << node;
+    EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Error 画像を書き込めません: ") + QFile::decodeName(node.c_str()) +
+                                       QStringLiteral(": ") + QString::fromLatin1(WriteRefusalNotRegularFile));
+    EXPECT_EQ(testing::KindAt(node), kind) << node;
+  }
 }
 
 TEST_F(BoardExportTest, CancelledDialogsWriteNothing) {

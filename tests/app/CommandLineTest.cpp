@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +19,7 @@
 #include "files/FileBytes.h"
 #include "support/FormFixture.h"
 #include "support/PuzzleFixture.h"
+#include "support/SpecialFiles.h"
 
 namespace kabefuda {
 namespace {
@@ -151,6 +154,28 @@ TEST(Program, ABadOptionOrAMissingFileIsSaidOnStandardErrorWithTwo) {
     EXPECT_EQ(run.ExitCode, ExitUsage) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.Out, QString());
     EXPECT_TRUE(run.Err.endsWith(said)) << run.Err.toStdString();
+  }
+}
+
+// Help and version whose text is lost (standard output a full device) end with 1 and say why.
+TEST(Program, HelpAndVersionLostOnAFullOutputEndWithAFailureSaid) {
+  QTemporaryDir folder;
+  const testing::SpecialFiles nodes(folder.path().toStdString());
+  // Our own node of the full device when we may make one; else the system's, only written to.
+  const QString full = nodes.HasDevice() ? QString::fromStdString(nodes.Device()) : QStringLiteral("/dev/full");
+  for (const char* option : {"--help", "--version"}) {
+    QProcess program;
+    program.setStandardOutputFile(full);
+    program.start(QStringLiteral(KABEFUDA_PROGRAM), {QString::fromLatin1(option)});
+    ASSERT_TRUE(program.waitForFinished(60000)) << option;
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << option;
+    EXPECT_EQ(program.exitCode(), 1) << option;
+    EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()),
+              QStringLiteral("kabefuda: standard output: %1\n").arg(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << option;
+  }
+  if (nodes.HasDevice()) {
+    EXPECT_EQ(testing::KindAt(nodes.Device()), std::filesystem::file_type::character);
   }
 }
 

@@ -73,10 +73,13 @@ class StartFileFitTest : public FirstStartTest {
     testing::WindowTestApp();
     ASSERT_TRUE(folder.isValid());
   }
-  // Starts a window for the 10 x 10 sample named at start, opened as kind.
+  // Starts a window for the 10 x 10 sample named at start, opened as kind. A copy: an open makes
+  // the records file beside the puzzle, which must not land among the repository's samples.
   void StartWith(FileKind kind) {
     form = MakeForm();
-    form->OpenFileAtStart(KABEFUDA_SOURCE_DIR "/puzzles/Kabefuda001.txt", kind);
+    const QString copy = QDir(folder.path()).filePath(QStringLiteral("Kabefuda001.txt"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KABEFUDA_SOURCE_DIR "/puzzles/Kabefuda001.txt"), copy));
+    form->OpenFileAtStart(QFile::encodeName(copy).toStdString(), kind);
     form->setWindowState(Qt::WindowNoState);
     form->resize(DesignWidth, DesignHeight);
     form->show();

@@ -172,7 +172,7 @@ TEST_F(JudgeCommandsTest, ACheckCancelledStopsAtOnceAndChangesNothing) {
   EXPECT_EQ(dialogs->Log, QStringList{QStringLiteral("Message 検査を中止しました．")});
   EXPECT_TRUE(Framed().empty());
 
-  // The next check starts at once, beside the cancelled one still winding down, and is answered.
+  // The next check starts at once, its work after the cancelled one has wound down, and is answered.
   dialogs->Log.clear();
   Button("ButtonCheck")->click();
   WaitForWork();

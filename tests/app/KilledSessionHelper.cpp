@@ -4,7 +4,7 @@
 // solution with time passing on a scripted clock, and then, given "pause" (the default), pauses,
 // which writes the copy; given "running", leaves the clock running with the last moves not yet
 // copied. Once its copies are on disk it prints the game it holds and "ready", and waits in its
-// event loop for a signal: SIGKILL, SIGTERM or SIGHUP.
+// event loop for a signal: SIGKILL, SIGTERM, SIGHUP, SIGINT or SIGQUIT.
 //
 //   app_KilledSessionHelper [MOVES [pause|running]]
 //

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "app/LiveCheck.h"
 #include "app/PaletteSetting.h"
 #include "support/FormFixture.h"
 
@@ -48,6 +49,53 @@ TEST_F(AddedCommandsTest, NewPanelsSitBelowTheExistingOnesAndRedoShowsWithThePuz
   Choice("RadioGroupMenu")->Item(0)->click();
   EXPECT_TRUE(Panel("PanelRedo")->isHidden());
   EXPECT_TRUE(Panel("PanelPuzzle")->isHidden());
+}
+
+TEST_F(AddedCommandsTest, TheAddedPanelsKeepTheirRowsInEveryModeAndAsTheJudgePanelGrows) {
+  const struct {
+    const char* control;
+    const char* panel;
+    QRect bounds;
+  } rows[] = {
+      {"ButtonRedo", "PanelRedo", {16, 4, 100, 28}},
+      {"ButtonHint", "PanelHint", {16, 4, 100, 28}},
+      {"ButtonCheck", "PanelJudge", {3, 4, 44, 28}},
+      {"ButtonMake", "PanelJudge", {49, 4, 82, 28}},
+      {"ButtonLiveCheck", "PanelJudge", {3, 33, 128, 24}},
+      {"LabelLiveCheck", "PanelJudge", {5, 59, 124, 30}},
+      {"ButtonNewPuzzle", "PanelNewPuzzle", {3, 4, 63, 28}},
+      {"ButtonShowSolution", "PanelNewPuzzle", {68, 4, 63, 28}},
+      {"ButtonPalette", "PanelView", {4, 3, 40, 28}},
+      {"ButtonExport", "PanelView", {47, 3, 40, 28}},
+      {"ButtonPrint", "PanelView", {90, 3, 40, 28}},
+      {"ButtonHelp", "PanelHelp", {20, 2, 96, 28}},
+  };
+  const struct {
+    const char* panel;
+    int height;
+  } heights[] = {{"PanelRedo", 36}, {"PanelHint", 36}, {"PanelNewPuzzle", 36}, {"PanelView", 34}, {"PanelHelp", 34}};
+  const auto expectPlaces = [&](const char* situation, int judgeHeight) {
+    SCOPED_TRACE(situation);
+    QCoreApplication::processEvents();
+    for (const auto& row : rows) {
+      auto* control = form->findChild<QWidget*>(QString::fromLatin1(row.control));
+      ASSERT_NE(control, nullptr) << row.control;
+      EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.panel)) << row.control;
+      EXPECT_EQ(control->geometry(), row.bounds) << row.control;
+    }
+    for (const auto& panel : heights) EXPECT_EQ(Panel(panel.panel)->height(), panel.height) << panel.panel;
+    EXPECT_EQ(Panel("PanelJudge")->height(), judgeHeight);
+    EXPECT_EQ(Panel("PanelView")->width(), Panel("PanelMain")->contentsRect().width());
+  };
+  expectPlaces("at start, the panels hidden", 62);
+  form->ChooseMenuItem(0);
+  expectPlaces("editing", 62);
+  form->liveCheck()->SetOn(true);
+  expectPlaces("the live check on: its status line below", 92);
+  form->liveCheck()->SetOn(false);
+  form->ChooseMenuItem(1);
+  form->resize(DesignWidth + 300, DesignHeight + 400);
+  expectPlaces("playing in a larger window", 62);
 }
 
 TEST_F(AddedCommandsTest, EveryAddedCommandHasACaptionAShortcutAndATooltipNamingIt) {

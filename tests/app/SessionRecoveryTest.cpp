@@ -4,7 +4,7 @@
 // later; a running program's copy is not offered to another; closing properly leaves no copy and
 // no lock. The folder is kept tidy at start, copies are written off the window's thread, never
 // through a link, and an old copy stays until a new one replaces it. Two tests run a real program
-// (KilledSessionHelper): one killed with SIGKILL, one ended by SIGTERM or SIGHUP.
+// (KilledSessionHelper): one killed with SIGKILL, one ended by SIGTERM, SIGHUP, SIGINT or SIGQUIT.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -453,6 +453,7 @@ TEST_F(SessionRecoveryTest, OldCopiesAndDamagedCopiesBeyondAFewAreRemovedAtStart
 
 // The copy takes a flush of the disk; the window goes on meanwhile.
 TEST(RecoveryFolderKeeperTest, WritesTheCopyOnAThreadOfItsOwn) {
+  testing::WindowTestApp();  // the outcomes come back as the window's events
   QTemporaryDir folder;
   std::mutex mutex;
   std::condition_variable changed;
@@ -486,6 +487,7 @@ TEST(RecoveryFolderKeeperTest, WritesTheCopyOnAThreadOfItsOwn) {
   }
   changed.notify_all();
   keeper.WaitForWrites();
+  QCoreApplication::processEvents();
   EXPECT_EQ(ReadFileBytes(QFile::encodeName(keeper.CopyPath()).toStdString()), std::optional<std::string>("third"));
   EXPECT_EQ(outcomes, std::vector<bool>({true, true}));
   EXPECT_TRUE(keeper.HoldsWrittenCopy());
@@ -586,8 +588,15 @@ TEST_P(EndingSignalTest, KeepsTheWholeGameAndLeavesNoLock) {
   Crash();
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::Values(SIGTERM, SIGHUP),
-                         [](const auto& info) { return info.param == SIGTERM ? "Term" : "Hangup"; });
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case SIGTERM: return "Term";
+                             case SIGHUP: return "Hangup";
+                             case SIGINT: return "Interrupt";
+                             default: return "Quit";
+                           }
+                         });
 
 }  // namespace
 }  // namespace kabefuda

@@ -84,7 +84,7 @@ TEST(ResetPlay, KeepsWallsCluesAndRoomsAndZeroesTheCounts) {
   ASSERT_TRUE(BuildRoomsOf(*b).Ok);
   ASSERT_EQ(b->RoomCount, 2);
   b->Cell(1, 1).State = csGreen;
-  b->Cell(2, 2).State = csYellowReached;
+  b->Cell(2, 2).State = csYellow;
   b->Rooms[1].Greens = 1;
   b->Rooms[2].Yellows = 1;
   b->WhiteCount = 2;

@@ -26,14 +26,10 @@ const Picture Rooms = {
 const std::map<char, int> Clues = {{'A', 1}, {'B', 2}, {'D', 1}, {'G', 0}, {'H', 1}, {'I', 2}, {'K', 1},
                                    {'M', 1}, {'N', 1}, {'Q', 2}, {'S', 1}, {'W', 1}, {'Z', 1}, {'c', 1}};
 
-// Colours with the temporary marks folded in, and the history, as one comparable text.
+// The colours (the temporary marks are not on the board) and the history, as one comparable text.
 std::string GameOf(const Engine& e) {
-  Picture colours = CellPicture(e.View().board);
   std::string text;
-  for (std::string& line : colours) {
-    for (char& ch : line) ch = ch == 'Y' ? 'y' : ch == 'W' ? '.' : ((ch >= '5' && ch <= '9') || ch == '+') ? 'g' : ch;
-    text += line + "\n";
-  }
+  for (const std::string& line : CellPicture(e.View().board)) text += line + "\n";
   for (int k = 1; k <= e.View().history.MoveCount; ++k) {
     const Move& m = e.View().history.Moves[k];
     text += std::to_string(m.Kind) + "," + std::to_string(m.Row) + "," + std::to_string(m.Col) + " ";

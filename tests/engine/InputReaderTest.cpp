@@ -11,11 +11,16 @@
 #include "edit/CluePicker.h"
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
-#include "support/TempFolder.h"
 #include "support/PuzzleFixture.h"
+#include "support/TempFolder.h"
 
 namespace kabefuda {
 namespace {
+
+// What cell (i, j) shows on screen: its colour, or the flood or chain mark over it.
+int ShownAt(const Engine& engine, int i, int j) {
+  return ShownStateAt(engine.View().board, engine.Screen().queue.Marks, 2 * i - 1, 2 * j - 1);
+}
 
 using testing::FakeEffects;
 
@@ -58,9 +63,9 @@ class InputReaderTest : public ::testing::Test {
 TEST_F(InputReaderTest, PressesWhilePlayingAreMovesOfTheirButtonsAndTheMiddleOneIsRefused) {
   Play3x3();
   Click(PointerButton::Left, CentreOf(3, 3));
-  EXPECT_EQ(engine->View().board.Cell(3, 3).State, csYellow);
+  EXPECT_EQ(ShownAt(*engine, 3, 3), csYellow);
   Click(PointerButton::Right, CentreOf(1, 3));
-  EXPECT_GE(engine->View().board.Cell(1, 3).State, csChainFree) << "a green cell pressed has its chain traced";
+  EXPECT_GE(ShownAt(*engine, 1, 3), csChainFree) << "a green cell pressed has its chain traced";
   ASSERT_EQ(engine->View().history.MoveCount, 2);
   EXPECT_EQ(engine->View().history.Moves[1].Kind, mvTowardYellow);
   EXPECT_EQ(engine->View().history.Moves[2].Kind, mvTowardGreen);
@@ -79,10 +84,10 @@ TEST_F(InputReaderTest, MovementsWhilePlayingNameTheCellAndTraceOnlyGreenCells) 
   Play3x3();
   Click(PointerButton::Right, CentreOf(1, 1));
   engine->Input().HandlePointer(Movement(CentreOf(2, 3)));
-  EXPECT_EQ(engine->View().board.Cell(1, 1).State, csGreen) << "the marks are cleared away from the chain";
+  EXPECT_EQ(ShownAt(*engine, 1, 1), csGreen) << "the marks are cleared away from the chain";
   EXPECT_EQ(fx.Log.back(), "CellPosition 2 3");
   engine->Input().HandlePointer(Movement(CentreOf(1, 1)));
-  EXPECT_GE(engine->View().board.Cell(1, 1).State, csChainFree);
+  EXPECT_GE(ShownAt(*engine, 1, 1), csChainFree);
   EXPECT_EQ(fx.Log.back(), "CellPosition 1 1");
   engine->Input().HandlePointer(Movement({3.5, 0}));
   EXPECT_EQ(fx.Log.back(), "CellPosition none");
@@ -316,13 +321,13 @@ TEST_F(CursorKeysTest, TheCursorOnAGreenCellWhilePlayingShowsItsChainWarningAndN
   engine->Play().ApplyMove(mvTowardGreen, {1, 1});
   PutCursorOn({1, 2});
   Stroke(Key::Left);
-  EXPECT_GE(CellAt(1, 1).State, csChainFree);
+  EXPECT_GE(ShownAt(*engine, 1, 1), csChainFree);
   EXPECT_EQ(fx.Log.back(), "CellPosition 1 1");
   Stroke(Key::Down);
-  EXPECT_EQ(CellAt(1, 1).State, csGreen) << "the warning goes with the cursor";
+  EXPECT_EQ(ShownAt(*engine, 1, 1), csGreen) << "the warning goes with the cursor";
   Stroke(Key::Up);
   Stroke(Key::Escape);
-  EXPECT_EQ(CellAt(1, 1).State, csGreen);
+  EXPECT_EQ(ShownAt(*engine, 1, 1), csGreen);
 }
 
 TEST_F(CursorKeysTest, EnterAndSpaceOutsidePlayAndEditingKeysOutsideEditingDoNothing) {

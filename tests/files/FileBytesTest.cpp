@@ -18,6 +18,7 @@
 #include <string>
 
 #include "files/FileBytes.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace kabefuda {
@@ -282,6 +283,32 @@ TEST(WriteFileAtomically, TheProgramsOwnFileReplacesALinkAtItsNameAndIsPrivate) 
   fs::create_directory(folder.File("copy-5.txt"));
   EXPECT_FALSE(WriteFileAtomically(folder.File("copy-5.txt"), "copy", error, FileOwner::Program));
   EXPECT_TRUE(fs::is_directory(folder.File("copy-5.txt")));
+}
+
+// Only regular files are written: a device, a pipe or a socket at the name, or where a user's link
+// leads, is refused with a message naming it and stays what it was; no temporary is left.
+TEST(WriteFileAtomically, RefusesADevicePipeOrSocketAndALinkToOneLeavingThemAsTheyAre) {
+  TempFolder folder;
+  const testing::SpecialFiles nodes(folder.Path());
+  std::vector<std::pair<std::string, FileOwner>> cases;
+  for (const std::string& node : nodes.All()) cases.emplace_back(node, FileOwner::User);
+  // The program's own files replace a link at their name (above), but never a node itself.
+  for (const std::string& node : {nodes.Pipe(), nodes.Socket()}) cases.emplace_back(node, FileOwner::Program);
+  if (nodes.HasDevice()) cases.emplace_back(nodes.Device(), FileOwner::Program);
+  const std::set<std::string> before = NamesIn(folder.Path());
+
+  HangGuard guard;  // opening the pipe to write would wait for a reader
+  for (const auto& [path, owner] : cases) {
+    const fs::file_type kind = testing::KindAt(path);
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(path, "bytes", error, owner)) << path;
+    EXPECT_EQ(error, path + ": " + WriteRefusalNotRegularFile);
+    EXPECT_EQ(testing::KindAt(path), kind) << path;
+  }
+  EXPECT_EQ(NamesIn(folder.Path()), before) << "nothing made, nothing left";
+  if (nodes.HasDevice()) {
+    EXPECT_TRUE(fs::is_character_file(nodes.Device()));
+  }
 }
 
 // Files whose name changes from one run to the next, the recovery copies, are never saved again

@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <set>
+
+#include "files/FileBytes.h"
 #include "files/PuzzleNames.h"
+#include "support/Simultaneous.h"
 #include "support/TempFolder.h"
 
 namespace kabefuda {
@@ -49,6 +53,42 @@ TEST(MadePuzzlesTest, NextFreeNameSkipsEveryNameTakenAndOnlyThoseOfItsSizeAndLev
   EXPECT_EQ(NextFreeMadeFileName(at, 50, 64, "easy"), "KabefudaS-easy-0004.txt");
   EXPECT_EQ(NextFreeMadeFileName(at, 50, 64, "hard"), "KabefudaS-hard-0001.txt");
   EXPECT_EQ(NextFreeMadeFileName(at, 20, 30, "easy"), "Kabefuda20x30-easy-0001.txt");
+}
+
+// Programs making at once each claim a number of their own: no made puzzle overwrites another.
+TEST(MadePuzzlesTest, MakersAtOnceNeverShareANumber) {
+  testing::TempFolder folder;
+  constexpr int Makers = 24;
+  const std::string made = folder.File("made");
+  std::filesystem::create_directory(made);
+  ASSERT_TRUE(testing::RunAllAtOnce(Makers, [&](int maker) {
+    std::string error;
+    return WriteNewMadePuzzle(made, 10, 10, "easy", "maker " + std::to_string(maker), error) ? 0 : 1;
+  }));
+  std::set<std::string> texts;
+  for (int number = 1; number <= Makers; ++number)
+    texts.insert(ReadFileBytes(made + "/" + MadePuzzleName(10, 10, "easy", number) + ".txt").value_or("(missing)"));
+  std::set<std::string> expected;
+  for (int maker = 0; maker < Makers; ++maker) expected.insert("maker " + std::to_string(maker));
+  EXPECT_EQ(texts, expected);
+  EXPECT_EQ(NextFreeMadeFileName(made, 10, 10, "easy"), MadePuzzleName(10, 10, "easy", Makers + 1) + ".txt");
+}
+
+// A claim whose write fails is given back; a name held by anything is passed over.
+TEST(MadePuzzlesTest, AFailedWriteGivesItsNumberBackAndAHeldNameIsPassedOver) {
+  testing::TempFolder folder;
+  std::filesystem::create_symlink("nowhere", folder.File(MadePuzzleName(10, 10, "hard", 1) + ".txt"));
+  std::string error;
+  const auto path = WriteNewMadePuzzle(folder.Path().string(), 10, 10, "hard", "text", error);
+  ASSERT_TRUE(path) << error;
+  EXPECT_EQ(*path, folder.File(MadePuzzleName(10, 10, "hard", 2) + ".txt"));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("nowhere"))) << "a link at a name is never written through";
+  {
+    const testing::FileSizeLimit full(2);
+    EXPECT_FALSE(WriteNewMadePuzzle(folder.Path().string(), 10, 10, "hard", "a longer text", error));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File(MadePuzzleName(10, 10, "hard", 3) + ".txt")));
+  EXPECT_EQ(error.rfind(folder.File(MadePuzzleName(10, 10, "hard", 3) + ".txt") + ": ", 0), 0u) << error;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "files/Records.h"
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace kabefuda {
@@ -218,6 +219,53 @@ TEST_F(OpenSaveTest, FailedSaveKeepsTheOldFileTheNameAndModified) {
   EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010.txt")), CrLfText(Example3x3()));
   EXPECT_EQ(engine->View().PuzzleName, "Kabefuda010");
   EXPECT_TRUE(engine->View().Modified);
+}
+
+// A problem or a game saved over a device, a pipe or a link to one is refused by name: the node
+// stays what it was, the name and the unsaved work as they were.
+TEST_F(OpenSaveTest, ASaveOverADeviceOrPipeIsRefusedByNameAndTheNodeStays) {
+  WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
+  Open(FileKind::Game, "Kabefuda010.txt");
+  testing::MakeUnsaved(*engine);
+  const testing::SpecialFiles nodes(folder.Path());
+  testing::HangGuard guard;
+  for (const std::string& node : nodes.All()) {
+    for (const FileKind kind : {FileKind::Problem, FileKind::Game}) {
+      const std::filesystem::file_type before = testing::KindAt(node);
+      fx.SaveChoices = {node};
+      engine->SavePuzzle(kind);
+      EXPECT_EQ(fx.Count("Error ファイルに書き込めません: " + node + ": " + WriteRefusalNotRegularFile), 1) << node;
+      fx.Log.clear();
+      EXPECT_EQ(testing::KindAt(node), before) << node;
+      EXPECT_EQ(engine->View().PuzzleName, "Kabefuda010");
+      EXPECT_TRUE(engine->View().Modified);
+    }
+  }
+}
+
+// A records file that is a link to a device is never replaced: the records say why, and the
+// answer of a solve is written all the same.
+TEST_F(OpenSaveTest, ARecordsFileLinkedToADeviceOrPipeIsLeftAsItIs) {
+  const testing::SpecialFiles nodes(folder.Path());
+  for (const std::string& target : {nodes.LinkToPipe(), nodes.LinkToDevice()}) {
+    if (target == nodes.LinkToDevice() && !nodes.HasDevice()) continue;
+    std::filesystem::remove(folder.File(RecordsFileName));
+    std::filesystem::create_symlink(target, folder.File(RecordsFileName));
+    std::filesystem::remove(folder.File("Kabefuda010_Kotae.txt"));
+    fx.Log.clear();
+    engine = std::make_unique<Engine>(fx);
+    WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
+    Open(FileKind::Game, "Kabefuda010.txt");
+    EXPECT_EQ(fx.Count("Error 記録ファイルを作れません: " + folder.File(RecordsFileName) + ": " + WriteRefusalNotRegularFile), 1)
+        << target;
+    testing::Reseat(engine, fx, [](GameState& s) { s.clock.ElapsedSeconds = 42; });
+    engine->UpdateRecord();
+    EXPECT_EQ(fx.Count("Error 記録ファイルに書き込めません: " + folder.File(RecordsFileName) + ": " + WriteRefusalNotRegularFile), 1)
+        << target;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File(RecordsFileName)));
+    EXPECT_NE(testing::KindAt(std::filesystem::read_symlink(folder.File(RecordsFileName))), std::filesystem::file_type::regular);
+    EXPECT_TRUE(FileExists(folder.File("Kabefuda010_Kotae.txt"))) << target;
+  }
 }
 
 TEST_F(OpenSaveTest, CancelledSaveWritesNothing) {

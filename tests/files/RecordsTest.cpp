@@ -4,7 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <set>
 #include <filesystem>
 #include <memory>
 
@@ -199,7 +203,8 @@ TEST_F(RecordsTest, TheDateIsTheSystemsShortDateInTheLocalesForm) {
   }
 }
 
-TEST_F(RecordsTest, UnwritableRecordsFileKeepsTheNewTimeAndWritesNoAnswer) {
+// The solve is not lost with its record: the answer file is written all the same.
+TEST_F(RecordsTest, UnwritableRecordsFileKeepsTheNewTimeAndStillWritesTheAnswer) {
   engine->Records().LoadRecords();
   Name("Kabefuda010");
   testing::Reseat(engine, fx, [](GameState& s) { s.records.FilePath = "/nonexistent-folder/RecKabefuda.txt"; });
@@ -207,7 +212,70 @@ TEST_F(RecordsTest, UnwritableRecordsFileKeepsTheNewTimeAndWritesNoAnswer) {
   EXPECT_EQ(engine->View().records.BestTime, 42);
   EXPECT_EQ(engine->View().records.MemoRecord[0], RecordLine("Kabefuda010", 42, "2026/12/15"));
   EXPECT_TRUE(fx.HasPrefix("Error "));
-  EXPECT_FALSE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
+  EXPECT_TRUE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
+}
+
+// Each way a records file cannot be written says why, naming it, and the answer file is written.
+TEST_F(RecordsTest, EachUnwritableRecordsFileSaysWhyAndTheAnswerIsWritten) {
+  struct Case {
+    const char* Name;
+    std::function<void()> Spoil;  // run after the records are read, before the solve
+    std::string Reason;
+  };
+  const std::string records = folder.File(RecordsFileName);
+  const Case cases[] = {
+      {"read-only", [&] { ::chmod(records.c_str(), 0444); }, std::strerror(EACCES)},
+      {"a folder in its place",
+       [&] {
+         std::filesystem::remove(records);
+         std::filesystem::create_directory(records);
+       },
+       std::strerror(EISDIR)},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(records);
+    std::filesystem::remove(folder.File("Kabefuda010_Kotae.txt"));
+    fx.Log.clear();
+    engine = std::make_unique<Engine>(fx, folder.Path().string());
+    engine->Records().LoadRecords();
+    Name("Kabefuda010");
+    c.Spoil();
+    Solve(42);
+    EXPECT_EQ(fx.Count("Error 記録ファイルに書き込めません: " + records + ": " + c.Reason), 1) << c.Name;
+    EXPECT_TRUE(FileExists(folder.File("Kabefuda010_Kotae.txt"))) << c.Name;
+    EXPECT_EQ(engine->View().records.BestTime, 42) << c.Name;
+  }
+}
+
+// Two programs solving in one folder: each record is merged into the file as it is at that
+// moment, so neither program's puzzles nor a better time set by the other is lost.
+TEST_F(RecordsTest, TwoProgramsInOneFolderKeepEachOthersRecords) {
+  WriteRecords({RecordLine("Kabefuda001", 900, "2001/09/14")});
+  auto other = std::make_unique<Engine>(fx, folder.Path().string());
+  engine->Records().LoadRecords();
+  other->Records().LoadRecords();
+  Name("Kabefuda010");
+  other->Files().SetPuzzleName("Kabefuda020");
+  testing::Reseat(other, fx, [](GameState& s) { s.clock.ElapsedSeconds = 300; });
+  other->Records().UpdateRecord();  // the other program solves its puzzle first
+  Solve(400);
+  EXPECT_EQ(FileLines(), (std::vector<std::string>{RecordLine("Kabefuda001", 900, "2001/09/14"),
+                                                   RecordLine("Kabefuda010", 400, "2026/12/15"),
+                                                   RecordLine("Kabefuda020", 300, "2026/12/15")}));
+
+  // The same puzzle: the other's 600 s stands against a slower 700 s solved afterwards.
+  other = std::make_unique<Engine>(fx, folder.Path().string());
+  engine = std::make_unique<Engine>(fx, folder.Path().string());
+  engine->Records().LoadRecords();
+  other->Records().LoadRecords();
+  Name("Kabefuda030");
+  other->Files().SetPuzzleName("Kabefuda030");
+  testing::Reseat(other, fx, [](GameState& s) { s.clock.ElapsedSeconds = 600; });
+  other->Records().UpdateRecord();
+  Solve(700);
+  EXPECT_EQ(FileLines().back(), RecordLine("Kabefuda030", 600, "2026/12/15"));
+  EXPECT_EQ(engine->View().records.BestTime, 600);
+  EXPECT_EQ(FileLines().size(), 4u);
 }
 
 TEST_F(RecordsTest, UnwritableAnswerFileComesAfterTheRecordsAreSaved) {
@@ -298,6 +366,26 @@ TEST_F(RecordsElsewhereTest, ANameThatSetsNoRecordStillWritesItsAnswerToThePlace
   EXPECT_TRUE(fx.Has("Error 名前に制御文字があるので記録しません: Kabefuda\t010"));
   EXPECT_TRUE(FileExists(place + "/Kabefuda\t010_Kotae.txt"));
   EXPECT_FALSE(FileExists(place + "/" + RecordsFileName));
+}
+
+// The installed samples' folder is read-only for everyone, root included, even where its mode
+// would let root write: records and answers go to its place, and a records file found in it
+// (left by another user) is not read as this user's.
+TEST_F(RecordsElsewhereTest, AFolderKeptReadOnlyTakesNothingEvenFromRoot) {
+  WriteRecords({RecordLine("Kabefuda010", 7, "2001/09/14")});  // root's, left behind
+  KeepReadOnly(folder.Path().string());
+  const std::set<std::string> before{RecordsFileName};
+  engine->Records().LoadRecords();
+  Name("Kabefuda010");
+  EXPECT_EQ(engine->View().records.BestTime, NoRecord);
+  SolveHere(42);
+  ForgetKeptReadOnly();
+  EXPECT_FALSE(fx.HasPrefix("Error "));
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) names.insert(entry.path().filename());
+  EXPECT_EQ(names, before) << "nothing written beside the samples";
+  EXPECT_EQ(PlaceLines(), std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
+  EXPECT_TRUE(FileExists(place + "/Kabefuda010_Kotae.txt"));
 }
 
 }  // namespace

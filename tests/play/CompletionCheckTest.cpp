@@ -159,6 +159,8 @@ TEST_F(MarkQueue, CellsMadeWhiteByANewStartStayWhite) {
   e().Play().TraceGreenChain({1, 2});
   ASSERT_EQ(e().Screen().queue.QueueLength, 2);
   ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
+  // Still listed, the two cells show white: a mark shows only over the colour it was made on.
+  EXPECT_EQ(Cells(), (Picture{"...", "..."}));
 
   e().Play().ApplyMove(mvTowardYellow, {2, 3});  // its ClearMarks meets the two listed cells, now white
 
@@ -171,8 +173,10 @@ TEST_F(MarkQueue, PositionsOutsideTheCurrentBoardAreLeftAlone) {
   Paint({".....", ".....", ".....", ".....", "...yg"});
   GameState& s = Position();
   CellQueue& queue = ScreenPosition().queue;
-  QueuePush(queue, s.board, fx, 9, 7);  // cell (5, 4), now yellow + 3
-  QueuePush(queue, s.board, fx, 9, 9);  // cell (5, 5), green + 3
+  QueuePush(queue, s.board, fx, 9, 7);  // cell (5, 4), yellow: marked csYellowReached
+  QueuePush(queue, s.board, fx, 9, 9);  // cell (5, 5), green: marked csChainFree
+  ASSERT_EQ(queue.Marks.At(9, 7), csYellowReached);
+  ASSERT_EQ(queue.Marks.At(9, 9), csChainFree);
   // The board shrinks without emptying the queue: (9, 9) lies beyond the new ring, and a
   // position on the ring itself must stay esOutside.
   s.board.Rows = 3;
@@ -183,11 +187,42 @@ TEST_F(MarkQueue, PositionsOutsideTheCurrentBoardAreLeftAlone) {
 
   e().Play().ClearMarks();
 
-  EXPECT_EQ(e().View().board.Grid(9, 7).State, csYellowReached);
-  EXPECT_EQ(e().View().board.Grid(9, 9).State, csChainFree);
+  // Nothing is repainted or written beyond the board, and no mark stays behind there for a
+  // larger board to show later.
+  EXPECT_EQ(e().View().board.Grid(9, 7).State, csYellow);
+  EXPECT_EQ(e().View().board.Grid(9, 9).State, csGreen);
   EXPECT_EQ(e().View().board.Grid(7, 1).State, esOutside);
+  EXPECT_EQ(e().Screen().queue.Marks.At(9, 7), NoMark);
+  EXPECT_EQ(e().Screen().queue.Marks.At(9, 9), NoMark);
+  EXPECT_EQ(e().Screen().queue.Marks.At(7, 1), NoMark);
   EXPECT_TRUE(fx.Log.empty());
   EXPECT_EQ(e().Screen().queue.QueueLength, 0);
+}
+
+TEST_F(MarkQueue, ANewBoardSizeTakesTheMarksAwayWithTheList) {
+  Build({"AAA", "AAA"});
+  Paint({".g.", "g.."});
+  e().Play().TraceGreenChain({1, 2});
+  ASSERT_EQ(e().Screen().queue.Marks.At(1, 3), csChainSplit);
+
+  e().Edit().ChooseBoardSize(0);
+
+  EXPECT_EQ(e().Screen().queue.QueueLength, 0);
+  EXPECT_EQ(e().Screen().queue.Marks.At(1, 3), NoMark);
+  EXPECT_EQ(e().Screen().queue.Marks.At(3, 1), NoMark);
+  EXPECT_TRUE(MarksMatchQueue(View().board, Screen().queue));
+}
+
+TEST_F(MarkQueue, MarksLieOverTheBoardWhoseCellsKeepTheirColours) {
+  Build({"AAA", "AAA", "AAA"});
+  Paint({".yy", "yyg", "ygy"});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});  // unsolved: (3, 3) is cut off, the reached area stays marked
+  ASSERT_EQ(Cells(), (Picture{"YYY", "YYg", "Ygy"}));
+  EXPECT_EQ(CellPicture(e().View().board), (Picture{"yyy", "yyg", "ygy"}));
+
+  e().Play().TraceGreenChain({2, 3});
+  ASSERT_EQ(Cells(), (Picture{"yyy", "yy7", "y7y"}));
+  EXPECT_EQ(CellPicture(e().View().board), (Picture{"yyy", "yyg", "ygy"}));
 }
 
 }  // namespace

@@ -35,13 +35,8 @@ void CutIntoRooms(std::mt19937& rng, Picture& rooms, int top, int left, int bott
   }
 }
 
-// Snapshot of the colours with marks folded into their colours, for comparing boards.
-Picture Colours(const Board& b) {
-  Picture p = CellPicture(b);
-  for (std::string& line : p)
-    for (char& ch : line) ch = ch == 'Y' ? 'y' : (ch >= '5' && ch <= '9') || ch == '+' ? 'g' : ch;
-  return p;
-}
+// Snapshot of the colours, for comparing boards: the marks are not on the board.
+Picture Colours(const Board& b) { return CellPicture(b); }
 
 class PlaySoak : public PlayTest, public ::testing::WithParamInterface<unsigned> {};
 

@@ -82,11 +82,11 @@ TEST(FindHintTest, ShowsAWrongCellBeforeAnythingElse) {
   auto board = MadeProblem(8, 8, 5);
   const Verdict verdict = Judge(*board);
   ASSERT_EQ(verdict.Kind, VerdictKind::Unique);
-  // One right cell and one wrong one; the wrong one marked by the completion flood still counts.
+  // One right cell and one wrong one.
   Paint(*board, {1, 1}, SolutionAt(*board, verdict, {1, 1}));
   const Cell wrong{5, 6};
   const CellColour right = SolutionAt(*board, verdict, wrong);
-  board->Cell(wrong.Row, wrong.Col).State = right == csGreen ? csYellowReached : csChainFree;
+  Paint(*board, wrong, right == csGreen ? csYellow : csGreen);
   const Hint hint = FindHint(*board, verdict);
   EXPECT_EQ(hint.Kind, HintKind::WrongCell);
   EXPECT_EQ(hint.Cells, std::vector<Cell>{wrong});

@@ -3,7 +3,7 @@
 // Rooms are drawn one character per cell; cells with the same character form one room, which
 // must be a rectangle. Clues are given per room character. Colours are drawn the same way:
 //   '.' white   'y' yellow   'g' green
-// and read back with the temporary marks as well:
+// and read back, from the board with the mark queue's marks over it, as the painter shows them:
 //   'Y' yellow reached by the flood (3)   'W' white + 3 (4)   '5'..'9' chain classes   '+' above 9
 //
 //   BuildRooms({"AAB",
@@ -81,7 +81,7 @@ inline void PaintCells(Board& b, const Picture& colours) {
   }
 }
 
-inline char StateChar(int8_t state) {
+inline char StateChar(int state) {
   switch (state) {
     case csYellow: return 'y';
     case csWhite: return '.';
@@ -92,12 +92,26 @@ inline char StateChar(int8_t state) {
   }
 }
 
-// The cells' states drawn as above.
+// The cells' colours drawn as above; the board holds no marks.
 inline Picture CellPicture(const Board& b) {
   Picture p(b.Rows, std::string(b.Cols, ' '));
   for (int i = 1; i <= b.Rows; ++i)
     for (int j = 1; j <= b.Cols; ++j) p[i - 1][j - 1] = StateChar(b.Cell(i, j).State);
   return p;
+}
+
+// The cells drawn as above, as they show with marks over them (ShownState, board/CellMarks.h).
+inline Picture CellPicture(const Board& b, const CellMarks& marks) {
+  Picture p(b.Rows, std::string(b.Cols, ' '));
+  for (int i = 1; i <= b.Rows; ++i)
+    for (int j = 1; j <= b.Cols; ++j) p[i - 1][j - 1] = StateChar(ShownStateAt(b, marks, 2 * i - 1, 2 * j - 1));
+  return p;
+}
+
+// What cell (i, j) of the game shows: its colour, or the mark of the flood or the chain warning
+// over it.
+inline int8_t ShownStateOf(const GameState& s, int i, int j) {
+  return static_cast<int8_t>(ShownStateAt(s.board, s.queue.Marks, 2 * i - 1, 2 * j - 1));
 }
 
 // An engine with a recording fake, for tests of the play rules. A test draws its position first
@@ -138,8 +152,8 @@ class PlayTest : public ::testing::Test {
     fx.Log.clear();
   }
   void Paint(const Picture& colours) { PaintCells(Position().board, colours); }
-  Picture Cells() const { return CellPicture(View().board); }
-  int8_t StateAt(int i, int j) const { return View().board.Cell(i, j).State; }
+  Picture Cells() const { return CellPicture(View().board, View().queue.Marks); }
+  int8_t StateAt(int i, int j) const { return ShownStateOf(View(), i, j); }
   // The log line of a repaint of cell (i, j).
   static std::string Drawn(int i, int j) {
     return "DrawCell " + std::to_string(2 * i - 1) + " " + std::to_string(2 * j - 1);

@@ -78,7 +78,10 @@ class FormTest : public ::testing::Test {
   Engine& e() { return form->engine(); }
   BoardPanel* panel() { return form->boardPanel(); }
   PlotSurface* image() { return form->boardPanel()->BoardImage(); }
-  int8_t StateAt(int i, int j) { return e().View().board.Cell(i, j).State; }
+  // What cell (i, j) shows: its colour, or the flood or chain mark over it (board/CellMarks.h).
+  int8_t StateAt(int i, int j) {
+    return static_cast<int8_t>(ShownStateAt(e().View().board, e().View().queue.Marks, 2 * i - 1, 2 * j - 1));
+  }
 
   // --- the window's controls, by their object names (FormControls.h) ---
   QPushButton* Button(const char* name) { return ButtonOf(*form, name); }

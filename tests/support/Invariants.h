@@ -1,7 +1,8 @@
 // What must hold on the board between any two play operations, as checks that name the first
 // thing found wrong. For soak tests and for any test that drives many moves.
 //
-// Temporary marks count as their colour: 3 as yellow, 4 as white, 5 and above as green.
+// The board's cells hold the three colours only; the temporary marks lie in the mark queue's layer
+// (board/CellMarks.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,12 +16,6 @@
 
 namespace kabefuda::testing {
 
-inline CellColour ColourOf(int8_t state) {
-  if (state == csYellow || state == csYellowReached) return csYellow;
-  if (state == csWhite || state == csWhiteReached) return csWhite;
-  return csGreen;
-}
-
 // The counters equal a recount; every room's Yellows and Greens equal its cells and stay within
 // its clue; no two green cells share a side; no straight run of yellow cells touches three rooms.
 inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
@@ -29,12 +24,12 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
   for (int i = 1; i <= b.Rows; ++i) {
     for (int j = 1; j <= b.Cols; ++j) {
       const int8_t state = b.Cell(i, j).State;
-      if (state < csYellow || state == esOutside)
+      if (state != csYellow && state != csWhite && state != csGreen)
         return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") has state " << int(state);
       const uint16_t room = b.Cell(i, j).RoomNo;
       if (room < 1 || room > b.RoomCount)
         return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is in room " << room;
-      switch (ColourOf(state)) {
+      switch (state) {
         case csYellow: ++yellows, ++roomYellows[room]; break;
         case csWhite: ++whites; break;
         case csGreen: ++greens, ++roomGreens[room]; break;
@@ -58,9 +53,8 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
   }
   for (int i = 1; i <= b.Rows; ++i) {
     for (int j = 1; j <= b.Cols; ++j) {
-      if (ColourOf(b.Cell(i, j).State) != csGreen) continue;
-      if ((i < b.Rows && ColourOf(b.Cell(i + 1, j).State) == csGreen) ||
-          (j < b.Cols && ColourOf(b.Cell(i, j + 1).State) == csGreen))
+      if (b.Cell(i, j).State != csGreen) continue;
+      if ((i < b.Rows && b.Cell(i + 1, j).State == csGreen) || (j < b.Cols && b.Cell(i, j + 1).State == csGreen))
         return ::testing::AssertionFailure() << "green cell (" << i << ", " << j << ") has a green side neighbour";
     }
   }
@@ -72,7 +66,7 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
       for (int k = 1; k <= length + 1; ++k) {
         const bool inside = k <= length;
         const GridEntry* cell = inside ? (pass == 0 ? &b.Cell(a, k) : &b.Cell(k, a)) : nullptr;
-        if (inside && ColourOf(cell->State) == csYellow) {
+        if (inside && cell->State == csYellow) {
           rooms.insert(cell->RoomNo);
           continue;
         }
@@ -86,8 +80,8 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
   return ::testing::AssertionSuccess();
 }
 
-// Every marked cell is listed in the queue, once. A listed cell may also be white: a new start
-// wipes the marks of the cells still listed.
+// Every marked cell is listed in the queue, once, and every listed cell is marked. A listed cell
+// shows its mark unless it is white: a new start whitens the cells still listed.
 inline ::testing::AssertionResult MarksMatchQueue(const Board& board, const CellQueue& queue) {
   std::set<std::pair<int, int>> listed;
   for (int k = 1; k <= queue.QueueLength; ++k) {
@@ -97,12 +91,15 @@ inline ::testing::AssertionResult MarksMatchQueue(const Board& board, const Cell
   }
   for (int i = 1; i <= board.Rows; ++i) {
     for (int j = 1; j <= board.Cols; ++j) {
-      const int8_t state = board.Cell(i, j).State;
+      const int8_t mark = queue.Marks.At(2 * i - 1, 2 * j - 1);
       const bool isListed = listed.count({2 * i - 1, 2 * j - 1}) > 0;
-      if (state >= csYellowReached && !isListed)
+      if (mark != NoMark && !isListed)
         return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is marked but not listed";
-      if (isListed && state < csYellowReached && state != csWhite)
+      if (isListed && mark == NoMark)
         return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is listed but not marked";
+      if (isListed && ShownStateAt(board, queue.Marks, 2 * i - 1, 2 * j - 1) < csYellowReached &&
+          board.Cell(i, j).State != csWhite)
+        return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is listed but does not show its mark";
     }
   }
   return ::testing::AssertionSuccess();

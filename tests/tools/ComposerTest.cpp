@@ -4,18 +4,21 @@
 // gives the verdict where there is no level. Run as a separate process.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "files/FileBytes.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace kabefuda {
@@ -30,12 +33,14 @@ struct ComposerRun {
   std::string Err;
 };
 
-// The composer with arguments, its output kept in files of folder.
-ComposerRun RunComposer(const TempFolder& folder, const std::vector<std::string>& arguments) {
-  const std::string out = folder.File("out.txt"), err = folder.File("err.txt");
+// The composer with arguments, its output kept in files of folder (standard output in stdoutPath
+// when one is given: a device, for output that is lost).
+ComposerRun RunComposer(const TempFolder& folder, const std::vector<std::string>& arguments,
+                        const std::string& stdoutPath = {}) {
+  const std::string out = stdoutPath.empty() ? folder.File("out.txt") : stdoutPath, err = folder.File("err.txt");
   const pid_t child = ::fork();
   if (child == 0) {
-    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | (stdoutPath.empty() ? O_TRUNC : 0), 0644);
     const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(outFd, 1);
     ::dup2(errFd, 2);
@@ -48,6 +53,43 @@ ComposerRun RunComposer(const TempFolder& folder, const std::vector<std::string>
   int status = 0;
   ::waitpid(child, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out).value_or(""), ReadFileBytes(err).value_or("")};
+}
+
+// The composer run where no file can grow at all (a file-size limit of 0, which stops root too),
+// its standard error read through a pipe: a command that should write nothing anywhere writes
+// nothing even when it is faulty, and the status still tells.
+ComposerRun RunComposerWritingNoFile(const std::vector<std::string>& arguments) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    ::dup2(pipeFds[1], 2);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    const rlimit none{0, 0};
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    std::vector<char*> argv{const_cast<char*>(KABEFUDA_COMPOSER)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(KABEFUDA_COMPOSER, argv.data());
+    ::_exit(127);
+  }
+  ::close(pipeFds[1]);
+  std::string err;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) err.append(buffer, static_cast<size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", err};
+}
+
+std::string Shown(const std::vector<std::string>& arguments) {
+  std::string shown;
+  for (const std::string& argument : arguments) shown += argument + " ";
+  return shown;
 }
 
 const std::string Problem = KABEFUDA_SOURCE_DIR "/puzzles/Kabefuda001.txt";
@@ -164,6 +206,124 @@ TEST(ComposerGrade, SaysTheVerdictOfEachFileWithoutALevel) {
                          ": beyond hard (search needed)\n" + notPuzzle + ": undecided (not a puzzle text)\n" +
                          missing + ": undecided (cannot read the file: " + std::strerror(ENOENT) + ")\n");
   EXPECT_EQ(RunComposer(folder, {"grade", Problem}).Status, 0);
+}
+
+// Every command that writes a file writes regular files only: a device, a pipe, a socket or a link
+// to one as OUT is refused, named, and left as it was.
+TEST(ComposerWrites, RefuseADevicePipeOrSocketAsTheFileToWrite) {
+  TempFolder folder;
+  const testing::SpecialFiles nodes(folder.Path());
+  HangGuard guard;  // opening the pipe to write would wait for a reader
+  for (const std::string& node : nodes.All()) {
+    const std::filesystem::file_type kind = testing::KindAt(node);
+    const std::vector<std::string> commands[] = {
+        {"compose", "10", "10", "1", node},
+        {"compose", "10", "10", "1", folder.File("problem.txt"), node},
+        {"solution", Problem, node},
+        {"progress", Problem, node, "50", "60"},
+    };
+    for (const std::vector<std::string>& arguments : commands) {
+      const ComposerRun run = RunComposer(folder, arguments);
+      EXPECT_EQ(run.Status, 1) << Shown(arguments);
+      EXPECT_EQ(run.Err, "composer: cannot write " + node + ": " + WriteRefusalNotRegularFile + "\n") << Shown(arguments);
+      EXPECT_EQ(testing::KindAt(node), kind) << Shown(arguments);
+    }
+  }
+}
+
+// Output lost on standard output (a full device) is a failure said on standard error.
+TEST(ComposerOutput, LostOnStandardOutputEndsWithAFailureSaid) {
+  TempFolder folder;
+  const testing::SpecialFiles nodes(folder.Path());
+  // Our own node of the full device when we may make one; else the system's, only written to.
+  const std::string full = nodes.HasDevice() ? nodes.Device() : "/dev/full";
+  const std::vector<std::string> commands[] = {
+      {"make", "8", "8", "--level", "easy", "--seed", "1"},
+      {"check", Problem},
+      {"grade", Problem},
+      {"lines", Problem},
+      {"facts", Problem},
+  };
+  for (const std::vector<std::string>& arguments : commands) {
+    const ComposerRun run = RunComposer(folder, arguments, full);
+    EXPECT_EQ(run.Status, 1) << Shown(arguments);
+    EXPECT_TRUE(run.Err.ends_with("composer: standard output: " + std::string(std::strerror(ENOSPC)) + "\n"))
+        << Shown(arguments) << run.Err;
+  }
+  if (nodes.HasDevice()) {
+    EXPECT_TRUE(std::filesystem::is_character_file(full));
+  }
+}
+
+// bench-boards writes only into a folder that exists: an empty name (which would be the root) or a
+// file is refused before a board is written.
+TEST(ComposerBenchBoards, RefusesAnEmptyNameOrWhatIsNoFolder) {
+  TempFolder folder;
+  const std::string file = WritePuzzle(folder, "file.txt", "not a folder");
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "composer: an empty folder name was given\n"},
+      {file, "composer: " + file + ": not a folder\n"},
+      {folder.File("missing"), "composer: " + folder.File("missing") + ": " + std::strerror(ENOENT) + "\n"},
+  };
+  for (const auto& [dir, said] : cases) {
+    const ComposerRun run = RunComposerWritingNoFile({"bench-boards", dir});
+    EXPECT_EQ(run.Status, 2) << "'" << dir << "'";
+    EXPECT_TRUE(run.Err.starts_with("usage: ")) << run.Err;
+    EXPECT_TRUE(run.Err.ends_with(said)) << run.Err;
+  }
+}
+
+// Every number is read whole and within its range; the refusal names the option or operand.
+TEST(ComposerNumbers, AreReadWholeAndWithinTheirRange) {
+  TempFolder folder;
+  const std::string out = folder.File("out-problem.txt");
+  struct Case {
+    std::vector<std::string> Arguments;
+    std::string Said;
+  };
+  const std::string seeds = "SEED takes a whole number from 0 to 18446744073709551615";
+  const Case cases[] = {
+      {{"compose", "10", "10", "abc", out}, seeds + ", not 'abc'"},
+      {{"compose", "10", "10", "-1", out}, seeds + ", not '-1'"},
+      {{"compose", "10", "10", "12345678901234567890123", out}, seeds + ", not '12345678901234567890123'"},
+      {{"compose", "10", "10", "18446744073709551616", out}, seeds + ", not '18446744073709551616'"},
+      {{"compose", "10", "10", " 1", out}, seeds + ", not ' 1'"},
+      {{"compose", "10x", "10", "1", out}, "ROWS takes a whole number from 1 to 126, not '10x'"},
+      {{"compose", "10", "127", "1", out}, "COLS takes a whole number from 1 to 126, not '127'"},
+      {{"compose", "10", "10", "1", out, "--greens", "101"}, "--greens takes a whole number from 0 to 100, not '101'"},
+      {{"compose", "10", "10", "1", out, "--keep", "-5"}, "--keep takes a whole number from 0 to 100, not '-5'"},
+      {{"compose", "10", "10", "1", out, "--trial", "-1"}, "--trial takes a whole number from 0 to 15876, not '-1'"},
+      {{"compose", "10", "10", "1", out, "--trial", "4294967297"},
+       "--trial takes a whole number from 0 to 15876, not '4294967297'"},
+      {{"solution", Problem, out, "99999999999"}, "SECONDS takes a whole number from 0 to 999999, not '99999999999'"},
+      {{"solution", Problem, out, "-600"}, "SECONDS takes a whole number from 0 to 999999, not '-600'"},
+      {{"progress", Problem, out, "150", "60"}, "PERCENT takes a whole number from 0 to 100, not '150'"},
+      {{"progress", Problem, out, "50", "4294967296"}, "SECONDS takes a whole number from 0 to 999999, not '4294967296'"},
+      {{"make", "8", "8", "--level", "easy", "--seed", "18446744073709551616"},
+       "--seed takes a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
+  };
+  for (const Case& c : cases) {
+    const ComposerRun run = RunComposer(folder, c.Arguments);
+    EXPECT_EQ(run.Status, 2) << Shown(c.Arguments);
+    EXPECT_EQ(run.Out, "") << Shown(c.Arguments);
+    EXPECT_TRUE(run.Err.starts_with("usage: ")) << run.Err;
+    EXPECT_TRUE(run.Err.ends_with("composer: " + c.Said + "\n")) << Shown(c.Arguments) << run.Err;
+    EXPECT_FALSE(std::filesystem::exists(out)) << Shown(c.Arguments);
+  }
+  // The ends of each range are taken: the largest seed, 0 and 100 percent, 0 trial cells.
+  const std::vector<std::string> taken[] = {
+      {"compose", "10", "10", "18446744073709551615", out, "--trial", "0", "--greens", "100", "--keep", "0"},
+      {"make", "8", "8", "--level", "easy", "--seed", "18446744073709551615"},
+      {"progress", Problem, out, "100", "999999"},
+      {"solution", Problem, out, "0"},
+  };
+  for (const std::vector<std::string>& arguments : taken) {
+    const ComposerRun run = RunComposer(folder, arguments);
+    EXPECT_EQ(run.Status, 0) << Shown(arguments) << run.Err;
+  }
+  // The largest saved time is written as it was asked, not wrapped.
+  ASSERT_EQ(RunComposer(folder, {"solution", Problem, out, "999999"}).Status, 0);
+  EXPECT_NE(ReadFileBytes(out).value_or("").find(" 999999\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -92,19 +92,32 @@ TEST_F(BoardPainterTest, WallTurnedThinLeavesWhiteEitherSideAndCellsSealed) {
   for (auto [i, j] : {std::pair{4, 1}, {6, 1}, {5, 2}, {4, 2}, {6, 2}}) ExpectCellFilled(i, j, clWhite);
 }
 
-TEST_F(BoardPainterTest, CellsTakeTheColourOfTheirState) {
+TEST_F(BoardPainterTest, CellsTakeTheColourOfTheirStateAndMark) {
   struct Case {
-    int state;
+    int colour;
+    int mark;
     TColor color;
   };
   const Case cases[] = {
-      {csYellow, clYellow},           {csWhite, clWhite},         {csGreen, clLime},
-      {csYellowReached, 0x00BFBF},    {csWhiteReached, clGray},   {csChainFree, 0x00AF3F},
-      {csChainTouch, 0x006F6F},       {csChainSplit, clRed},      {9, clRed},
-      {127, clRed},                   {-1, clRed},
+      {csYellow, NoMark, clYellow},
+      {csWhite, NoMark, clWhite},
+      {csGreen, NoMark, clLime},
+      {csYellow, csYellowReached, 0x00BFBF},
+      {csWhite, csWhiteReached, clGray},
+      {csGreen, csChainFree, 0x00AF3F},
+      {csGreen, csChainTouch, 0x006F6F},
+      {csGreen, csChainSplit, clRed},
+      {csGreen, 9, clRed},
+      {csGreen, 127, clRed},
+      {-1, NoMark, clRed},
+      // A mark shows only over the colour it was made on: a new start whitens marked cells.
+      {csWhite, csYellowReached, clWhite},
+      {csWhite, csChainSplit, clWhite},
+      {csYellow, csChainFree, clYellow},
   };
   for (const Case& c : cases) {
-    board->Cell(3, 4).State = static_cast<int8_t>(c.state);
+    board->Cell(3, 4).State = static_cast<int8_t>(c.colour);
+    marks->At(5, 7) = static_cast<int8_t>(c.mark);
     panel->DrawCell(5, 7);
     ExpectCellFilled(3, 4, c.color);
     // Only that cell changes.

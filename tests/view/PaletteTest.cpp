@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -128,31 +127,51 @@ TEST(PaletteTest, ColourVisionPaletteDotsEveryGreenCellAndPaintsNothingBlack) {
   }
 }
 
-// The figures the README gives, printed for whoever changes a colour.
-TEST(PaletteTest, PrintsTheFiguresOfBothPalettes) {
+// The figures of both palettes, as WCAG contrast ratio / CIEDE2000 difference for each vision
+// (normal, deuteranopia, protanopia), rounded as docs/guide.md gives them (the colour-blind
+// palette): a colour or a simulation that moves one shows here, with the figure now seen, and the
+// guide's table is brought along. The three pairs the guide shows are the first, third and
+// seventh lines.
+TEST(PaletteTest, BothPalettesShowTheFiguresTheGuideGives) {
+  struct Seen {
+    double contrast, difference;
+  };
   const struct {
     const char* name;
     int a, b;
-  } pairs[] = {{"green / yellow", csGreen, csYellow},
-               {"white / yellow", csWhite, csYellow},
-               {"white / green", csWhite, csGreen},
-               {"chain free / green", csChainFree, csGreen},
-               {"chain touch / green", csChainTouch, csGreen},
-               {"chain split / green", csChainSplit, csGreen},
-               {"chain touch / chain split", csChainTouch, csChainSplit},
-               {"yellow reached / yellow", csYellowReached, csYellow}};
-  for (const Palette* p : {&StandardPalette(), &ColourVisionPalette()}) {
-    std::printf("%s palette: contrast / CIEDE2000 (normal, deuteranopia, protanopia)\n",
-                p->Kind == PaletteKind::Standard ? "standard" : "colour-vision");
-    for (const auto& pair : pairs) {
-      std::printf("  %-26s", pair.name);
-      for (const Vision vision : Visions)
-        std::printf("  %.2f / %4.1f", ContrastSeen(vision, p->CellColor(pair.a), p->CellColor(pair.b)),
-                    DifferenceSeen(vision, p->CellColor(pair.a), p->CellColor(pair.b)));
-      std::printf("\n");
+    Seen standard[3], colourVision[3];
+  } pairs[] = {
+      {"green / yellow", csGreen, csYellow, {{1.28, 23.4}, {1.32, 8.7}, {1.10, 4.1}},
+       {{4.30, 50.1}, {4.69, 51.3}, {3.75, 42.9}}},
+      {"white / yellow", csWhite, csYellow, {{1.07, 30.5}, {1.11, 29.7}, {1.16, 30.4}},
+       {{1.27, 27.4}, {1.24, 27.1}, {1.34, 28.4}}},
+      {"white / green", csWhite, csGreen, {{1.37, 33.3}, {1.46, 29.3}, {1.27, 30.3}},
+       {{5.47, 47.0}, {5.81, 43.8}, {5.04, 39.6}}},
+      {"chain free / green", csChainFree, csGreen, {{2.08, 19.1}, {2.05, 18.1}, {2.10, 18.6}},
+       {{1.21, 33.8}, {1.18, 20.9}, {1.16, 26.4}}},
+      {"chain touch / green", csChainTouch, csGreen, {{3.87, 41.5}, {3.58, 33.2}, {4.27, 37.7}},
+       {{2.32, 46.3}, {2.65, 42.6}, {1.88, 31.6}}},
+      {"chain split / green", csChainSplit, csGreen, {{2.91, 86.6}, {2.18, 19.4}, {5.02, 42.4}},
+       {{1.25, 55.5}, {1.00, 27.0}, {1.89, 19.1}}},
+      {"chain touch / chain split", csChainTouch, csChainSplit, {{1.33, 47.9}, {1.64, 14.5}, {1.18, 4.2}},
+       {{2.91, 44.2}, {2.65, 27.7}, {3.55, 39.0}}},
+      {"yellow reached / yellow", csYellowReached, csYellow, {{1.83, 14.9}, {1.75, 14.6}, {1.75, 14.5}},
+       {{1.20, 45.1}, {1.28, 45.3}, {1.08, 43.2}}},
+  };
+  // Half a unit of the last digit given, and a hair for the rounding of the figure itself.
+  constexpr double ContrastRounding = 0.0051, DifferenceRounding = 0.051;
+  for (const auto& pair : pairs)
+    for (const Palette* p : {&StandardPalette(), &ColourVisionPalette()}) {
+      const bool standard = p->Kind == PaletteKind::Standard;
+      const Seen* expected = standard ? pair.standard : pair.colourVision;
+      for (size_t v = 0; v < std::size(Visions); ++v) {
+        SCOPED_TRACE(std::string(pair.name) + ", " + (standard ? "standard" : "colour-vision") + " palette, " +
+                     VisionNames[v]);
+        const TColor a = p->CellColor(pair.a), b = p->CellColor(pair.b);
+        EXPECT_NEAR(ContrastSeen(Visions[v], a, b), expected[v].contrast, ContrastRounding);
+        EXPECT_NEAR(DifferenceSeen(Visions[v], a, b), expected[v].difference, DifferenceRounding);
+      }
     }
-  }
-  SUCCEED();
 }
 
 // --- the painter with the colour-vision palette ---
@@ -183,7 +202,8 @@ TEST_F(PalettePainterTest, SwitchingThePaletteChangesColoursOnlyAndSwitchingBack
   board->Cell(1, 1).State = csGreen;
   board->Cell(1, 2).State = csYellow;
   board->Cell(2, 2).Clue = '2';
-  board->Cell(3, 3).State = csChainSplit;
+  board->Cell(3, 3).State = csGreen;
+  marks->At(5, 5) = csChainSplit;
   panel->DrawBoard();
   const QImage standard = Shown();
 

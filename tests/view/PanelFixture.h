@@ -1,5 +1,5 @@
 // A board panel around a board image of a chosen size, for painter and navigation tests: the board
-// is cleared at the chosen size, the panel is shown offscreen so that its first resize creates the
+// is cleared at the chosen size (with no flood or chain mark over it), the panel is shown offscreen so that its first resize creates the
 // image, and pixels are read back from the image's canvas.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "board/Board.h"
+#include "board/CellMarks.h"
 #include "platform/Color.h"
 #include "support/WindowTestApp.h"
 #include "view/BoardPanel.h"
@@ -33,7 +34,8 @@ class PanelTest : public ::testing::Test {
     board->Rows = static_cast<int16_t>(rows);
     board->Cols = static_cast<int16_t>(cols);
     board->ClearBoard();
-    panel = std::make_unique<BoardPanel>(*board);
+    marks = std::make_unique<CellMarks>();
+    panel = std::make_unique<BoardPanel>(*board, *marks);
     QObject::connect(panel.get(), &BoardPanel::boardImageCreated, [this] { ++created; });
     QObject::connect(panel.get(), &BoardPanel::whiteCountShown, [this](const QString& s) { whiteCaption = s; });
     panel->resize(PanelSizeFor(imageWidth, imageHeight));
@@ -70,6 +72,8 @@ class PanelTest : public ::testing::Test {
   }
 
   std::unique_ptr<Board> board;
+  // The marks the panel paints over the board, as the mark queue holds them.
+  std::unique_ptr<CellMarks> marks;
   std::unique_ptr<BoardPanel> panel;
   int created = 0;
   QString whiteCaption;

@@ -78,7 +78,7 @@ class SharpBoardTest : public ::testing::Test {
 
   // A panel shown on the screen, the board fitted and drawn.
   std::unique_ptr<BoardPanel> ShownOn(const char* screen) {
-    auto panel = std::make_unique<BoardPanel>(board);
+    auto panel = std::make_unique<BoardPanel>(board, marks);
     panel->resize(testing::PanelSizeFor(ImageWidth, ImageHeight));
     panel->winId();
     panel->windowHandle()->setScreen(ScreenNamed(screen));
@@ -96,6 +96,7 @@ class SharpBoardTest : public ::testing::Test {
   }
 
   Board board;
+  CellMarks marks;  // none: the board's own colours
 };
 
 TEST_F(SharpBoardTest, DoubledScreenKeepsTheGeometryOfEveryLineAndCell) {

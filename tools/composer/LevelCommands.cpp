@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "Arguments.h"
 #include "TextFormat.h"
 #include "solve/Grading.h"
 
@@ -22,13 +23,6 @@ int Usage() {
   std::cerr << "usage: composer make ROWS COLS --level easy|medium|hard [--seed N]\n"
                "       composer grade FILE...\n";
   return 2;
-}
-
-// A whole number in full, within [low, high].
-bool ReadNumber(const std::string& text, unsigned long long low, unsigned long long high, unsigned long long& value) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 19) return false;
-  value = std::strtoull(text.c_str(), nullptr, 10);
-  return value >= low && value <= high;
 }
 
 // The level, or the verdict when there is no unique solution, or why grading stopped.
@@ -59,17 +53,22 @@ std::string GradeText(const Verdict& verdict) {
 
 int MakeAtLevel(int argc, char** argv) {
   if (argc < 6) return Usage();
-  unsigned long long rows = 0, cols = 0, seed = std::random_device{}();
+  uint64_t seed = std::random_device{}();
   bool levelGiven = false;
   Difficulty level = Difficulty::Easy;
-  if (!ReadNumber(argv[2], 1, MaxSide, rows) || !ReadNumber(argv[3], 1, MaxSide, cols)) return Usage();
+  std::string refusal;
+  const auto rows = WholeNumberFor("ROWS", argv[2], 1, MaxSide, refusal);
+  const auto cols = WholeNumberFor("COLS", argv[3], 1, MaxSide, refusal);
+  if (!rows || !cols) return UsageSaying(Usage, refusal);
   for (int i = 4; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--level" && i + 1 < argc && solve::LevelOfWord(argv[i + 1], level)) {
       levelGiven = true;
       ++i;
-    } else if (arg == "--seed" && i + 1 < argc && ReadNumber(argv[i + 1], 0, UINT64_MAX, seed)) {
-      ++i;
+    } else if (arg == "--seed" && i + 1 < argc) {
+      const auto value = WholeNumberFor("--seed", argv[++i], 0, UINT64_MAX, refusal);
+      if (!value) return UsageSaying(Usage, refusal);
+      seed = *value;
     } else {
       return Usage();
     }
@@ -77,12 +76,12 @@ int MakeAtLevel(int argc, char** argv) {
   if (!levelGiven) return Usage();
   auto board = std::make_unique<Board>();
   Verdict verdict;
-  if (!solve::MakeProblem(static_cast<int>(rows), static_cast<int>(cols), level, seed, *board, verdict)) {
-    std::cerr << "no " << solve::LevelWord(level) << " problem of " << rows << " x " << cols << " found (seed " << seed
+  if (!solve::MakeProblem(static_cast<int>(*rows), static_cast<int>(*cols), level, seed, *board, verdict)) {
+    std::cerr << "no " << solve::LevelWord(level) << " problem of " << *rows << " x " << *cols << " found (seed " << seed
               << ")\n";
     return 1;
   }
-  std::cerr << rows << " x " << cols << ", seed " << seed << ": " << GradeText(verdict) << "\n";
+  std::cerr << *rows << " x " << *cols << ", seed " << seed << ": " << GradeText(verdict) << "\n";
   std::cout << PuzzleText(*board);
   return 0;
 }

@@ -12,7 +12,10 @@
 //                                 SECONDS: above 0, at most a day; anything else is a usage error
 //
 // Files are read as the program reads them (files/FileBytes.h): regular files only, never waiting
-// on a pipe, at most 16 MiB.
+// on a pipe, at most 16 MiB; and written as it writes them: atomically, regular files only (a
+// device, a pipe or a link to one is refused). Numbers are read whole within their ranges (ROWS
+// and COLS 1 to 126, SEED 0 to 2^64 - 1, PCT and PERCENT 0 to 100, N 0 to 126 * 126, SECONDS of a
+// saved game 0 to 999999; Arguments.h); output lost on standard output ends with status 1.
 //   composer solution FILE OUT [SECONDS]          writes FILE's unique solution as a saved game
 //   composer progress FILE OUT PERCENT SECONDS    writes a game with PERCENT of the cells decided,
 //                                                 in the order reasoning decides them
@@ -32,15 +35,18 @@
 #include <string>
 #include <vector>
 
+#include "Arguments.h"
 #include "BenchBoards.h"
 #include "LevelCommands.h"
 #include "MoveCheck.h"
 #include "TextFormat.h"
 #include "files/FileBytes.h"
+#include "play/PlayClock.h"
 #include "solve/Generator.h"
 #include "solve/Judge.h"
 #include "solve/Puzzle.h"
 #include "solve/Solver.h"
+#include "solve/YellowRunRule.h"
 
 using namespace kabefuda;
 using namespace kabefuda::composer;
@@ -50,6 +56,8 @@ namespace {
 
 constexpr int kSolutionSeconds = 600;
 constexpr double kMaxTimeLimitSeconds = 24 * 60 * 60;
+// The most cells --trial can leave: every cell of the largest board.
+constexpr uint64_t kMaxTrialCells = static_cast<uint64_t>(MaxSide) * MaxSide;
 
 int Usage() {
   std::cerr << "usage: composer compose ROWS COLS SEED PROBLEM [SOLUTION] [--plain] [--trial N] [--greens PCT]"
@@ -125,27 +133,36 @@ void PrintReport(const std::string& name, const Puzzle& puzzle, const SolveRepor
 int Compose(int argc, char** argv) {
   if (argc < 6) return Usage();
   ComposeOptions options;
-  options.Rows = std::atoi(argv[2]);
-  options.Cols = std::atoi(argv[3]);
-  options.Seed = std::strtoull(argv[4], nullptr, 10);
+  std::string refusal;
+  const auto rows = WholeNumberFor("ROWS", argv[2], 1, MaxSide, refusal);
+  const auto cols = WholeNumberFor("COLS", argv[3], 1, MaxSide, refusal);
+  const auto seed = WholeNumberFor("SEED", argv[4], 0, UINT64_MAX, refusal);
+  if (!rows || !cols || !seed) return UsageSaying(Usage, refusal);
+  options.Rows = static_cast<int>(*rows);
+  options.Cols = static_cast<int>(*cols);
+  options.Seed = *seed;
   const std::string problemName = argv[5];
   std::string solutionName;
   for (int i = 6; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--plain")
+    const auto valueOf = [&](int& field, uint64_t high) {
+      if (i + 1 >= argc) return false;
+      const auto value = WholeNumberFor(arg, argv[++i], 0, high, refusal);
+      if (value) field = static_cast<int>(*value);
+      return value.has_value();
+    };
+    if (arg == "--plain") {
       options.TrialBudget = 0;
-    else if (arg == "--trial" && i + 1 < argc)
-      options.TrialBudget = std::atoi(argv[++i]);
-    else if (arg == "--greens" && i + 1 < argc)
-      options.GreenPercent = std::atoi(argv[++i]);
-    else if (arg == "--keep" && i + 1 < argc)
-      options.KeepCluePercent = std::atoi(argv[++i]);
-    else if (solutionName.empty() && arg.rfind("--", 0) != 0)
+    } else if (arg == "--trial" || arg == "--greens" || arg == "--keep") {
+      int& field = arg == "--trial" ? options.TrialBudget : arg == "--greens" ? options.GreenPercent : options.KeepCluePercent;
+      if (!valueOf(field, arg == "--trial" ? kMaxTrialCells : 100))
+        return refusal.empty() ? Usage() : UsageSaying(Usage, refusal);
+    } else if (solutionName.empty() && arg.rfind("--", 0) != 0) {
       solutionName = arg;
-    else
+    } else {
       return Usage();
+    }
   }
-  if (options.Rows < 1 || options.Rows > MaxSide || options.Cols < 1 || options.Cols > MaxSide) return Usage();
   Composition result;
   if (!Compose(options, result, &std::cerr)) {
     std::cerr << "no problem found in " << options.MaxAttempts << " attempts\n";
@@ -246,13 +263,20 @@ int WriteSolution(int argc, char** argv) {
     PrintReport(argv[2], puzzle, report);
     return 1;
   }
-  const int seconds = argc > 4 ? std::atoi(argv[4]) : kSolutionSeconds;
+  // The time a saved game holds: its six-digit field's range, as the program's clock.
+  std::string refusal;
+  const auto seconds = argc > 4 ? WholeNumberFor("SECONDS", argv[4], 0, MaxPlaySeconds, refusal) : kSolutionSeconds;
+  if (!seconds) return UsageSaying(Usage, refusal);
   const std::vector<Move> moves = MovesInReadingOrder(puzzle, report.Solution);
-  return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, seconds)) ? 0 : 1;
+  return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, static_cast<int>(*seconds))) ? 0 : 1;
 }
 
 int WriteProgress(int argc, char** argv) {
   if (argc < 6) return Usage();
+  std::string refusal;
+  const auto percent = WholeNumberFor("PERCENT", argv[4], 0, 100, refusal);
+  const auto seconds = WholeNumberFor("SECONDS", argv[5], 0, MaxPlaySeconds, refusal);
+  if (!percent || !seconds) return UsageSaying(Usage, refusal);
   PuzzleTextContent content;
   Puzzle puzzle;
   if (!LoadPuzzle(argv[2], content, puzzle)) return 1;
@@ -261,15 +285,15 @@ int WriteProgress(int argc, char** argv) {
     PrintReport(argv[2], puzzle, report);
     return 1;
   }
-  const size_t count = puzzle.CellCount() * static_cast<size_t>(std::atoi(argv[4])) / 100;
+  const size_t count = puzzle.CellCount() * static_cast<size_t>(*percent) / 100;
   const std::vector<int> cells(report.DeductionOrder.begin(),
                                report.DeductionOrder.begin() + std::min(count, report.DeductionOrder.size()));
   const std::vector<Move> moves = MovesForCells(puzzle, report.Solution, cells);
-  return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, std::atoi(argv[5]))) ? 0 : 1;
+  return WriteFile(argv[3], PuzzleText(*content.Grid, &moves, static_cast<int>(*seconds))) ? 0 : 1;
 }
 
 // The rules' facts for an answer-set solver, for the comparison in bench/: cells, rooms, clues
-// and the lines that must hold a green (see SpanLinesOf).
+// and the lines that must hold a green (see YellowRunRule.h).
 int PrintFacts(int argc, char** argv) {
   if (argc < 3) return Usage();
   PuzzleTextContent content;
@@ -280,9 +304,9 @@ int PrintFacts(int argc, char** argv) {
     out << "cell(" << v / puzzle.Cols << "," << v % puzzle.Cols << "," << puzzle.RoomOf[v] << ").\n";
   for (size_t k = 0; k < puzzle.Rooms.size(); ++k)
     if (puzzle.Rooms[k].Clue != kNoClue) out << "clue(" << k << "," << puzzle.Rooms[k].Clue << ").\n";
-  const std::vector<SpanLine> lines = SpanLinesOf(puzzle);
-  for (size_t l = 0; l < lines.size(); ++l)
-    for (int v : lines[l].Cells) out << "linecell(" << l << "," << v / puzzle.Cols << "," << v % puzzle.Cols << ").\n";
+  const SpanLineTable lines = SpanLineTableOf(puzzle);
+  for (int l = 0; l < lines.Count(); ++l)
+    for (int v : lines.Cells[l]) out << "linecell(" << l << "," << v / puzzle.Cols << "," << v % puzzle.Cols << ").\n";
   std::cout << out.str();
   return 0;
 }
@@ -291,6 +315,8 @@ int PrintFacts(int argc, char** argv) {
 int WriteBenchBoards(int argc, char** argv) {
   if (argc < 3) return Usage();
   const std::string dir = argv[2];
+  // An empty name would make every board's name begin with "/": the root is never meant.
+  if (std::string refusal; !IsFolder(dir, refusal)) return UsageSaying(Usage, refusal);
   const bool made = MakeBenchBoards([&](const std::string& stem, const Puzzle& board) {
     const std::string name = dir + "/" + stem + ".txt";
     std::cerr << name << "\n";
@@ -308,9 +334,7 @@ int PrintLines(int argc, char** argv) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunCommand(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
   if (command == "compose") return Compose(argc, argv);
@@ -324,3 +348,9 @@ int main(int argc, char** argv) {
   if (command == "grade") return GradeFiles(argc, argv);
   return Usage();
 }
+
+}  // namespace
+
+// Whatever a command printed must have reached standard output: output lost (a full disk,
+// /dev/full) is a failure, said on standard error.
+int main(int argc, char** argv) { return StatusAfterOutput(RunCommand(argc, argv)); }

@@ -1,4 +1,18 @@
-// Yellow connectivity as a theory inside the CDCL search (see Cdcl.h), for ConnectedSearch.
+// The rule that all yellow cells are connected through shared sides, in every form the solver
+// states it:
+//  - the reasoning step (Solver::PropagateConnectivity, ConnectivityRule.cpp): yellow cells in
+//    two areas of cells not green are a contradiction; an area of them without yellow is green;
+//    an open cell whose loss would cut yellow cells apart (an articulation point) is yellow;
+//  - a theory inside the CDCL search (ConnectivityTheory, below), with the edge chains' clauses
+//    (WriteEdgeChainClauses) that ConnectedSearch states when the board calls for them;
+//  - the check of a finished colouring (YellowAreas, AreYellowsConnected).
+// Reasoning and the theory's walk find articulation points with one walk (ArticulationWalk.h).
+// The maker keeps its colourings connected with a search of its own (GreenPlacer in
+// MakeColouring.cpp), from the neighbours of the one cell it would turn green, which stops as
+// soon as they meet. The player's check is play's completion flood (src/play/CompletionCheck.h):
+// play lies below the solver, and neither includes the other.
+//
+// The theory, for ConnectedSearch:
 //
 // Greens never touch by a side, so greens that hang together do so corner to corner. Take the
 // green cells as the nodes of a graph, joined when they touch by a corner, with one more node
@@ -19,12 +33,29 @@
 // together, and a cell whose loss would part them is yellow.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "solve/ArticulationWalk.h"
 #include "solve/Cdcl.h"
 #include "solve/Puzzle.h"
+#include "solve/RuleClauses.h"
 
 namespace kabefuda::solve {
+
+// The areas of yellow cells joined through shared sides (undecided cells count as walls), each
+// listed from its first cell in reading order.
+std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring& colours);
+
+// True when the yellow cells of the colouring are connected through shared sides (undecided
+// cells count as walls). An empty yellow set counts as connected.
+bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours);
+
+// Rules out every chain of greens between two different cells of the board's edge (each splits
+// the yellow cells), with a variable per cell and edge. Asks stop between rows and returns false,
+// the clauses unfinished, when it says so.
+bool WriteEdgeChainClauses(const Puzzle& puzzle, const ClauseWriter& out, const std::function<bool()>& stop);
 
 // Precondition: the first CellCount variables of the solver are the cells, true for green.
 class ConnectivityTheory : public CdclTheory {
@@ -79,10 +110,7 @@ class ConnectivityTheory : public CdclTheory {
 
   // Scratch.
   std::vector<int> disc_, low_, articulations_, queue_, area_, separator_, candidates_, path_, cameFrom_;
-  struct Frame {
-    int Cell, Parent, Next;
-  };
-  std::vector<Frame> stack_;
+  std::vector<WalkFrame> stack_;
   std::vector<unsigned> mark_;
   unsigned stamp_ = 0;
   bool cycleThroughEdge_ = false;  // the last cycle found passed the edge node

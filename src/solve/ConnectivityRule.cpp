@@ -1,25 +1,179 @@
-// The green forest kept along the trail, the cycles that explain its conflicts and implied
-// cells, and the walk over the cells not green for narrow boards and whole models.
-#include "solve/ConnectivityTheory.h"
+// Yellow connectivity in its forms (see ConnectivityRule.h): reasoning's articulation points;
+// the theory's green forest kept along the trail, the cycles that explain its conflicts and
+// implied cells, and its walk over the cells not green for narrow boards and whole models; the
+// edge chains' clauses; the check of a finished colouring.
+#include "solve/ConnectivityRule.h"
 
 #include <algorithm>
 
+#include "solve/SolverState.h"
+
 namespace kabefuda::solve {
 
-namespace {
+// --- the reasoning step ---
 
-// The corner neighbours of cell v: above left, above right, below left, below right.
-void CornerNeighbours(const Puzzle& puzzle, int v, int* out) {
-  const int cols = puzzle.Cols, r = v / cols, c = v % cols;
-  int k = 0;
-  for (int dr : {-1, 1})
-    for (int dc : {-1, 1}) {
-      const int r2 = r + dr, c2 = c + dc;
-      out[k++] = r2 >= 0 && r2 < puzzle.Rows && c2 >= 0 && c2 < cols ? r2 * cols + c2 : -1;
+// All yellow cells must end up in one area of not-green cells. So: yellow cells in two such
+// areas are a contradiction; an area without yellow must turn green entirely; and an undecided
+// cell whose loss would cut yellow cells apart (an articulation point between them) is yellow.
+//
+// The areas are looked at within the state's window. Outside a window smaller than the board
+// (reasoning around a few open cells) the cells that are not green are taken as one area, joined
+// to every cell of the window beside them, and holding yellow when a cell outside was yellow
+// from the start: then no more is concluded than the whole board allows (a path outside the
+// window is a path through that area), only less where two of those cells are joined through
+// the window alone. A search of the window instead of the board made reasoning around a change
+// on the largest board many times faster.
+bool Solver::PropagateConnectivity(State& s) const {
+  const auto& box = s.Window;
+  const int height = box.Bottom - box.Top, width = box.Right - box.Left, cols = puzzle_.Cols;
+  if (height <= 0 || width <= 0) return true;
+  // The window's colours on a grid of its own with a green frame around it, so that a cell's
+  // side neighbours are i - stride, i + stride, i - 1 and i + 1 with no test for the edges.
+  const int stride = width + 2, places = stride * (height + 2), outside = places;
+  auto placeOf = [&](int r, int c) { return (r + 1) * stride + c + 1; };  // r, c within the window
+  Colouring& colour = scratch_.Colour;
+  std::vector<char>& touchesOutside = scratch_.TouchesOutside;  // a not-green cell outside is beside it
+  colour.assign(places, csGreen);
+  touchesOutside.assign(places, 0);
+  for (int r = 0; r < height; ++r)
+    std::copy_n(&s.Cells[(box.Top + r) * cols + box.Left], width, &colour[placeOf(r, 0)]);
+  auto markOutside = [&](int r, int c, int v) {
+    if (s.Cells[v] != csGreen && colour[placeOf(r, c)] != csGreen) touchesOutside[placeOf(r, c)] = 1;
+  };
+  for (int c = 0; c < width; ++c) {
+    if (box.Top > 0) markOutside(0, c, (box.Top - 1) * cols + box.Left + c);
+    if (box.Bottom < puzzle_.Rows) markOutside(height - 1, c, box.Bottom * cols + box.Left + c);
+  }
+  for (int r = 0; r < height; ++r) {
+    if (box.Left > 0) markOutside(r, 0, (box.Top + r) * cols + box.Left - 1);
+    if (box.Right < cols) markOutside(r, width - 1, (box.Top + r) * cols + box.Right);
+  }
+  std::vector<int>& edge = scratch_.Edge;  // the places beside the outside
+  edge.clear();
+  int root = -1, yellows = 0;
+  if (s.YellowOutside) {
+    root = outside;
+    ++yellows;
+  }
+  for (int r = 0; r < height; ++r)
+    for (int c = 0; c < width; ++c) {
+      const int i = placeOf(r, c);
+      if (colour[i] == csYellow) {
+        if (root < 0) root = i;
+        ++yellows;
+      }
+      if (touchesOutside[i]) edge.push_back(i);
     }
+  if (yellows == 0) return true;
+  s.Current = Rule::YellowCutOff;
+
+  // Scratch tables kept between calls: this runs after every round of local rules.
+  std::vector<int>& disc = scratch_.Disc;
+  std::vector<int>& low = scratch_.Low;
+  std::vector<int>& below = scratch_.Below;  // yellow cells in the DFS subtree
+  std::vector<char>& mustBeYellow = scratch_.MustBeYellow;
+  disc.assign(places + 1, -1);
+  low.assign(places + 1, 0);
+  below.assign(places + 1, 0);
+  mustBeYellow.assign(places + 1, 0);
+  // The k-th neighbour of place i that is not green (-1 where there is none, -2 past the last):
+  // its side neighbours in the order of SideNeighbours, then the outside; the outside's are edge.
+  const int step[4] = {-stride, stride, -1, 1};
+  auto neighbour = [&](int i, int k) {
+    if (i == outside) return k < static_cast<int>(edge.size()) ? edge[k] : -2;
+    if (k < 4) return colour[i + step[k]] != csGreen ? i + step[k] : -1;
+    return k == 4 && touchesOutside[i] ? outside : k == 4 ? -1 : -2;
+  };
+  below[root] = 1;
+  WalkLowPoints(
+      root, disc, low, scratch_.Stack, neighbour,
+      [&](int j, int) { below[j] = (j == outside ? s.YellowOutside : colour[j] == csYellow) ? 1 : 0; },
+      [&](int i, int p) {
+        below[p] += below[i];
+        // Removing p would cut i's subtree, which holds yellow cells, off from the yellow root.
+        if (low[i] >= disc[p] && below[i] > 0 && p != outside && colour[p] == csWhite) mustBeYellow[p] = 1;
+      });
+  if (below[root] != yellows) {
+    std::vector<int> cutOff;
+    for (int r = 0; r < height; ++r)
+      for (int c = 0; c < width; ++c)
+        if (colour[placeOf(r, c)] == csYellow && disc[placeOf(r, c)] < 0) cutOff.push_back((box.Top + r) * cols + box.Left + c);
+    return Fail(s.Fault, Rule::YellowCutOff, std::move(cutOff));
+  }
+  for (int r = 0; r < height; ++r)
+    for (int c = 0; c < width; ++c) {
+      const int i = placeOf(r, c), v = (box.Top + r) * cols + box.Left + c;
+      if (disc[i] < 0 && colour[i] == csWhite && !Assign(s, v, csGreen)) return false;
+      if (mustBeYellow[i] && !Assign(s, v, csYellow)) return false;
+    }
+  return true;
 }
 
-}  // namespace
+// --- the check of a finished colouring ---
+
+std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring& colours) {
+  const int n = puzzle.CellCount();
+  std::vector<char> seen(n, 0);
+  std::vector<std::vector<int>> areas;
+  for (int start = 0; start < n; ++start) {
+    if (colours[start] != csYellow || seen[start]) continue;
+    std::vector<int> cells{start};
+    seen[start] = 1;
+    for (size_t k = 0; k < cells.size(); ++k)
+      for (int w : SideNeighbours(puzzle, cells[k]))
+        if (w >= 0 && colours[w] == csYellow && !seen[w]) {
+          seen[w] = 1;
+          cells.push_back(w);
+        }
+    areas.push_back(std::move(cells));
+  }
+  return areas;
+}
+
+bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours) {
+  return YellowAreas(puzzle, colours).size() <= 1;
+}
+
+// --- the edge chains' clauses ---
+
+// Greens never touch by a side, so greens that hang together do so corner to corner, as a
+// chain. A chain that joins two different cells of the board's edge parts the yellow cells: the
+// edge cells beside either end are yellow, and they lie on different sides of the chain. A board
+// can hold exponentially many such chains, so they are ruled out at once: a variable per cell and
+// edge is true when the cell is green and a chain joins it to that edge, and being true on
+// another edge cell is a contradiction. Three edges suffice: any two different edges include the
+// left, the top or the bottom one. (Chains from an edge back to the same edge are left out.)
+bool WriteEdgeChainClauses(const Puzzle& puzzle, const ClauseWriter& out, const std::function<bool()>& stop) {
+  const int rows = puzzle.Rows, cols = puzzle.Cols;
+  if (rows < 2 || cols < 2) return true;
+  const std::function<bool(int, int)> edges[] = {
+      [](int, int c) { return c == 0; },
+      [](int r, int) { return r == 0; },
+      [rows](int r, int) { return r == rows - 1; },
+  };
+  for (const auto& fromEdge : edges) {
+    std::vector<int> joined(rows * cols);
+    for (int& var : joined) var = out.NewVar();
+    for (int r = 0; r < rows; ++r) {
+      // A large board takes a while (a variable and about six clauses a cell and edge).
+      if (stop && stop()) return false;
+      for (int c = 0; c < cols; ++c) {
+        const int v = r * cols + c;
+        out.Add({-joined[v], CellVariable(v)});
+        if (fromEdge(r, c))
+          out.Add({-CellVariable(v), joined[v]});
+        else if (puzzle.IsOnEdge(v))
+          out.Add({-joined[v]});
+        for (int w : CornerNeighbours(puzzle, v))
+          if (w >= 0) out.Add({-joined[v], -CellVariable(w), joined[w]});
+      }
+    }
+  }
+  return true;
+}
+
+// --- the theory ---
+
 
 ConnectivityTheory::ConnectivityTheory(const Puzzle& puzzle)
     : cells_(puzzle.CellCount()), edgeNode_(puzzle.CellCount()),
@@ -29,9 +183,8 @@ ConnectivityTheory::ConnectivityTheory(const Puzzle& puzzle)
       mark_(cells_ + 1, 0) {
   for (int v = 0; v < cells_; ++v) {
     std::copy_n(SideNeighbours(puzzle, v).begin(), 4, &sides_[4 * v]);
-    CornerNeighbours(puzzle, v, &corners_[4 * v]);
-    const int r = v / puzzle.Cols, c = v % puzzle.Cols;
-    onEdge_[v] = r == 0 || c == 0 || r == puzzle.Rows - 1 || c == puzzle.Cols - 1;
+    std::copy_n(CornerNeighbours(puzzle, v).begin(), 4, &corners_[4 * v]);
+    onEdge_[v] = puzzle.IsOnEdge(v);
   }
   for (int node = 0; node <= cells_; ++node) parent_[node] = next_[node] = node;
   // The edge is never the smaller side of a union, so its tree is never listed (it holds no
@@ -238,30 +391,17 @@ bool ConnectivityTheory::WalkOpenCells(Cdcl& solver) {
   if (root < 0) return true;
   std::fill(disc_.begin(), disc_.end(), -1);
   articulations_.clear();
-  int time = 0, rootChildren = 0;
-  disc_[root] = low_[root] = time++;
-  stack_.assign(1, {root, kNone, 0});
-  while (!stack_.empty()) {
-    Frame& f = stack_.back();
-    const int v = f.Cell;
-    if (f.Next < 4) {
-      const int w = sides_[4 * v + f.Next++];
-      if (w < 0 || IsGreen(solver, w)) continue;
-      if (disc_[w] < 0) {
-        disc_[w] = low_[w] = time++;
-        if (v == root) ++rootChildren;
-        stack_.push_back({w, v, 0});
-      } else if (w != f.Parent) {
-        low_[v] = std::min(low_[v], disc_[w]);
-      }
-      continue;
-    }
-    stack_.pop_back();
-    if (stack_.empty()) break;
-    const int parent = stack_.back().Cell;
-    low_[parent] = std::min(low_[parent], low_[v]);
-    if (parent != root && low_[v] >= disc_[parent]) articulations_.push_back(parent);
-  }
+  int rootChildren = 0;
+  auto neighbour = [&](int v, int k) {
+    if (k == 4) return -2;
+    const int w = sides_[4 * v + k];
+    return w < 0 || IsGreen(solver, w) ? -1 : w;
+  };
+  const int time = WalkLowPoints(
+      root, disc_, low_, stack_, neighbour, [&](int, int from) { rootChildren += from == root; },
+      [&](int v, int parent) {
+        if (parent != root && low_[v] >= disc_[parent]) articulations_.push_back(parent);
+      });
   if (rootChildren >= 2) articulations_.push_back(root);
   auto green = [&](int w) { return IsGreen(solver, w); };
   if (time < open) {

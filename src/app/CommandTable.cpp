@@ -1,0 +1,224 @@
+// The table of the window's commands (CommandTable.h). Each text keeps the translation context it
+// had when it was written beside its control: the main window's, the live check's, the new
+// puzzle's and the help window's.
+#include "app/CommandTable.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+#include <cstdlib>
+#include <map>
+
+namespace kabefuda {
+
+namespace {
+
+constexpr const char* Window = "kabefuda::MainWindow";
+constexpr const char* Live = "kabefuda::LiveCheck";
+constexpr const char* Made = "NewPuzzle";
+constexpr const char* Help = "HelpWindow";
+
+using enum CommandId;
+
+const CommandEntry Table[] = {
+    // --- the described commands, their keys among the window's keys ---
+    {.Id = Open, .Button = "ButtonOpen", .Panel = "PanelMondai",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "開く")}, .Keys = "Ctrl+O", .SharedShortcut = "OpenShortcut",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題のファイルを開きます")},
+     .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "開く（表示しているパネルの）")}},
+    {.Id = OpenAll, .Button = "ButtonOpenAll", .Panel = "PanelPuzzle",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "開く")}, .Keys = "Ctrl+O", .SharedShortcut = "OpenShortcut",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題か，保存したパズルのファイルを開きます")}},
+    {.Id = Save, .Button = "ButtonSave", .Panel = "PanelMondai",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+S", .SharedShortcut = "SaveShortcut",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題をファイルに保存します")},
+     .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "保存（表示しているパネルの）")}},
+    {.Id = SaveAll, .Button = "ButtonSaveAll", .Panel = "PanelPuzzle",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+S", .SharedShortcut = "SaveShortcut",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "途中までのパズルをファイルに保存します")}},
+    {.Id = New, .Button = "ButtonNew", .Panel = "PanelMondai",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "新規")}, .Keys = "Ctrl+N",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "新しい盤を作ります（大きさを選びます）")},
+     .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "新規（問題編集）")}},
+    {.Id = Start, .Button = "ButtonStart", .Panel = "PanelPuzzle",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "開始")}, .Keys = "F5",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "時計を０から始めて，パズルを解き始めます")},
+     .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "開始")}},
+    {.Id = Pause, .Button = "ButtonPause", .Panel = "PanelPuzzle",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "中断")}, .Keys = "F6",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "パズルを中断し，時計を止めます")},
+     .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "中断")}},
+    {.Id = Continue, .Button = "ButtonContinue", .Panel = "PanelPuzzle",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "続行")}, .Keys = "F7",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "中断したパズルを続けます")},
+     .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "続行")}},
+    {.Id = Undo, .Button = "ButtonUndo", .Panel = "PanelPuzzle",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "一手戻る")}, .Keys = "Ctrl+Z",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "最後の手を取り消します")},
+     .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "一手戻る")}},
+    {.Id = HelpWindow, .Button = "ButtonHelp", .Panel = "PanelHelp",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "ヘルプ")}, .Keys = "F1",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "操作とキーの一覧を別の窓で開きます")},
+     // Beside 説明表示 (English "Help"), the name says which help this is.
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "ヘルプの窓を開く")},
+     .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "このヘルプを開く")}},
+    {.Id = Quit, .Button = "ButtonClose", .Panel = "PanelClose",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "終了")}, .Keys = "Ctrl+Q",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "かべふだを終了します")},
+     .Help = HelpSection::Keys,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "終了（保存していない作業があれば確かめる）")}},
+    // Held down, not clicked: the help window's mouse section tells of it.
+    {.Id = HelpText, .Button = "ButtonSetsumei", .Panel = "PanelClose",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "説明表示")},
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "押している間，説明を表示します")}},
+
+    // --- the commands added below the described controls ---
+    {.Id = Redo, .Button = "ButtonRedo", .Panel = "PanelRedo",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "一手進む")}, .Keys = "Ctrl+Shift+Z; Ctrl+Y",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "一手戻るで取り消した手を，もう一度打ちます")},
+     .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "一手戻るで取り消した手を，もう一度打つ")}},
+    {.Id = Hint, .Button = "ButtonHint", .Panel = "PanelHint",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "ヒント")}, .Keys = "Ctrl+H",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow",
+                                           "今の盤面から次に決まるマスを示します（盤は変えません）．ヒントを使うと記録は残りません")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "次に決まるマスを枠で示す（使うと記録は残らない）")}},
+    {.Id = Check, .Button = "ButtonCheck", .Panel = "PanelJudge",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "検査")}, .Keys = "Ctrl+K",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題の解がただ一つかを調べ，違うところを盤に示します")},
+     .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題の解がただ一つかを調べる")}},
+    {.Id = Make, .Button = "ButtonMake", .Panel = "PanelJudge",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題を作る")}, .Keys = "Ctrl+M",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "今の盤の大きさで，解がただ一つの新しい問題を作ります")},
+     .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "今の大きさで，解がただ一つの問題を作る")}},
+    {.Id = Palette, .Button = "ButtonPalette", .Panel = "PanelView",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "配色")}, .Keys = "Ctrl+Shift+C",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow",
+                                           "色覚の違いに配慮した配色に切り替えます（緑マスは暗い青緑に点の模様，黄マスは明るい黄）．"
+                                           "もう一度押すと元の配色に戻ります")},
+     // The captions are short to fit the row; a screen reader says what the buttons do.
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "配色の切り替え")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "色覚の違いに配慮した配色と元の配色を切り替える")}},
+    {.Id = Picture, .Button = "ButtonExport", .Panel = "PanelView",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "画像")}, .Keys = "Ctrl+E",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤面を画像ファイル（PNG または SVG）に書き出します")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "画像に書き出す")},
+     .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "盤面を PNG か SVG に書き出す")}},
+    {.Id = Print, .Button = "ButtonPrint", .Panel = "PanelView",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "印刷")}, .Keys = "Ctrl+P",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤面を用紙に合わせて印刷します")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤面を印刷")},
+     .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "盤面を印刷する")}},
+    {.Id = NewPuzzle, .Button = "ButtonNewPuzzle", .Panel = "PanelNewPuzzle",
+     .Caption = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "新しい問題")}, .Keys = "Ctrl+Shift+N",
+     .Tooltip = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "大きさとレベルを選んで新しい問題を作り，すぐに遊べるように開きます")},
+     .AccessibleName = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "新しい問題を作って開く")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "大きさとレベルを選んで問題を作り，遊べるように開く（made フォルダに保存）")}},
+    {.Id = ShowSolution, .Button = "ButtonShowSolution", .Panel = "PanelNewPuzzle",
+     .Caption = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "答えを見る")}, .Keys = "Ctrl+Shift+A",
+     .Tooltip = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "答えを盤に表示します．この回の記録は残りません")},
+     .AccessibleName = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "答えを盤に表示")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "答えを盤に表示する（記録は残らない．一手戻るで元の盤面に戻る）")}},
+    {.Id = LiveCheck, .Button = "ButtonLiveCheck", .Panel = "PanelJudge",
+     .Caption = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck", "自動検査")}, .Keys = "Ctrl+Shift+K",
+     .Tooltip = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck", "編集のたびに，決まるマスと解の数を調べて盤に示します")},
+     // Named even though the caption says the same: a toggle is heard by its name and its state.
+     .AccessibleName = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck", "自動検査")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck",
+                                          "問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")}},
+};
+
+}  // namespace
+
+QString CommandText::Translated() const {
+  return Source ? QCoreApplication::translate(Context, Source) : QString();
+}
+
+std::span<const CommandEntry> CommandTable() { return Table; }
+
+const CommandEntry& CommandEntryOf(CommandId id) {
+  for (const CommandEntry& entry : Table)
+    if (entry.Id == id) return entry;
+  // Every identity has its row (tests/app/CommandTableTest.cpp).
+  std::abort();
+}
+
+QList<QKeySequence> KeysOf(const CommandEntry& entry) {
+  if (!entry.Keys) return {};
+  return QKeySequence::listFromString(QString::fromLatin1(entry.Keys), QKeySequence::PortableText);
+}
+
+QString KeysText(const CommandEntry& entry) {
+  QStringList texts;
+  for (const QKeySequence& key : KeysOf(entry)) texts << key.toString(QKeySequence::PortableText);
+  return texts.join(QStringLiteral(" / "));
+}
+
+QString ShortcutNameOf(const CommandEntry& entry) {
+  return entry.SharedShortcut ? QString::fromLatin1(entry.SharedShortcut)
+                              : QString::fromLatin1(entry.Button) + QStringLiteral("Shortcut");
+}
+
+QString HelpKeysOf(const CommandEntry& entry) {
+  if (entry.Help == HelpSection::Added) return entry.Caption.Translated() + QStringLiteral("  ") + KeysText(entry);
+  return KeysText(entry);
+}
+
+QPushButton* MakeCommandButton(CommandId id, QRect bounds, QWidget* parent) {
+  const CommandEntry& entry = CommandEntryOf(id);
+  auto* button = new QPushButton(entry.Caption.Translated(), parent);
+  button->setObjectName(QString::fromLatin1(entry.Button));
+  button->setGeometry(bounds);
+  // A tab stop: Tab reaches it, Space or Enter presses it (KeyboardAccess.cpp).
+  button->setFocusPolicy(Qt::StrongFocus);
+  QString tooltip = entry.Tooltip.Translated();
+  if (entry.Keys) {
+    QStringList keys;
+    for (const QKeySequence& key : KeysOf(entry)) keys << key.toString(QKeySequence::NativeText);
+    tooltip += QStringLiteral(" (") + keys.join(QStringLiteral(" / ")) + QLatin1Char(')');
+  }
+  button->setToolTip(tooltip);
+  if (!entry.AccessibleName.IsEmpty()) button->setAccessibleName(entry.AccessibleName.Translated());
+  return button;
+}
+
+QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent) {
+  return MakeCommandButton(id, QRect(QPoint(0, 0), size), parent);
+}
+
+void AddCommandShortcuts(QWidget* window) {
+  // The shortcuts by name, in the order of the table, each with its buttons in that order.
+  std::map<QString, QAction*> made;
+  std::map<QAction*, QList<QPushButton*>> buttons;
+  for (const CommandEntry& entry : Table) {
+    if (!entry.Keys) continue;
+    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(entry.Button));
+    if (!button) std::abort();  // a row whose button was never made
+    QAction*& action = made[ShortcutNameOf(entry)];
+    if (!action) {
+      action = new QAction(button->text(), window);
+      action->setObjectName(ShortcutNameOf(entry));
+      action->setShortcuts(KeysOf(entry));
+      action->setShortcutContext(Qt::WindowShortcut);
+      window->addAction(action);
+    }
+    buttons[action] << button;
+  }
+  for (const auto& [action, clicked] : buttons) {
+    QObject::connect(action, &QAction::triggered, window, [clicked] {
+      for (QPushButton* button : clicked) {
+        if (!button->isVisible()) continue;
+        button->click();
+        return;
+      }
+    });
+  }
+}
+
+}  // namespace kabefuda

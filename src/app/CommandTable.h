@@ -1,0 +1,90 @@
+// The window's commands, each declared once: its identity, its button, the panel the button sits
+// in, its caption, its shortcut keys, its tooltip, its accessible name, its line in the help
+// window and (by its identity) its availability (engine/CommandAvailability.h). The buttons, the
+// shortcuts, the tooltips, the accessible names and the help window's rows of commands all read
+// this table (CommandTable.cpp); the keyboard table of the docs is checked against it by a test.
+//
+// Adding a command: a CommandId and its rule in engine/CommandAvailability.*, a row here, its
+// button placed in its panel's Build function and its click connected to what it does.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <span>
+
+#include "engine/CommandAvailability.h"
+
+class QPushButton;
+class QWidget;
+
+namespace kabefuda {
+
+// One of the program's own texts: its source text (marked for lupdate with QT_TRANSLATE_NOOP in
+// the table) and the translation context it has always had, so that its translations still apply.
+struct CommandText {
+  const char* Context = nullptr;
+  const char* Source = nullptr;
+
+  bool IsEmpty() const { return Source == nullptr; }
+  // In the language shown; empty when there is none.
+  QString Translated() const;
+};
+
+// Where a command's line stands in the help window.
+enum class HelpSection {
+  None,
+  // Among the window's keys: the keys, then what they do.
+  Keys,
+  // Among the added commands: the caption and the keys, then what the command does.
+  Added,
+};
+
+struct CommandEntry {
+  CommandId Id;
+  // The object names the program knows its button and the button's panel by.
+  const char* Button;
+  const char* Panel;
+  CommandText Caption;
+  // The keys in Qt's portable form, "; " between two; none for a command reached by Tab alone.
+  const char* Keys = nullptr;
+  // The shortcut's object name when its keys are shared (the problem's and the game's 開く and 保存:
+  // one shortcut clicking the first of their buttons that is shown); otherwise the button's name
+  // with "Shortcut".
+  const char* SharedShortcut = nullptr;
+  // The tooltip's text; the keys are added in brackets.
+  CommandText Tooltip{};
+  // Said by a screen reader in place of the caption; empty when the caption says it.
+  CommandText AccessibleName{};
+  HelpSection Help = HelpSection::None;
+  // The help window's line: what the command does.
+  CommandText HelpWhat{};
+};
+
+// Every command, in the order of the help window's lines.
+std::span<const CommandEntry> CommandTable();
+const CommandEntry& CommandEntryOf(CommandId id);
+
+QList<QKeySequence> KeysOf(const CommandEntry& entry);
+// The keys as the help window and the docs name them: "Ctrl+Shift+Z / Ctrl+Y".
+QString KeysText(const CommandEntry& entry);
+QString ShortcutNameOf(const CommandEntry& entry);
+// The help window's line of entry, keys and what they do, in the language shown. Precondition:
+// entry.Help is not None.
+QString HelpKeysOf(const CommandEntry& entry);
+
+// The button of id, made from its row: its object name, caption, tooltip (with the keys) and
+// accessible name, at bounds in parent; reached by the pointer, by its shortcut and by Tab.
+QPushButton* MakeCommandButton(CommandId id, QRect bounds, QWidget* parent);
+// The same of size, for a panel's layout to place (CommandPanels.h).
+QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent);
+
+// The shortcuts of the table on window, one a key (a shared key is one shortcut over the buttons
+// that share it): each clicks the first of its buttons that is shown, so that a key does just what
+// the click would do there and then, and nothing while its button is hidden (its panel not on
+// show) or off. Precondition: every button of the table is a child of window.
+void AddCommandShortcuts(QWidget* window);
+
+}  // namespace kabefuda

@@ -1,0 +1,42 @@
+// The availability of every command (CommandAvailability.h).
+#include "engine/CommandAvailability.h"
+
+#include "engine/Engine.h"
+
+namespace kabefuda {
+
+std::optional<Command> DescribedCommandOf(CommandId id) {
+  const int value = static_cast<int>(id);
+  if (value < CommandCount) return static_cast<Command>(value);
+  return std::nullopt;
+}
+
+CommandFacts FactsOf(const Engine& engine) {
+  return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo()};
+}
+
+bool IsAvailable(CommandId id, const CommandFacts& facts) {
+  const auto offered = [&facts](Command c) { return !facts.Loading && (facts.EnabledCommands & CommandBit(c)) != 0; };
+  if (const std::optional<Command> described = DescribedCommandOf(id)) return offered(*described);
+  switch (id) {
+    case CommandId::Redo: return !facts.Loading && facts.RedoWaits;
+    // The described state offers a pause exactly while the clock runs.
+    case CommandId::Hint:
+    case CommandId::ShowSolution: return offered(Command::Pause);
+    // A picture or a print of a board half loaded would show neither board.
+    case CommandId::NewPuzzle:
+    case CommandId::Check:
+    case CommandId::Make:
+    case CommandId::Picture:
+    case CommandId::Print: return !facts.Loading;
+    case CommandId::LiveCheck:
+    case CommandId::Palette:
+    case CommandId::HelpWindow:
+    case CommandId::HelpText:
+    case CommandId::Quit: return true;
+    default: break;  // the nine, answered above
+  }
+  return false;
+}
+
+}  // namespace kabefuda

@@ -1,0 +1,47 @@
+// Which of the window's commands are on offer, as one function of the session's state. The nine
+// described commands follow the described command mask the engine applies at its events
+// (Commands.h), undo following the history within it; every command is off while a text loads
+// but the view's own (the palette, the help, quitting), which never change the board; redo waits
+// for a move taken back while the clock runs; a hint and the solution are offered while the clock
+// runs, which is when the mask offers a pause; the check, the making of a problem, a new puzzle,
+// the picture and the print whenever no text loads.
+//
+// The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
+// no command reads another command's button.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/Commands.h"
+
+namespace kabefuda {
+
+class Engine;
+
+// Every command of the window: the nine described ones first, with the values of their mask bits
+// (Command), then the ones added below the described controls.
+enum class CommandId : int {
+  Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
+  Redo, Hint, ShowSolution, NewPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, Quit,
+};
+inline constexpr int CommandIdCount = static_cast<int>(CommandId::Quit) + 1;
+
+// The described command id is, when it is one of the nine.
+std::optional<Command> DescribedCommandOf(CommandId id);
+
+// What availability depends on, read from the engine's state (FactsOf).
+struct CommandFacts {
+  // The described command mask as the engine last applied it (GameState::EnabledCommands).
+  uint16_t EnabledCommands = 0;
+  // A text is being loaded (Engine::IsLoading).
+  bool Loading = false;
+  // A move taken back waits to be made again while the clock runs (Playing::CanRedo).
+  bool RedoWaits = false;
+};
+
+CommandFacts FactsOf(const Engine& engine);
+
+bool IsAvailable(CommandId id, const CommandFacts& facts);
+
+}  // namespace kabefuda

@@ -1,0 +1,122 @@
+// Which commands are on offer: the described masks and what every added command follows, as one
+// table of situations, then the same read from an engine taken through a game (undo following
+// the history, redo the moves taken back, everything off while a text loads).
+#include "engine/CommandAvailability.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "support/BoardFixture.h"
+#include "support/PuzzleFixture.h"
+
+namespace kabefuda {
+namespace {
+
+using Id = CommandId;
+
+// The commands of the view, never off.
+const std::set<Id> Always = {Id::LiveCheck, Id::Palette, Id::HelpWindow, Id::HelpText, Id::Quit};
+// Offered whenever no text loads.
+const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print};
+
+std::set<Id> Joined(std::initializer_list<std::set<Id>> parts) {
+  std::set<Id> all;
+  for (const auto& part : parts) all.insert(part.begin(), part.end());
+  return all;
+}
+
+std::set<Id> AvailableUnder(const CommandFacts& facts) {
+  std::set<Id> available;
+  for (int k = 0; k < CommandIdCount; ++k)
+    if (IsAvailable(static_cast<Id>(k), facts)) available.insert(static_cast<Id>(k));
+  return available;
+}
+
+std::string Names(const std::set<Id>& ids) {
+  std::string text;
+  for (Id id : ids) text += std::to_string(static_cast<int>(id)) + " ";
+  return text;
+}
+
+TEST(CommandAvailability, FollowsTheDescribedMasksAndTheRulesOfTheAddedCommands) {
+  const uint16_t undo = CommandBit(Command::Undo);
+  const struct Case {
+    const char* situation;
+    CommandFacts facts;
+    std::set<Id> available;
+  } cases[] = {
+      {"nothing started (267)", {MaskIdle, false, false},
+       Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll}, UnlessLoading, Always})},
+      {"a saved game loaded (331)", {MaskSavedGame, false, false},
+       Joined({{Id::Open, Id::New, Id::Start, Id::Continue, Id::OpenAll}, UnlessLoading, Always})},
+      {"the clock runs (32)", {MaskRunning, false, false},
+       Joined({{Id::Pause, Id::Hint, Id::ShowSolution}, UnlessLoading, Always})},
+      {"the clock runs after moves", {MaskRunning | undo, false, false},
+       Joined({{Id::Pause, Id::Undo, Id::Hint, Id::ShowSolution}, UnlessLoading, Always})},
+      {"the clock runs, a move taken back", {MaskRunning | undo, false, true},
+       Joined({{Id::Pause, Id::Undo, Id::Redo, Id::Hint, Id::ShowSolution}, UnlessLoading, Always})},
+      {"paused (459)", {MaskPaused, false, false},
+       Joined({{Id::Open, Id::New, Id::Start, Id::Continue, Id::SaveAll, Id::OpenAll}, UnlessLoading, Always})},
+      {"solved (395)", {MaskSolved, false, false},
+       Joined({{Id::Open, Id::New, Id::Start, Id::SaveAll, Id::OpenAll}, UnlessLoading, Always})},
+      {"solved by the solution shown, its moves to take back", {MaskSolved | undo, false, false},
+       Joined({{Id::Open, Id::New, Id::Start, Id::Undo, Id::SaveAll, Id::OpenAll}, UnlessLoading, Always})},
+      {"editing, unsaved", {MaskIdle | CommandBit(Command::Save), false, false},
+       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll}, UnlessLoading, Always})},
+      {"before the first board", {0, false, false}, Joined({UnlessLoading, Always})},
+      {"a saved game loading", {MaskSavedGame, true, false}, Always},
+      {"loading with every bit set", {AllCommandBits, true, true}, Always},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AvailableUnder(c.facts), c.available) << c.situation << ": " << Names(AvailableUnder(c.facts));
+}
+
+TEST(CommandAvailability, TheNineAreTheBitsOfTheMaskInOrder) {
+  for (int n = 0; n < CommandCount; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_EQ(DescribedCommandOf(static_cast<Id>(n)), static_cast<Command>(n));
+    EXPECT_TRUE(IsAvailable(static_cast<Id>(n), {CommandBit(static_cast<Command>(n)), false, false}));
+    EXPECT_FALSE(IsAvailable(static_cast<Id>(n), {static_cast<uint16_t>(AllCommandBits & ~CommandBit(static_cast<Command>(n))), false, false}));
+  }
+  for (int k = CommandCount; k < CommandIdCount; ++k) EXPECT_EQ(DescribedCommandOf(static_cast<Id>(k)), std::nullopt) << k;
+}
+
+using CommandAvailabilityOfAnEngine = testing::PlayTest;
+
+TEST_F(CommandAvailabilityOfAnEngine, FollowsTheGameAsItIsPlayed) {
+  Build({"AAB", "CCB"}, {{'A', 1}});
+  const auto available = [this](Id id) { return IsAvailable(id, FactsOf(e())); };
+  ASSERT_TRUE(e().StartGame());
+  EXPECT_TRUE(available(Id::Pause));
+  EXPECT_TRUE(available(Id::Hint));
+  EXPECT_FALSE(available(Id::Undo)) << "no move yet";
+  e().ApplyMove(mvTowardYellow, {1, 2});
+  EXPECT_TRUE(available(Id::Undo));
+  EXPECT_FALSE(available(Id::Redo));
+  e().Undo();
+  EXPECT_FALSE(available(Id::Undo)) << "the history is empty again";
+  EXPECT_TRUE(available(Id::Redo));
+  e().PauseGame();
+  EXPECT_FALSE(available(Id::Redo)) << "redo waits for the clock";
+  EXPECT_FALSE(available(Id::Hint));
+  EXPECT_TRUE(available(Id::Continue));
+  e().ContinueGame();
+  EXPECT_TRUE(available(Id::Redo));
+  e().Redo();
+  EXPECT_TRUE(available(Id::Undo));
+  EXPECT_FALSE(available(Id::Redo));
+}
+
+TEST_F(CommandAvailabilityOfAnEngine, EveryCommandButTheViewsWaitsWhileATextLoads) {
+  Build({"AAB", "CCB"}, {{'A', 1}});
+  ASSERT_TRUE(e().LoadPuzzleText(testing::Example3x3(), true));
+  ASSERT_TRUE(e().IsLoading());
+  EXPECT_EQ(AvailableUnder(FactsOf(e())), Always);
+  testing::FinishLoading(e(), fx);
+  EXPECT_TRUE(IsAvailable(Id::Continue, FactsOf(e()))) << "the saved game may be continued";
+  EXPECT_TRUE(IsAvailable(Id::Check, FactsOf(e())));
+}
+
+}  // namespace
+}  // namespace kabefuda
