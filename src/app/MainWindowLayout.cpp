@@ -150,7 +150,7 @@ void MainWindow::BuildLayout() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
 
-  boardPanel_ = new BoardPanel(engine_->View().board, engine_->View().queue.Marks, client);
+  boardPanel_ = new BoardPanel(engine_->View().board, engine_->Screen().queue.Marks, client);
   boardPanel_->setObjectName(QStringLiteral("PanelImage"));
   row->addWidget(boardPanel_, 1);
   row->addWidget(BuildCommandColumn());

@@ -144,15 +144,18 @@ TEST_F(OutcomeTest, HowASolveCountsDecidesWhatTheStoreIsAsked) {
   }
 }
 
-TEST_F(OutcomeTest, AStoresFailureIsSaidInAnErrorBoxAfterTheCongratulationAndStopsWhatFollows) {
+// A records file that cannot be written is said, and the solve's answer is written all the same:
+// the two files are independent.
+TEST_F(OutcomeTest, AStoresFailureIsSaidInAnErrorBoxAfterTheCongratulationAndTheAnswerFollows) {
   Start(99);
   store.RecordFailure = UserText{"記録ファイルに書き込めません: %1", {{"disk full"}}};
   SolveByTheLastMove();
-  ASSERT_EQ(fx.Outcomes.back().Kind, OutcomeKind::Error);
+  ASSERT_EQ(KindsOf(fx.Outcomes),
+            (std::vector<OutcomeKind>{OutcomeKind::Accepted, OutcomeKind::Solved, OutcomeKind::Error}));
   EXPECT_EQ(fx.Outcomes.back().Box, OutcomeBox::Error);
   EXPECT_LT(Line(Congratulation), Line("Error 記録ファイルに書き込めません: disk full"));
-  EXPECT_FALSE(fx.HasPrefix("Store answers")) << "no answer after a record that was not written";
-  EXPECT_TRUE(engine->View().Modified);
+  EXPECT_LT(Line("Error 記録ファイルに書き込めません: disk full"), Line("Store answers Kabefuda001"));
+  EXPECT_FALSE(engine->View().Modified) << "the answer holds the solved game";
 
   fx.Log.clear();
   Start(99);

@@ -233,7 +233,7 @@ TEST_F(OpenSaveTest, ASaveOverADeviceOrPipeIsRefusedByNameAndTheNodeStays) {
     for (const FileKind kind : {FileKind::Problem, FileKind::Game}) {
       const std::filesystem::file_type before = testing::KindAt(node);
       fx.SaveChoices = {node};
-      engine->SavePuzzle(kind);
+      engine->Files().SavePuzzle(kind);
       EXPECT_EQ(fx.Count("Error ファイルに書き込めません: " + node + ": " + WriteRefusalNotRegularFile), 1) << node;
       fx.Log.clear();
       EXPECT_EQ(testing::KindAt(node), before) << node;
@@ -253,13 +253,13 @@ TEST_F(OpenSaveTest, ARecordsFileLinkedToADeviceOrPipeIsLeftAsItIs) {
     std::filesystem::create_symlink(target, folder.File(RecordsFileName));
     std::filesystem::remove(folder.File("Kabefuda010_Kotae.txt"));
     fx.Log.clear();
-    engine = std::make_unique<Engine>(fx);
+    engine = std::make_unique<Engine>(fx, folder.Path().string());
     WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
     Open(FileKind::Game, "Kabefuda010.txt");
     EXPECT_EQ(fx.Count("Error 記録ファイルを作れません: " + folder.File(RecordsFileName) + ": " + WriteRefusalNotRegularFile), 1)
         << target;
     testing::Reseat(engine, fx, [](GameState& s) { s.clock.ElapsedSeconds = 42; });
-    engine->UpdateRecord();
+    engine->Records().UpdateRecord();
     EXPECT_EQ(fx.Count("Error 記録ファイルに書き込めません: " + folder.File(RecordsFileName) + ": " + WriteRefusalNotRegularFile), 1)
         << target;
     EXPECT_TRUE(std::filesystem::is_symlink(folder.File(RecordsFileName)));

@@ -110,8 +110,8 @@ inline Picture CellPicture(const Board& b, const CellMarks& marks) {
 
 // What cell (i, j) of the game shows: its colour, or the mark of the flood or the chain warning
 // over it.
-inline int8_t ShownStateOf(const GameState& s, int i, int j) {
-  return static_cast<int8_t>(ShownStateAt(s.board, s.queue.Marks, 2 * i - 1, 2 * j - 1));
+inline int8_t ShownStateOf(const GameState& s, const ScreenState& screen, int i, int j) {
+  return static_cast<int8_t>(ShownStateAt(s.board, screen.queue.Marks, 2 * i - 1, 2 * j - 1));
 }
 
 // An engine with a recording fake, for tests of the play rules. A test draws its position first
@@ -152,8 +152,8 @@ class PlayTest : public ::testing::Test {
     fx.Log.clear();
   }
   void Paint(const Picture& colours) { PaintCells(Position().board, colours); }
-  Picture Cells() const { return CellPicture(View().board, View().queue.Marks); }
-  int8_t StateAt(int i, int j) const { return ShownStateOf(View(), i, j); }
+  Picture Cells() const { return CellPicture(View().board, Screen().queue.Marks); }
+  int8_t StateAt(int i, int j) const { return ShownStateOf(View(), Screen(), i, j); }
   // The log line of a repaint of cell (i, j).
   static std::string Drawn(int i, int j) {
     return "DrawCell " + std::to_string(2 * i - 1) + " " + std::to_string(2 * j - 1);

@@ -80,7 +80,7 @@ class FormTest : public ::testing::Test {
   PlotSurface* image() { return form->boardPanel()->BoardImage(); }
   // What cell (i, j) shows: its colour, or the flood or chain mark over it (board/CellMarks.h).
   int8_t StateAt(int i, int j) {
-    return static_cast<int8_t>(ShownStateAt(e().View().board, e().View().queue.Marks, 2 * i - 1, 2 * j - 1));
+    return static_cast<int8_t>(ShownStateAt(e().View().board, e().Screen().queue.Marks, 2 * i - 1, 2 * j - 1));
   }
 
   // --- the window's controls, by their object names (FormControls.h) ---
