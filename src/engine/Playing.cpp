@@ -35,8 +35,7 @@ Outcome Playing::Told(const Outcome& outcome) {
 }
 
 Outcome Playing::RunApplyMove(uint8_t kind, Cell cell) {
-  // Marks go first, so a refused move also takes down the chain colouring on show, and the rules
-  // see only the three real colours.
+  // Marks go first, so a refused move also takes down the chain colouring on show.
   ClearMarks();
   if (!PerformMove(kind, cell.Row, cell.Col, false, OutcomeKind::Accepted)) {
     // The board is as it was, so the rules can say which of them refused.
@@ -79,7 +78,6 @@ bool Playing::PlayMove(uint8_t kind, int row, int col, bool takingBack, OutcomeK
   repaints_.DrawCell(clueAt.R, clueAt.C);
   game_.Modified = true;
   if (told != OutcomeKind::None) {
-    // Read before the completion check, whose flood may leave the cell marked.
     moveTold_ = Outcome::Move(told, {row, col}, game_.board.Cell(row, col).State);
     dialogue_.Report(moveTold_);
   }

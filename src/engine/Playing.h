@@ -74,7 +74,7 @@ class Playing : private EngineService {
 
   // What the window was last told of redo.
   bool redoShown_ = false;
-  // The last move of the player's reported, which its command returns.
+  // The last move of the player's reported, which its command returns as well.
   Outcome moveTold_;
 };
 
