@@ -75,7 +75,7 @@ void Library_Open1000Puzzles(benchmark::State& state) {
 
 void DayPuzzle_Make17x17(benchmark::State& state, solve::Difficulty level) {
   const DayOfPuzzle day{2027, 1, 3};
-  const LevelJob job = Engine::MakeLevelJob(17, 17, level, DayPuzzleSeed(day, 17, 17, solve::LevelWord(level)));
+  const LevelJob job = Judging::MakeLevelJob(17, 17, level, DayPuzzleSeed(day, 17, 17, solve::LevelWord(level)));
   bool made = false;
   for (auto _ : state) {
     const MadeProblem problem = job.Run(solve::Limits{});

@@ -233,7 +233,8 @@ void AddCommandShortcuts(QWidget* window) {
     if (button) buttons[action] << button;
   }
   for (const auto& [action, clicked] : buttons) {
-    QObject::connect(action, &QAction::triggered, window, [clicked] {
+    // Captured by copy under a name of its own: clang 14 takes no structured binding in a capture.
+    QObject::connect(action, &QAction::triggered, window, [clicked = clicked] {
       for (QPushButton* button : clicked) {
         if (!button->isVisible()) continue;
         button->click();

@@ -76,7 +76,7 @@ void MainWindow::LetTheArrowsPanAfterAPress(QObject* watched) {
   if (cluePicker_->isAncestorOf(focus)) return;
   const QWidget* board = boardPanel_->BoardImage();
   // A press on the board puts its cursor away by itself and keeps the focus there.
-  const bool cursorElsewhere = focus == board && pressed != board && engine_->View().cursor.Shown;
+  const bool cursorElsewhere = focus == board && pressed != board && engine_->Interface().cursor.Shown;
   if (qobject_cast<QRadioButton*>(focus) || qobject_cast<QAbstractSlider*>(focus) || cursorElsewhere)
     RestTheKeyboardFocus();
 }
@@ -92,7 +92,7 @@ void MainWindow::GoToBoard() {
   if (cluePicker_->isVisible()) CloseCluePicker();
   // Already focused by a click, the board shows no cursor: it shows it now, as Tab would.
   if (board->hasFocus()) {
-    if (!engine_->View().cursor.Shown) engine_->HandleBoardFocus(true);
+    if (!engine_->Interface().cursor.Shown) engine_->Input().HandleBoardFocus(true);
     return;
   }
   board->setFocus(Qt::ShortcutFocusReason);

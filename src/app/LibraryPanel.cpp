@@ -26,6 +26,7 @@
 #include "app/DataFolders.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
+#include "app/Notices.h"
 #include "app/PuzzleLibrary.h"
 #include "app/Settings.h"
 #include "app/Translation.h"
@@ -90,17 +91,17 @@ void MainWindow::ButtonLibraryClick() {
 void MainWindow::OpenFromLibrary(const std::string& path) {
   if (longWork_ || !IsAvailable(CommandId::OpenAll, FactsOf(*engine_))) return;
   ClearJudgement();
-  if (!engine_->ConfirmLeavingWork()) return;
+  if (!engine_->Files().ConfirmLeavingWork()) return;
   OpenForPlay(path);
 }
 
 void MainWindow::OpenForPlay(const std::string& path) {
   const QString file = QFile::decodeName(QByteArray::fromStdString(path));
-  // As a file chosen in the play panel's open dialog: its folder becomes the current folder.
-  MoveCurrentFolderTo(file);
+  // As a file chosen in the play panel's open dialog: the engine takes its folder as the folder
+  // of the file on show.
   RememberOpenedFolder(file);
   ChooseMenuItem(1);
-  engine_->OpenPuzzleFile(FileKind::Game, path);
+  engine_->Files().OpenPuzzleFile(FileKind::Game, path);
 }
 
 // --- the puzzle of the day ---
@@ -112,7 +113,7 @@ void MainWindow::ButtonDayPuzzleClick() {
   if (!choice) return;
   const QString folder = MadeFolder();
   if (folder.isEmpty()) {
-    dialogs().ShowMessage(this, QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題を置くフォルダ（利用者のデータフォルダ）がありません．"));
+    notices().Show(WindowResult::DayPuzzle, QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題を置くフォルダ（利用者のデータフォルダ）がありません．"));
     return;
   }
   // The day is the local calendar date of the system's clock (System::Now counts days).
@@ -126,7 +127,7 @@ void MainWindow::ButtonDayPuzzleClick() {
     return;
   }
   const LevelJob job =
-      Engine::MakeLevelJob(choice->Rows, choice->Cols, choice->Level, DayPuzzleSeed(day, choice->Rows, choice->Cols, word));
+      Judging::MakeLevelJob(choice->Rows, choice->Cols, choice->Level, DayPuzzleSeed(day, choice->Rows, choice->Cols, word));
   MakeLevelProblem(QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題（%1×%2，%3）を作っています…")
                        .arg(job.Rows)
                        .arg(job.Cols)
@@ -138,7 +139,7 @@ void MainWindow::OpenMadeDayPuzzle(const std::string& path, const MadeProblem& m
   std::string error;
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (!MakeFolders(folder, error) || !WriteFileAtomically(path, ProblemTextOf(*made.Problem), error)) {
-    dialogs().ShowError(this, QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題を書き込めません: %1")
+    notices().ShowError(WindowResult::DayPuzzle, QCoreApplication::translate("kabefuda::PuzzleLibrary", "今日の問題を書き込めません: %1")
                                   .arg(QFile::decodeName(QByteArray::fromStdString(error))));
     return;
   }

@@ -15,6 +15,7 @@
 //   CommandTable.cpp        every command's caption, keys, tooltip, accessible name and help line
 //   KeyboardAccess.cpp      the order of Tab, the routes of keys
 //   WindowEffects.cpp       the engine's effects on this window
+//   Notices.cpp             everything the window tells of what just happened, in one place
 //   RedoAndViewPanels.cpp   the redo panel under the puzzle panel and the view panel (palette,
 //                           picture, print)
 //   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
@@ -56,6 +57,7 @@ class LiveCheck;
 class PuzzleLibrary;
 class SettingsFile;
 class LongWork;
+class Notices;
 class WorkRunner;
 class WindowEffects;
 
@@ -64,14 +66,17 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Null dialogs or system: Qt's own (QtDialogs, QtSystem).
-  explicit MainWindow(std::unique_ptr<Dialogs> dialogs = nullptr, std::unique_ptr<System> system = nullptr,
-                      QWidget* parent = nullptr);
+  // folder: the first folder of the file on show (Engine::Folder), absolute: the one the program
+  // started in. Null dialogs or system: Qt's own (QtDialogs, QtSystem).
+  explicit MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialogs = nullptr,
+                      std::unique_ptr<System> system = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   Engine& engine() { return *engine_; }
   const Engine& engine() const { return *engine_; }
   Dialogs& dialogs() { return *dialogs_; }
+  // The one place that tells the user what just happened (Notices.h).
+  Notices& notices() { return *notices_; }
   // PanelImage: the board, its zoom slider and scroll bars.
   BoardPanel* boardPanel() const { return boardPanel_; }
 
@@ -132,8 +137,8 @@ class MainWindow : public QMainWindow {
 
   // Opens file as soon as the window has shown its first board, through the open command of kind,
   // showing that command's panel: the game's (FileKind::Game), ready to start or to continue, or,
-  // for --edit, the problem's. The file's folder becomes the current folder, as a file chosen in
-  // the open dialog does. file is the system's bytes, as given on the command line.
+  // for --edit, the problem's. The file's folder becomes the folder of the file on show, as a file
+  // chosen in the open dialog's does. file is the system's bytes, as given on the command line.
   void OpenFileAtStart(const std::string& file, FileKind kind = FileKind::Game);
 
   // The palette the board is painted in; showing another repaints it and raises paletteShown.
@@ -253,6 +258,7 @@ class MainWindow : public QMainWindow {
 
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<System> system_;
+  std::unique_ptr<Notices> notices_;
   std::unique_ptr<WindowEffects> effects_;
   std::unique_ptr<Engine> engine_;
 

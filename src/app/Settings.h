@@ -137,8 +137,8 @@ class DialogFolders {
   std::shared_ptr<SettingsFile> settings_;
 };
 
-// Qt's dialogs, each file dialog opening in its remembered folder (DialogFolders). What a chosen
-// file does to the current folder is unchanged.
+// Qt's dialogs, each file dialog opening in its remembered folder (DialogFolders) rather than the
+// folder it is given (the folder of the file on show), which a chosen file moves as before.
 class FolderRememberingDialogs : public QtDialogs {
  public:
   explicit FolderRememberingDialogs(std::shared_ptr<SettingsFile> settings) : folders_(std::move(settings)) {}

@@ -12,7 +12,7 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 }
 
 CommandFacts FactsOf(const Engine& engine) {
-  return {engine.View().EnabledCommands, engine.IsLoading(), engine.CanRedo()};
+  return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {

@@ -37,7 +37,7 @@ struct CommandFacts {
   uint16_t EnabledCommands = 0;
   // A text is being loaded (Engine::IsLoading).
   bool Loading = false;
-  // A move taken back waits to be made again while the clock runs (Engine::CanRedo).
+  // A move taken back waits to be made again while the clock runs (Playing::CanRedo).
   bool RedoWaits = false;
 };
 

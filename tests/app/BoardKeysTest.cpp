@@ -67,9 +67,9 @@ class BoardKeysTest : public FormTest {
     Key(Qt::Key_Tab);
     image()->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(image()->hasFocus());
-    ASSERT_TRUE(e().View().cursor.Shown);
+    ASSERT_TRUE(e().Interface().cursor.Shown);
   }
-  Cell Cursor() { return e().View().cursor.At; }
+  Cell Cursor() { return e().Interface().cursor.At; }
   // The cursor moved to cell with the arrows, ten at a time with Shift.
   void GoTo(Cell cell) {
     const auto steps = [this](int delta, Qt::Key forward, Qt::Key back) {
@@ -148,7 +148,7 @@ TEST_F(BoardKeysTest, TheCursorShowsWithTheFocusAndGoesWithEscapeOrAClickWhenThe
   FocusBoard();
   Click(PixelOfCell(5, 5), Qt::LeftButton);
   EXPECT_FALSE(panel()->CursorFrame()) << "a click puts it away";
-  EXPECT_FALSE(e().View().cursor.Shown);
+  EXPECT_FALSE(e().Interface().cursor.Shown);
 }
 
 TEST_F(BoardKeysTest, ComposeAProblemByKeysAndSaveItAsTheSample) {

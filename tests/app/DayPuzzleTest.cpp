@@ -105,7 +105,7 @@ TEST_F(DayPuzzleTest, AnotherLevelIsAnotherPuzzleAndUnsavedWorkIsAskedAbout) {
   form->ChooseMenuItem(1);
   ASSERT_TRUE(OpenDayPuzzle(Easy10));
   Button("ButtonStart")->click();
-  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
   Button("ButtonPause")->click();
   ASSERT_TRUE(e().View().Modified);
 

@@ -21,7 +21,10 @@ const QString FormCaption = QStringLiteral("トモロパズル　かべふだ");
 
 TEST(MainWindowCreationTest, StartsWithEveryCommandDisabledAndEverySelectorHidden) {
   testing::WindowTestApp();
-  MainWindow form(std::make_unique<testing::FakeDialogs>(), std::make_unique<testing::FakeSystem>());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  MainWindow form(QFile::encodeName(folder.path()).toStdString(), std::make_unique<testing::FakeDialogs>(),
+                  std::make_unique<testing::FakeSystem>());
   EXPECT_EQ(form.objectName(), QStringLiteral("FormMain"));
   EXPECT_EQ(form.windowTitle(), FormCaption);
   EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);

@@ -167,7 +167,7 @@ TEST_F(PuzzleLibraryTest, ListsTheSamplesWithTheirBestTimesAndOpensOneByEnter) {
 
 TEST_F(PuzzleLibraryTest, ContinuesASavedGameAfterTheQuestionAboutUnsavedWork) {
   Button("ButtonStart")->click();
-  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
   Button("ButtonPause")->click();
   ASSERT_TRUE(e().View().Modified);
   ASSERT_NE(OpenLibrary(), nullptr);

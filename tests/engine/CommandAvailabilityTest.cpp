@@ -87,30 +87,30 @@ using CommandAvailabilityOfAnEngine = testing::PlayTest;
 TEST_F(CommandAvailabilityOfAnEngine, FollowsTheGameAsItIsPlayed) {
   Build({"AAB", "CCB"}, {{'A', 1}});
   const auto available = [this](Id id) { return IsAvailable(id, FactsOf(e())); };
-  ASSERT_TRUE(e().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   EXPECT_TRUE(available(Id::Pause));
   EXPECT_TRUE(available(Id::Hint));
   EXPECT_FALSE(available(Id::Undo)) << "no move yet";
-  e().ApplyMove(mvTowardYellow, {1, 2});
+  e().Play().ApplyMove(mvTowardYellow, {1, 2});
   EXPECT_TRUE(available(Id::Undo));
   EXPECT_FALSE(available(Id::Redo));
-  e().Undo();
+  e().Play().Undo();
   EXPECT_FALSE(available(Id::Undo)) << "the history is empty again";
   EXPECT_TRUE(available(Id::Redo));
-  e().PauseGame();
+  e().Clock().PauseGame();
   EXPECT_FALSE(available(Id::Redo)) << "redo waits for the clock";
   EXPECT_FALSE(available(Id::Hint));
   EXPECT_TRUE(available(Id::Continue));
-  e().ContinueGame();
+  e().Clock().ContinueGame();
   EXPECT_TRUE(available(Id::Redo));
-  e().Redo();
+  e().Play().Redo();
   EXPECT_TRUE(available(Id::Undo));
   EXPECT_FALSE(available(Id::Redo));
 }
 
 TEST_F(CommandAvailabilityOfAnEngine, EveryCommandButTheViewsWaitsWhileATextLoads) {
   Build({"AAB", "CCB"}, {{'A', 1}});
-  ASSERT_TRUE(e().LoadPuzzleText(testing::Example3x3(), true));
+  ASSERT_TRUE(e().Files().LoadPuzzleText(testing::Example3x3(), true));
   ASSERT_TRUE(e().IsLoading());
   EXPECT_EQ(AvailableUnder(FactsOf(e())), Always);
   testing::FinishLoading(e(), fx);

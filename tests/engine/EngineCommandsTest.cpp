@@ -19,7 +19,7 @@ class EngineCommandsTest : public ::testing::Test {
  protected:
   testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 };
 
 TEST_F(EngineCommandsTest, MasksEnableOnlyTheirNineBits) {
@@ -44,10 +44,10 @@ TEST_F(EngineCommandsTest, QuitAsksOnlyWithUnsavedWork) {
 }
 
 TEST_F(EngineCommandsTest, NewPuzzleAsksOnlyWithUnsavedWork) {
-  EXPECT_TRUE(engine->BeginNewPuzzle());
+  EXPECT_TRUE(engine->Edit().BeginNewPuzzle());
   testing::MakeUnsaved(*engine);
   fx.Answers = {false};
-  EXPECT_FALSE(engine->BeginNewPuzzle());
+  EXPECT_FALSE(engine->Edit().BeginNewPuzzle());
   EXPECT_TRUE(fx.Has("Ask 保存してませんが，新しい問題を作りますか ? "));
 }
 
@@ -57,12 +57,12 @@ TEST_F(EngineCommandsTest, EachSizeGivesItsBoardNameAndSaveFilter) {
     const char* name;
   } cases[] = {{0, 10, 10, "Kabefuda"}, {1, 17, 17, "KabefudaG"}, {2, 31, 45, "KabefudaH"}, {3, 50, 64, "KabefudaS"}};
   for (const Case& c : cases) {
-    engine->ChooseBoardSize(c.index);
+    engine->Edit().ChooseBoardSize(c.index);
     EXPECT_EQ(engine->View().board.Rows, c.rows);
     EXPECT_EQ(engine->View().board.Cols, c.cols);
     EXPECT_EQ(engine->View().board.WhiteCount, c.rows * c.cols);
     EXPECT_EQ(engine->View().PuzzleName, c.name);
-    EXPECT_EQ(engine->View().SaveFilterIndex, c.index + 1);
+    EXPECT_EQ(engine->Interface().SaveFilterIndex, c.index + 1);
     EXPECT_EQ(engine->View().Mode, ProgramMode::Editing);
   }
 }
@@ -73,7 +73,7 @@ TEST_F(EngineCommandsTest, ChoosingASizeEmptiesTheBoardAndTheOldGameButKeepsModi
   testing::MakeUnsaved(*engine);
   fx.Log.clear();
 
-  engine->ChooseBoardSize(0);
+  engine->Edit().ChooseBoardSize(0);
 
   EXPECT_EQ(engine->View().history.MoveCount, 0);
   EXPECT_FALSE(engine->View().IsCommandEnabled(Command::Undo));

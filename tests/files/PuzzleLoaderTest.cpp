@@ -28,8 +28,9 @@ std::vector<std::string> WithSection(std::vector<std::string> section) {
 
 class LoaderTest : public ::testing::Test {
  protected:
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 };
 
 TEST_F(LoaderTest, ProblemLoadedForPlayIsNotReplayedAndKeepsTheClockDisplay) {
@@ -95,7 +96,6 @@ TEST_F(LoaderTest, RefusedAndUnreadableMovesBeepAndTheOthersAreKept) {
 }
 
 TEST_F(LoaderTest, SolvedSavedGameIsCongratulatedButSetsNoRecord) {
-  testing::TempFolder folder;
   // Greens (1,1), (1,3), (3,2): one per room, yellow cells connected.
   std::vector<std::string> moves = {"   9    300"};
   const char* cells[9] = {"1   1   1", "1   1   3", "1   3   2", "0   1   2", "0   2   1",
@@ -124,10 +124,11 @@ std::vector<std::string> Replaced(size_t index, const std::string& line,
 class LoaderRefuses : public ::testing::TestWithParam<Damaged> {};
 
 TEST_P(LoaderRefuses, WithItsMessageAndLeavesEverythingAsItWas) {
+  testing::TempFolder folder;
   FakeEffects fx;
-  auto engine = std::make_unique<Engine>(fx);
+  auto engine = std::make_unique<Engine>(fx, folder.Path().string());
   ASSERT_TRUE(LoadLines(*engine, fx, Example3x3(), true));
-  engine->ContinueGame();
+  engine->Clock().ContinueGame();
   testing::MakeUnsaved(*engine);
   const auto before = std::make_unique<Board>(engine->View().board);
   const uint16_t commands = engine->View().EnabledCommands;

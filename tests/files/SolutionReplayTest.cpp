@@ -9,6 +9,7 @@
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 #include "support/FakeEffects.h"
+#include "support/TempFolder.h"
 #include "support/PuzzleFixture.h"
 
 namespace kabefuda {
@@ -25,8 +26,9 @@ std::vector<std::string> LinesOf(const std::string& relativePath) {
 }
 
 struct Replay {
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   void Run(const std::vector<std::string>& solution) {
     fx.LogPainting = false;

@@ -1,6 +1,6 @@
 // The message boxes and file dialogs: filter conversion, the settings of the real Qt dialogs, the
-// answers of the real question box and choice dialog, and the move of the current folder after a
-// chosen file.
+// answers of the real question box and choice dialog, and a chosen file that leaves the process's
+// current folder where it is.
 #include "platform/Dialogs.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +30,7 @@ const QString OpenFilter = QStringLiteral(
 
 class DialogsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing::WindowTestApp();
-    savedFolder_ = QDir::currentPath();
-  }
-  void TearDown() override { QDir::setCurrent(savedFolder_); }
-
- private:
-  QString savedFolder_;
+  void SetUp() override { testing::WindowTestApp(); }
 };
 
 TEST_F(DialogsTest, ConvertsProgramFiltersToQtForm) {
@@ -181,23 +174,31 @@ TEST_F(DialogsTest, AChoiceAnswersTheButtonAndTheItemOrNothingWhenClosed) {
   EXPECT_FALSE(dialogs.AskChoice(nullptr, QStringLiteral("?"), items, buttons).has_value());
 }
 
-TEST_F(DialogsTest, ChosenFileMovesTheCurrentFolderAndCancelDoesNot) {
+// What a chosen file's folder means is the engine's (the folder of the file on show): the dialogs
+// answer the choice, open where they are told, and leave the process's current folder alone.
+TEST_F(DialogsTest, AChosenFileIsAnsweredAndTheProcessFolderStaysWhereItIs) {
   QTemporaryDir first, second;
   ASSERT_TRUE(first.isValid() && second.isValid());
-  QDir::setCurrent(first.path());
-  const QString firstFolder = QDir::currentPath();
+  const QString before = QDir::currentPath();
   testing::FakeDialogs dialogs;
   const QString file = second.filePath(QStringLiteral("KabefudaG001.txt"));
+  FileDialogOptions options;
+  options.InitialFolder = first.path();
 
   dialogs.OpenChoices = {std::nullopt, file};
-  EXPECT_EQ(dialogs.ChooseFileToOpen(nullptr, {}), std::nullopt);
-  EXPECT_EQ(QDir::currentPath(), firstFolder);
-  EXPECT_EQ(dialogs.ChooseFileToOpen(nullptr, {}), file);
-  EXPECT_EQ(QDir::current().canonicalPath(), QDir(second.path()).canonicalPath());
+  EXPECT_EQ(dialogs.ChooseFileToOpen(nullptr, options), std::nullopt);
+  EXPECT_EQ(dialogs.ChooseFileToOpen(nullptr, options), file);
+  ASSERT_TRUE(dialogs.LastOpenOptions.has_value());
+  EXPECT_EQ(dialogs.LastOpenOptions->InitialFolder, first.path());
+  EXPECT_EQ(QDir::currentPath(), before);
 
   dialogs.SaveChoices = {first.filePath(QStringLiteral("Kabefuda_.txt"))};
-  EXPECT_TRUE(dialogs.ChooseFileToSave(nullptr, {}).has_value());
-  EXPECT_EQ(QDir::current().canonicalPath(), QDir(first.path()).canonicalPath());
+  EXPECT_EQ(dialogs.ChooseFileToSave(nullptr, options), first.filePath(QStringLiteral("Kabefuda_.txt")));
+  EXPECT_EQ(QDir::currentPath(), before);
+
+  // Qt's own dialog opens in the folder asked for.
+  std::unique_ptr<QFileDialog> dialog(QtDialogs::MakeOpenDialog(nullptr, options));
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(first.path()).canonicalPath());
 }
 
 }  // namespace
