@@ -31,18 +31,25 @@ int WalkLowPoints(int root, std::vector<int>& disc, std::vector<int>& low, std::
   disc[root] = low[root] = time++;
   stack.assign(1, {root, -1, 0});
   while (!stack.empty()) {
+    // The neighbours of the node on top are looked at in one loop until one is new: the walk
+    // is much of reasoning's work on a large board, and each trip back to the stack costs.
     WalkFrame& f = stack.back();
-    const int i = f.Node;
-    if (const int j = neighbour(i, f.Next); j != -2) {
-      ++f.Next;
+    const int i = f.Node, parent = f.Parent;
+    int next = f.Next, j, fresh = -1;
+    while ((j = neighbour(i, next)) != -2) {
+      ++next;
       if (j < 0) continue;
       if (disc[j] < 0) {
-        disc[j] = low[j] = time++;
-        found(j, i);
-        stack.push_back({j, i, 0});
-      } else if (j != f.Parent) {
-        low[i] = std::min(low[i], disc[j]);
+        fresh = j;
+        break;
       }
+      if (j != parent) low[i] = std::min(low[i], disc[j]);
+    }
+    if (fresh >= 0) {
+      f.Next = next;
+      disc[fresh] = low[fresh] = time++;
+      found(fresh, i);
+      stack.push_back({fresh, i, 0});  // f is not used again: the push may move it
       continue;
     }
     stack.pop_back();

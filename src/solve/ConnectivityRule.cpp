@@ -72,9 +72,11 @@ bool Solver::PropagateConnectivity(State& s) const {
   std::vector<int>& low = scratch_.Low;
   std::vector<int>& below = scratch_.Below;  // yellow cells in the DFS subtree
   std::vector<char>& mustBeYellow = scratch_.MustBeYellow;
+  // Only disc and mustBeYellow are read before the walk writes them: low is set as a place is
+  // discovered, below as it is found.
   disc.assign(places + 1, -1);
-  low.assign(places + 1, 0);
-  below.assign(places + 1, 0);
+  if (low.size() < static_cast<size_t>(places + 1)) low.resize(places + 1);
+  if (below.size() < static_cast<size_t>(places + 1)) below.resize(places + 1);
   mustBeYellow.assign(places + 1, 0);
   // The k-th neighbour of place i that is not green (-1 where there is none, -2 past the last):
   // its side neighbours in the order of SideNeighbours, then the outside; the outside's are edge.
@@ -82,7 +84,7 @@ bool Solver::PropagateConnectivity(State& s) const {
   auto neighbour = [&](int i, int k) {
     if (i == outside) return k < static_cast<int>(edge.size()) ? edge[k] : -2;
     if (k < 4) return colour[i + step[k]] != csGreen ? i + step[k] : -1;
-    return k == 4 && touchesOutside[i] ? outside : k == 4 ? -1 : -2;
+    return k == 4 && touchesOutside[i] ? outside : -2;
   };
   below[root] = 1;
   WalkLowPoints(

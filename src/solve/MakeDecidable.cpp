@@ -113,10 +113,12 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random, int 
     Puzzle candidate;
     candidate.Rows = p.Rows;
     candidate.Cols = p.Cols;
+    // The rooms stay in order with the joined room in the place of the first of the two: the
+    // others keep their order, and sorting them all again was much of the walk's work.
+    candidate.Rooms.reserve(p.Rooms.size() - 1);
     for (int i = 0; i < static_cast<int>(p.Rooms.size()); ++i)
-      if (i != k && i != j) candidate.Rooms.push_back(p.Rooms[i]);
-    candidate.Rooms.push_back(joined);
-    std::sort(candidate.Rooms.begin(), candidate.Rooms.end(), ComesFirst);
+      if (i == std::min(k, j)) candidate.Rooms.push_back(joined);
+      else if (i != k && i != j) candidate.Rooms.push_back(p.Rooms[i]);
     IndexRooms(candidate);
     SetCluesFromSolution(candidate, solution);
     p = std::move(candidate);

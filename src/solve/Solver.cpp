@@ -81,10 +81,19 @@ bool Solver::ProcessPending(State& s) const {
   return true;
 }
 
+// Connectivity looks at the whole board (or window), so it runs only once the local rules have
+// drawn everything, and not again when they drew nothing from what it decided itself: the cells
+// it makes green lie outside the yellow cells' area and change nothing within it, and the cells it
+// makes yellow are the open ones that part two yellow cells, and making them yellow parts no more
+// (an open cell that parted one of them from the others would have parted two yellow cells
+// before). Each cell decided adds one to Order, which so tells whether the local rules drew more.
 bool Solver::Propagate(State& s) const {
+  size_t decidedAtConnectivity = static_cast<size_t>(-1);
   for (;;) {
     if (!ProcessPending(s)) return false;
-    if (rules_ == Rules::All && !PropagateConnectivity(s)) return false;
+    if (rules_ != Rules::All || s.Order.size() == decidedAtConnectivity) return true;
+    if (!PropagateConnectivity(s)) return false;
+    decidedAtConnectivity = s.Order.size();
     if (s.Pending.empty() && s.DirtyRooms.empty()) return true;
   }
 }
