@@ -132,8 +132,24 @@ std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring&
   return areas;
 }
 
+// One flood from the first yellow cell, which must reach them all: the check runs on every
+// solution the search reports and every change the maker tries, so it lists no areas.
 bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours) {
-  return YellowAreas(puzzle, colours).size() <= 1;
+  const int n = puzzle.CellCount();
+  const auto first = std::find(colours.begin(), colours.end(), csYellow);
+  if (first == colours.end()) return true;
+  const int yellows = static_cast<int>(std::count(first, colours.end(), csYellow));
+  std::vector<char> seen(n, 0);
+  std::vector<int> reached{static_cast<int>(first - colours.begin())};
+  reached.reserve(yellows);
+  seen[reached[0]] = 1;
+  for (size_t k = 0; k < reached.size(); ++k)
+    for (int w : SideNeighbours(puzzle, reached[k]))
+      if (w >= 0 && colours[w] == csYellow && !seen[w]) {
+        seen[w] = 1;
+        reached.push_back(w);
+      }
+  return static_cast<int>(reached.size()) == yellows;
 }
 
 // --- the edge chains' clauses ---

@@ -44,14 +44,16 @@ bool Solver::EnumerateRoom(State& s, int room) const {
     return CountRoom(s, all, need);
   }
 
-  auto bitOf = [&](int v) {
-    const auto it = std::find(open, open + u, v);
-    return it == open + u ? 0u : 1u << (it - open);
-  };
-  uint32_t touching[kMaxEnumerated] = {};
+  // Each open cell's bit, by its place in the room's rectangle (0 for the others and for cells
+  // outside the room).
+  std::vector<uint32_t>& bitOfPlace = scratch_.BitOfPlace;
+  bitOfPlace.assign(rect.Size(), 0);
   for (int i = 0; i < u; ++i)
-    for (int w : SideNeighbours(puzzle_, open[i]))
-      if (w >= 0) touching[i] |= bitOf(w);
+    bitOfPlace[(open[i] / puzzle_.Cols - rect.Top) * rect.Width + open[i] % puzzle_.Cols - rect.Left] = 1u << i;
+  auto bitOf = [&](int v) {
+    const int r = v / puzzle_.Cols - rect.Top, c = v % puzzle_.Cols - rect.Left;
+    return r < 0 || r >= rect.Height || c < 0 || c >= rect.Width ? 0u : bitOfPlace[r * rect.Width + c];
+  };
   std::vector<uint32_t>& mustBreak = scratch_.MustBreak;  // each needs one green among these undecided cells
   mustBreak.clear();
   bool linesHold = true;
@@ -69,6 +71,10 @@ bool Solver::EnumerateRoom(State& s, int room) const {
   });
   if (!linesHold) return false;
   if (clue == kNoClue && mustBreak.empty()) return true;  // all yellow, or any single green, fits
+  uint32_t touching[kMaxEnumerated] = {};
+  for (int i = 0; i < u; ++i)
+    for (int w : SideNeighbours(puzzle_, open[i]))
+      if (w >= 0) touching[i] |= bitOf(w);
 
   const uint32_t all = (1u << u) - 1;
   uint32_t canGreen = 0, canYellow = 0;

@@ -167,10 +167,13 @@ bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, 
                 std::max(s.Window.Bottom, std::min(puzzle_.Rows, v / puzzle_.Cols + 1 + kConnectivityMargin)),
                 std::max(s.Window.Right, std::min(puzzle_.Cols, v % puzzle_.Cols + 1 + kConnectivityMargin))};
   if (open.empty()) s.Window = {0, 0, 0, 0};
-  for (int v = 0; v < puzzle_.CellCount() && !s.YellowOutside; ++v) {
-    const int r = v / puzzle_.Cols, c = v % puzzle_.Cols;
-    const bool inWindow = r >= s.Window.Top && r < s.Window.Bottom && c >= s.Window.Left && c < s.Window.Right;
-    s.YellowOutside = !inWindow && s.Cells[v] == csYellow;
+  for (int r = 0; r < puzzle_.Rows && !s.YellowOutside; ++r) {
+    const Colouring::const_iterator row = s.Cells.begin() + r * puzzle_.Cols;
+    const bool rowInWindow = r >= s.Window.Top && r < s.Window.Bottom;
+    auto anyYellow = [](auto from, auto to) { return std::find(from, to, csYellow) != to; };
+    s.YellowOutside = rowInWindow ? anyYellow(row, row + s.Window.Left) ||
+                                        anyYellow(row + std::max(s.Window.Left, s.Window.Right), row + puzzle_.Cols)
+                                  : anyYellow(row, row + puzzle_.Cols);
   }
   bool consistent = true;
   s.Current = Rule::YellowRunAcrossThreeRooms;

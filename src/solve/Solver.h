@@ -129,7 +129,7 @@ class Solver {
     Colouring Colour;
     std::vector<char> MustBeYellow, TouchesOutside;
     std::vector<WalkFrame> Stack;
-    std::vector<uint32_t> MustBreak;  // EnumerateRoom's lines to break
+    std::vector<uint32_t> MustBreak, BitOfPlace;  // EnumerateRoom's lines to break, open cells' bits
   };
   mutable Scratch scratch_;  // a Solver is used by one thread at a time
   mutable unsigned stopPolls_ = 0;
