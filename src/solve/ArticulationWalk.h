@@ -11,6 +11,9 @@
 
 namespace kabefuda::solve {
 
+// A discovery time later than any: a node marked with it is passed by.
+inline constexpr int kNeverEntered = 1 << 30;
+
 // A node on the walk's stack: the node, the node it was reached from (-1 for the root), and the
 // next of its neighbours to look at.
 struct WalkFrame {
@@ -19,8 +22,9 @@ struct WalkFrame {
 
 // Walks from root over neighbour(i, k), the k-th neighbour of node i for k = 0, 1, ... (-1 where
 // there is none, -2 past the last). Each node reached gets its discovery time in disc (which
-// holds -1 for every node beforehand) and its low point in low: the earliest discovery time its
-// subtree reaches by one edge that is not a tree edge. found(j, i) is told of node j reached
+// holds -1 beforehand for every node to walk to, or kNeverEntered for one to pass by as though
+// it had been there, changing no low point) and its low point in low: the earliest discovery
+// time its subtree reaches by one edge that is not a tree edge. found(j, i) is told of node j reached
 // from i; finished(child, parent) of each tree edge once the child's subtree is done, its low
 // point final: parent then parts child's subtree from the rest when low[child] >= disc[parent]
 // (for the root: when it has two children). Returns the number of nodes reached.

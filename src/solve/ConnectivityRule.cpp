@@ -73,17 +73,20 @@ bool Solver::PropagateConnectivity(State& s) const {
   std::vector<int>& below = scratch_.Below;  // yellow cells in the DFS subtree
   std::vector<char>& mustBeYellow = scratch_.MustBeYellow;
   // Only disc and mustBeYellow are read before the walk writes them: low is set as a place is
-  // discovered, below as it is found.
-  disc.assign(places + 1, -1);
+  // discovered, below as it is found. A green place counts as one the walk has been to, at a time
+  // later than any, so that it changes no low point: the walk then needs no test of colour.
+  disc.resize(places + 1);
+  for (int i = 0; i < places; ++i) disc[i] = colour[i] == csGreen ? kNeverEntered : -1;
+  disc[outside] = -1;
   if (low.size() < static_cast<size_t>(places + 1)) low.resize(places + 1);
   if (below.size() < static_cast<size_t>(places + 1)) below.resize(places + 1);
   mustBeYellow.assign(places + 1, 0);
-  // The k-th neighbour of place i that is not green (-1 where there is none, -2 past the last):
-  // its side neighbours in the order of SideNeighbours, then the outside; the outside's are edge.
+  // The k-th neighbour of place i (-2 past the last): its side neighbours in the order of
+  // SideNeighbours, then the outside (-1 where it is not beside it); the outside's are edge.
   const int step[4] = {-stride, stride, -1, 1};
   auto neighbour = [&](int i, int k) {
     if (i == outside) return k < static_cast<int>(edge.size()) ? edge[k] : -2;
-    if (k < 4) return colour[i + step[k]] != csGreen ? i + step[k] : -1;
+    if (k < 4) return i + step[k];
     return k == 4 && touchesOutside[i] ? outside : -2;
   };
   below[root] = 1;
