@@ -55,29 +55,30 @@ bool Solver::PropagateConnectivity(State& s) const {
     root = outside;
     ++yellows;
   }
-  for (int r = 0; r < height; ++r)
-    for (int c = 0; c < width; ++c) {
-      const int i = placeOf(r, c);
-      if (colour[i] == csYellow) {
-        if (root < 0) root = i;
-        ++yellows;
-      }
-      if (touchesOutside[i]) edge.push_back(i);
+  // Scratch tables kept between calls: this runs after every round of local rules.
+  std::vector<int>& disc = scratch_.Disc;
+  // One pass over the places (the frame is green and beside nothing outside, so their order is
+  // the window's row by row) finds the yellow root, counts the yellow cells, lists the places
+  // beside the outside and readies disc: a green place counts as one the walk has been to, at a
+  // time later than any, so that it changes no low point and the walk needs no test of colour.
+  disc.resize(places + 1);
+  for (int i = 0; i < places; ++i) {
+    disc[i] = colour[i] == csGreen ? kNeverEntered : -1;
+    if (colour[i] == csYellow) {
+      if (root < 0) root = i;
+      ++yellows;
     }
+    if (touchesOutside[i]) edge.push_back(i);
+  }
+  disc[outside] = -1;
   if (yellows == 0) return true;
   s.Current = Rule::YellowCutOff;
 
-  // Scratch tables kept between calls: this runs after every round of local rules.
-  std::vector<int>& disc = scratch_.Disc;
   std::vector<int>& low = scratch_.Low;
   std::vector<int>& below = scratch_.Below;  // yellow cells in the DFS subtree
   std::vector<char>& mustBeYellow = scratch_.MustBeYellow;
   // Only disc and mustBeYellow are read before the walk writes them: low is set as a place is
-  // discovered, below as it is found. A green place counts as one the walk has been to, at a time
-  // later than any, so that it changes no low point: the walk then needs no test of colour.
-  disc.resize(places + 1);
-  for (int i = 0; i < places; ++i) disc[i] = colour[i] == csGreen ? kNeverEntered : -1;
-  disc[outside] = -1;
+  // discovered, below as it is found.
   if (low.size() < static_cast<size_t>(places + 1)) low.resize(places + 1);
   if (below.size() < static_cast<size_t>(places + 1)) below.resize(places + 1);
   mustBeYellow.assign(places + 1, 0);
