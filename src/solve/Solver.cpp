@@ -72,8 +72,10 @@ bool Solver::ProcessPending(State& s) const {
     s.Current = Rule::YellowRunAcrossThreeRooms;
     RoomLine lines[6];
     const int count = LinesOfCell(puzzle_, v, lines);
+    // A green cell holds every line through it, so only a yellow one can leave a line short.
+    const bool mayLeaveShort = s.Cells[v] != csGreen;
     for (int i = 0; i < count; ++i) {
-      if (!CheckLine(s, lines[i])) return false;
+      if (mayLeaveShort && !CheckLine(s, lines[i])) return false;
       s.MarkRoom(lines[i].Room);
     }
     s.MarkRoom(puzzle_.RoomOf[v]);
