@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   RegisterPlayBenchmarks(reporter);
   RegisterCoreBenchmarks(reporter);
   RegisterSolveBenchmarks(reporter);
+  RegisterAdviceBenchmarks(reporter);
   RegisterLiveCheckBenchmarks(reporter);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -14,5 +14,6 @@ void RegisterPlayBenchmarks(FillRatioReporter& reporter);
 void RegisterCoreBenchmarks(FillRatioReporter& reporter);
 void RegisterSolveBenchmarks(FillRatioReporter& reporter);
 void RegisterLiveCheckBenchmarks(FillRatioReporter& reporter);
+void RegisterAdviceBenchmarks(FillRatioReporter& reporter);
 
 }  // namespace kabefuda::bench

@@ -455,6 +455,10 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <translation>Opens this help</translation>
     </message>
     <message>
+        <source>盤にカーソルを出して，キーで盤を操作する（Esc で消すと，矢印キーはまた盤を動かす）</source>
+        <translation>Shows the cell cursor on the board, to work the board by keys (Escape hides it and the arrows pan again)</translation>
+    </message>
+    <message>
         <source>終了（保存していない作業があれば確かめる）</source>
         <translation>Quit (asks first if there is unsaved work)</translation>
     </message>
@@ -943,6 +947,10 @@ Undo takes the board back to where it was before.</translation>
     <message>
         <source>終了</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>盤へ移動</source>
+        <translation>Go to the board</translation>
     </message>
     <message>
         <source>０ &#x3000;</source>

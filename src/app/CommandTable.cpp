@@ -132,6 +132,12 @@ const CommandEntry Table[] = {
      .Help = HelpSection::Added,
      .HelpWhat = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck",
                                           "問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")}},
+    // A key without a button: from wherever the focus is, the board takes the keys with its cursor
+    // shown, as Tab would bring it there.
+    {.Id = GoToBoard, .Button = nullptr, .Panel = nullptr,
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤へ移動")}, .Keys = "F8", .SharedShortcut = "GoToBoardShortcut",
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "盤にカーソルを出して，キーで盤を操作する（Esc で消すと，矢印キーはまた盤を動かす）")}},
 };
 
 }  // namespace
@@ -175,8 +181,9 @@ QPushButton* MakeCommandButton(CommandId id, QRect bounds, QWidget* parent) {
   auto* button = new QPushButton(entry.Caption.Translated(), parent);
   button->setObjectName(QString::fromLatin1(entry.Button));
   button->setGeometry(bounds);
-  // A tab stop: Tab reaches it, Space or Enter presses it (KeyboardAccess.cpp).
-  button->setFocusPolicy(Qt::StrongFocus);
+  // A tab stop: Tab reaches it, Space or Enter presses it (KeyboardAccess.cpp). A click leaves
+  // the focus where it was, so that the arrows still pan the board after it.
+  button->setFocusPolicy(Qt::TabFocus);
   QString tooltip = entry.Tooltip.Translated();
   if (entry.Keys) {
     QStringList keys;
@@ -198,17 +205,17 @@ void AddCommandShortcuts(QWidget* window) {
   std::map<QAction*, QList<QPushButton*>> buttons;
   for (const CommandEntry& entry : Table) {
     if (!entry.Keys) continue;
-    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(entry.Button));
-    if (!button) std::abort();  // a row whose button was never made
+    auto* button = entry.Button ? window->findChild<QPushButton*>(QString::fromLatin1(entry.Button)) : nullptr;
+    if (entry.Button && !button) std::abort();  // a row whose button was never made
     QAction*& action = made[ShortcutNameOf(entry)];
     if (!action) {
-      action = new QAction(button->text(), window);
+      action = new QAction(entry.Caption.Translated(), window);
       action->setObjectName(ShortcutNameOf(entry));
       action->setShortcuts(KeysOf(entry));
       action->setShortcutContext(Qt::WindowShortcut);
       window->addAction(action);
     }
-    buttons[action] << button;
+    if (button) buttons[action] << button;
   }
   for (const auto& [action, clicked] : buttons) {
     QObject::connect(action, &QAction::triggered, window, [clicked] {

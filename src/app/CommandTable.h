@@ -44,7 +44,8 @@ enum class HelpSection {
 
 struct CommandEntry {
   CommandId Id;
-  // The object names the program knows its button and the button's panel by.
+  // The object names the program knows its button and the button's panel by; none for a command
+  // reached by its keys alone (the window connects its shortcut).
   const char* Button;
   const char* Panel;
   CommandText Caption;
@@ -52,9 +53,9 @@ struct CommandEntry {
   const char* Keys = nullptr;
   // The shortcut's object name when its keys are shared (the problem's and the game's 開く and 保存:
   // one shortcut clicking the first of their buttons that is shown); otherwise the button's name
-  // with "Shortcut".
+  // with "Shortcut". A command without a button names its shortcut here.
   const char* SharedShortcut = nullptr;
-  // The tooltip's text; the keys are added in brackets.
+  // The tooltip's text; the keys are added in brackets. None for a command without a button.
   CommandText Tooltip{};
   // Said by a screen reader in place of the caption; empty when the caption says it.
   CommandText AccessibleName{};
@@ -76,7 +77,8 @@ QString ShortcutNameOf(const CommandEntry& entry);
 QString HelpKeysOf(const CommandEntry& entry);
 
 // The button of id, made from its row: its object name, caption, tooltip (with the keys) and
-// accessible name, at bounds in parent; reached by the pointer, by its shortcut and by Tab.
+// accessible name, at bounds in parent; reached by the pointer, by its shortcut and by Tab (the
+// keyboard focus by Tab alone: a click leaves it where it was).
 QPushButton* MakeCommandButton(CommandId id, QRect bounds, QWidget* parent);
 // The same of size, for a panel's layout to place (CommandPanels.h).
 QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent);
@@ -84,7 +86,8 @@ QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent);
 // The shortcuts of the table on window, one a key (a shared key is one shortcut over the buttons
 // that share it): each clicks the first of its buttons that is shown, so that a key does just what
 // the click would do there and then, and nothing while its button is hidden (its panel not on
-// show) or off. Precondition: every button of the table is a child of window.
+// show) or off. The shortcut of a command without a button is made and left for the window to
+// connect. Precondition: every button of the table is a child of window.
 void AddCommandShortcuts(QWidget* window);
 
 }  // namespace kabefuda

@@ -3,17 +3,25 @@
 // judge or hint panel, the view panel, ヘルプ, 説明表示, 終了), then the board and the zoom slider;
 // hidden and disabled controls are passed over. The commands' shortcuts are made from the table
 // of commands (CommandTable.h).
+//
+// The arrows pan the board whatever was clicked: the controls take the keyboard focus by Tab
+// only, never by a click (the buttons, the radio items, the zoom slider); at the start the focus
+// rests on the window itself, where no control takes the arrows; and a press anywhere takes it off
+// a control that uses the arrows for itself. Only Tab (or F8, for the board) gives the arrows to a
+// control.
 #include "app/KeyboardAccess.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
+#include "app/CommandTable.h"
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 #include "platform/RadioGroup.h"
@@ -55,6 +63,39 @@ void MainWindow::OrderTabStops() {
   order << helpButton_ << quitButton_;
   order << boardPanel_->BoardImage() << boardPanel_->ZoomSlider();
   for (int k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
+  // The slider takes the arrows for itself: Tab reaches it, a click on it does not.
+  boardPanel_->ZoomSlider()->setFocusPolicy(Qt::TabFocus);
+}
+
+void MainWindow::RestTheKeyboardFocus() { setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::LetTheArrowsPanAfterAPress(QObject* watched) {
+  const auto* pressed = qobject_cast<QWidget*>(watched);
+  QWidget* focus = QApplication::focusWidget();
+  if (!pressed || pressed->window() != this || !focus || focus->window() != this) return;
+  if (cluePicker_->isAncestorOf(focus)) return;
+  const QWidget* board = boardPanel_->BoardImage();
+  // A press on the board puts its cursor away by itself and keeps the focus there.
+  const bool cursorElsewhere = focus == board && pressed != board && engine_->View().cursor.Shown;
+  if (qobject_cast<QRadioButton*>(focus) || qobject_cast<QAbstractSlider*>(focus) || cursorElsewhere)
+    RestTheKeyboardFocus();
+}
+
+void MainWindow::ConnectKeysWithoutButtons() {
+  auto* goToBoard = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::GoToBoard)));
+  connect(goToBoard, &QAction::triggered, this, &MainWindow::GoToBoard);
+}
+
+void MainWindow::GoToBoard() {
+  PlotSurface* board = boardPanel_->BoardImage();
+  if (!board || !board->isVisible()) return;
+  if (cluePicker_->isVisible()) CloseCluePicker();
+  // Already focused by a click, the board shows no cursor: it shows it now, as Tab would.
+  if (board->hasFocus()) {
+    if (!engine_->View().cursor.Shown) engine_->HandleBoardFocus(true);
+    return;
+  }
+  board->setFocus(Qt::ShortcutFocusReason);
 }
 
 }  // namespace kabefuda

@@ -21,7 +21,8 @@ enum class KeyRoute { Engine, Control, Swallowed, PressButton };
 //   an arrow on a radio item or    Control: the item's group or the slider takes it
 //   the zoom slider
 //   an arrow on a radio group      Swallowed: the group's last item passed it on
-//   any other arrow                Engine: the board pans whatever has the focus
+//   any other arrow                Engine: the board pans whatever has the focus (the window itself
+//                                  at the start and after a click: KeyboardAccess.cpp)
 //   Enter on a button or item      PressButton (its release Swallowed)
 //   any other key                  Control: Space presses a focused button, as Qt's buttons do
 KeyRoute RouteOfKey(const QWidget* target, const QWidget* board, const QKeyEvent& key);

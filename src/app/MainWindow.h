@@ -172,6 +172,18 @@ class MainWindow : public QMainWindow {
   // --- keyboard access (KeyboardAccess.cpp) and the help window (HelpWindow.cpp) ---
   // Precondition: the board image exists.
   void OrderTabStops();
+  // The keyboard focus on the window itself, where no control takes the arrows: they pan the
+  // board, and Tab goes on to the first control. The window's start, and after a press elsewhere.
+  void RestTheKeyboardFocus();
+  // A press in the window, anywhere but on a control with the focus for its own arrows (a radio
+  // item or the zoom slider reached by Tab, the board with its cursor shown): the focus rests on
+  // the window, so that the arrows pan whatever was clicked. The clue picker opened by a key keeps
+  // its keys (CluePickerKeys.cpp).
+  void LetTheArrowsPanAfterAPress(QObject* watched);
+  // The shortcuts of the commands that have no button (the board's key, GoToBoard).
+  void ConnectKeysWithoutButtons();
+  // The keyboard focus on the board with the cell cursor shown (F8), wherever the focus was.
+  void GoToBoard();
   QFrame* BuildHelpPanel();
   // The help text's font and height, so that every line of it shows over the board panel.
   void FitHelpText();

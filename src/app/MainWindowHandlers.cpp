@@ -161,7 +161,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) return HandleKey(watched, event);
   // A click after Tab: a focus that moves now is not the keyboard's (BoardFocusChanged).
-  if (event->type() == QEvent::MouseButtonPress) tabKeyPressed_ = false;
+  if (event->type() == QEvent::MouseButtonPress) {
+    tabKeyPressed_ = false;
+    LetTheArrowsPanAfterAPress(watched);
+  }
   if (CloseCluePickerOnClickElsewhere(watched, event)) return true;
   return QMainWindow::eventFilter(watched, event);
 }

@@ -119,6 +119,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System>
   BuildLayout();
   ConnectHandlers();
   setWindowState(Qt::WindowMaximized);
+  RestTheKeyboardFocus();
   qApp->installEventFilter(this);
   // Records and answers of a folder the user cannot write in are kept there instead.
   engine_->SetUserDataFolder(QFile::encodeName(UserDataFolder()).toStdString());
@@ -320,14 +321,16 @@ void MainWindow::ConnectHandlers() {
 
 void MainWindow::ConnectCommands() {
   for (const CommandEntry& entry : CommandTable())
-    commandButtons_[static_cast<size_t>(entry.Id)] = findChild<QPushButton*>(QString::fromLatin1(entry.Button));
+    if (entry.Button) commandButtons_[static_cast<size_t>(entry.Id)] = findChild<QPushButton*>(QString::fromLatin1(entry.Button));
   AddCommandShortcuts(this);
+  ConnectKeysWithoutButtons();
   RefreshCommands();
 }
 
 void MainWindow::RefreshCommands() {
   const CommandFacts facts = FactsOf(*engine_);
-  for (int k = 0; k < CommandIdCount; ++k) commandButtons_[k]->setEnabled(IsAvailable(static_cast<CommandId>(k), facts));
+  for (int k = 0; k < CommandIdCount; ++k)
+    if (commandButtons_[k]) commandButtons_[k]->setEnabled(IsAvailable(static_cast<CommandId>(k), facts));
   // The cell under the pointer is shown while the clock runs.
   cellPositionLabel_->setVisible(IsAvailable(CommandId::Pause, facts));
   // The selectors that act on the board wait for a load as well; the mode menu only switches panels.

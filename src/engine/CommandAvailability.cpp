@@ -33,6 +33,7 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::Palette:
     case CommandId::HelpWindow:
     case CommandId::HelpText:
+    case CommandId::GoToBoard:
     case CommandId::Quit: return true;
     default: break;  // the nine, answered above
   }

@@ -73,7 +73,9 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   const int perColumn = (static_cast<int>(items.size()) + columns - 1) / columns;
   for (int k = 0; k < items.size(); ++k) {
     auto* button = new QRadioButton(items[k], this);
-    if (items[k].isEmpty()) button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches an item, a click does not: a click chooses it and leaves the keyboard focus
+    // where it was, so that the arrows do not move within the group after a click.
+    button->setFocusPolicy(items[k].isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     // Columns share the width equally (GiveCutColumnsRoom makes room for a caption that is cut).
     if (columns > 1) button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     group_->addButton(button, k);

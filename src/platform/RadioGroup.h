@@ -3,8 +3,8 @@
 // itemClicked is raised whenever the selection moves to another item from outside the program,
 // however it was made: a click, the keyboard, or an assistive technology checking the item.
 // Choosing the item already selected changes nothing and raises nothing; setting ItemIndex in
-// code raises nothing either. An item with an empty caption is shown but is no tab stop, and
-// screen readers are not shown it.
+// code raises nothing either. An item takes the keyboard focus by Tab, never by a click. An item
+// with an empty caption is shown but is no tab stop, and screen readers are not shown it.
 #pragma once
 
 #include <QGroupBox>

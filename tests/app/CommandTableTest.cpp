@@ -27,10 +27,15 @@ TEST(CommandTable, HoldsEveryCommandOnceAndEveryKeyForOneShortcut) {
   std::set<CommandId> ids;
   std::map<QString, QString> shortcutOfKey;
   for (const CommandEntry& entry : CommandTable()) {
-    SCOPED_TRACE(entry.Button);
+    SCOPED_TRACE(entry.Caption.Translated().toStdString());
     EXPECT_TRUE(ids.insert(entry.Id).second) << "one row a command";
     EXPECT_FALSE(entry.Caption.IsEmpty());
-    EXPECT_FALSE(entry.Tooltip.IsEmpty());
+    // A command without a button is reached by its keys, which name its shortcut.
+    EXPECT_EQ(entry.Tooltip.IsEmpty(), entry.Button == nullptr);
+    if (!entry.Button) {
+      EXPECT_NE(entry.Keys, nullptr);
+      EXPECT_NE(entry.SharedShortcut, nullptr);
+    }
     EXPECT_EQ(entry.Help != HelpSection::None, !entry.HelpWhat.IsEmpty());
     // Keys Qt reads as written, each naming one shortcut only (a shared key names the same one).
     const QList<QKeySequence> keys = KeysOf(entry);
@@ -50,12 +55,20 @@ TEST(CommandTable, HoldsEveryCommandOnceAndEveryKeyForOneShortcut) {
 
 TEST_F(FormTest, EveryButtonAndShortcutIsMadeFromItsRow) {
   for (const CommandEntry& entry : CommandTable()) {
-    SCOPED_TRACE(entry.Button);
+    SCOPED_TRACE(entry.Caption.Translated().toStdString());
+    if (!entry.Button) {
+      auto* action = form->findChild<QAction*>(ShortcutNameOf(entry));
+      ASSERT_NE(action, nullptr);
+      EXPECT_EQ(action->shortcuts(), KeysOf(entry));
+      EXPECT_EQ(action->text(), entry.Caption.Translated());
+      continue;
+    }
     QPushButton* button = Button(entry.Button);
     EXPECT_EQ(button->text(), entry.Caption.Translated());
     EXPECT_EQ(button->parentWidget()->objectName(), QString::fromLatin1(entry.Panel));
     EXPECT_TRUE(button->toolTip().startsWith(entry.Tooltip.Translated()));
-    EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus);
+    // Tab reaches it; a click leaves the focus where it was (ArrowPanTest.cpp).
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
     if (!entry.AccessibleName.IsEmpty()) {
       EXPECT_EQ(button->accessibleName(), entry.AccessibleName.Translated());
     }
@@ -79,7 +92,7 @@ TEST_F(FormTest, TheHelpWindowHasTheLineOfEveryCommand) {
   const QString text = browser->toPlainText().simplified();
   for (const CommandEntry& entry : CommandTable()) {
     if (entry.Help == HelpSection::None) continue;
-    SCOPED_TRACE(entry.Button);
+    SCOPED_TRACE(entry.Caption.Translated().toStdString());
     EXPECT_TRUE(text.contains(HelpKeysOf(entry).simplified())) << HelpKeysOf(entry).toStdString();
     EXPECT_TRUE(text.contains(entry.HelpWhat.Translated())) << entry.HelpWhat.Translated().toStdString();
   }
@@ -87,6 +100,7 @@ TEST_F(FormTest, TheHelpWindowHasTheLineOfEveryCommand) {
   EXPECT_EQ(HelpKeysOf(CommandEntryOf(CommandId::Redo)), QStringLiteral("一手進む  Ctrl+Shift+Z / Ctrl+Y"));
   EXPECT_EQ(HelpKeysOf(CommandEntryOf(CommandId::LiveCheck)), QStringLiteral("自動検査  Ctrl+Shift+K"));
   EXPECT_EQ(HelpKeysOf(CommandEntryOf(CommandId::Open)), QStringLiteral("Ctrl+O"));
+  EXPECT_EQ(HelpKeysOf(CommandEntryOf(CommandId::GoToBoard)), QStringLiteral("盤へ移動  F8"));
 }
 
 class CommandStateTest : public FormTest {
@@ -96,7 +110,9 @@ class CommandStateTest : public FormTest {
     SCOPED_TRACE(situation);
     const CommandFacts facts = FactsOf(e());
     for (const CommandEntry& entry : CommandTable())
-      EXPECT_EQ(Button(entry.Button)->isEnabled(), IsAvailable(entry.Id, facts)) << entry.Button;
+      if (entry.Button) {
+        EXPECT_EQ(Button(entry.Button)->isEnabled(), IsAvailable(entry.Id, facts)) << entry.Button;
+      }
     EXPECT_EQ(Label("PanelMasu")->isHidden(), !IsAvailable(CommandId::Pause, facts));
     EXPECT_EQ(Choice("RadioGroupSize")->isEnabled(), !facts.Loading);
   }

@@ -119,8 +119,9 @@ TEST_F(FormTest, ControlsCarryTheirNamesParentsCaptionsAndPlaces) {
     EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.parent));
     if (auto* button = qobject_cast<QPushButton*>(control)) {
       EXPECT_EQ(button->text(), row.caption);
-      // Every button is reached by the Tab key (KeyboardTest.cpp).
-      EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus);
+      // Every button is reached by the Tab key, and not focused by a click (KeyboardTest.cpp,
+      // ArrowPanTest.cpp).
+      EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
     } else {
       EXPECT_EQ(qobject_cast<QLabel*>(control)->text(), row.caption);
     }

@@ -119,8 +119,8 @@ TEST_F(AddedCommandsTest, EveryAddedCommandHasACaptionAShortcutAndATooltipNaming
     for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::PortableText);
     EXPECT_EQ(keys, command.keys);
     for (const QString& key : command.keys) EXPECT_TRUE(command.button->toolTip().contains(key)) << key.toStdString();
-    // Reached by Tab as well (KeyboardTest.cpp).
-    EXPECT_EQ(command.button->focusPolicy(), Qt::StrongFocus);
+    // Reached by Tab as well, not focused by a click (KeyboardTest.cpp, ArrowPanTest.cpp).
+    EXPECT_EQ(command.button->focusPolicy(), Qt::TabFocus);
   }
 }
 

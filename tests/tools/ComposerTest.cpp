@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "files/FileBytes.h"
+#include "support/ComposerRun.h"
 #include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
@@ -27,32 +28,11 @@ namespace {
 using testing::HangGuard;
 using testing::TempFolder;
 
-struct ComposerRun {
-  int Status = -1;  // the exit status; -1 when it did not exit by itself
-  std::string Out;
-  std::string Err;
-};
+using testing::ComposerRun;
 
-// The composer with arguments, its output kept in files of folder (standard output in stdoutPath
-// when one is given: a device, for output that is lost).
 ComposerRun RunComposer(const TempFolder& folder, const std::vector<std::string>& arguments,
                         const std::string& stdoutPath = {}) {
-  const std::string out = stdoutPath.empty() ? folder.File("out.txt") : stdoutPath, err = folder.File("err.txt");
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | (stdoutPath.empty() ? O_TRUNC : 0), 0644);
-    const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(outFd, 1);
-    ::dup2(errFd, 2);
-    std::vector<char*> argv{const_cast<char*>(KABEFUDA_COMPOSER)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    ::execv(KABEFUDA_COMPOSER, argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out).value_or(""), ReadFileBytes(err).value_or("")};
+  return testing::RunComposerAt(KABEFUDA_COMPOSER, folder, arguments, stdoutPath);
 }
 
 // The composer run where no file can grow at all (a file-size limit of 0, which stops root too),
@@ -137,10 +117,7 @@ TEST(ComposerCheck, TakesATimeLimitOfAPositiveFiniteNumberOfSecondsUpToADay) {
 
 // A puzzle text written to a file of folder.
 std::string WritePuzzle(const TempFolder& folder, const std::string& name, const std::string& text) {
-  const std::string file = folder.File(name);
-  std::string why;
-  EXPECT_TRUE(WriteFileAtomically(file, text, why)) << why;
-  return file;
+  return testing::WritePuzzleFile(folder, name, text);
 }
 
 TEST(ComposerMake, MakesAProblemAtEachLevelThatGradeAndCheckReadBack) {

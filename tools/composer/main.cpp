@@ -23,6 +23,7 @@
 //   composer facts FILE           prints the problem as facts for the answer-set encoding in bench/
 //   composer bench-boards DIR     writes the benchmark boards (bench/boards)
 //   composer make, composer grade (LevelCommands.h)
+//   composer suggest, composer redundant (AdviceCommands.h)
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -35,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "AdviceCommands.h"
 #include "Arguments.h"
 #include "BenchBoards.h"
 #include "LevelCommands.h"
@@ -69,7 +71,9 @@ int Usage() {
                "       composer facts FILE\n"
                "       composer bench-boards DIR\n"
                "       composer make ROWS COLS --level easy|medium|hard [--seed N]\n"
-               "       composer grade FILE...\n";
+               "       composer grade FILE...\n"
+               "       composer suggest FILE\n"
+               "       composer redundant FILE\n";
   return 2;
 }
 
@@ -346,6 +350,8 @@ int RunCommand(int argc, char** argv) {
   if (command == "bench-boards") return WriteBenchBoards(argc, argv);
   if (command == "make") return MakeAtLevel(argc, argv);
   if (command == "grade") return GradeFiles(argc, argv);
+  if (command == "suggest") return SuggestNextClue(argc, argv);
+  if (command == "redundant") return ListRedundantClues(argc, argv);
   return Usage();
 }
 
