@@ -147,6 +147,20 @@ const CommandEntry Table[] = {
      .Help = HelpSection::Added,
      .HelpWhat = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck",
                                           "問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")}},
+    // In editing the play panel is hidden, so Ctrl+Z and the redo keys reach these; in play 一手戻る
+    // and 一手進む, as they always did.
+    {.Id = UndoEdit, .Button = "ButtonUndoEdit", .Panel = "PanelEditUndo",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "元に戻す")}, .Keys = "Ctrl+Z", .SharedShortcut = "ButtonUndoShortcut",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "最後の編集（線，数字，新しい盤，作った問題）を取り消します")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "編集を元に戻す")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 最後の編集を取り消す（パズル実行では一手戻る）")}},
+    {.Id = RedoEdit, .Button = "ButtonRedoEdit", .Panel = "PanelEditUndo",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "やり直す")}, .Keys = "Ctrl+Shift+Z; Ctrl+Y", .SharedShortcut = "ButtonRedoShortcut",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "元に戻すで取り消した編集を，もう一度します")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "編集をやり直す")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 元に戻すで取り消した編集をもう一度する（パズル実行では一手進む）")}},
     // A key without a button: from wherever the focus is, the board takes the keys with its cursor
     // shown, as Tab would bring it there.
     {.Id = GoToBoard, .Button = nullptr, .Panel = nullptr,

@@ -56,7 +56,7 @@ void MainWindow::OrderTabStops() {
   for (int k = 0; k < modeChoice_->Count(); ++k) order << modeChoice_->Item(k);
   order << openProblemButton_ << newProblemButton_ << saveProblemButton_;
   for (int k = 0; k < sizeChoice_->Count(); ++k) order << sizeChoice_->Item(k);
-  order << checkButton_ << makeButton_ << liveCheck_->Toggle();
+  order << checkButton_ << makeButton_ << liveCheck_->Toggle() << undoEditButton_ << redoEditButton_;
   order << openGameButton_ << startButton_ << continueButton_ << undoButton_ << pauseButton_ << saveGameButton_;
   order << redoButton_ << hintButton_ << newPuzzleButton_ << showSolutionButton_ << libraryButton_ << dayPuzzleButton_;
   order << paletteButton_ << pictureButton_ << printButton_ << helpWindowButton_;

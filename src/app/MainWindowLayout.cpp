@@ -194,6 +194,7 @@ QWidget* MainWindow::BuildCommandColumn() {
   sizeChoice_->hide();
   column->addWidget(sizeChoice_);
   column->addWidget(BuildJudgePanel());
+  column->addWidget(BuildEditUndoPanel());
 
   column->addWidget(BuildPuzzlePanel());
   column->addWidget(BuildRedoPanel());
@@ -319,6 +320,7 @@ void MainWindow::ConnectHandlers() {
   connect(boardPanel_, &BoardPanel::boardFocusChanged, this, &MainWindow::BoardFocusChanged);
   ConnectRedoAndViewPanels();
   ConnectJudgePanels();
+  ConnectEditUndoPanel();
   ConnectNewPuzzlePanel();
   ConnectCommands();
 }

@@ -12,7 +12,8 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 }
 
 CommandFacts FactsOf(const Engine& engine) {
-  return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo()};
+  return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo(), engine.Edit().CanUndoEdit(),
+          engine.Edit().CanRedoEdit()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {
@@ -20,6 +21,8 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
   if (const std::optional<Command> described = DescribedCommandOf(id)) return offered(*described);
   switch (id) {
     case CommandId::Redo: return !facts.Loading && facts.RedoWaits;
+    case CommandId::UndoEdit: return !facts.Loading && facts.EditUndoWaits;
+    case CommandId::RedoEdit: return !facts.Loading && facts.EditRedoWaits;
     // The described state offers a pause exactly while the clock runs.
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);

@@ -75,6 +75,7 @@ class Engine {
 
   // --- the services ---
   Editing& Edit() { return edit_; }
+  const Editing& Edit() const { return edit_; }
   Playing& Play() { return play_; }
   const Playing& Play() const { return play_; }
   GameClock& Clock() { return clock_; }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "edit/EditHistory.h"
 #include "engine/Commands.h"
 #include "files/Records.h"
 #include "play/MoveHistory.h"
@@ -26,6 +27,8 @@ struct GameState {
   Board board;
   MoveHistory history;
   RedoList redo;
+  // The editor's edits of the problem on show, for undo and redo (Editing::UndoEdit).
+  EditHistory edits;
   ClockState clock;
   RecordBook records;
   // The puzzle text last loaded, one byte string per line.

@@ -178,6 +178,7 @@ void PuzzleFiles::InstallPuzzle(const DecodedPuzzle& puzzle, std::function<void(
   engine_.Play().ForgetMoves();
   engine_.Play().ShowRedoState();
   engine_.Recovery().DiscardRecoveryCopy();
+  engine_.Edit().ForgetEdits();
   game_.Modified = false;
   game_.board.Rows = puzzle.Grid->Rows;
   game_.board.Cols = puzzle.Grid->Cols;

@@ -65,9 +65,14 @@ TEST(CommandAvailability, FollowsTheDescribedMasksAndTheRulesOfTheAddedCommands)
        Joined({{Id::Open, Id::New, Id::Start, Id::Undo, Id::SaveAll, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"editing, unsaved", {MaskIdle | CommandBit(Command::Save), false, false},
        Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
+      {"editing, an edit to take back", {MaskIdle | CommandBit(Command::Save), false, false, true, false},
+       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::UndoEdit}, UnlessLoading, Always})},
+      {"editing, an edit taken back", {MaskIdle | CommandBit(Command::Save), false, false, false, true},
+       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::RedoEdit}, UnlessLoading, Always})},
       {"before the first board", {0, false, false}, Joined({UnlessLoading, Always})},
       {"a saved game loading", {MaskSavedGame, true, false}, Always},
       {"loading with every bit set", {AllCommandBits, true, true}, Always},
+      {"loading with edits either way", {AllCommandBits, true, true, true, true}, Always},
   };
   for (const Case& c : cases) EXPECT_EQ(AvailableUnder(c.facts), c.available) << c.situation << ": " << Names(AvailableUnder(c.facts));
 }

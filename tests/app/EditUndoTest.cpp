@@ -1,0 +1,155 @@
+// The editor's undo and redo, driven through the window as a composer edits: a drag taken back
+// and made again leaves the very text it had, a clue set or removed and a new board are taken
+// back, a new edit clears what could be redone, and Ctrl+Z in play stays 一手戻る.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
+
+#include "app/LiveCheck.h"
+
+#include "files/PuzzleText.h"
+#include "platform/RadioGroup.h"
+#include "support/FormFixture.h"
+#include "support/PuzzleFixture.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::FormTest;
+
+// 2 x 3, a wall between the first column and the others, a 1 in the left room.
+const std::vector<std::string> Walled2x3 = {"   2   3", "+-+---+", "|1|    |", "+ +   +", "| |    |", "+-+---+"};
+
+class EditUndoTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->ChooseMenuItem(0);
+  }
+  std::string Text() { return ProblemTextOf(e().View().board); }
+  QPoint PixelOfEntry(int r, int c) {
+    return PixelOfWorld(c - e().View().board.Cols, r - e().View().board.Rows);
+  }
+  void DragAlong(int r1, int c1, int r2, int c2) {
+    Press(PixelOfEntry(r1, c1), Qt::LeftButton);
+    MoveTo(PixelOfEntry(r2, c2));
+    Release(PixelOfEntry(r2, c2), Qt::LeftButton);
+  }
+  // The picker's item on cell (i, j): 0..35 a number, 36 none.
+  void PickClue(int i, int j, int item) {
+    Press(PixelOfCell(i, j), Qt::RightButton);
+    Release(PixelOfCell(i, j), Qt::RightButton);
+    ASSERT_FALSE(Choice("RadioGroupKazu")->isHidden());
+    Choice("RadioGroupKazu")->Item(item)->click();
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(Button("ButtonClose"), static_cast<Qt::Key>(key), modifiers);
+  }
+  QString LiveStatus() { return Label("LabelLiveCheck")->text(); }
+  // Does what, then runs the event loop until the live check has shown its analysis after it, a
+  // minute at most.
+  void AndWaitForTheLiveCheck(const std::function<void()>& what) {
+    const int before = form->liveCheck()->ResultsShown();
+    what();
+    QElapsedTimer clock;
+    clock.start();
+    while (form->liveCheck()->ResultsShown() == before && clock.elapsed() < 60000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_GT(form->liveCheck()->ResultsShown(), before) << "no analysis came back";
+  }
+  bool UndoOffered() { return Button("ButtonUndoEdit")->isEnabled(); }
+  bool RedoOffered() { return Button("ButtonRedoEdit")->isEnabled(); }
+};
+
+TEST_F(EditUndoTest, ADragIsTakenBackAndMadeAgainByItsKeysToTheSameText) {
+  NewPuzzle(0);
+  PickClue(1, 1, 2);
+  const std::string before = Text();
+  // One drag along the horizontal line under the first row, four edges.
+  DragAlong(2, 1, 2, 7);
+  const std::string drawn = Text();
+  ASSERT_NE(drawn, before);
+  e().Files().NoteWorkWritten();  // as if saved, so that the undo is seen to mark it unsaved
+
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text(), before) << "the whole drag at once";
+  EXPECT_TRUE(e().View().Modified);
+  EXPECT_TRUE(RedoOffered());
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Text(), drawn);
+  EXPECT_FALSE(RedoOffered());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Text(), drawn);
+
+  // A new edit clears what could be redone.
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_TRUE(RedoOffered());
+  DragAlong(1, 4, 5, 4);
+  EXPECT_FALSE(RedoOffered());
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_NE(Text(), drawn);
+}
+
+TEST_F(EditUndoTest, EachKindOfEditIsTakenBackAndMadeAgain) {
+  const struct Case {
+    const char* edit;
+    std::function<void()> make;
+  } cases[] = {
+      {"a clue set", [this] { PickClue(2, 2, 1); }},
+      {"a clue changed", [this] { PickClue(1, 1, 3); }},
+      {"a clue removed", [this] { PickClue(1, 1, 36); }},
+      {"a new board of another size", [this] { NewPuzzle(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    OpenFile(Walled2x3, QStringLiteral("Kabefuda7.txt"), Button("ButtonOpen"));
+    ASSERT_FALSE(UndoOffered()) << "a file opened begins its edits afresh";
+    const std::string opened = Text();
+    c.make();
+    const std::string edited = Text();
+    ASSERT_NE(edited, opened);
+    ASSERT_TRUE(UndoOffered());
+    Button("ButtonUndoEdit")->click();
+    EXPECT_EQ(Text(), opened);
+    EXPECT_EQ(e().View().PuzzleName, "Kabefuda7");
+    EXPECT_FALSE(UndoOffered());
+    Button("ButtonRedoEdit")->click();
+    EXPECT_EQ(Text(), edited);
+    EXPECT_TRUE(e().View().Modified);
+    e().Files().NoteWorkWritten();  // the next file opens without a question
+  }
+}
+
+TEST_F(EditUndoTest, TheLiveCheckFollowsAnUndo) {
+  OpenFile(Walled2x3, QStringLiteral("Kabefuda7.txt"), Button("ButtonOpen"));
+  AndWaitForTheLiveCheck([this] { Button("ButtonLiveCheck")->click(); });
+  const QString opened = LiveStatus();
+  // 4 greens in the right room of 4 cells: two side by side, no solution.
+  AndWaitForTheLiveCheck([this] { PickClue(1, 2, 4); });
+  ASSERT_NE(LiveStatus(), opened);
+  AndWaitForTheLiveCheck([this] { Button("ButtonUndoEdit")->click(); });
+  EXPECT_EQ(LiveStatus(), opened);
+}
+
+TEST_F(EditUndoTest, InPlayCtrlZTakesBackAMoveAndLeavesTheEditsAlone) {
+  NewPuzzle(0);
+  DragAlong(2, 1, 2, 7);
+  const std::string drawn = Text();
+  e().Files().NoteWorkWritten();  // opened without the question about unsaved work
+  form->ChooseMenuItem(1);
+  PlayProblem3x3();
+  Click(PixelOfCell(1, 2), Qt::LeftButton);
+  ASSERT_EQ(StateAt(1, 2), csYellow);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(StateAt(1, 2), csWhite);
+  EXPECT_EQ(e().View().history.MoveCount, 0);
+  EXPECT_NE(Text(), drawn) << "the problem played is the one opened";
+}
+
+}  // namespace
+}  // namespace kabefuda
