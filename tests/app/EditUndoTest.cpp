@@ -1,6 +1,7 @@
 // The editor's undo and redo, driven through the window as a composer edits: a drag taken back
 // and made again leaves the very text it had, a clue set or removed and a new board are taken
-// back, a new edit clears what could be redone, and Ctrl+Z in play stays 一手戻る.
+// back, a new edit clears what could be redone, and Ctrl+Z in play stays 一手戻る. Then a problem
+// drawn is played at once under the rooms it shows, and a board that is no problem does not start.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -149,6 +150,97 @@ TEST_F(EditUndoTest, InPlayCtrlZTakesBackAMoveAndLeavesTheEditsAlone) {
   EXPECT_EQ(StateAt(1, 2), csWhite);
   EXPECT_EQ(e().View().history.MoveCount, 0);
   EXPECT_NE(Text(), drawn) << "the problem played is the one opened";
+}
+
+class DrawnProblemTest : public EditUndoTest {
+ protected:
+  // パズル実行, then 開始, answering yes to the question about the unsaved edits.
+  void StartPlay() {
+    form->ChooseMenuItem(1);
+    dialogs->Log.clear();
+    dialogs->Answers = {true};
+    Button("ButtonStart")->click();
+  }
+  // The cell's colour, whatever the chain marks over greens show.
+  int8_t ColourAt(int i, int j) { return e().View().board.Cell(i, j).State; }
+  void Move(int i, int j, Qt::MouseButton button) {
+    MoveTo(PixelOfCell(i, j));
+    Click(PixelOfCell(i, j), button);
+  }
+};
+
+TEST_F(DrawnProblemTest, IsPlayedUnderTheRoomsItShows) {
+  const struct Case {
+    const char* problem;
+    std::function<void()> draw;
+  } cases[] = {
+      // A new board, one wall down the whole board: a column of 10 cells numbered 2 beside the rest.
+      {"drawn on a new board",
+       [this] {
+         NewPuzzle(0);
+         DragAlong(1, 2, 19, 2);
+         PickClue(1, 1, 2);
+       }},
+      // The file's left column of 2 numbered 1, then in the column's top cell 2 in place of 1.
+      {"a file's clue changed",
+       [this] {
+         OpenFile(Walled2x3, QStringLiteral("Kabefuda7.txt"), Button("ButtonOpen"));
+         PickClue(1, 1, 2);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    form->ChooseMenuItem(0);
+    c.draw();
+    StartPlay();
+    ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
+    // Greens are placed by the right button.
+    Move(1, 1, Qt::RightButton);
+    EXPECT_EQ(ColourAt(1, 1), csGreen) << "a green in a numbered room is taken";
+    Move(1, 2, Qt::RightButton);
+    EXPECT_EQ(ColourAt(1, 2), csWhite) << "two greens side by side are refused";
+    Move(2, 2, Qt::RightButton);
+    EXPECT_EQ(ColourAt(2, 2), csGreen) << "a green in the room without a number is taken";
+    e().Clock().PauseGame();
+    e().Files().NoteWorkWritten();  // the next case begins without a question
+  }
+  // The column of 2 holds 2 greens and refuses a third: its number is the one drawn.
+  form->ChooseMenuItem(0);
+  NewPuzzle(0);
+  DragAlong(1, 2, 19, 2);
+  PickClue(1, 1, 2);
+  StartPlay();
+  Move(1, 1, Qt::RightButton);
+  Move(3, 1, Qt::RightButton);
+  ASSERT_EQ(ColourAt(3, 1), csGreen);
+  Move(5, 1, Qt::RightButton);
+  EXPECT_EQ(ColourAt(5, 1), csWhite) << "the room's greens are full";
+}
+
+TEST_F(DrawnProblemTest, ABoardThatIsNoProblemDoesNotStart) {
+  const struct Case {
+    const char* board;
+    std::function<void()> draw;
+    QString message;
+  } cases[] = {
+      {"a wall that ends inside the board", [this] { DragAlong(1, 2, 5, 2); }, QStringLiteral("長方形でない部屋があります")},
+      {"a number off its room's top-left cell", [this] { PickClue(2, 2, 1); },
+       QStringLiteral("左上でないマスに数があります")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.board);
+    form->ChooseMenuItem(0);
+    e().Files().NoteWorkWritten();
+    NewPuzzle(0);
+    c.draw();
+    StartPlay();
+    EXPECT_NE(e().View().Mode, ProgramMode::Playing);
+    EXPECT_FALSE(e().View().clock.TimerEnabled);
+    EXPECT_TRUE(dialogs->Log.filter(QStringLiteral("Message")).join(QLatin1Char('\n')).contains(c.message))
+        << dialogs->Log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dialogs->Log.filter(QStringLiteral("Ask")).isEmpty()) << "refused before the question";
+    e().Files().NoteWorkWritten();
+  }
 }
 
 }  // namespace
