@@ -570,6 +570,14 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>問題編集: 元に戻すで取り消した編集をもう一度する（パズル実行では一手進む）</source>
         <translation>Editing: make the edit taken back again (in play, Redo)</translation>
     </message>
+    <message>
+        <source>問題編集: 開いた（保存した）ファイルに問題を書く．ファイルがなければ保存</source>
+        <translation>Editing: write the problem to the file it was opened from (or saved to); without one, Save</translation>
+    </message>
+    <message>
+        <source>問題編集: ファイルを選んで問題を保存する</source>
+        <translation>Editing: save the problem to a file chosen</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -1287,6 +1295,18 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>編集をやり直す</source>
         <translation>Redo the edit taken back</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save in place</translation>
+    </message>
+    <message>
+        <source>問題を今のファイルに，確かめずに保存します</source>
+        <translation>Writes the problem to its file at once, without asking</translation>
+    </message>
+    <message>
+        <source>問題を今のファイルに上書き保存</source>
+        <translation>Save the problem to its file</translation>
     </message>
 </context>
 <context>

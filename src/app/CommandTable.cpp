@@ -32,6 +32,14 @@ const CommandEntry Table[] = {
     {.Id = OpenAll, .Button = "ButtonOpenAll", .Panel = "PanelPuzzle",
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "開く")}, .Keys = "Ctrl+O", .SharedShortcut = "OpenShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題か，保存したパズルのファイルを開きます")}},
+    // First of the buttons Ctrl+S may press: in editing once the problem has its file the key
+    // writes it there; otherwise it is off and the key presses 保存 as it always did.
+    {.Id = SaveInPlace, .Button = "ButtonSaveInPlace", .Panel = "PanelEditUndo",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "上書き保存")}, .Keys = "Ctrl+S", .SharedShortcut = "SaveShortcut",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題を今のファイルに，確かめずに保存します")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題を今のファイルに上書き保存")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 開いた（保存した）ファイルに問題を書く．ファイルがなければ保存")}},
     {.Id = Save, .Button = "ButtonSave", .Panel = "PanelMondai",
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+S", .SharedShortcut = "SaveShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題をファイルに保存します")},
@@ -161,6 +169,12 @@ const CommandEntry Table[] = {
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "編集をやり直す")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 元に戻すで取り消した編集をもう一度する（パズル実行では一手進む）")}},
+    // 保存 of the problem panel by a key of its own, its dialog asking for the file whatever file
+    // the problem has.
+    {.Id = SaveAs, .Button = nullptr, .Panel = nullptr,
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+Shift+S", .SharedShortcut = "SaveAsShortcut",
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: ファイルを選んで問題を保存する")}},
     // A key without a button: from wherever the focus is, the board takes the keys with its cursor
     // shown, as Tab would bring it there.
     {.Id = GoToBoard, .Button = nullptr, .Panel = nullptr,
@@ -250,7 +264,9 @@ void AddCommandShortcuts(QWidget* window) {
     // Captured by copy under a name of its own: clang 14 takes no structured binding in a capture.
     QObject::connect(action, &QAction::triggered, window, [clicked = clicked] {
       for (QPushButton* button : clicked) {
-        if (!button->isVisible()) continue;
+        // A button off would take the click and do nothing: the key passes it by for the next one
+        // shown (上書き保存 off beside 保存; other buttons sharing a key are never shown together).
+        if (!button->isVisible() || !button->isEnabled()) continue;
         button->click();
         return;
       }

@@ -2,11 +2,13 @@
 // places:
 //
 //   PanelJudge     (added)
-//   PanelEditUndo  元に戻す: take back the last edit | やり直す: make it again; shown with PanelMondai
+//   PanelEditUndo  元に戻す: take back the last edit | やり直す: make it again |
+//                  上書き保存: the problem written to its file, no dialog; shown with PanelMondai
 //
 // The edits and their history are the engine's editing service (engine/Editing.h); the captions,
 // keys and tooltips are in the table of commands (CommandTable.h). Ctrl+Z is shared with the play
-// panel's 一手戻る: the key clicks whichever of the two buttons is shown.
+// panel's 一手戻る: the key clicks whichever of the two buttons is shown; Ctrl+S presses 上書き保存
+// while it is on, 保存 otherwise, and Ctrl+Shift+S presses 保存 (KeyboardAccess.cpp).
 #include <QFrame>
 #include <QPushButton>
 
@@ -21,10 +23,13 @@ QFrame* MainWindow::BuildEditUndoPanel() {
   editUndoPanel_ = MakeAddedPanel(QStringLiteral("PanelEditUndo"), commandColumn_);
   // The judge panel's small bold face, so that both captions fit the column.
   editUndoPanel_->setFont(FontOf(FontGothic, 13, true));
-  undoEditButton_ = MakeCommandButton(CommandId::UndoEdit, QSize(63, 28), editUndoPanel_);
-  redoEditButton_ = MakeCommandButton(CommandId::RedoEdit, QSize(63, 28), editUndoPanel_);
-  FitCaptionsInRow({undoEditButton_, redoEditButton_});
-  AddPanelRow(*editUndoPanel_, {undoEditButton_, redoEditButton_}, {.Left = 3, .Top = 4, .Gap = 2});
+  undoEditButton_ = MakeCommandButton(CommandId::UndoEdit, QSize(41, 28), editUndoPanel_);
+  redoEditButton_ = MakeCommandButton(CommandId::RedoEdit, QSize(41, 28), editUndoPanel_);
+  saveInPlaceButton_ = MakeCommandButton(CommandId::SaveInPlace, QSize(44, 28), editUndoPanel_);
+  // One row: the column must still fit the window with the live check's status line shown, so
+  // the captions take the smaller face they need.
+  FitCaptionsInRow({undoEditButton_, redoEditButton_, saveInPlaceButton_});
+  AddPanelRow(*editUndoPanel_, {undoEditButton_, redoEditButton_, saveInPlaceButton_}, {.Left = 3, .Top = 4, .Gap = 1});
   return editUndoPanel_;
 }
 
@@ -37,6 +42,7 @@ void MainWindow::ConnectEditUndoPanel() {
     ClearJudgement();
     engine_->Edit().RedoEdit();
   });
+  connect(saveInPlaceButton_, &QPushButton::clicked, this, [this] { engine_->Files().SaveProblemInPlace(); });
 }
 
 }  // namespace kabefuda

@@ -56,7 +56,7 @@ void MainWindow::OrderTabStops() {
   for (int k = 0; k < modeChoice_->Count(); ++k) order << modeChoice_->Item(k);
   order << openProblemButton_ << newProblemButton_ << saveProblemButton_;
   for (int k = 0; k < sizeChoice_->Count(); ++k) order << sizeChoice_->Item(k);
-  order << checkButton_ << makeButton_ << liveCheck_->Toggle() << undoEditButton_ << redoEditButton_;
+  order << checkButton_ << makeButton_ << liveCheck_->Toggle() << undoEditButton_ << redoEditButton_ << saveInPlaceButton_;
   order << openGameButton_ << startButton_ << continueButton_ << undoButton_ << pauseButton_ << saveGameButton_;
   order << redoButton_ << hintButton_ << newPuzzleButton_ << showSolutionButton_ << libraryButton_ << dayPuzzleButton_;
   order << paletteButton_ << pictureButton_ << printButton_ << helpWindowButton_;
@@ -84,6 +84,11 @@ void MainWindow::LetTheArrowsPanAfterAPress(QObject* watched) {
 void MainWindow::ConnectKeysWithoutButtons() {
   auto* goToBoard = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::GoToBoard)));
   connect(goToBoard, &QAction::triggered, this, &MainWindow::GoToBoard);
+  // 保存 as a click would press it: only while its panel is on show and it is on.
+  auto* saveAs = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::SaveAs)));
+  connect(saveAs, &QAction::triggered, this, [this] {
+    if (saveProblemButton_->isVisible() && saveProblemButton_->isEnabled()) saveProblemButton_->click();
+  });
 }
 
 void MainWindow::GoToBoard() {

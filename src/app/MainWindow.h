@@ -311,6 +311,7 @@ class MainWindow : public QMainWindow {
   QFrame* editUndoPanel_;            // PanelEditUndo
   QPushButton* undoEditButton_;      // ButtonUndoEdit
   QPushButton* redoEditButton_;      // ButtonRedoEdit
+  QPushButton* saveInPlaceButton_;   // ButtonSaveInPlace
   QFrame* hintPanel_;                // PanelHint
   QPushButton* hintButton_;          // ButtonHint
   // The new puzzle panel under the hint panel, shown with the puzzle panel (NewPuzzlePanel.cpp).

@@ -77,7 +77,7 @@ void WindowEffects::ShowCommands(uint16_t) { window_.RefreshCommands(); }
 
 void WindowEffects::ShowRedoAvailable(bool) { window_.RefreshCommands(); }
 
-void WindowEffects::ShowEditHistory() { window_.RefreshCommands(); }
+void WindowEffects::ShowEditorCommands() { window_.RefreshCommands(); }
 
 void WindowEffects::ShowLoading(bool underWay) {
   window_.RefreshCommands();

@@ -15,8 +15,8 @@
 
 namespace kabefuda {
 
-// A problem's walls and clues, its size, and the name and save filter it was shown under (a new
-// board and a made problem change those as well).
+// A problem's walls and clues, its size, and the name, save filter and file it was shown under (a
+// new board and a made problem change those as well).
 struct ProblemSnapshot {
   int16_t Rows = 0;
   int16_t Cols = 0;
@@ -25,6 +25,8 @@ struct ProblemSnapshot {
   std::vector<unsigned char> Clues;
   std::string Name;
   int FilterIndex = 0;
+  // The problem's file, which a new board leaves (GameState::ProblemFile).
+  std::string File;
 };
 
 ProblemSnapshot SnapshotOf(const Board& board);

@@ -13,7 +13,7 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 
 CommandFacts FactsOf(const Engine& engine) {
   return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo(), engine.Edit().CanUndoEdit(),
-          engine.Edit().CanRedoEdit()};
+          engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {
@@ -23,6 +23,8 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::Redo: return !facts.Loading && facts.RedoWaits;
     case CommandId::UndoEdit: return !facts.Loading && facts.EditUndoWaits;
     case CommandId::RedoEdit: return !facts.Loading && facts.EditRedoWaits;
+    case CommandId::SaveInPlace: return !facts.Loading && facts.ProblemHasFile;
+    case CommandId::SaveAs: return offered(Command::Save);
     // The described state offers a pause exactly while the clock runs.
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);

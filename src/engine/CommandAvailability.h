@@ -6,7 +6,8 @@
 // runs, which is when the mask offers a pause; the check, the making of a problem, a new puzzle,
 // the picture and the print whenever no text loads; the library of puzzles and the puzzle of the
 // day when the play panel's 開く is offered, since they open their files as 開く does; the editor's
-// undo while an edit can be taken back and its redo while one waits, whenever no text loads.
+// undo while an edit can be taken back and its redo while one waits, whenever no text loads; the
+// save in place while the problem has its file, the save with a dialog by its second key as 保存.
 //
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.
@@ -26,9 +27,9 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, Quit,
-  UndoEdit, RedoEdit,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs,
 };
-inline constexpr int CommandIdCount = static_cast<int>(CommandId::RedoEdit) + 1;
+inline constexpr int CommandIdCount = static_cast<int>(CommandId::SaveAs) + 1;
 
 // The described command id is, when it is one of the nine.
 std::optional<Command> DescribedCommandOf(CommandId id);
@@ -45,6 +46,8 @@ struct CommandFacts {
   // CanRedoEdit).
   bool EditUndoWaits = false;
   bool EditRedoWaits = false;
+  // The problem on show has its file (PuzzleFiles::HasProblemFile).
+  bool ProblemHasFile = false;
 };
 
 CommandFacts FactsOf(const Engine& engine);

@@ -69,6 +69,8 @@ void Editing::RunChooseBoardSize(int sizeIndex) {
   session_.SetCommandEnabled(Command::Continue, false);
   engine_.Files().SetPuzzleName(std::string("Kabefuda") + SizeSuffixes[sizeIndex]);
   ui_.SaveFilterIndex = sizeIndex + 1;
+  // A new board is saved to a file of its own, chosen in the dialog.
+  game_.ProblemFile.clear();
   game_.Mode = ProgramMode::Editing;
   engine_.Play().ShowRedoState();
   // The old work was given up for an empty board, which holds nothing to bring back yet.
@@ -104,6 +106,7 @@ ProblemSnapshot Editing::SnapshotOfShown() const {
   ProblemSnapshot snapshot = SnapshotOf(game_.board);
   snapshot.Name = game_.PuzzleName;
   snapshot.FilterIndex = ui_.SaveFilterIndex;
+  snapshot.File = game_.ProblemFile;
   return snapshot;
 }
 
@@ -111,12 +114,12 @@ void Editing::RecordEdit() { RecordEdit(SnapshotOfShown()); }
 
 void Editing::RecordEdit(ProblemSnapshot before) {
   game_.edits.Record(std::move(before));
-  dialogue_.ShowEditHistory();
+  dialogue_.ShowEditorCommands();
 }
 
 void Editing::ForgetEdits() {
   game_.edits.Forget();
-  dialogue_.ShowEditHistory();
+  dialogue_.ShowEditorCommands();
 }
 
 void Editing::RunUndoEdit() {
@@ -136,11 +139,12 @@ void Editing::ShowSnapshot(const ProblemSnapshot& snapshot) {
   repaints_.DrawBoard();
   if (snapshot.Name != game_.PuzzleName) engine_.Files().SetPuzzleName(snapshot.Name);
   ui_.SaveFilterIndex = snapshot.FilterIndex;
+  game_.ProblemFile = snapshot.File;
   game_.Modified = true;
   session_.SetCommandEnabled(Command::Save, true);
   engine_.Recovery().NoteWorkChanged();
   engine_.Judge().NoteProblemChanged();
-  dialogue_.ShowEditHistory();
+  dialogue_.ShowEditorCommands();
 }
 
 }  // namespace kabefuda

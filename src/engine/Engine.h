@@ -80,6 +80,7 @@ class Engine {
   const Playing& Play() const { return play_; }
   GameClock& Clock() { return clock_; }
   PuzzleFiles& Files() { return files_; }
+  const PuzzleFiles& Files() const { return files_; }
   RecordKeeping& Records() { return records_; }
   Judging& Judge() { return judge_; }
   const Judging& Judge() const { return judge_; }

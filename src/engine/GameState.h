@@ -34,6 +34,9 @@ struct GameState {
   // The puzzle text last loaded, one byte string per line.
   std::vector<std::string> ProblemText;
   std::string PuzzleName;
+  // The file the problem on show was opened from or last saved to as a problem, which 上書き保存
+  // writes; empty for any other board (a new one, a made one, a saved game's, the built-in one).
+  std::string ProblemFile;
   ProgramMode Mode = ProgramMode::Idle;
   // Unsaved changes: set by accepted moves and edits, cleared by every load and file write.
   bool Modified = false;

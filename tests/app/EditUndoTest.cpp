@@ -2,6 +2,7 @@
 // and made again leaves the very text it had, a clue set or removed and a new board are taken
 // back, a new edit clears what could be redone, and Ctrl+Z in play stays 一手戻る. Then a problem
 // drawn is played at once under the rooms it shows, and a board that is no problem does not start.
+// Last, 上書き保存 and the keys Ctrl+S and Ctrl+Shift+S.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -241,6 +242,49 @@ TEST_F(DrawnProblemTest, ABoardThatIsNoProblemDoesNotStart) {
     EXPECT_TRUE(dialogs->Log.filter(QStringLiteral("Ask")).isEmpty()) << "refused before the question";
     e().Files().NoteWorkWritten();
   }
+}
+
+using SaveInPlaceTest = EditUndoTest;
+
+TEST_F(SaveInPlaceTest, CtrlSWritesTheProblemToItsFileWithoutADialog) {
+  OpenFile(Walled2x3, QStringLiteral("Kabefuda7.txt"), Button("ButtonOpen"));
+  const QString file = QDir(folder.path()).filePath(QStringLiteral("Kabefuda7.txt"));
+  ASSERT_TRUE(Button("ButtonSaveInPlace")->isEnabled());
+  PickClue(2, 2, 1);
+  dialogs->Log.clear();
+  const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files);
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs->Log.filter(QStringLiteral("Dialog")).isEmpty()) << dialogs->Log.join(QLatin1Char(' ')).toStdString();
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().toStdString(), Text());
+  EXPECT_FALSE(e().View().Modified);
+  // No temporary left beside it: the file was replaced whole.
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), filesBefore);
+
+  // Ctrl+Shift+S is 保存 with its dialog (cancelled here), the file as it was.
+  PickClue(2, 2, 3);
+  Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(dialogs->Log.filter(QStringLiteral("SaveDialog")).size(), 1);
+  EXPECT_TRUE(e().View().Modified);
+}
+
+TEST_F(SaveInPlaceTest, WithoutAFileCtrlSIsTheSaveWithItsDialog) {
+  NewPuzzle(0);
+  DragAlong(2, 1, 2, 7);
+  EXPECT_FALSE(Button("ButtonSaveInPlace")->isEnabled()) << "a new board has no file";
+  const QString file = QDir(folder.path()).filePath(QStringLiteral("Kabefuda.txt"));
+  dialogs->SaveChoices = {file};
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->Log.filter(QStringLiteral("SaveDialog")).size(), 1);
+  ASSERT_TRUE(QFile::exists(file));
+  // Saved, the problem has its file: the next Ctrl+S writes there at once.
+  PickClue(1, 1, 2);
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->Log.filter(QStringLiteral("SaveDialog")).size(), 1);
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().toStdString(), Text());
 }
 
 }  // namespace

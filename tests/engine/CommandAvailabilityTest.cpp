@@ -64,15 +64,17 @@ TEST(CommandAvailability, FollowsTheDescribedMasksAndTheRulesOfTheAddedCommands)
       {"solved by the solution shown, its moves to take back", {MaskSolved | undo, false, false},
        Joined({{Id::Open, Id::New, Id::Start, Id::Undo, Id::SaveAll, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"editing, unsaved", {MaskIdle | CommandBit(Command::Save), false, false},
-       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
+       Joined({{Id::Open, Id::New, Id::Save, Id::SaveAs, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"editing, an edit to take back", {MaskIdle | CommandBit(Command::Save), false, false, true, false},
-       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::UndoEdit}, UnlessLoading, Always})},
+       Joined({{Id::Open, Id::New, Id::Save, Id::SaveAs, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::UndoEdit}, UnlessLoading, Always})},
       {"editing, an edit taken back", {MaskIdle | CommandBit(Command::Save), false, false, false, true},
-       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::RedoEdit}, UnlessLoading, Always})},
+       Joined({{Id::Open, Id::New, Id::Save, Id::SaveAs, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::RedoEdit}, UnlessLoading, Always})},
+      {"editing a problem that has its file", {MaskIdle, false, false, false, false, true},
+       Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::SaveInPlace}, UnlessLoading, Always})},
       {"before the first board", {0, false, false}, Joined({UnlessLoading, Always})},
       {"a saved game loading", {MaskSavedGame, true, false}, Always},
       {"loading with every bit set", {AllCommandBits, true, true}, Always},
-      {"loading with edits either way", {AllCommandBits, true, true, true, true}, Always},
+      {"loading with edits either way and a file", {AllCommandBits, true, true, true, true, true}, Always},
   };
   for (const Case& c : cases) EXPECT_EQ(AvailableUnder(c.facts), c.available) << c.situation << ": " << Names(AvailableUnder(c.facts));
 }
