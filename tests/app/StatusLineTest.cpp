@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTranslator>
 #include <functional>
 
+#include "app/LiveCheck.h"
 #include "support/FormFixture.h"
 #include "support/WindowTestApp.h"
 
@@ -80,6 +82,22 @@ TEST_F(StatusLineTest, SaysACheckVerdictOnOneLineBesideItsBox) {
   EXPECT_TRUE(dialogs->Log.back().startsWith(QStringLiteral("Message 解がありません．"))) << dialogs->Log.back().toStdString();
   EXPECT_TRUE(StatusText().startsWith(QStringLiteral("解がありません．"))) << StatusText().toStdString();
   EXPECT_FALSE(StatusText().contains(QLatin1Char('\n')));
+}
+
+TEST_F(StatusLineTest, SaysTheLiveChecksStatusAsItChanges) {
+  Choice("RadioGroupMenu")->Item(0)->click();
+  // 1 x 3, one room without a number: several solutions.
+  OpenFile({"   1   3", "+-----+", "|     |", "+-----+"}, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
+  LiveCheck& live = *form->liveCheck();
+  const int before = live.ResultsShown();
+  live.SetOn(true);
+  EXPECT_EQ(StatusText(), QStringLiteral("調べています…"));
+  QElapsedTimer clock;
+  clock.start();
+  while (live.ResultsShown() == before && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_GT(live.ResultsShown(), before) << "no analysis came back";
+  EXPECT_FALSE(StatusText().isEmpty());
+  EXPECT_EQ(StatusText(), Label("LabelLiveCheck")->text());
 }
 
 // The same window with the English translation installed before it is made.
