@@ -1315,6 +1315,14 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
         <source>盤面を印刷</source>
         <translation>Print the board</translation>
     </message>
+    <message>
+        <source>「開始」を押すと時計が動き，マスを塗れます．</source>
+        <translation>Press Start to run the clock and colour cells.</translation>
+    </message>
+    <message>
+        <source>「続行」を押すと，続きからマスを塗れます．</source>
+        <translation>Press Continue to go on colouring cells.</translation>
+    </message>
 </context>
 <context>
     <name>kabefuda::NewPuzzleDialog</name>

@@ -79,6 +79,8 @@ class MainWindow : public QMainWindow {
   Notices& notices() { return *notices_; }
   // The live check's status, said on the status line too.
   void SayLiveCheckStatus(const QString& text);
+  // A click on the board while nothing runs: the status line says what would let it colour.
+  void SayWhyAClickColoursNothing();
   // PanelImage: the board, its zoom slider and scroll bars.
   BoardPanel* boardPanel() const { return boardPanel_; }
 

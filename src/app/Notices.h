@@ -35,6 +35,7 @@ enum class WindowResult : uint8_t {
   DayPuzzle,      // 今日の問題: no place for it, or it could not be written
   LiveCheck,      // the live check's status in editing
   FirstStart,     // how to begin, at first start
+  Unavailable,    // a click on the board that colours nothing now, and what would let it
 };
 
 // What was said, as Announce is told of it: an outcome of the engine's, or a result of the

@@ -72,6 +72,25 @@ TEST_F(StatusLineTest, SaysWhatEachMoveTheClockAndAFileDid) {
   for (const QString& line : dialogs->Log) EXPECT_FALSE(line.startsWith(QStringLiteral("Message"))) << line.toStdString();
 }
 
+TEST_F(StatusLineTest, AClickThatColoursNothingSaysWhatWouldLetIt) {
+  const QString chooseASide = QStringLiteral("問題を作るなら「問題編集」を，解くなら「パズル実行」を選んでください．");
+  Click(PixelOfCell(1, 1), Qt::LeftButton);
+  ExpectSays(chooseASide, "a click before a side is chosen");
+  OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
+  Choice("RadioGroupMenu")->Item(1)->click();
+  Click(PixelOfCell(1, 1), Qt::RightButton);
+  ExpectSays(QStringLiteral("「開始」を押すと時計が動き，マスを塗れます．"), "a click before 開始");
+  EXPECT_EQ(StateAt(1, 1), csWhite);
+  Button("ButtonStart")->click();
+  Button("ButtonPause")->click();
+  Click(PixelOfCell(1, 1), Qt::LeftButton);
+  ExpectSays(QStringLiteral("「続行」を押すと，続きからマスを塗れます．"), "a click while paused");
+  // While the clock runs the click is a move, and the line says so.
+  Button("ButtonContinue")->click();
+  Click(PixelOfCell(1, 1), Qt::RightButton);
+  ExpectSays(QStringLiteral("1行1列: 緑マス"), "a move");
+}
+
 TEST_F(StatusLineTest, SaysACheckVerdictOnOneLineBesideItsBox) {
   Choice("RadioGroupMenu")->Item(0)->click();
   // 1 x 2, one room numbered 2: no solution.
