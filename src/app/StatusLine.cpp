@@ -2,6 +2,7 @@
 // flattened to one line.
 #include "app/StatusLine.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -63,7 +64,12 @@ QString TextOfEngine(const Outcome& outcome, const QString& boxText) {
 QLabel* MakeStatusLine(QWidget* parent) {
   auto* line = new QLabel(parent);
   line->setObjectName(QStringLiteral("LabelStatus"));
-  line->setFont(FontOf(FontPGothic, 12, false));
+  line->setFont(FontOf(FontPGothic, 13, false));
+  // The window's own text colour is yellow, for the board's captions: the line reads in the
+  // system's, as the command column does.
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+  line->setPalette(palette);
   line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   line->setContentsMargins(4, 1, 4, 1);
   line->setTextFormat(Qt::PlainText);
