@@ -799,6 +799,22 @@ Undo takes the board back to where it was before.</translation>
         <source>問題を作るなら「問題編集」を，解くなら「パズル実行」を選んでください．</source>
         <translation>Choose Compose to make a problem, or Play to solve one.</translation>
     </message>
+    <message>
+        <source>%1行%2列</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 ほか%2マス</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>kabefuda::BoardPanel</name>

@@ -91,6 +91,19 @@ void ShowStatusText(QLabel& line, const QString& text) {
   line.setAccessibleName(text);
 }
 
+QString WithCellsNamed(const std::vector<Cell>& cells, const QString& text) {
+  // Enough for the line to stay one line; the rest are framed on the board.
+  constexpr size_t NamedAtMost = 4;
+  if (cells.empty()) return text;
+  QStringList named;
+  for (size_t k = 0; k < cells.size() && k < NamedAtMost; ++k)
+    named << QCoreApplication::translate("StatusLine", "%1行%2列").arg(cells[k].Row).arg(cells[k].Col);
+  QString where = named.join(QCoreApplication::translate("StatusLine", "，"));
+  if (cells.size() > NamedAtMost)
+    where = QCoreApplication::translate("StatusLine", "%1 ほか%2マス").arg(where).arg(cells.size() - NamedAtMost);
+  return QCoreApplication::translate("StatusLine", "%1: %2").arg(where, text);
+}
+
 QString FirstStartText() {
   return QCoreApplication::translate("StatusLine", "問題を作るなら「問題編集」を，解くなら「パズル実行」を選んでください．");
 }

@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "app/Notices.h"
+#include "board/Positions.h"
 
 class QLabel;
 class QWidget;
@@ -22,6 +25,10 @@ QString StatusTextOf(const Notice& notice);
 
 // Shows text on line, as its accessible name too.
 void ShowStatusText(QLabel& line, const QString& text);
+
+// A sentence about cells, said with the cells it is about first ("3行4列，3行5列: text"), as a
+// refusal is; the first few cells only, with how many more there are.
+QString WithCellsNamed(const std::vector<Cell>& cells, const QString& text);
 
 // What the line says at first start: neither mode is chosen yet.
 QString FirstStartText();

@@ -188,7 +188,10 @@ TEST_F(JudgeCommandsTest, HintShowsWhatFollowsAndChangesNothing) {
   const std::string before = GameTextOf(e().View().board, e().View().history.Played(), 0);
   Hint();
   EXPECT_TRUE(StatusText().contains(QStringLiteral("枠のマスは"))) << StatusText().toStdString();
-  EXPECT_FALSE(Framed().empty());
+  ASSERT_FALSE(Framed().empty());
+  // The line names the framed cells first.
+  EXPECT_TRUE(StatusText().startsWith(QStringLiteral("%1行%2列").arg(Framed()[0].y()).arg(Framed()[0].x())))
+      << StatusText().toStdString();
   EXPECT_EQ(GameTextOf(e().View().board, e().View().history.Played(), 0), before);
   EXPECT_TRUE(e().Judge().HintUsed());
   // The framed cells go with the next move.
@@ -209,7 +212,7 @@ TEST_F(JudgeCommandsTest, HintNamesAWrongCellFirst) {
   Colour(wi, wj, csGreen);
   ASSERT_GE(StateAt(wi, wj), csGreen);  // green, perhaps marked by the chain warning
   Hint();
-  EXPECT_EQ(StatusText(), QStringLiteral("枠のマスの色が間違っています．"));
+  EXPECT_EQ(StatusText(), QStringLiteral("%1行%2列: 枠のマスの色が間違っています．").arg(wi).arg(wj));
   EXPECT_EQ(Framed(), std::vector<QPoint>{QPoint(wj, wi)});
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/LiveCheck.h"
+#include "app/StatusLine.h"
 #include "support/FormFixture.h"
 #include "support/WindowTestApp.h"
 
@@ -17,6 +18,19 @@ namespace kabefuda {
 namespace {
 
 using testing::FormTest;
+
+TEST(StatusLineText, NamesTheFirstFourCellsOfASentenceAndCountsTheRest) {
+  const struct {
+    std::vector<Cell> Cells;
+    QString Says;
+  } cases[] = {
+      {{}, QStringLiteral("文")},
+      {{{3, 4}}, QStringLiteral("3行4列: 文")},
+      {{{1, 1}, {1, 2}, {2, 1}, {2, 2}}, QStringLiteral("1行1列，1行2列，2行1列，2行2列: 文")},
+      {{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}, QStringLiteral("1行1列，1行2列，2行1列，2行2列 ほか2マス: 文")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithCellsNamed(c.Cells, QStringLiteral("文")), c.Says) << c.Cells.size();
+}
 
 class StatusLineTest : public FormTest {
  protected:
