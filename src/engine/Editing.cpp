@@ -85,10 +85,12 @@ bool Editing::RunInstallMadeProblem(const Board& made) {
   for (int k = 0; k < BoardSizeCount; ++k)
     if (BoardSizes[k].Rows == made.Rows && BoardSizes[k].Cols == made.Cols) sizeIndex = k;
   // The load forgets the edits before it; the problem it replaces is the one to go back to.
-  auto history = std::make_shared<EditHistory>(std::move(game_.edits));
+  // A copy, so that a text refused leaves the history as it was.
+  auto history = std::make_shared<EditHistory>(game_.edits);
   history->Record(SnapshotOfShown());
   return engine_.Files().LoadText(SplitLines(ProblemTextOf(made)), false, [this, sizeIndex, history] {
     game_.edits = std::move(*history);
+    dialogue_.ShowEditorCommands();
     engine_.Files().SetPuzzleName(std::string("Kabefuda") + (sizeIndex >= 0 ? SizeSuffixes[sizeIndex] : ""));
     ui_.SaveFilterIndex = sizeIndex >= 0 ? sizeIndex + 1 : 1;
     game_.Mode = ProgramMode::Editing;
