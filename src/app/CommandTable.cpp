@@ -170,7 +170,7 @@ const CommandEntry Table[] = {
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 元に戻すで取り消した編集をもう一度する（パズル実行では一手進む）")}},
     // 保存 of the problem panel by a key of its own, its dialog asking for the file whatever file
-    // the problem has.
+    // the problem has, and offered in editing even while the button is off (KeyboardAccess.cpp).
     {.Id = SaveAs, .Button = nullptr, .Panel = nullptr,
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+Shift+S", .SharedShortcut = "SaveAsShortcut",
      .Help = HelpSection::Added,

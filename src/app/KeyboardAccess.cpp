@@ -84,10 +84,12 @@ void MainWindow::LetTheArrowsPanAfterAPress(QObject* watched) {
 void MainWindow::ConnectKeysWithoutButtons() {
   auto* goToBoard = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::GoToBoard)));
   connect(goToBoard, &QAction::triggered, this, &MainWindow::GoToBoard);
-  // 保存 as a click would press it: only while its panel is on show and it is on.
+  // The problem's save with its dialog, in editing, even when the mask has 保存 off (a problem
+  // made and then played): the problem on show can always be saved as a problem.
   auto* saveAs = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::SaveAs)));
   connect(saveAs, &QAction::triggered, this, [this] {
-    if (saveProblemButton_->isVisible() && saveProblemButton_->isEnabled()) saveProblemButton_->click();
+    if (problemPanel_->isVisible() && IsAvailable(CommandId::SaveAs, FactsOf(*engine_)))
+      ButtonSaveClick(FileKind::Problem);
   });
 }
 

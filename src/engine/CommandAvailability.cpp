@@ -24,7 +24,6 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::UndoEdit: return !facts.Loading && facts.EditUndoWaits;
     case CommandId::RedoEdit: return !facts.Loading && facts.EditRedoWaits;
     case CommandId::SaveInPlace: return !facts.Loading && facts.ProblemHasFile;
-    case CommandId::SaveAs: return offered(Command::Save);
     // The described state offers a pause exactly while the clock runs.
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);
@@ -32,6 +31,8 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     // What the library opens, 開く would open.
     case CommandId::Library:
     case CommandId::DayPuzzle: return offered(Command::OpenAll);
+    // A problem is saved from the editor whatever the mask left of 保存 (a made problem played).
+    case CommandId::SaveAs:
     case CommandId::NewPuzzle:
     case CommandId::Check:
     case CommandId::Make:

@@ -7,7 +7,8 @@
 // the picture and the print whenever no text loads; the library of puzzles and the puzzle of the
 // day when the play panel's 開く is offered, since they open their files as 開く does; the editor's
 // undo while an edit can be taken back and its redo while one waits, whenever no text loads; the
-// save in place while the problem has its file, the save with a dialog by its second key as 保存.
+// save in place while the problem has its file; the save of the problem with its dialog by its own
+// key whenever no text loads, so that a problem made and played can still be saved as a problem.
 //
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.

@@ -287,5 +287,24 @@ TEST_F(SaveInPlaceTest, WithoutAFileCtrlSIsTheSaveWithItsDialog) {
   EXPECT_EQ(written.readAll().toStdString(), Text());
 }
 
+TEST_F(SaveInPlaceTest, AProblemPlayedIsStillSavedAsAProblemByCtrlShiftS) {
+  NewPuzzle(0);
+  DragAlong(1, 2, 19, 2);
+  form->ChooseMenuItem(1);
+  dialogs->Answers = {true};
+  Button("ButtonStart")->click();
+  ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
+  form->ChooseMenuItem(0);
+  ASSERT_FALSE(Button("ButtonSave")->isEnabled()) << "the described mask has 保存 off while the clock runs";
+  const std::string problem = Text();
+  const QString file = QDir(folder.path()).filePath(QStringLiteral("KabefudaP.txt"));
+  dialogs->SaveChoices = {file};
+  Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(dialogs->Log.filter(QStringLiteral("SaveDialog")).size(), 1);
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().toStdString(), problem) << "the problem, not the game";
+}
+
 }  // namespace
 }  // namespace kabefuda
