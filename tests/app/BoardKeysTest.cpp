@@ -21,6 +21,7 @@
 #include "support/FormFixture.h"
 #include "support/PuzzleFixture.h"
 #include "view/BoardAccessibility.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -97,7 +98,7 @@ class BoardKeysTest : public FormTest {
         Key(below ? Qt::Key_Down : Qt::Key_Right, Qt::ControlModifier);
       }
   }
-  int Congratulations() { return dialogs->Log.count(QStringLiteral("Message 　　お　め　で　と　う　　")); }
+  int Congratulations() { return dialogs->Log.count(QString::fromStdString(testing::MessageLine(testing::Congratulation))); }
   QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(image()); }
   QString CellName(int i, int j) { return Table()->tableInterface()->cellAt(i - 1, j - 1)->text(QAccessible::Name); }
   void ListenToTheBoard(std::vector<HeardEvent>& events) {

@@ -20,11 +20,12 @@
 #include "app/Settings.h"
 #include "files/PuzzleText.h"
 #include "support/FormFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
 
-const QString AskLeave = QStringLiteral("Ask 保存してませんが，終了していいですか");
+const QString AskLeave = QString::fromStdString(testing::AskLine(testing::LeaveUnsavedQuestion));
 const QString AskShow = QStringLiteral("Ask 答えを見ると，この回の記録は残りません．答えを見ますか？");
 
 class MadePuzzleTest : public testing::FormTest {
@@ -152,7 +153,7 @@ TEST_F(MadePuzzleTest, AMadePuzzleOpensReadyToPlayAndItsSolveIsRecordedInTheMade
   ASSERT_FALSE(MadeFile(QStringLiteral("Kabefuda-easy-0001.txt")).isEmpty());
   EXPECT_EQ(ShownFolder(), Made().path()) << "the folder of the file on show moves to the made folder";
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda-easy-0001");
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda-easy-0001　やさしい     60000分 0秒"))
+  EXPECT_EQ(form->windowTitle(), QString::fromStdString(testing::PuzzleCaptionHead) + QStringLiteral("Kabefuda-easy-0001　やさしい     60000分 0秒"))
       << form->windowTitle().toStdString();
   EXPECT_EQ(e().View().board.Rows, 10);
   EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
@@ -164,7 +165,7 @@ TEST_F(MadePuzzleTest, AMadePuzzleOpensReadyToPlayAndItsSolveIsRecordedInTheMade
   Button("ButtonStart")->click();
   ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
   SolveByMoves();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　"));
+  EXPECT_EQ(LastMessage(), QString::fromStdString(testing::MessageLine(testing::Congratulation)));
   EXPECT_TRUE(MadeFile(QStringLiteral("RecKabefuda.txt")).contains("Kabefuda-easy-0001 "));
   EXPECT_FALSE(MadeFile(QStringLiteral("Kabefuda-easy-0001_Kotae.txt")).isEmpty());
 

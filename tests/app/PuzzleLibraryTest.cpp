@@ -19,11 +19,12 @@
 #include "app/DataFolders.h"
 #include "files/Records.h"
 #include "support/FormFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
 
-const QString AskLeave = QStringLiteral("Ask 保存してませんが，終了していいですか");
+const QString AskLeave = QString::fromStdString(testing::AskLine(testing::LeaveUnsavedQuestion));
 
 class PuzzleLibraryTest : public testing::FormTest {
  protected:

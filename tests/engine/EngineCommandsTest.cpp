@@ -9,6 +9,7 @@
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
 #include "support/TempFolder.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(EngineCommandsTest, QuitAsksOnlyWithUnsavedWork) {
   fx.Answers = {false, true};
   EXPECT_FALSE(engine->ConfirmQuit());
   EXPECT_TRUE(engine->ConfirmQuit());
-  EXPECT_EQ(fx.Count("Ask 終了していいですか"), 2);
+  EXPECT_EQ(fx.Count(testing::AskLine(testing::QuitQuestion)), 2);
 }
 
 TEST_F(EngineCommandsTest, NewPuzzleAsksOnlyWithUnsavedWork) {
@@ -48,7 +49,7 @@ TEST_F(EngineCommandsTest, NewPuzzleAsksOnlyWithUnsavedWork) {
   testing::MakeUnsaved(*engine);
   fx.Answers = {false};
   EXPECT_FALSE(engine->Edit().BeginNewPuzzle());
-  EXPECT_TRUE(fx.Has("Ask 保存してませんが，新しい問題を作りますか ? "));
+  EXPECT_TRUE(fx.Has(testing::AskLine(testing::NewProblemQuestion)));
 }
 
 TEST_F(EngineCommandsTest, EachSizeGivesItsBoardNameAndSaveFilter) {
@@ -84,7 +85,7 @@ TEST_F(EngineCommandsTest, ChoosingASizeEmptiesTheBoardAndTheOldGameButKeepsModi
   EXPECT_EQ(engine->View().board.Cell(1, 1).Clue, ' ');
   EXPECT_EQ(engine->View().board.Grid(1, 4).State, esThin);
   EXPECT_LT(fx.IndexOf("FitView"), fx.IndexOf("DrawGrid"));
-  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda     60000分 0秒");
+  EXPECT_EQ(fx.Log.back(), "Caption " + std::string(testing::PuzzleCaptionHead) + "Kabefuda     60000分 0秒");
 }
 
 TEST_F(EngineCommandsTest, CellAtPointSendsLinePointsToTheEvenCell) {

@@ -12,6 +12,7 @@
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
 #include "support/TempFolder.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -110,7 +111,7 @@ TEST(LoadLock, QuitDuringAReplayAsksAndStopsItThere) {
     if (++calls == 11) EXPECT_TRUE(t.engine->ConfirmQuit());
   };
   ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, SolvedGame()));
-  EXPECT_TRUE(t.fx.Has("Ask 終了していいですか")) << "moves replayed so far count as unsaved, as they do";
+  EXPECT_TRUE(t.fx.Has(testing::AskLine(testing::QuitQuestion))) << "moves replayed so far count as unsaved, as they do";
   EXPECT_EQ(t.engine->View().history.MoveCount, 10) << "the replay ends after the move under way";
   EXPECT_FALSE(t.engine->IsLoading());
   EXPECT_EQ(t.fx.Loading, (std::vector<bool>{true, false}));

@@ -16,11 +16,12 @@
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
 #include "support/TempFolder.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda::testing {
 namespace {
 
-const std::string Congratulation = "Message 　　お　め　で　と　う　　";
+const std::string CongratulationLine = MessageLine(Congratulation);
 
 // Says in the fake's log what it is asked, so that its calls show in order among the other
 // effects; keeps no file.
@@ -93,8 +94,8 @@ TEST_F(OutcomeTest, TheLastMoveIsAcceptedThenTheSolveIsReportedThenRecordedThenA
   ASSERT_EQ(KindsOf(fx.Outcomes), (std::vector<OutcomeKind>{OutcomeKind::Accepted, OutcomeKind::Solved}));
   EXPECT_EQ(fx.Outcomes[1].How, SolveKind::Record);
   EXPECT_EQ(fx.Outcomes[1].Box, OutcomeBox::Message);
-  ASSERT_NE(Line(Congratulation), -1);
-  EXPECT_LT(Line(Congratulation), Line("Store records Kabefuda001 99"));
+  ASSERT_NE(Line(CongratulationLine), -1);
+  EXPECT_LT(Line(CongratulationLine), Line("Store records Kabefuda001 99"));
   EXPECT_LT(Line("Store records Kabefuda001 99"), Line("Store answers Kabefuda001"));
   EXPECT_EQ(engine->View().records.BestTime, 99);
   EXPECT_FALSE(engine->View().Modified) << "the solved game is written whole in its answer";
@@ -112,10 +113,10 @@ TEST_F(OutcomeTest, HowASolveCountsDecidesWhatTheStoreIsAsked) {
     const char* message;
     bool recorded, answered;
   } cases[] = {
-      {"a better time", 99, Before::Nothing, SolveKind::Record, "　　お　め　で　と　う　　", true, true},
-      {"an equal time", 100, Before::Nothing, SolveKind::NoRecord, "　　お　め　で　と　う　　", false, false},
+      {"a better time", 99, Before::Nothing, SolveKind::Record, Congratulation, true, true},
+      {"an equal time", 100, Before::Nothing, SolveKind::NoRecord, Congratulation, false, false},
       {"after a hint", 99, Before::Hint, SolveKind::AfterHint,
-       "　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．", false, true},
+       CongratulationAfterHint, false, true},
       {"after the solution was shown", 99, Before::SolutionShownAndTakenBack, SolveKind::AfterSolutionShown,
        "全部のマスが決まりました．\n\n答えを見たので，記録も解答ファイルも残しません．", false, false},
   };
@@ -153,7 +154,7 @@ TEST_F(OutcomeTest, AStoresFailureIsSaidInAnErrorBoxAfterTheCongratulationAndThe
   ASSERT_EQ(KindsOf(fx.Outcomes),
             (std::vector<OutcomeKind>{OutcomeKind::Accepted, OutcomeKind::Solved, OutcomeKind::Error}));
   EXPECT_EQ(fx.Outcomes.back().Box, OutcomeBox::Error);
-  EXPECT_LT(Line(Congratulation), Line("Error 記録ファイルに書き込めません: disk full"));
+  EXPECT_LT(Line(CongratulationLine), Line("Error 記録ファイルに書き込めません: disk full"));
   EXPECT_LT(Line("Error 記録ファイルに書き込めません: disk full"), Line("Store answers Kabefuda001"));
   EXPECT_FALSE(engine->View().Modified) << "the answer holds the solved game";
 

@@ -10,11 +10,12 @@
 #include "support/BoardFixture.h"
 #include "support/Invariants.h"
 #include "support/PuzzleFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda::testing {
 namespace {
 
-const std::string Congratulation = "Message 　　お　め　で　と　う　　";
+const std::string CongratulationLine = MessageLine(Congratulation);
 
 using Redo = PlayTest;
 
@@ -78,7 +79,7 @@ TEST_F(Redo, RedoingTheSolvingMoveIsCongratulatedAgain) {
   e().Play().ApplyMove(mvTowardYellow, {1, 2});
   e().Play().ApplyMove(mvTowardYellow, {2, 1});
   e().Play().ApplyMove(mvTowardYellow, {2, 2});  // solved
-  ASSERT_EQ(fx.Count(Congratulation), 1);
+  ASSERT_EQ(fx.Count(CongratulationLine), 1);
   e().Play().Undo();
   ASSERT_EQ(Cells(), (Picture{"gy", "y."}));
   fx.Log.clear();
@@ -86,7 +87,7 @@ TEST_F(Redo, RedoingTheSolvingMoveIsCongratulatedAgain) {
   e().Play().Redo();
 
   EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
-  EXPECT_EQ(fx.Count(Congratulation), 1);
+  EXPECT_EQ(fx.Count(CongratulationLine), 1);
   // The solved command state, exactly as after the move itself.
   EXPECT_EQ(fx.Log.back(), "Commands " + std::to_string(MaskSolved));
   EXPECT_EQ(e().View().EnabledCommands, MaskSolved);

@@ -16,6 +16,7 @@
 #include "support/PuzzleFixture.h"
 #include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -25,7 +26,7 @@ using testing::Example3x3;
 using testing::FakeEffects;
 using testing::TempFolder;
 
-constexpr const char* AskOpen = "Ask 保存してませんが，終了していいですか";
+const std::string AskOpen = testing::AskLine(testing::LeaveUnsavedQuestion);
 
 class OpenSaveTest : public ::testing::Test {
  protected:
@@ -70,9 +71,9 @@ TEST_F(OpenSaveTest, NamingShowsTheNameAndBestTimeInTheCaption) {
   WriteFile(RecordsFileName, RecordsText({RecordLine("Kabefuda010", 754, "2001/09/14")}));
   engine->Records().LoadRecords();
   engine->Files().SetPuzzleName("Kabefuda010_.txt");
-  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda010        12分34秒");
+  EXPECT_EQ(fx.Log.back(), "Caption " + std::string(testing::PuzzleCaptionHead) + "Kabefuda010        12分34秒");
   engine->Files().SetPuzzleName("Kabefuda011.txt");
-  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda011     60000分 0秒");
+  EXPECT_EQ(fx.Log.back(), "Caption " + std::string(testing::PuzzleCaptionHead) + "Kabefuda011     60000分 0秒");
 }
 
 TEST_F(OpenSaveTest, ProblemOpenLoadsForEditingAndReadsTheFolderRecords) {
@@ -199,7 +200,7 @@ TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
   engine->Files().SavePuzzle(FileKind::Problem);
   EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010 4"));
   EXPECT_EQ(engine->View().PuzzleName, "KabefudaS020");
-  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　KabefudaS020     60000分 0秒");
+  EXPECT_EQ(fx.Log.back(), "Caption " + std::string(testing::PuzzleCaptionHead) + "KabefudaS020     60000分 0秒");
   EXPECT_EQ(ReadFileBytes(folder.File("KabefudaS020.txt")),
             CrLfText(std::vector<std::string>(Example3x3().begin(), Example3x3().begin() + 8)));
 }

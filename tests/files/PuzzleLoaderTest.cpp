@@ -10,6 +10,7 @@
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
 #include "support/TempFolder.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(LoaderTest, SolvedSavedGameIsCongratulatedButSetsNoRecord) {
                           "0   2   2", "0   2   3", "0   3   1", "0   3   3"};
   moves.insert(moves.end(), cells, cells + 9);
   ASSERT_TRUE(LoadLines(*engine, fx, WithSection(moves), true));
-  EXPECT_EQ(fx.Count("Message 　　お　め　で　と　う　　"), 1);
+  EXPECT_EQ(fx.Count(testing::MessageLine(testing::Congratulation)), 1);
   EXPECT_EQ(engine->View().EnabledCommands & ~CommandBit(Command::Undo), MaskSolved);
   EXPECT_EQ(engine->View().records.BestTime, 300);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "no records file, no answer file";

@@ -20,6 +20,7 @@
 
 #include "support/FakeDialogs.h"
 #include "support/WindowTestApp.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(DialogsTest, SaveDialogPreselectsItsFilterAndAsksBeforeOverwriting) {
 }
 
 TEST_F(DialogsTest, BoxesCarryTheirTextIconAndButtons) {
-  const QString text = QStringLiteral("終了していいですか");
+  const QString text = QString::fromStdString(testing::QuitQuestion);
   std::unique_ptr<QMessageBox> question(QtDialogs::MakeQuestionBox(nullptr, text));
   EXPECT_EQ(question->text(), text);
   EXPECT_EQ(question->icon(), QMessageBox::Warning);
@@ -121,7 +122,7 @@ void AnswerNextBox(std::function<void(QMessageBox*)> answer) { AnswerNext<QMessa
 
 TEST_F(DialogsTest, OnlyYesGoesOn) {
   QtDialogs dialogs;
-  const QString text = QStringLiteral("保存してませんが，新しい問題を作りますか ? ");
+  const QString text = QString::fromStdString(testing::NewProblemQuestion);
 
   AnswerNextBox([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
   EXPECT_TRUE(dialogs.AskYesCancel(nullptr, text));

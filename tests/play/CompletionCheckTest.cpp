@@ -7,13 +7,14 @@
 
 #include "support/BoardFixture.h"
 #include "support/Invariants.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Congratulation = "Message 　　お　め　で　と　う　　";
+const std::string CongratulationLine = MessageLine(Congratulation);
 
 using CompletionCheck = PlayTest;
 
@@ -60,7 +61,7 @@ TEST_F(CompletionCheck, SolvedBoardStopsTheClockThenCongratulatesThenSetsTheComm
   EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
   EXPECT_EQ(e().Screen().queue.QueueLength, 0);
   EXPECT_FALSE(e().View().clock.TimerEnabled);
-  const int timer = fx.IndexOf("Timer off"), message = fx.IndexOf(Congratulation),
+  const int timer = fx.IndexOf("Timer off"), message = fx.IndexOf(CongratulationLine),
             commands = fx.IndexOf("Commands " + std::to_string(MaskSolved));
   ASSERT_GE(timer, 0);
   EXPECT_LT(timer, message);
@@ -88,7 +89,7 @@ TEST_F(CompletionCheck, OneColumnBoardWithGreenTopCellIsSolved) {
   Build({"A", "A", "A"});
   Paint({"g", "y", "."});
   e().Play().ApplyMove(mvTowardYellow, {3, 1});
-  EXPECT_TRUE(fx.Has(Congratulation));
+  EXPECT_TRUE(fx.Has(CongratulationLine));
   EXPECT_EQ(Cells(), (Picture{"g", "y", "y"}));
   EXPECT_EQ(e().View().board.Grid(1, 3).State, esOutside);
 }
@@ -96,7 +97,7 @@ TEST_F(CompletionCheck, OneColumnBoardWithGreenTopCellIsSolved) {
 TEST_F(CompletionCheck, BoardWithoutYellowCellsIsConnected) {
   Build({"A"}, {{'A', 1}});
   e().Play().ApplyMove(mvTowardGreen, {1, 1});
-  EXPECT_TRUE(fx.Has(Congratulation));
+  EXPECT_TRUE(fx.Has(CongratulationLine));
 }
 
 // The record update writes the records file and the answer file into the engine's folder, the
@@ -117,7 +118,7 @@ class CompletionRecord : public PlayTest {
 TEST_F(CompletionRecord, EqualTimeIsNoRecord) {
   Position().clock.ElapsedSeconds = 100;
   e().Play().ApplyMove(mvTowardYellow, {1, 2});
-  ASSERT_TRUE(fx.Has(Congratulation));
+  ASSERT_TRUE(fx.Has(CongratulationLine));
   EXPECT_EQ(e().View().records.BestTime, 100);
   EXPECT_FALSE(fs::exists(folder.Path() / "Kabefuda001_Kotae.txt"));
 }
@@ -125,7 +126,7 @@ TEST_F(CompletionRecord, EqualTimeIsNoRecord) {
 TEST_F(CompletionRecord, OneSecondFasterIsRecordedAfterTheCongratulation) {
   Position().clock.ElapsedSeconds = 99;
   e().Play().ApplyMove(mvTowardYellow, {1, 2});
-  ASSERT_TRUE(fx.Has(Congratulation));
+  ASSERT_TRUE(fx.Has(CongratulationLine));
   EXPECT_EQ(e().View().records.BestTime, 99);
   EXPECT_TRUE(fs::exists(folder.Path() / "Kabefuda001_Kotae.txt"));
 }

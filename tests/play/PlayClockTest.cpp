@@ -5,11 +5,12 @@
 #include "files/Records.h"
 #include "play/MoveRules.h"
 #include "support/BoardFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda::testing {
 namespace {
 
-const std::string StartOverQuestion = "Ask 保存してませんが，最初からやり直しますか ? ";
+const std::string StartOverLine = AskLine(StartOverQuestion);
 
 TEST(FormatPlayTime, RightAlignsMinutesInFourAndSecondsInTwoWithBlanks) {
   const std::pair<int32_t, const char*> cases[] = {
@@ -140,7 +141,7 @@ TEST_F(PlayClock, StartWithUnsavedWorkAsksAndCancelChangesNothing) {
 
   EXPECT_EQ(e().Clock().StartGame().Kind, OutcomeKind::None);
 
-  EXPECT_EQ(fx.Log, (std::vector<std::string>{StartOverQuestion}));
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{StartOverLine}));
   EXPECT_EQ(Cells(), board);
   EXPECT_EQ(e().View().history.MoveCount, 2);
   EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
@@ -154,7 +155,7 @@ TEST_F(PlayClock, StartWithUnsavedWorkAndYesStartsAndKeepsItUnsaved) {
   LoadSavedGame(120, true);
   fx.Answers = {true};
   EXPECT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
-  EXPECT_EQ(fx.Log.front(), StartOverQuestion);
+  EXPECT_EQ(fx.Log.front(), StartOverLine);
   EXPECT_EQ(e().View().history.MoveCount, 0);
   EXPECT_TRUE(e().View().Modified);
 }

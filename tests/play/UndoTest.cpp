@@ -7,11 +7,12 @@
 #include "support/BoardFixture.h"
 #include "support/Invariants.h"
 #include "play/MoveRules.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda::testing {
 namespace {
 
-const std::string Congratulation = "Message 　　お　め　で　と　う　　";
+const std::string CongratulationLine = MessageLine(Congratulation);
 
 struct StepCase {
   const char* name;
@@ -106,16 +107,16 @@ TEST_F(Undo, FinishingTheBoardAgainIsCongratulatedAgain) {
   e().Play().ApplyMove(mvTowardYellow, {1, 2});
   e().Play().ApplyMove(mvTowardYellow, {2, 1});
   e().Play().ApplyMove(mvTowardYellow, {2, 2});
-  ASSERT_EQ(fx.Count(Congratulation), 1);
+  ASSERT_EQ(fx.Count(CongratulationLine), 1);
   e().Play().ApplyMove(mvTowardYellow, {1, 1});  // green back to white: unfinished
-  ASSERT_EQ(fx.Count(Congratulation), 1);
+  ASSERT_EQ(fx.Count(CongratulationLine), 1);
   fx.Log.clear();
 
   e().Play().Undo();
 
   EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
-  EXPECT_EQ(fx.Count(Congratulation), 1);
-  EXPECT_LT(fx.IndexOf(Congratulation), fx.IndexOf("Commands " + std::to_string(MaskSolved)));
+  EXPECT_EQ(fx.Count(CongratulationLine), 1);
+  EXPECT_LT(fx.IndexOf(CongratulationLine), fx.IndexOf("Commands " + std::to_string(MaskSolved)));
   // The solved state, with the undo still offered: four moves are left to take back.
   EXPECT_EQ(e().View().EnabledCommands, MaskSolved | CommandBit(Command::Undo));
   EXPECT_EQ(e().View().history.MoveCount, 4);
