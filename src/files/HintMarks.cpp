@@ -48,7 +48,9 @@ bool KeepHintMark(const std::string& userDataFolder, std::string_view savedGameB
   if (help == HelpTaken::None) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
-    if (!ec) return true;
+    // No hints folder at all (something else in its place) holds no mark to remove either: a game
+    // saved without help says nothing of a folder it never needed.
+    if (!ec || ec == std::errc::not_a_directory) return true;
     error = path + ": " + ec.message();
     return false;
   }

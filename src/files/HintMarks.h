@@ -34,8 +34,8 @@ std::string HintMarkKeyOf(std::string_view savedGameBytes);
 std::string HintMarkPathOf(const std::string& userDataFolder, std::string_view savedGameBytes);
 
 // Keeps help as the mark of a saved game of these bytes: written atomically (the hints folder made
-// when missing, the file private to the user), or, for HelpTaken::None, removed when there is one.
-// On failure returns false with "<path>: <reason>" in error.
+// when missing, the file private to the user), or, for HelpTaken::None, removed when there is one
+// (no hints folder is no mark). On failure returns false with "<path>: <reason>" in error.
 bool KeepHintMark(const std::string& userDataFolder, std::string_view savedGameBytes, HelpTaken help,
                   std::string& error);
 

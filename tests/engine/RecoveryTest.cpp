@@ -519,12 +519,16 @@ TEST_F(SavedHelpTest, AMarkThatCannotBeWrittenIsSaidOnceAndStopsNoSave) {
   std::string error;
   ASSERT_TRUE(WriteFileAtomically(data.File("hints"), "in the way", error)) << error;
   StartProblem3x3();
-  ASSERT_TRUE(e.Judge().HintFrom(e.Judge().HintJob(), YellowCornerVerdict()));
-  e.Clock().PauseGame();
   const auto markFailures = [this] {
     return std::count_if(fx.Log.begin(), fx.Log.end(),
                          [](const std::string& line) { return line.rfind("Error ヒントの印を書けません: ", 0) == 0; });
   };
+  // A game without help needs no mark, and its save says nothing of one.
+  e.Play().ApplyMove(mvTowardYellow, {1, 1});
+  Save();
+  EXPECT_EQ(markFailures(), 0);
+  ASSERT_TRUE(e.Judge().HintFrom(e.Judge().HintJob(), YellowCornerVerdict()));
+  e.Clock().PauseGame();
   for (int save = 1; save <= 2; ++save) {
     Save();
     EXPECT_EQ(ReadFileBytes(saved), std::optional<std::string>(e.Files().GameText())) << "save " << save;

@@ -86,12 +86,15 @@ TEST_F(HintMarksTest, AMarkThatCannotBeWrittenIsAFailureNamingItsPlace) {
   // A file where the hints folder would be: neither a mark nor a removal can go there.
   std::string error;
   ASSERT_TRUE(WriteFileAtomically(Data() + "/hints", "in the way", error)) << error;
-  for (const HelpTaken help : {HelpTaken::Hint, HelpTaken::Solution, HelpTaken::None}) {
+  for (const HelpTaken help : {HelpTaken::Hint, HelpTaken::Solution}) {
     error.clear();
     EXPECT_FALSE(KeepHintMark(Data(), SavedGame, help, error));
     EXPECT_NE(error.find(Data() + "/hints"), std::string::npos) << error;
   }
   EXPECT_EQ(ReadHintMark(Data(), SavedGame), HelpTaken::None);
+  // No help to keep needs no folder: nothing to remove is no failure, and the file stays.
+  EXPECT_TRUE(KeepHintMark(Data(), SavedGame, HelpTaken::None, error)) << error;
+  EXPECT_EQ(ReadFileBytes(Data() + "/hints"), std::optional<std::string>("in the way"));
 }
 
 }  // namespace
