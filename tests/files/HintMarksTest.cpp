@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "files/FileBytes.h"
@@ -95,6 +96,19 @@ TEST_F(HintMarksTest, AMarkThatCannotBeWrittenIsAFailureNamingItsPlace) {
   // No help to keep needs no folder: nothing to remove is no failure, and the file stays.
   EXPECT_TRUE(KeepHintMark(Data(), SavedGame, HelpTaken::None, error)) << error;
   EXPECT_EQ(ReadFileBytes(Data() + "/hints"), std::optional<std::string>("in the way"));
+}
+
+TEST_F(HintMarksTest, AFullDiskLeavesNoMarkAndNoHalfOfOne) {
+  Keep(HelpTaken::Hint);
+  {
+    const FileSizeLimit full(4);  // "solution\n" is 9 bytes
+    std::string error;
+    EXPECT_FALSE(KeepHintMark(Data(), SavedGame, HelpTaken::Solution, error));
+    EXPECT_NE(error.find(Data() + "/hints"), std::string::npos) << error;
+  }
+  // The mark written before stays whole, and no temporary is left beside it.
+  EXPECT_EQ(ReadHintMark(Data(), SavedGame), HelpTaken::Hint);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Data() + "/hints"), {}), 1);
 }
 
 }  // namespace
