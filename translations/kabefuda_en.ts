@@ -746,6 +746,81 @@ Undo takes the board back to where it was before.</translation>
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>緑</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>%1行%2列: %3マス</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>その操作はできません．</source>
+        <translation>That cannot be done.</translation>
+    </message>
+    <message>
+        <source>元に戻しました: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>答えの表示を取り消しました．</source>
+        <translation>The solution shown was taken back.</translation>
+    </message>
+    <message>
+        <source>やり直しました: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>時計が動きました</source>
+        <translation>The clock is running</translation>
+    </message>
+    <message>
+        <source>時計が止まりました</source>
+        <translation>The clock has stopped</translation>
+    </message>
+    <message>
+        <source>保存しました: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>開きました: %1</source>
+        <translation>Opened: %1</translation>
+    </message>
+    <message>
+        <source>今起きたこと</source>
+        <translation>What just happened</translation>
+    </message>
+    <message>
+        <source>問題を作るなら「問題編集」を，解くなら「パズル実行」を選んでください．</source>
+        <translation>Choose Compose to make a problem, or Play to solve one.</translation>
+    </message>
+    <message>
+        <source>%1行%2列</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 ほか%2マス</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kabefuda::BoardPanel</name>
     <message>
         <source>爪を移動すると拡大・縮小します</source>
@@ -1259,6 +1334,14 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>盤面を印刷</source>
         <translation>Print the board</translation>
+    </message>
+    <message>
+        <source>「開始」を押すと時計が動き，マスを塗れます．</source>
+        <translation>Press Start to run the clock and colour cells.</translation>
+    </message>
+    <message>
+        <source>「続行」を押すと，続きからマスを塗れます．</source>
+        <translation>Press Continue to go on colouring cells.</translation>
     </message>
 </context>
 <context>

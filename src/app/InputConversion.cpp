@@ -9,6 +9,9 @@
 
 #include "app/KeyboardAccess.h"
 #include "app/MainWindow.h"
+#include "app/Notices.h"
+#include "app/StatusLine.h"
+#include "platform/RadioGroup.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
 
@@ -60,6 +63,19 @@ BoardPoint MainWindow::BoardPointAt(int x, int y) const {
 void MainWindow::ImageMouseDown(int button, bool ctrl, int x, int y) {
   lastPointerPixel_ = QPoint(x, y);
   engine_->Input().HandlePointer({PointerAction::Press, PointerButtonOf(button), {false, ctrl}, BoardPointAt(x, y)});
+  if (!ctrl && PointerButtonOf(button) != PointerButton::Middle) SayWhyAClickColoursNothing();
+}
+
+void MainWindow::SayWhyAClickColoursNothing() {
+  // Only when nothing runs: a click then changes no cell, and the line says what would let it.
+  if (engine_->View().Mode != ProgramMode::Idle) return;
+  const CommandFacts facts = FactsOf(*engine_);
+  if (modeChoice_->ItemIndex() < 0)
+    notices().Say(WindowResult::Unavailable, FirstStartText());
+  else if (!puzzlePanel_->isHidden() && IsAvailable(CommandId::Continue, facts))
+    notices().Say(WindowResult::Unavailable, tr("「続行」を押すと，続きからマスを塗れます．"));
+  else if (!puzzlePanel_->isHidden() && IsAvailable(CommandId::Start, facts))
+    notices().Say(WindowResult::Unavailable, tr("「開始」を押すと時計が動き，マスを塗れます．"));
 }
 
 void MainWindow::ImageMouseMove(int x, int y) {

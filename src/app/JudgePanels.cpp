@@ -21,6 +21,7 @@
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
 #include "app/Notices.h"
+#include "app/StatusLine.h"
 #include "app/Translation.h"
 #include "platform/RadioGroup.h"
 #include "solve/Judge.h"
@@ -141,7 +142,7 @@ void MainWindow::ShowHint(const HintShown& shown) {
   const solve::Hint& hint = shown.Hint;
   switch (hint.Kind) {
     case solve::HintKind::WrongCell:
-      notices().Show(WindowResult::Hint, tr("枠のマスの色が間違っています．"));
+      notices().Say(WindowResult::Hint, WithCellsNamed(hint.Cells, tr("枠のマスの色が間違っています．")));
       return;
     case solve::HintKind::Follows: {
       const QString colour = hint.Colour == csGreen ? tr("緑") : tr("黄");
@@ -153,17 +154,17 @@ void MainWindow::ShowHint(const HintShown& shown) {
         case solve::Rule::YellowCutOff: reason = tr("黄のマスが切り離されないように"); break;
         case solve::Rule::None: reason = tr("ほかの色では行き詰まるので"); break;
       }
-      notices().Show(WindowResult::Hint, tr("%1，枠のマスは%2に決まります．").arg(reason, colour));
+      notices().Say(WindowResult::Hint, WithCellsNamed(hint.Cells, tr("%1，枠のマスは%2に決まります．").arg(reason, colour)));
       return;
     }
     case solve::HintKind::NothingFollows:
-      notices().Show(WindowResult::Hint, tr("今の盤面から一手で決まるマスは見つかりません．"));
+      notices().Say(WindowResult::Hint, tr("今の盤面から一手で決まるマスは見つかりません．"));
       return;
     case solve::HintKind::Solved:
-      notices().Show(WindowResult::Hint, tr("もう全部のマスが正しく決まっています．"));
+      notices().Say(WindowResult::Hint, tr("もう全部のマスが正しく決まっています．"));
       return;
     case solve::HintKind::NoUniqueSolution:
-      notices().Show(WindowResult::Hint, shown.Of == solve::VerdictKind::None
+      notices().Say(WindowResult::Hint, shown.Of == solve::VerdictKind::None
                                          ? tr("この問題には解がないので，ヒントは出せません．")
                                          : tr("この問題は解がただ一つに決まらないので，ヒントは出せません．"));
       return;

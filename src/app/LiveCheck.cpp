@@ -128,6 +128,7 @@ void LiveCheck::ShowStatus(const QString& text) {
   status_->setText(text);
   // The line is its own name, so that a screen reader hears what was found.
   status_->setAccessibleName(text);
+  window_.SayLiveCheckStatus(text);
 }
 
 void LiveCheck::ShowMarks() {

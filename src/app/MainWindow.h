@@ -77,6 +77,10 @@ class MainWindow : public QMainWindow {
   Dialogs& dialogs() { return *dialogs_; }
   // The one place that tells the user what just happened (Notices.h).
   Notices& notices() { return *notices_; }
+  // The live check's status, said on the status line too.
+  void SayLiveCheckStatus(const QString& text);
+  // A click on the board while nothing runs: the status line says what would let it colour.
+  void SayWhyAClickColoursNothing();
   // PanelImage: the board, its zoom slider and scroll bars.
   BoardPanel* boardPanel() const { return boardPanel_; }
 
@@ -264,6 +268,7 @@ class MainWindow : public QMainWindow {
 
   // --- the controls; their object names are the ones the program knows them by ---
   BoardPanel* boardPanel_;           // PanelImage
+  QLabel* statusLine_ = nullptr;     // LabelStatus, under the board (StatusLine.h)
   QPlainTextEdit* helpText_;         // MemoSetsumei
   QFrame* commandColumn_;            // PanelMain
   RadioGroup* modeChoice_;           // RadioGroupMenu: problem editing or puzzle play

@@ -24,6 +24,7 @@
 #include "app/DataFolders.h"
 #include "app/HelpText.h"
 #include "app/LongWork.h"
+#include "app/StatusLine.h"
 #include "app/WindowEffects.h"
 #include "app/WindowFonts.h"
 #include "files/BuiltInPuzzle.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialo
   // The engine starts with an empty 10 x 10 board; the first resize loads the built-in problem.
   BuildLayout();
   ConnectHandlers();
+  notices_->Say(WindowResult::FirstStart, FirstStartText());
   setWindowState(Qt::WindowMaximized);
   RestTheKeyboardFocus();
   qApp->installEventFilter(this);
@@ -142,6 +144,8 @@ MainWindow::~MainWindow() {
   delete takeCentralWidget();
 }
 
+void MainWindow::SayLiveCheckStatus(const QString& text) { notices_->Say(WindowResult::LiveCheck, text); }
+
 // --- layout ---
 
 void MainWindow::BuildLayout() {
@@ -153,7 +157,15 @@ void MainWindow::BuildLayout() {
 
   boardPanel_ = new BoardPanel(engine_->View().board, engine_->Screen().queue.Marks, client);
   boardPanel_->setObjectName(QStringLiteral("PanelImage"));
-  row->addWidget(boardPanel_, 1);
+  // The board and, under it, the status line, left of the command column.
+  auto* boardColumn = new QVBoxLayout;
+  boardColumn->setContentsMargins(0, 0, 0, 0);
+  boardColumn->setSpacing(0);
+  boardColumn->addWidget(boardPanel_, 1);
+  statusLine_ = MakeStatusLine(client);
+  boardColumn->addWidget(statusLine_);
+  notices_->ShowIn(*statusLine_);
+  row->addLayout(boardColumn, 1);
   row->addWidget(BuildCommandColumn());
   setCentralWidget(client);
 

@@ -5,6 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "app/RefusalNotice.h"
+#include "app/StatusLine.h"
 #include "app/Translation.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
@@ -36,6 +37,10 @@ void Notices::Tell(const Notice& notice) {
   Announce(notice);
 }
 
-void Notices::Announce(const Notice&) {}
+void Notices::Announce(const Notice& notice) {
+  if (!line_) return;
+  // An outcome of nothing leaves the line saying what happened last.
+  if (const QString text = StatusTextOf(notice); !text.isEmpty()) ShowStatusText(*line_, text);
+}
 
 }  // namespace kabefuda

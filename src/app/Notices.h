@@ -5,11 +5,14 @@
 // the program shows it: its box through Dialogs (a plain box or an error box, titled "かべふだ"),
 // the beep through System, a refused move's flash on its cell with the sentence a screen reader
 // reads out (RefusalNotice.h). Then it goes to Announce, the one place where the status line under
-// the board and the screen reader's announcement of every outcome are to hook in.
+// the board (StatusLine.h) says it, and where the screen reader's announcement is to hook in.
+// What has no box of its own (a hint, the live check's status, the first start) is only said.
 #pragma once
 
 #include <QString>
 #include <optional>
+
+class QLabel;
 
 #include "engine/Outcome.h"
 
@@ -30,6 +33,9 @@ enum class WindowResult : uint8_t {
   Print,          // a print that failed
   Recovery,       // the recovery copies at start: one that cannot be offered, searched or discarded
   DayPuzzle,      // 今日の問題: no place for it, or it could not be written
+  LiveCheck,      // the live check's status in editing
+  FirstStart,     // how to begin, at first start
+  Unavailable,    // a click on the board that colours nothing now, and what would let it
 };
 
 // What was said, as Announce is told of it: an outcome of the engine's, or a result of the
@@ -51,16 +57,22 @@ class Notices {
   // A result of the window's own, in a plain box or, for a failure, in an error box.
   void Show(WindowResult from, const QString& text) { Tell({std::nullopt, from, OutcomeBox::Message, text}); }
   void ShowError(WindowResult from, const QString& text) { Tell({std::nullopt, from, OutcomeBox::Error, text}); }
+  // A result of the window's own said on the status line only, without a box.
+  void Say(WindowResult from, const QString& text) { Tell({std::nullopt, from, OutcomeBox::None, text}); }
+
+  // The status line Announce shows each notice on. Precondition: line outlives this object.
+  void ShowIn(QLabel& line) { line_ = &line; }
 
  private:
   void Tell(const Notice& notice);
-  // After each notice is shown: where the status line and the screen reader's announcement will
-  // go. Nothing yet.
+  // After each notice is shown: the status line says it (the screen reader's announcement is to
+  // hook in here too).
   void Announce(const Notice& notice);
 
   MainWindow& window_;
   Dialogs& dialogs_;
   System& system_;
+  QLabel* line_ = nullptr;
 };
 
 }  // namespace kabefuda

@@ -64,10 +64,14 @@ class JudgeCommandsTest : public FormTest {
     Button("ButtonStart")->click();
     ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
   }
+  // Asks for a hint, which is said on the status line and in no box.
   void Hint() {
     ASSERT_TRUE(Button("ButtonHint")->isEnabled());
+    const qsizetype boxes = dialogs->Log.size();
     Button("ButtonHint")->click();
     WaitForWork();
+    for (qsizetype k = boxes; k < dialogs->Log.size(); ++k)
+      EXPECT_FALSE(dialogs->Log[k].startsWith(QStringLiteral("Message"))) << dialogs->Log[k].toStdString();
   }
   CellColour SolutionAt(const solve::Verdict& verdict, int i, int j) {
     return verdict.Solution[static_cast<size_t>((i - 1) * e().View().board.Cols + (j - 1))];
@@ -184,8 +188,11 @@ TEST_F(JudgeCommandsTest, HintShowsWhatFollowsAndChangesNothing) {
   Play(Unique10x10());
   const std::string before = GameTextOf(e().View().board, e().View().history.Played(), 0);
   Hint();
-  EXPECT_TRUE(LastMessage().contains(QStringLiteral("枠のマスは"))) << LastMessage().toStdString();
-  EXPECT_FALSE(Framed().empty());
+  EXPECT_TRUE(StatusText().contains(QStringLiteral("枠のマスは"))) << StatusText().toStdString();
+  ASSERT_FALSE(Framed().empty());
+  // The line names the framed cells first.
+  EXPECT_TRUE(StatusText().startsWith(QStringLiteral("%1行%2列").arg(Framed()[0].y()).arg(Framed()[0].x())))
+      << StatusText().toStdString();
   EXPECT_EQ(GameTextOf(e().View().board, e().View().history.Played(), 0), before);
   EXPECT_TRUE(e().Judge().HintUsed());
   // The framed cells go with the next move.
@@ -206,14 +213,14 @@ TEST_F(JudgeCommandsTest, HintNamesAWrongCellFirst) {
   Colour(wi, wj, csGreen);
   ASSERT_GE(StateAt(wi, wj), csGreen);  // green, perhaps marked by the chain warning
   Hint();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Message 枠のマスの色が間違っています．"));
+  EXPECT_EQ(StatusText(), QStringLiteral("%1行%2列: 枠のマスの色が間違っています．").arg(wi).arg(wj));
   EXPECT_EQ(Framed(), std::vector<QPoint>{QPoint(wj, wi)});
 }
 
 TEST_F(JudgeCommandsTest, HintSaysSoWhenTheProblemHasNoSingleSolution) {
   Play(Several1x3);
   Hint();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Message この問題は解がただ一つに決まらないので，ヒントは出せません．"));
+  EXPECT_EQ(StatusText(), QStringLiteral("この問題は解がただ一つに決まらないので，ヒントは出せません．"));
   EXPECT_TRUE(Framed().empty());
   EXPECT_FALSE(e().Judge().HintUsed());
 }

@@ -188,8 +188,9 @@ TEST_F(MadePuzzleTest, AnySizeAndLevelIsNamedBySidesAndLevel) {
   dialogs->Log.clear();
   Button("ButtonHint")->click();
   EXPECT_EQ(form->RunningWork(), nullptr);
-  ASSERT_EQ(dialogs->Log.size(), 1);
-  EXPECT_TRUE(dialogs->Log[0].endsWith(QStringLiteral("に決まります．"))) << dialogs->Log[0].toStdString();
+  // The hint is said on the status line, without a box.
+  EXPECT_TRUE(dialogs->Log.isEmpty()) << dialogs->Log.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(StatusText().endsWith(QStringLiteral("に決まります．"))) << StatusText().toStdString();
 }
 
 TEST_F(MadePuzzleTest, ACancelledMakeOrQuestionChangesAndWritesNothing) {

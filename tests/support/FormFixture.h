@@ -88,6 +88,8 @@ class FormTest : public ::testing::Test {
   RadioGroup* Choice(const char* name) { return ChoiceOf(*form, name); }
   QFrame* Panel(const char* name) { return PanelOf(*form, name); }
   QLabel* Label(const char* name) { return LabelOf(*form, name); }
+  // What the status line under the board says now.
+  QString StatusText() { return Label("LabelStatus")->text(); }
   QTimer* ClockTimer() { return ClockTimerOf(*form); }
   QPlainTextEdit* HelpText() { return HelpTextOf(*form); }
   std::array<QPushButton*, CommandCount> CommandButtons() { return CommandButtonsOf(*form); }
