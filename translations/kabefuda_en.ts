@@ -174,6 +174,10 @@ You used a hint, so this time is not recorded.</translation>
 
 The solution was shown, so neither a record nor an answer file is kept.</translation>
     </message>
+    <message>
+        <source>ヒントの印を書けません: %1</source>
+        <translation>Cannot write the hint mark: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
