@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 #include <memory>
@@ -48,6 +49,12 @@ namespace {
 QMessageBox* MakeBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
   auto* box = new QMessageBox(icon, TranslatedDialogTitle(), text, buttons, parent);
   box->setTextFormat(Qt::PlainText);
+  // Letters spaced out with ideographic spaces ("お　め　で　と　う") stay so on screen; a
+  // screen reader is handed them closed up, as the one word they are.
+  if (text.contains(QChar(0x3000))) {
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      label->setAccessibleName(QString(text).remove(QChar(0x3000)).trimmed());
+  }
   return box;
 }
 

@@ -1,7 +1,8 @@
 // The board for screen readers. Qt sees the board image (BoardImage) as a table through its
 // accessibility interfaces: rows x columns of cells, each named with its row, column, colour
 // (green, yellow or undecided), its clue if it holds one and the size of its room, in the
-// window's language. The cell under the keyboard's cursor is the table's focused cell. What
+// window's language; its description adds the walls on its sides, its room's number wherever it
+// is in the room, and the colour the live check settled it to. The cell under the keyboard's cursor is the table's focused cell. What
 // changes is told as it happens (BoardAnnouncer): the cursor's cell as a focus event, a cell's
 // new colour or clue as a change of its name, a new board as a reset of the table.
 //
@@ -28,6 +29,12 @@ void InstallBoardAccessibility();
 // What a screen reader says for cell: "row, column, colour, clue, room's size" in the window's
 // language. Precondition: cell is on board.
 QString CellAccessibleName(const Board& board, Cell cell);
+
+// What a screen reader adds for cell beside its name: the walls on its sides within the board
+// ("上と左に壁"), its room's size and number wherever the cell is in the room, and settled, the
+// colour the live check has settled it to (csWhite: none), in the window's language.
+// Precondition: cell is on board.
+QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled);
 
 // Also hands every event the announcers tell to listener (null: to nobody), as a screen reader
 // would hear it: for tests, where no screen reader listens and Qt passes no event on.

@@ -345,6 +345,22 @@ TEST_F(BoardKeysTest, TheBoardReadsAsATableOfCellsWithTheirColourClueAndRoom) {
   EXPECT_EQ(table->focusChild(), nullptr);
 }
 
+// The table's cells carry their description beside their name: walls and room, and the colour
+// the live check shows settled for the cell, none once its marks are gone.
+TEST_F(BoardKeysTest, EachCellDescribesItsWallsRoomAndSettledColour) {
+  PlayProblem3x3();
+  const auto description = [this](int i, int j) {
+    return Table()->tableInterface()->cellAt(i - 1, j - 1)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1"));
+  panel()->ShowSettledMarks({3, 3, {csWhite, csWhite, csWhite, csWhite, csYellow, csWhite, csGreen, csWhite, csWhite}, {}});
+  EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1，自動検査で黄"));
+  EXPECT_EQ(description(3, 1), QStringLiteral("上に壁，2 マスの部屋，数 1，自動検査で緑"));
+  EXPECT_EQ(description(1, 1), QStringLiteral("4 マスの部屋，数 1"));
+  panel()->ShowSettledMarks({});
+  EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1"));
+}
+
 TEST_F(BoardKeysTest, TheCursorsFocusAndEachChangeOfColourAreToldAsTheyHappen) {
   PlayProblem3x3();
   std::vector<HeardEvent> events;

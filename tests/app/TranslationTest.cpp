@@ -59,7 +59,8 @@ std::vector<TsMessage> ReadTs(const QString& path) {
     if (xml.name() == QStringLiteral("source")) messages.back().Source = xml.readElementText();
     if (xml.name() == QStringLiteral("translation")) {
       messages.back().Type = xml.attributes().value(QStringLiteral("type")).toString();
-      messages.back().Translation = xml.readElementText();
+      // A plural's forms read as one text.
+      messages.back().Translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
     }
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
