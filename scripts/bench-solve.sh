@@ -2,10 +2,12 @@
 # Times the judging of every board in bench/boards (or the files given): our solver through
 # `composer check`, and the answer-set encoding bench/kabefuda.lp in clingo as a baseline (two
 # solutions asked for, projected on the cells, so both decide unique / several / none).
-# Prints board, verdicts, both times and clingo's time over ours. Needs a built composer.
+# Prints board, verdicts, both times and clingo's time over ours, and the machine's load average
+# before and after (shared machines make both slower). TABLE=markdown prints the rows as a
+# Markdown table for docs/performance.md. Needs a built composer (COMPOSER=PATH for another).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-composer=build/composer
+composer=${COMPOSER:-build/composer}
 limit=${LIMIT:-60}
 [ -x "$composer" ] || { echo "build composer first: bash scripts/build.sh default composer"; exit 1; }
 command -v clingo >/dev/null || { echo "clingo missing: bash scripts/setup.sh"; exit 1; }
@@ -13,7 +15,17 @@ boards=("$@")
 [ ${#boards[@]} -eq 0 ] && boards=(bench/boards/*.txt)
 
 seconds() { date +%s.%N; }
-printf '%-28s %-20s %9s %-12s %9s %8s\n' board ours seconds clingo seconds ratio
+load() { uptime | sed -E 's/.*load average: //'; }
+row() {
+  if [ "${TABLE:-}" = markdown ]; then
+    printf '| %s | %s | %s | %s | %s | %s |\n' "$@"
+  else
+    printf '%-32s %-20s %9s %-12s %9s %8s\n' "$@"
+  fi
+}
+echo "load average before: $(load)"
+row board ours seconds clingo seconds ratio
+[ "${TABLE:-}" = markdown ] && echo '|---|---|---:|---|---:|---:|'
 for board in "${boards[@]}"; do
   start=$(seconds)
   ours=$("$composer" check --time-limit "$limit" "$board" | head -1 | sed -E 's/.*; (unique solution|several solutions|no solution|undecided \([^)]*\)).*/\1/' || true)
@@ -31,5 +43,6 @@ for board in "${boards[@]}"; do
     *) theirs="undecided" ;;
   esac
   ratio=$(echo "scale=1; $clingoTime / $ourTime" | bc)
-  printf '%-28s %-20s %9.2f %-12s %9.2f %7sx\n' "$(basename "$board" .txt)" "$ours" "$ourTime" "$theirs" "$clingoTime" "$ratio"
+  row "$(basename "$board" .txt)" "$ours" "$(printf '%.2f' "$ourTime")" "$theirs" "$(printf '%.2f' "$clingoTime")" "${ratio}x"
 done
+echo "load average after: $(load)"

@@ -3,6 +3,9 @@
 # (scripts/check-install.sh). Window tests use Qt's offscreen platform.
 # SANITIZE=1 builds and runs the same tests under AddressSanitizer (leak detection on) and
 # UndefinedBehaviorSanitizer in a folder of their own.
+# LISTEN=1 also plays the journeys of scripts/listen/ with the Orca screen reader
+# (scripts/listen.sh, a few minutes; never in CI) and fails when Orca did not say what a journey
+# expects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -27,4 +30,10 @@ else
   fi
   # What the program installs, and its Debian package.
   bash scripts/check-install.sh
+fi
+if [ "${LISTEN:-0}" = 1 ]; then
+  for journey in scripts/listen/journey-*.txt; do
+    echo "Listening: $journey"
+    bash scripts/listen.sh "$journey" >/dev/null
+  done
 fi

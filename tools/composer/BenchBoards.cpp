@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "BoardKinds.h"
 #include "solve/Generator.h"
 #include "solve/Judge.h"
 
@@ -245,6 +246,11 @@ bool MakeBenchBoards(const BenchBoardSink& sink) {
   uint64_t seed = 2500;
   for (const HardKind& kind : kinds)
     if (!SendHardKind(sink, kind, ++seed)) return false;
+  seed = 3500;
+  for (const NamedKind& varied : VariedBenchKinds()) {
+    Puzzle board;
+    if (!MakeKindBoard(varied.Kind, ++seed, board) || !sink(varied.Stem, board)) return false;
+  }
   return true;
 }
 

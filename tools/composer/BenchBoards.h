@@ -1,7 +1,7 @@
 // The benchmark boards of scripts/bench-solve.sh (bench/boards): composed problems and their
 // variants at the program's sizes, and layouts of the kinds that test the complete search most:
 // whole-row rooms, bands of small rooms between whole-row rooms, big rooms, and whole-column
-// rooms, with no clue, a few clues or every clue.
+// rooms, with no clue, a few clues or every clue; then the varied kinds of BoardKinds.h.
 #pragma once
 
 #include <functional>
