@@ -159,11 +159,21 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     s.focusable = true;
     const BoardPanel* panel = PanelOf(image_);
     s.focused = panel && image_->hasFocus() && panel->CursorFrame() == QPoint(column_ + 1, row_ + 1);
-    s.invisible = !rect().intersects(QRect(image_->mapToGlobal(QPoint()), image_->size()));
+    s.invisible = !rect().intersects(QRect(image_->mapToGlobal(QPoint()), image_->size())) || IsBesideTheCursor();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+  }
+
+  // The other cells of the cursor's row while the board has the keyboard's focus: a screen
+  // reader that reads the whole row when the focus enters another row (Orca does, by default, in
+  // an application's table) reads the row's showing cells, so Up and Down are heard as the one
+  // cell the cursor reached. The cells are still there (cellAt, childAt, their names).
+  bool IsBesideTheCursor() const {
+    const BoardPanel* panel = PanelOf(image_);
+    if (!panel || !image_->hasFocus() || !panel->CursorFrame()) return false;
+    return panel->CursorFrame()->y() == row_ + 1 && panel->CursorFrame()->x() != column_ + 1;
   }
 
   bool isSelected() const override { return false; }

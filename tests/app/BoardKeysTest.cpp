@@ -361,6 +361,27 @@ TEST_F(BoardKeysTest, EachCellDescribesItsWallsRoomAndSettledColour) {
   EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1"));
 }
 
+// A screen reader that reads the showing cells of a row whenever the focus enters another row
+// hears only the cursor's cell: its row's other cells are not showing while the cursor is on the
+// board; every other cell is, and all of them once the cursor is hidden.
+TEST_F(BoardKeysTest, OnlyTheCursorsCellOfItsRowIsShowing) {
+  PlayProblem3x3();
+  FocusBoard();
+  Key(Qt::Key_Down);  // (2, 1)
+  Key(Qt::Key_Right);  // (2, 2)
+  const auto invisible = [this](int i, int j) {
+    return Table()->tableInterface()->cellAt(i - 1, j - 1)->state().invisible;
+  };
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(invisible(i, j), i == 2 && j != 2) << i << "," << j;
+  Key(Qt::Key_Up);  // (1, 2): the row above now
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(invisible(i, j), i == 1 && j != 2) << i << "," << j;
+  Key(Qt::Key_Escape);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_FALSE(invisible(i, j)) << i << "," << j;
+}
+
 TEST_F(BoardKeysTest, TheCursorsFocusAndEachChangeOfColourAreToldAsTheyHappen) {
   PlayProblem3x3();
   std::vector<HeardEvent> events;
