@@ -1364,20 +1364,12 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
         <translation>Another size</translation>
     </message>
     <message>
-        <source>盤の大きさ</source>
-        <translation>Board size</translation>
-    </message>
-    <message>
         <source>行の数（%1 から %2）</source>
         <translation>Rows (%1 to %2)</translation>
     </message>
     <message>
         <source>列の数（%1 から %2）</source>
         <translation>Columns (%1 to %2)</translation>
-    </message>
-    <message>
-        <source>レベル</source>
-        <translation>Level</translation>
     </message>
     <message>
         <source>行 ×</source>
