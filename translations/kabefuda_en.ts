@@ -639,6 +639,10 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>追加の命令（ボタンとキー）</source>
         <translation>Added commands (buttons and keys)</translation>
     </message>
+    <message>
+        <source>プレイ時間と未確定のマスの数を，メッセージで知らせる</source>
+        <translation>Tells the play time and the number of undecided cells in a message</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -1335,6 +1339,14 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>盤面を印刷</source>
         <translation>Print the board</translation>
+    </message>
+    <message>
+        <source>時間と未確定のマス</source>
+        <translation>Time and undecided cells</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 // a Japanese character in English.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QTextBrowser>
 #include <QTranslator>
 
@@ -124,6 +125,26 @@ TEST(LiveCheckStatus, CountsOpenCellsInTheRightNumber) {
   const English english;
   ASSERT_TRUE(english.Loaded());
   for (const Case& c : cases) EXPECT_EQ(statusOf(c.Open), QString::fromUtf8(c.InEnglish));
+}
+
+// F9 tells the play time and the undecided cells, as their captions show them, in a message box
+// (which a screen reader reads at once), while playing and anywhere else.
+using TellTest = testing::FormTest;
+TEST_F(TellTest, F9TellsThePlayTimeAndTheUndecidedCells) {
+  auto* tell = form->findChild<QAction*>(QStringLiteral("TellTimeAndCountShortcut"));
+  ASSERT_NE(tell, nullptr);
+  EXPECT_EQ(tell->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_F9)});
+  OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
+  Choice("RadioGroupMenu")->Item(1)->click();
+  Button("ButtonStart")->click();
+  Click(PixelOfCell(1, 1), Qt::RightButton);
+  system->AdvanceSeconds(65);
+  form->ClockTick();
+  tell->trigger();
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Message プレイ時間 1分 5秒，未確定のマス 8"));
+  Click(PixelOfCell(3, 3), Qt::RightButton);  // green, apart from (1, 1)
+  tell->trigger();
+  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Message プレイ時間 1分 5秒，未確定のマス 7"));
 }
 
 class EnglishHelpTest : public testing::FormTest {
