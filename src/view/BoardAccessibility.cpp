@@ -265,6 +265,18 @@ class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableIn
   // no longer valid: nothing is kept that a change could make stale.
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+  // The cursor entered row (from 0): its cells are handed out as new objects from now on. A
+  // screen reader keeps the states it once read of an object (the cell it focused was showing);
+  // new objects are read afresh, with the row's other cells not showing (IsBesideTheCursor).
+  void RenewRow(int row) {
+    for (int column = 0; column < columnCount(); ++column) {
+      const auto found = cells_.find(row * (MaxSide + 1) + column);
+      if (found == cells_.end()) continue;
+      QAccessible::deleteAccessibleInterface(*found);
+      cells_.erase(found);
+    }
+  }
+
  private:
   // Cells by row * (MaxSide + 1) + column: the same cell object for the same place on any board.
   mutable QHash<int, QAccessible::Id> cells_;
@@ -358,7 +370,15 @@ void BoardAnnouncer::BoardPainted() {
 }
 
 void BoardAnnouncer::CursorShown(const std::optional<QPoint>& cell) {
-  if (!image_ || !cell || !image_->hasFocus()) return;
+  if (!image_ || !cell || !image_->hasFocus()) {
+    cursorRow_ = 0;
+    return;
+  }
+  if (cell->y() != cursorRow_) {
+    if (auto* table = dynamic_cast<BoardTableAccessible*>(QAccessible::queryAccessibleInterface(image_.data())))
+      table->RenewRow(cell->y() - 1);
+    cursorRow_ = cell->y();
+  }
   QAccessibleEvent event(image_.data(), QAccessible::Focus);
   event.setChild(ChildOf(cell->y(), cell->x()));
   Tell(event);

@@ -67,6 +67,8 @@ class BoardAnnouncer {
   QPointer<QWidget> image_;
   int rows_ = 0, cols_ = 0;
   std::vector<uint16_t> named_;
+  // The row (from 1) the focused cursor was last told in; 0 when it was not.
+  int cursorRow_ = 0;
 };
 
 }  // namespace kabefuda

@@ -382,6 +382,25 @@ TEST_F(BoardKeysTest, OnlyTheCursorsCellOfItsRowIsShowing) {
     for (int j = 1; j <= 3; ++j) EXPECT_FALSE(invisible(i, j)) << i << "," << j;
 }
 
+// A screen reader keeps what it once read of a cell (the focused cell was showing): the row the
+// cursor enters is handed out as new cell objects, read afresh; within the row they stay.
+TEST_F(BoardKeysTest, TheRowTheCursorEntersIsHandedOutAfresh) {
+  PlayProblem3x3();
+  FocusBoard();  // (1, 1)
+  const auto idOf = [this](int i, int j) { return QAccessible::uniqueId(Table()->tableInterface()->cellAt(i - 1, j - 1)); };
+  const QAccessible::Id first = idOf(1, 1), beside = idOf(1, 2), below = idOf(2, 1);
+  Key(Qt::Key_Right);  // (1, 2): the same row
+  EXPECT_EQ(idOf(1, 1), first);
+  EXPECT_EQ(idOf(1, 2), beside);
+  Key(Qt::Key_Down);  // (2, 2): row 2 afresh, row 1 kept
+  EXPECT_NE(idOf(2, 1), below);
+  EXPECT_EQ(idOf(1, 1), first);
+  Key(Qt::Key_Up);  // (1, 2): row 1 afresh
+  EXPECT_NE(idOf(1, 1), first);
+  EXPECT_NE(idOf(1, 2), beside);
+  EXPECT_EQ(Table()->focusChild(), Table()->tableInterface()->cellAt(0, 1));
+}
+
 TEST_F(BoardKeysTest, TheCursorsFocusAndEachChangeOfColourAreToldAsTheyHappen) {
   PlayProblem3x3();
   std::vector<HeardEvent> events;
