@@ -10,20 +10,14 @@
 
 #include "app/LiveCheck.h"
 #include "support/FormFixture.h"
+#include "support/JapaneseText.h"
 #include "support/PuzzleFixture.h"
 #include "view/BoardAccessibility.h"
 
 namespace kabefuda {
 namespace {
 
-// Hiragana, katakana, CJK punctuation and ideographs, and full-width forms.
-bool HasJapanese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
-  }
-  return false;
-}
+using testing::HasJapanese;
 
 // The English translation installed for the object's life.
 class English {
