@@ -115,8 +115,8 @@ TEST_F(DialogsTest, BoxesCarryTheirTextIconAndButtons) {
   EXPECT_EQ(error->standardButtons(), QMessageBox::Ok);
 }
 
-// A text spaced out with ideographic spaces stays so on screen and reaches a screen reader closed
-// up, as one word; any other text is read as it is shown (no name of its own).
+// A first line spaced out with ideographic spaces stays so on screen and reaches a screen reader
+// closed up, as one word; any other text is read as it is shown (no name of its own).
 TEST_F(DialogsTest, SpacedOutLettersAreReadAsOneWord) {
   struct Case {
     QString Shown, Heard;
@@ -126,6 +126,7 @@ TEST_F(DialogsTest, SpacedOutLettersAreReadAsOneWord) {
       {QStringLiteral("　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．"),
        QStringLiteral("おめでとう\n\nヒントを使ったので，記録は残しません．")},
       {QStringLiteral("完成です"), QString()},
+      {QStringLiteral("ファイルを読めません: /home/a/問題　集/Kabefuda1.txt"), QString()},
   };
   for (const Case& c : cases) {
     std::unique_ptr<QMessageBox> box(QtDialogs::MakeMessageBox(nullptr, c.Shown));
