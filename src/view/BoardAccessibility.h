@@ -2,9 +2,14 @@
 // accessibility interfaces: rows x columns of cells, each named with its row, column, colour
 // (green, yellow or undecided), its clue if it holds one and the size of its room, in the
 // window's language; its description adds the walls on its sides, its room's number wherever it
-// is in the room, and the colour the live check settled it to. The cell under the keyboard's cursor is the table's focused cell. What
-// changes is told as it happens (BoardAnnouncer): the cursor's cell as a focus event, a cell's
-// new colour or clue as a change of its name, a new board as a reset of the table.
+// is in the room, and the colour the live check settled it to. The cell under the keyboard's
+// cursor is the table's focused cell. What changes is told as it happens (BoardAnnouncer): the
+// cursor's cell as a focus event, a cell's new colour or clue as a change of its name, a new
+// board as a reset of the table.
+//
+// While the cursor is on the board, the other cells of its row are not showing, and the row it
+// enters is handed out as new cell objects: a screen reader that reads a row's showing cells when
+// the focus enters another row hears the one cell the cursor reached.
 //
 // Cells are the table's children in reading order: child k is row k / Cols, column k % Cols
 // (both from 0, as Qt counts; the names count from 1, as the program does).
