@@ -1,8 +1,8 @@
 // The benchmark program: the Qt application on the offscreen platform, the figures registered in
 // their order (the baseline fill first), and the reporter that puts each beside the baseline.
-// Run it through scripts/bench.sh. The current folder is a temporary one for the run, so that
-// nothing the program writes (records, answers) lands anywhere else.
-#include <QDir>
+// Run it through scripts/bench.sh. The window and the engines start in a temporary folder of the
+// run, so that nothing the program writes (records, answers) lands anywhere else.
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <unistd.h>
@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   StartApplication(argc, argv);
   QTemporaryDir folder;
-  if (folder.isValid()) QDir::setCurrent(folder.path());
+  if (!folder.isValid()) return 1;
+  SetRunFolder(QFile::encodeName(folder.path()).toStdString());
 
   // Colours only for a terminal: scripts/bench.sh keeps the output in a file as well.
   const bool terminal = isatty(fileno(stdout)) != 0;
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   RegisterSolveBenchmarks(reporter);
   RegisterAdviceBenchmarks(reporter);
   RegisterLiveCheckBenchmarks(reporter);
+  RegisterLibraryBenchmarks(reporter);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -66,13 +66,23 @@ void StartApplication(int argc, char** argv) {
   RegisterFontSubstitutions();
 }
 
+namespace {
+std::string& RunFolderValue() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+void SetRunFolder(std::string folder) { RunFolderValue() = std::move(folder); }
+const std::string& RunFolder() { return RunFolderValue(); }
+
 BenchWindow& BenchWindow::Get() {
   static BenchWindow* window = new BenchWindow();
   return *window;
 }
 
 BenchWindow::BenchWindow()
-    : form_(std::make_unique<MainWindow>(std::make_unique<BenchDialogs>(), std::make_unique<BenchSystem>())) {
+    : form_(std::make_unique<MainWindow>(RunFolder(), std::make_unique<BenchDialogs>(), std::make_unique<BenchSystem>())) {
   form_->setWindowState(Qt::WindowNoState);
   // A first guess from the panel's bars and the command column; then corrected by what the
   // layout actually gave the image.
@@ -95,7 +105,7 @@ PlotSurface& BenchWindow::Image() { return *Panel().BoardImage(); }
 
 void BenchWindow::Load(const std::vector<std::string>& lines, bool readMoves) {
   shown_ = std::nullopt;
-  if (!Rules().LoadPuzzleText(lines, readMoves)) Fail("a benchmark's puzzle text was refused");
+  if (!Rules().Files().LoadPuzzleText(lines, readMoves)) Fail("a benchmark's puzzle text was refused");
   while (Rules().IsLoading()) Settle();
   Settle();
 }
@@ -140,7 +150,7 @@ void BenchWindow::Show(Scene scene) {
       Load(OpenBoardLines(50, 64), false);
       Engine& e = Rules();
       for (int i = 1; i <= 50; ++i)
-        for (int j = 2 - i % 2; j <= 64; j += 2) e.ApplyMove(mvTowardGreen, {i, j});
+        for (int j = 2 - i % 2; j <= 64; j += 2) e.Play().ApplyMove(mvTowardGreen, {i, j});
       if (e.View().board.GreenCount != 50 * 64 / 2) Fail("the checkerboard of green cells was refused");
       break;
     }
@@ -192,9 +202,9 @@ const std::vector<std::string>& LongGameLines() {
   static const std::vector<std::string> lines = [] {
     CountedRepaints repaints;
     SilentDialogue dialogue;
-    auto engine = std::make_unique<Engine>(repaints, dialogue);
-    if (!engine->LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
-    engine->FinishLoad();
+    auto engine = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, RunFolder());
+    if (!engine->Files().LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
+    engine->Files().FinishLoad();
     const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
     const int last = static_cast<int>(solution.size()) - 1;
     // Every move but the last is made three times (made, taken back, made again); the first few
@@ -202,7 +212,7 @@ const std::vector<std::string>& LongGameLines() {
     const int fiveTimes = (LongGameMoves - 1 - 3 * last) / 2;
     auto play = [&](uint8_t kind, int row, int col) {
       const int before = engine->View().history.MoveCount;
-      engine->ApplyMove(kind, {row, col});
+      engine->Play().ApplyMove(kind, {row, col});
       if (engine->View().history.MoveCount != before + 1) Fail("a move of the long game was refused");
     };
     for (int k = 0; k <= last; ++k) {

@@ -31,6 +31,11 @@ inline constexpr int SurfaceHeight = 1080;
 // program's font substitutions. Call once, before any benchmark runs.
 void StartApplication(int argc, char** argv);
 
+// The folder the window and every engine of the run start in (Engine::Folder): set once, before
+// any benchmark runs.
+void SetRunFolder(std::string folder);
+const std::string& RunFolder();
+
 // The main window, shown, with its board image exactly SurfaceWidth x SurfaceHeight. Created on
 // first use and kept for the whole run; every benchmark that uses it loads the board it needs.
 class BenchWindow {

@@ -15,5 +15,6 @@ void RegisterCoreBenchmarks(FillRatioReporter& reporter);
 void RegisterSolveBenchmarks(FillRatioReporter& reporter);
 void RegisterLiveCheckBenchmarks(FillRatioReporter& reporter);
 void RegisterAdviceBenchmarks(FillRatioReporter& reporter);
+void RegisterLibraryBenchmarks(FillRatioReporter& reporter);
 
 }  // namespace kabefuda::bench

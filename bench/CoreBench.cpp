@@ -43,10 +43,10 @@ void BuildRooms_Board126_EveryWall(benchmark::State& state) { RunBuildRooms(stat
 void RunRulesLoad(benchmark::State& state, const std::vector<std::string>& lines, bool readMoves) {
   CountedRepaints repaints;
   SilentDialogue dialogue;
-  auto engine = std::make_unique<Engine>(repaints, dialogue);
+  auto engine = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, RunFolder());
   for (auto _ : state) {
-    if (!engine->LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
-    engine->FinishLoad();
+    if (!engine->Files().LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
+    engine->Files().FinishLoad();
   }
   state.counters["moves"] = engine->View().history.MoveCount;
 }
@@ -59,7 +59,7 @@ void RunWindowLoad(benchmark::State& state, const std::vector<std::string>& line
     w.Forget();
     w.Settle();
     state.ResumeTiming();
-    if (!e.LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
+    if (!e.Files().LoadPuzzleText(lines, readMoves)) state.SkipWithError("the text was refused");
     // The steps of the load, run by the window's event loop.
     while (e.IsLoading()) QCoreApplication::processEvents();
     // What the load left to paint is part of it.

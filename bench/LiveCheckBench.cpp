@@ -51,8 +51,8 @@ void LiveCheck_EventLatency_Open50x64(benchmark::State& state) {
       const int tick = ticks++ % CycleTicks;
       if (tick >= BurstTicks || tick % EditEveryTicks != 0) return;
       // The clue of (1, 1) set and taken away in turn: every edit changes the problem.
-      w.Rules().BeginCluePick({1, 1});
-      w.Rules().ChooseClue(++edits % 2 == 1 ? 35 : 36);
+      w.Rules().Edit().BeginCluePick({1, 1});
+      w.Rules().Edit().ChooseClue(++edits % 2 == 1 ? 35 : 36);
     });
     QTimer ticker;
     ticker.setInterval(0);

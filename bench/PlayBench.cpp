@@ -30,10 +30,10 @@ const std::vector<Move>& AcceptedMoves(Engine& e) {
     for (size_t k = 0; k < solution.size() && found.size() < 64; k += 47) {
       const Move& m = solution[k];
       const int before = e.View().history.MoveCount;
-      e.ApplyMove(m.Kind, {m.Row, m.Col});
+      e.Play().ApplyMove(m.Kind, {m.Row, m.Col});
       if (e.View().history.MoveCount == before + 1) {
         found.push_back(m);
-        e.Undo();
+        e.Play().Undo();
       }
     }
     return found;
@@ -50,9 +50,9 @@ void Move_BuiltIn50x64(benchmark::State& state) {
   for (auto _ : state) {
     const Move& m = moves[k++ % moves.size()];
     const Clock::time_point start = Clock::now();
-    e.ApplyMove(m.Kind, {m.Row, m.Col});
+    e.Play().ApplyMove(m.Kind, {m.Row, m.Col});
     state.SetIterationTime(SecondsSince(start));
-    e.Undo();
+    e.Play().Undo();
     w.Settle();
   }
   state.counters["moves"] = static_cast<double>(moves.size());
@@ -66,10 +66,10 @@ void Undo_BuiltIn50x64(benchmark::State& state) {
   size_t k = 0;
   for (auto _ : state) {
     const Move& m = moves[k++ % moves.size()];
-    e.ApplyMove(m.Kind, {m.Row, m.Col});
+    e.Play().ApplyMove(m.Kind, {m.Row, m.Col});
     w.Settle();
     const Clock::time_point start = Clock::now();
-    e.Undo();
+    e.Play().Undo();
     state.SetIterationTime(SecondsSince(start));
   }
   w.Settle();
@@ -81,14 +81,14 @@ void Undo_BuiltIn50x64(benchmark::State& state) {
 void RunTrace(benchmark::State& state, Engine& e, Cell cell, bool clearFirst) {
   BenchWindow& w = BenchWindow::Get();
   for (auto _ : state) {
-    if (clearFirst) e.ClearMarks();
+    if (clearFirst) e.Play().ClearMarks();
     w.Settle();
     const Clock::time_point start = Clock::now();
-    e.TraceGreenChain(cell);
+    e.Play().TraceGreenChain(cell);
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["cells"] = e.View().queue.QueueLength;
-  e.ClearMarks();
+  state.counters["cells"] = e.Screen().queue.QueueLength;
+  e.Play().ClearMarks();
   w.Settle();
 }
 
@@ -149,10 +149,10 @@ void CheckSolved_BuiltIn50x64(benchmark::State& state) {
   for (auto _ : state) {
     w.Settle();
     const Clock::time_point start = Clock::now();
-    e.CheckSolved();
+    e.Play().CheckSolved();
     state.SetIterationTime(SecondsSince(start));
   }
-  state.counters["reached"] = e.View().queue.ReachedCount;
+  state.counters["reached"] = e.Screen().queue.ReachedCount;
   w.Settle();
 }
 

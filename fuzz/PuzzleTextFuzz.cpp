@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
 #include "files/PuzzleText.h"
+#include "files/RecordsFolder.h"
 #include "engine/SilentDialogue.h"
 
 using namespace kabefuda;
@@ -38,21 +40,23 @@ bool SameGame(const Engine& a, const Engine& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static NoRepaints repaints;
   static SilentDialogue dialogue;
-  static auto engine = std::make_unique<Engine>(repaints, dialogue);
-  static auto again = std::make_unique<Engine>(repaints, dialogue);
+  // A program of its own: its engines start in the folder it was started in.
+  static const std::string folder = CurrentFolder();
+  static auto engine = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, folder);
+  static auto again = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, folder);
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (!engine->LoadPuzzleText(SplitLines(bytes), true)) return 0;
-  engine->FinishLoad();
+  if (!engine->Files().LoadPuzzleText(SplitLines(bytes), true)) return 0;
+  engine->Files().FinishLoad();
 
   const std::string text = GameTextOf(engine->View().board, engine->View().history.Played(), engine->View().clock.ElapsedSeconds);
-  Require(again->LoadPuzzleText(SplitLines(text), true));
-  again->FinishLoad();
+  Require(again->Files().LoadPuzzleText(SplitLines(text), true));
+  again->Files().FinishLoad();
   Require(SameGame(*engine, *again));
 
   while (engine->View().history.MoveCount > 0) {
     const uint16_t before = engine->View().history.MoveCount;
-    engine->Undo();
+    engine->Play().Undo();
     Require(engine->View().history.MoveCount == before - 1);
   }
   Require(engine->View().board.WhiteCount == engine->View().board.Rows * engine->View().board.Cols);

@@ -17,6 +17,7 @@
 #include "files/FileBytes.h"
 #include "files/PuzzleNames.h"
 #include "files/PuzzleText.h"
+#include "files/RecordsFolder.h"
 #include "files/RecoveryCopy.h"
 
 using namespace kabefuda;
@@ -55,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static SilentDialogue dialogue;
   static MemoryKeeper keeper;
   static auto engine = [] {
-    auto made = std::make_unique<Engine>(repaints, dialogue);
-    made->SetRecoveryKeeper(&keeper);
+    // A program of its own: its engine starts in the folder it was started in.
+    auto made = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, CurrentFolder());
+    made->Recovery().SetRecoveryKeeper(&keeper);
     return made;
   }();
 
@@ -74,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(SameHeader(again.Copy->Header, header));
   Require(again.Copy->Puzzle->Lines == copy.Puzzle->Lines);
 
-  Require(engine->RestoreRecoveryCopy(copy));
-  engine->FinishLoad();
+  Require(engine->Recovery().RestoreRecoveryCopy(copy));
+  engine->Files().FinishLoad();
   const GameState& shown = engine->View();
-  const bool hintUsed = engine->Judgement().HintUsed();
+  const bool hintUsed = engine->Judge().HintUsed();
   Require(shown.Modified);
   Require(shown.PuzzleName == PuzzleNameOf(header.Name));
   Require(hintUsed == (header.HintUsed && header.Kind == RecoveryKind::Game));
@@ -92,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(copied.Copy->Header.Kind == header.Kind);
   Require(copied.Copy->Header.Name == shown.PuzzleName);
   Require(copied.Copy->Header.HintUsed == hintUsed);
-  Require(copied.Copy->Header.SolutionShown == engine->Judgement().SolutionShown());
+  Require(copied.Copy->Header.SolutionShown == engine->Judge().SolutionShown());
   Require(ProblemTextOf(*copied.Copy->Puzzle->Grid) == ProblemTextOf(shown.board));
   if (header.Kind == RecoveryKind::Game)
     Require(copied.Copy->Puzzle->Moves.size() == static_cast<size_t>(shown.history.MoveCount));

@@ -9,6 +9,9 @@
 # pixel ratio (QT_SCALE_FACTOR) on a screen large enough for it. Settings and recovery copies go
 # to a scratch folder; LIVE_CHECK=1 starts the program with 自動検査 on there, e.g.
 #   LIVE_CHECK=1 bash scripts/screenshot.sh docs/live-check.png --edit puzzles/Kabefuda001_.txt
+# XDOTOOL is run as xdotool's commands once the window shows, and the picture is taken after them
+# (no window manager gives a window the keyboard: click), e.g. the library of puzzles:
+#   XDOTOOL="mousemove 826 507 click 1" CROP=53,55,793,479 bash scripts/screenshot.sh docs/library.png FOLDER/Kabefuda001_.txt
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$1
@@ -26,11 +29,15 @@ if [ "${LIVE_CHECK:-0}" = 1 ]; then
 fi
 scale=${SCALE:-1}
 if [ "$scale" != 1 ]; then export QT_SCALE_FACTOR="$scale"; fi
-screen="$((1024 * scale))x$((640 * scale))"
+screen="$((1024 * scale))x$((720 * scale))"
 xvfb-run -a -s "-screen 0 ${screen}x24 -fbdir $work/fb" bash -c '
   ./build/kabefuda "$@" &
   pid=$!
   sleep 4
+  if [ -n "${XDOTOOL:-}" ]; then
+    xdotool $XDOTOOL
+    sleep 2
+  fi
   cp "'"$work"'/fb/Xvfb_screen0" "'"$work"'/screen.xwd"
   kill "$pid"
   wait "$pid" || true

@@ -643,6 +643,14 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>プレイ時間と未確定のマスの数を，メッセージで知らせる</source>
         <translation>Tells the play time and the number of undecided cells in a message</translation>
     </message>
+    <message>
+        <source>パズルの一覧（大きさ，レベル，最高記録，解いたか，続きから）から選んで開く</source>
+        <translation>Choose a puzzle from the list (size, level, best time, solved, continue) and open it</translation>
+    </message>
+    <message>
+        <source>大きさとレベルを選んで今日の問題を開く（日付から作る．同じ日は同じ問題）</source>
+        <translation>Choose a size and level and open the puzzle of the day (made from the date: the same puzzle all day)</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -1410,6 +1418,149 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kabefuda::PuzzleLibrary</name>
+    <message>
+        <source>パズル一覧</source>
+        <translation>Puzzle library</translation>
+    </message>
+    <message>
+        <source>見本，作った問題，開いたことのあるフォルダのパズルを，大きさ・レベル・最高記録とともに一覧にし，選んだものを開きます</source>
+        <translation>Lists the puzzles of the samples, of the made puzzles and of the folders opened before, with their sizes, levels and best times, and opens the one chosen</translation>
+    </message>
+    <message>
+        <source>パズル一覧を開く</source>
+        <translation>Open the puzzle library</translation>
+    </message>
+    <message>
+        <source>盤</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>最高記録</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>解いた</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>続きから</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>記録なし</source>
+        <translation>No record</translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1×%2 の盤の絵</source>
+        <translation>picture of a %1×%2 board</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>まだ</source>
+        <translation>Not yet</translation>
+    </message>
+    <message>
+        <source>保存したパズルなし</source>
+        <translation>No saved game</translation>
+    </message>
+    <message>
+        <source>%1×%2</source>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>選んだパズルを開きます (Enter)</source>
+        <translation>Opens the puzzle chosen (Enter)</translation>
+    </message>
+    <message>
+        <source>選んだパズルの保存したゲームを開きます</source>
+        <translation>Opens the saved game of the puzzle chosen</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>パズル一覧を閉じます (Esc)</source>
+        <translation>Closes the puzzle library (Esc)</translation>
+    </message>
+    <message>
+        <source>フォルダ(&amp;F)</source>
+        <translation>&amp;Folder</translation>
+    </message>
+    <message>
+        <source>レベル(&amp;L)</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>解いたか(&amp;S)</source>
+        <translation>&amp;Solved</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>%1 / %2 問</source>
+        <translation>%1 of %2 puzzles</translation>
+    </message>
+    <message>
+        <source>今日の問題</source>
+        <translation>Puzzle of the day</translation>
+    </message>
+    <message>
+        <source>選んだ大きさとレベルで今日の問題を開きます（同じ日には誰でも同じ問題．made フォルダに日付の名前で残ります）</source>
+        <translation>Opens the puzzle of the day at the size and level chosen (the same for everyone on the same day; kept in the made folder under a name with the date)</translation>
+    </message>
+    <message>
+        <source>今日の問題を開く</source>
+        <translation>Open the puzzle of the day</translation>
+    </message>
+    <message>
+        <source>今日の問題を置くフォルダ（利用者のデータフォルダ）がありません．</source>
+        <translation>There is no folder to keep the puzzle of the day in (the user&apos;s data folder).</translation>
+    </message>
+    <message>
+        <source>今日の問題（%1×%2，%3）を作っています…</source>
+        <translation>Making the puzzle of the day (%1×%2, %3)…</translation>
+    </message>
+    <message>
+        <source>今日の問題を書き込めません: %1</source>
+        <translation>Cannot write the puzzle of the day: %1</translation>
+    </message>
+    <message>
+        <source>並べ替え(&amp;O)</source>
+        <translation>S&amp;ort by</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/MainWindow.h"
+#include "app/Notices.h"
 #include "files/FileBytes.h"
 #include "view/BoardPanel.h"
 
@@ -130,7 +131,8 @@ void MainWindow::ButtonExportClick() {
   pictureChoice_ = *choice;
   const QString name = QFile::decodeName(engine_->View().PuzzleName.c_str());
   const FileDialogOptions options{tr("PNG 画像|*.png|SVG 画像|*.svg"), 1, QStringLiteral("png"),
-                                  name + QStringLiteral(".png"), QStringLiteral("."), {}};
+                                  name + QStringLiteral(".png"),
+                                  QFile::decodeName(QByteArray::fromStdString(engine_->Folder())), {}};
   const auto file = dialogs_->ChoosePictureFile(this, options);
   if (!file) return;
   const Board& board = engine_->View().board;
@@ -140,13 +142,13 @@ void MainWindow::ButtonExportClick() {
                                ? BoardSvgBytes(board, palette, ContentOf(*choice), cell, name)
                                : BoardPngBytes(board, palette, ContentOf(*choice), cell);
   if (bytes.isEmpty()) {
-    dialogs_->ShowError(this, tr("画像が大きすぎて作れません（マスを小さくしてください）"));
+    notices_->ShowError(WindowResult::Picture, tr("画像が大きすぎて作れません（マスを小さくしてください）"));
     return;
   }
   std::string error;
   if (!WriteFileAtomically(QFile::encodeName(*file).toStdString(), std::string_view(bytes.constData(), bytes.size()),
                            error))
-    dialogs_->ShowError(this, tr("画像を書き込めません: %1").arg(QString::fromLocal8Bit(error.c_str())));
+    notices_->ShowError(WindowResult::Picture, tr("画像を書き込めません: %1").arg(QString::fromLocal8Bit(error.c_str())));
 }
 
 void MainWindow::ButtonPrintClick() {
@@ -159,7 +161,7 @@ void MainWindow::ButtonPrintClick() {
   if (!dialogs_->SetUpPrinter(this, printer)) return;
   QString error;
   if (!PrintBoard(printer, engine_->View().board, boardPanel_->CurrentPalette(), ContentOf(*choice), error))
-    dialogs_->ShowError(this, error.isEmpty() ? tr("印刷できません") : tr("印刷できません: %1").arg(error));
+    notices_->ShowError(WindowResult::Print, error.isEmpty() ? tr("印刷できません") : tr("印刷できません: %1").arg(error));
 }
 
 }  // namespace kabefuda

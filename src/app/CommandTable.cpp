@@ -19,6 +19,7 @@ constexpr const char* Window = "kabefuda::MainWindow";
 constexpr const char* Live = "kabefuda::LiveCheck";
 constexpr const char* Made = "NewPuzzle";
 constexpr const char* Help = "HelpWindow";
+constexpr const char* Shelf = "kabefuda::PuzzleLibrary";
 
 using enum CommandId;
 
@@ -124,6 +125,20 @@ const CommandEntry Table[] = {
      .AccessibleName = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "答えを盤に表示")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "答えを盤に表示する（記録は残らない．一手戻るで元の盤面に戻る）")}},
+    {.Id = CommandId::Library, .Button = "ButtonLibrary", .Panel = "PanelLibrary",
+     .Caption = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "パズル一覧")}, .Keys = "Ctrl+L",
+     .Tooltip = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary",
+                                            "見本，作った問題，開いたことのあるフォルダのパズルを，大きさ・レベル・最高記録とともに一覧にし，選んだものを開きます")},
+     .AccessibleName = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "パズル一覧を開く")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "パズルの一覧（大きさ，レベル，最高記録，解いたか，続きから）から選んで開く")}},
+    {.Id = CommandId::DayPuzzle, .Button = "ButtonDayPuzzle", .Panel = "PanelLibrary",
+     .Caption = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "今日の問題")}, .Keys = "Ctrl+D",
+     .Tooltip = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary",
+                                          "選んだ大きさとレベルで今日の問題を開きます（同じ日には誰でも同じ問題．made フォルダに日付の名前で残ります）")},
+     .AccessibleName = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "今日の問題を開く")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "大きさとレベルを選んで今日の問題を開く（日付から作る．同じ日は同じ問題）")}},
     {.Id = LiveCheck, .Button = "ButtonLiveCheck", .Panel = "PanelJudge",
      .Caption = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck", "自動検査")}, .Keys = "Ctrl+Shift+K",
      .Tooltip = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck", "編集のたびに，決まるマスと解の数を調べて盤に示します")},
@@ -224,7 +239,8 @@ void AddCommandShortcuts(QWidget* window) {
     if (button) buttons[action] << button;
   }
   for (const auto& [action, clicked] : buttons) {
-    QObject::connect(action, &QAction::triggered, window, [clicked] {
+    // Captured by copy under a name of its own: clang 14 takes no structured binding in a capture.
+    QObject::connect(action, &QAction::triggered, window, [clicked = clicked] {
       for (QPushButton* button : clicked) {
         if (!button->isVisible()) continue;
         button->click();

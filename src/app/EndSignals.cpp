@@ -49,8 +49,8 @@ void EndSignals::End() {
   while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
   }
   Engine& engine = window_.engine();
-  engine.StopReplay();
-  engine.KeepRecoveryCopyForNextStart();
+  engine.Files().StopReplay();
+  engine.Recovery().KeepRecoveryCopyForNextStart();
   // exit, not quit: quit would close the window, which asks about unsaved work and gives it up.
   // Every event loop ends, a dialog's too, and none opened later waits.
   QCoreApplication::exit(0);

@@ -1,7 +1,7 @@
 // SIGTERM and SIGHUP (a logout, a shutdown, a plain `kill`), SIGINT and SIGQUIT (Ctrl+C and
 // Ctrl+Backslash in the terminal it was started from) end the program the way closing it does,
 // but without its question: unsaved work is copied once more for the next start to offer
-// (Engine::KeepRecoveryCopyForNextStart), a replay under way stops, and the event loops end, so
+// (RecoveryCopies::KeepRecoveryCopyForNextStart), a replay under way stops, and the event loops end, so
 // that main()'s objects end in order: the settings remember the window, the last copy reaches the
 // disk and every lock file goes. The program then exits with 0.
 //

@@ -59,19 +59,19 @@ BoardPoint MainWindow::BoardPointAt(int x, int y) const {
 
 void MainWindow::ImageMouseDown(int button, bool ctrl, int x, int y) {
   lastPointerPixel_ = QPoint(x, y);
-  engine_->HandlePointer({PointerAction::Press, PointerButtonOf(button), {false, ctrl}, BoardPointAt(x, y)});
+  engine_->Input().HandlePointer({PointerAction::Press, PointerButtonOf(button), {false, ctrl}, BoardPointAt(x, y)});
 }
 
 void MainWindow::ImageMouseMove(int x, int y) {
   lastPointerPixel_ = QPoint(x, y);
   // A drag pan moves the view first, so that the point is read from the view as it now is.
   boardPanel_->DragPan(x, y);
-  engine_->HandlePointer({PointerAction::Move, PointerButton::Left, {}, BoardPointAt(x, y)});
+  engine_->Input().HandlePointer({PointerAction::Move, PointerButton::Left, {}, BoardPointAt(x, y)});
 }
 
 void MainWindow::ImageMouseUp(int button, int x, int y) {
   lastPointerPixel_ = QPoint(x, y);
-  engine_->HandlePointer({PointerAction::Release, PointerButtonOf(button), {}, BoardPointAt(x, y)});
+  engine_->Input().HandlePointer({PointerAction::Release, PointerButtonOf(button), {}, BoardPointAt(x, y)});
 }
 
 // The form sees every key first. The clue picker opened by a key takes its own keys
@@ -102,7 +102,7 @@ bool MainWindow::HandleKey(QObject* watched, QEvent* event) {
     case KeyRoute::Engine: break;
   }
   const KeyAction action = event->type() == QEvent::KeyPress ? KeyAction::Press : KeyAction::Release;
-  engine_->HandleKey({action, KeyOf(key->key()), ModifiersOf(key->modifiers()), key->isAutoRepeat()});
+  engine_->Input().HandleKey({action, KeyOf(key->key()), ModifiersOf(key->modifiers()), key->isAutoRepeat()});
   return true;
 }
 
@@ -115,8 +115,8 @@ void MainWindow::BoardFocusChanged(bool gained, Qt::FocusReason reason) {
   const bool tabPressed = tabKeyPressed_;
   tabKeyPressed_ = false;
   if (!gained) {
-    cursorShownAtFocusLoss_ = engine_->View().cursor.Shown;
-    engine_->HandleBoardFocus(false);
+    cursorShownAtFocusLoss_ = engine_->Interface().cursor.Shown;
+    engine_->Input().HandleBoardFocus(false);
     return;
   }
   switch (reason) {
@@ -131,7 +131,7 @@ void MainWindow::BoardFocusChanged(bool gained, Qt::FocusReason reason) {
       break;
     default: break;
   }
-  engine_->HandleBoardFocus(true);
+  engine_->Input().HandleBoardFocus(true);
 }
 
 }  // namespace kabefuda

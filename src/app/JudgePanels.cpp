@@ -6,8 +6,9 @@
 //
 // Judging and making are the engine's judging service (engine/Judging.h); the work it hands out
 // runs on the window's runner (LongWork.h, WorkRunner.h), and the window words the answer in a
-// message. The engine frames the cells it concerns on the board until the next edit or move. A
-// hint changes nothing but the game's right to a record.
+// message, shown where the window tells every result (Notices.h). The engine frames the cells it
+// concerns on the board until the next edit or move. A hint changes nothing but the game's right
+// to a record.
 #include <QFrame>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -19,6 +20,7 @@
 #include "app/LiveCheck.h"
 #include "app/LongWork.h"
 #include "app/MainWindow.h"
+#include "app/Notices.h"
 #include "app/Translation.h"
 #include "platform/RadioGroup.h"
 #include "solve/Judge.h"
@@ -51,7 +53,7 @@ void MainWindow::ConnectJudgePanels() {
   liveCheck_ = new LiveCheck(*this, *judgePanel_);
 }
 
-void MainWindow::ClearJudgement() { engine_->ClearFrames(); }
+void MainWindow::ClearJudgement() { engine_->Judge().ClearFrames(); }
 
 bool MainWindow::StartLongWork(const QString& label, std::function<void(const solve::Limits&)> work,
                                std::function<void(bool cancelled)> done) {
@@ -71,7 +73,7 @@ bool MainWindow::StartLongWork(const QString& label, std::function<void(const so
 void MainWindow::ButtonCheckClick() {
   if (longWork_) return;
   ClearJudgement();
-  const JudgeJob job = engine_->CheckJob();
+  const JudgeJob job = engine_->Judge().CheckJob();
   auto verdict = std::make_shared<solve::Verdict>();
   StartLongWork(
       tr("問題を検査しています…"), [job, verdict](const solve::Limits& limits) { *verdict = job.Run(limits); },
@@ -80,7 +82,7 @@ void MainWindow::ButtonCheckClick() {
 }
 
 void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
-  engine_->FrameCheck(verdict);
+  engine_->Judge().FrameCheck(verdict);
   switch (verdict.Kind) {
     case solve::VerdictKind::Unique: {
       QString grade;
@@ -93,24 +95,24 @@ void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
       // Grading cut short by its time budget leaves the level unknown, not beyond the levels.
       const QString level = verdict.Reason.empty() ? TranslatedCoreText(solve::LevelName(verdict.Grade))
                                                    : tr("決められません（時間内に判定が終わりませんでした）");
-      dialogs().ShowMessage(this, tr("解はただ一つです．\n難しさ: %1").arg(grade) + QLatin1Char('\n') +
-                                      tr("レベル: %1").arg(level));
+      notices().Show(WindowResult::Check, tr("解はただ一つです．\n難しさ: %1").arg(grade) + QLatin1Char('\n') +
+                                          tr("レベル: %1").arg(level));
       return;
     }
     case solve::VerdictKind::Several:
-      dialogs().ShowMessage(this, tr("解が複数あります．\n二つの解で色の違うマス（%1 マス）を枠で示します．")
-                                      .arg(verdict.Differences.size()));
+      notices().Show(WindowResult::Check, tr("解が複数あります．\n二つの解で色の違うマス（%1 マス）を枠で示します．")
+                                          .arg(verdict.Differences.size()));
       return;
     case solve::VerdictKind::None:
-      dialogs().ShowMessage(this, verdict.Conflict.empty()
-                                      ? tr("解がありません．")
-                                      : tr("解がありません．\n推論が行き詰まったマスを枠で示します．"));
+      notices().Show(WindowResult::Check, verdict.Conflict.empty()
+                                          ? tr("解がありません．")
+                                          : tr("解がありません．\n推論が行き詰まったマスを枠で示します．"));
       return;
     case solve::VerdictKind::BadBoard:
-      dialogs().ShowMessage(this, tr("問題になっていません．\n長方形でない部屋，または部屋の左上にない数のマスを枠で示します．"));
+      notices().Show(WindowResult::Check, tr("問題になっていません．\n長方形でない部屋，または部屋の左上にない数のマスを枠で示します．"));
       return;
     case solve::VerdictKind::Stopped:
-      dialogs().ShowMessage(this, tr("検査を中止しました．"));
+      notices().Show(WindowResult::Check, tr("検査を中止しました．"));
       return;
   }
 }
@@ -118,20 +120,20 @@ void MainWindow::ShowCheckResult(const solve::Verdict& verdict) {
 // --- the hint ---
 
 void MainWindow::ButtonHintClick() {
-  if (longWork_ || !engine_->CanHint()) return;
+  if (longWork_ || !engine_->Judge().CanHint()) return;
   ClearJudgement();
   // One judgement serves every hint of the same problem.
-  if (const std::optional<HintShown> hint = engine_->KeptHint()) {
+  if (const std::optional<HintShown> hint = engine_->Judge().KeptHint()) {
     ShowHint(*hint);
     return;
   }
-  const JudgeJob job = engine_->HintJob();
+  const JudgeJob job = engine_->Judge().HintJob();
   auto verdict = std::make_shared<solve::Verdict>();
   StartLongWork(
       tr("解を調べています…"), [job, verdict](const solve::Limits& limits) { *verdict = job.Run(limits); },
       [this, job, verdict](bool cancelled) {
         if (cancelled) return;
-        if (const std::optional<HintShown> hint = engine_->HintFrom(job, *verdict)) ShowHint(*hint);
+        if (const std::optional<HintShown> hint = engine_->Judge().HintFrom(job, *verdict)) ShowHint(*hint);
       });
 }
 
@@ -139,7 +141,7 @@ void MainWindow::ShowHint(const HintShown& shown) {
   const solve::Hint& hint = shown.Hint;
   switch (hint.Kind) {
     case solve::HintKind::WrongCell:
-      dialogs().ShowMessage(this, tr("枠のマスの色が間違っています．"));
+      notices().Show(WindowResult::Hint, tr("枠のマスの色が間違っています．"));
       return;
     case solve::HintKind::Follows: {
       const QString colour = hint.Colour == csGreen ? tr("緑") : tr("黄");
@@ -151,19 +153,19 @@ void MainWindow::ShowHint(const HintShown& shown) {
         case solve::Rule::YellowCutOff: reason = tr("黄のマスが切り離されないように"); break;
         case solve::Rule::None: reason = tr("ほかの色では行き詰まるので"); break;
       }
-      dialogs().ShowMessage(this, tr("%1，枠のマスは%2に決まります．").arg(reason, colour));
+      notices().Show(WindowResult::Hint, tr("%1，枠のマスは%2に決まります．").arg(reason, colour));
       return;
     }
     case solve::HintKind::NothingFollows:
-      dialogs().ShowMessage(this, tr("今の盤面から一手で決まるマスは見つかりません．"));
+      notices().Show(WindowResult::Hint, tr("今の盤面から一手で決まるマスは見つかりません．"));
       return;
     case solve::HintKind::Solved:
-      dialogs().ShowMessage(this, tr("もう全部のマスが正しく決まっています．"));
+      notices().Show(WindowResult::Hint, tr("もう全部のマスが正しく決まっています．"));
       return;
     case solve::HintKind::NoUniqueSolution:
-      dialogs().ShowMessage(this, shown.Of == solve::VerdictKind::None
-                                      ? tr("この問題には解がないので，ヒントは出せません．")
-                                      : tr("この問題は解がただ一つに決まらないので，ヒントは出せません．"));
+      notices().Show(WindowResult::Hint, shown.Of == solve::VerdictKind::None
+                                         ? tr("この問題には解がないので，ヒントは出せません．")
+                                         : tr("この問題は解がただ一つに決まらないので，ヒントは出せません．"));
       return;
   }
 }
@@ -171,20 +173,20 @@ void MainWindow::ShowHint(const HintShown& shown) {
 // --- making a problem ---
 
 void MainWindow::ButtonMakeClick() {
-  if (longWork_ || !engine_->BeginNewPuzzle()) return;
+  if (longWork_ || !engine_->Edit().BeginNewPuzzle()) return;
   ClearJudgement();
-  const MakeJob job = engine_->MakeProblemJob(QRandomGenerator::global()->generate64());
+  const MakeJob job = engine_->Judge().MakeProblemJob(QRandomGenerator::global()->generate64());
   auto made = std::make_shared<std::shared_ptr<Board>>();
   StartLongWork(
       tr("%1×%2 の問題を作っています…").arg(job.Rows).arg(job.Cols),
       [job, made](const solve::Limits& limits) { *made = job.Run(limits); },
       [this, made](bool cancelled) {
         if (cancelled || !*made) {
-          dialogs().ShowMessage(this, tr("問題作りを中止しました．"));
+          notices().Show(WindowResult::MadeProblem, tr("問題作りを中止しました．"));
           return;
         }
         sizeChoice_->hide();
-        engine_->InstallMadeProblem(**made);
+        engine_->Edit().InstallMadeProblem(**made);
       });
 }
 

@@ -59,7 +59,7 @@ void MainWindow::OrderTabStops() {
   for (int k = 0; k < sizeChoice_->Count(); ++k) order << sizeChoice_->Item(k);
   order << checkButton_ << makeButton_ << liveCheck_->Toggle();
   order << openGameButton_ << startButton_ << continueButton_ << undoButton_ << pauseButton_ << saveGameButton_;
-  order << redoButton_ << hintButton_ << newPuzzleButton_ << showSolutionButton_;
+  order << redoButton_ << hintButton_ << newPuzzleButton_ << showSolutionButton_ << libraryButton_ << dayPuzzleButton_;
   order << paletteButton_ << pictureButton_ << printButton_ << helpWindowButton_;
   order << helpButton_ << quitButton_;
   order << boardPanel_->BoardImage() << boardPanel_->ZoomSlider();
@@ -77,7 +77,7 @@ void MainWindow::LetTheArrowsPanAfterAPress(QObject* watched) {
   if (cluePicker_->isAncestorOf(focus)) return;
   const QWidget* board = boardPanel_->BoardImage();
   // A press on the board puts its cursor away by itself and keeps the focus there.
-  const bool cursorElsewhere = focus == board && pressed != board && engine_->View().cursor.Shown;
+  const bool cursorElsewhere = focus == board && pressed != board && engine_->Interface().cursor.Shown;
   if (qobject_cast<QRadioButton*>(focus) || qobject_cast<QAbstractSlider*>(focus) || cursorElsewhere)
     RestTheKeyboardFocus();
 }
@@ -100,7 +100,7 @@ void MainWindow::GoToBoard() {
   if (cluePicker_->isVisible()) CloseCluePicker();
   // Already focused by a click, the board shows no cursor: it shows it now, as Tab would.
   if (board->hasFocus()) {
-    if (!engine_->View().cursor.Shown) engine_->HandleBoardFocus(true);
+    if (!engine_->Interface().cursor.Shown) engine_->Input().HandleBoardFocus(true);
     return;
   }
   board->setFocus(Qt::ShortcutFocusReason);

@@ -86,7 +86,7 @@ void LiveCheck::Refresh() {
   }
   judgePanel_.setFixedHeight(GrownPanelHeight);
   status_->show();
-  if (const auto& settled = window_.engine().Judgement().Settled()) {
+  if (const auto& settled = window_.engine().Screen().Settled) {
     ShowStatus(StatusOf(*settled));
   } else if (!pause_.isActive()) {
     Supersede();
@@ -104,7 +104,7 @@ void LiveCheck::StartAnalysis() {
   // A load under way says the problem changed once it has ended.
   if (!Active() || window_.engine().IsLoading()) return;
   // The lane is this object's own: a result is delivered only while it is here.
-  runner_.Start([this, job = window_.engine().LiveCheckJob()](const solve::Limits& limits) -> WorkRunner::Delivery {
+  runner_.Start([this, job = window_.engine().Judge().LiveCheckJob()](const solve::Limits& limits) -> WorkRunner::Delivery {
     solve::Limits timed = limits;
     timed.TimeLimitSeconds = TimeLimitSeconds;
     auto settlement = std::make_shared<solve::Settlement>(job.Run(timed));
@@ -114,12 +114,12 @@ void LiveCheck::StartAnalysis() {
 }
 
 void LiveCheck::TakeResult(const SettleJob& job, solve::Settlement settlement) {
-  if (!Active() || !window_.engine().ShowSettlement(job, std::move(settlement))) {
+  if (!Active() || !window_.engine().Judge().ShowSettlement(job, std::move(settlement))) {
     ++dropped_;
     return;
   }
   ++shown_;
-  ShowStatus(StatusOf(*window_.engine().Judgement().Settled()));
+  ShowStatus(StatusOf(*window_.engine().Screen().Settled));
   ShowMarks();
   emit settlementShown();
 }
@@ -132,7 +132,7 @@ void LiveCheck::ShowStatus(const QString& text) {
 
 void LiveCheck::ShowMarks() {
   SettledMarks marks;
-  const auto& settled = window_.engine().Judgement().Settled();
+  const auto& settled = window_.engine().Screen().Settled;
   if (Active() && settled) {
     const Board& board = window_.engine().View().board;
     marks.Rows = board.Rows;

@@ -4,7 +4,7 @@
 // cells of a contradiction or of a faulty room framed, and the judge panel a one-line status.
 //
 // The engine says when the problem changed (Dialogue::ShowProblemChanged) and keeps the analysis
-// on show (Judging::Settled); this object owns the toggle and the status line in the judge panel,
+// on show (ScreenState::Settled); this object owns the toggle and the status line in the judge panel,
 // the pause and a lane of its own (WorkRunner.h) whose newer job supersedes the one before. Every
 // change cancels the analysis under way, and the runner never delivers a cancelled one's result,
 // so the window never shows an older analysis and never waits for one. Only the program's end

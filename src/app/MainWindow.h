@@ -15,17 +15,21 @@
 //   CommandTable.cpp        every command's caption, keys, tooltip, accessible name and help line
 //   KeyboardAccess.cpp      the order of Tab, the routes of keys
 //   WindowEffects.cpp       the engine's effects on this window
+//   Notices.cpp             everything the window tells of what just happened, in one place
 //   RedoAndViewPanels.cpp   the redo panel under the puzzle panel and the view panel (palette,
 //                           picture, print)
 //   BoardExport.cpp         pictures of the board: PNG and SVG files, printing
 //   JudgePanels.cpp         check, hint and make-a-problem, run off the window's thread (LongWork.h)
 //   NewPuzzlePanel.cpp      a new puzzle at a level, and the solution shown (NewPuzzleDialog.h)
+//   LibraryPanel.cpp        パズル一覧: the library of puzzles and what it opens (PuzzleLibrary.h)
 #pragma once
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -50,7 +54,10 @@ namespace kabefuda {
 class BoardPanel;
 class RadioGroup;
 class LiveCheck;
+class PuzzleLibrary;
+class SettingsFile;
 class LongWork;
+class Notices;
 class WorkRunner;
 class WindowEffects;
 
@@ -59,14 +66,17 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Null dialogs or system: Qt's own (QtDialogs, QtSystem).
-  explicit MainWindow(std::unique_ptr<Dialogs> dialogs = nullptr, std::unique_ptr<System> system = nullptr,
-                      QWidget* parent = nullptr);
+  // folder: the first folder of the file on show (Engine::Folder), absolute: the one the program
+  // started in. Null dialogs or system: Qt's own (QtDialogs, QtSystem).
+  explicit MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialogs = nullptr,
+                      std::unique_ptr<System> system = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   Engine& engine() { return *engine_; }
   const Engine& engine() const { return *engine_; }
   Dialogs& dialogs() { return *dialogs_; }
+  // The one place that tells the user what just happened (Notices.h).
+  Notices& notices() { return *notices_; }
   // PanelImage: the board, its zoom slider and scroll bars.
   BoardPanel* boardPanel() const { return boardPanel_; }
 
@@ -109,11 +119,26 @@ class MainWindow : public QMainWindow {
   void ButtonNewPuzzleClick();
   void ButtonShowSolutionClick();
   void SetNewPuzzleChooser(NewPuzzleChooser chooser);
+  // パズル一覧 (LibraryPanel.cpp): the library's window, shown (made at its first showing) with
+  // the puzzles of the samples, the made folder and the folders files were opened from.
+  void ButtonLibraryClick();
+  // 今日の問題 (LibraryPanel.cpp): asks for the size and level as 新しい問題 does, then opens the
+  // day's puzzle of them from the made folder, made there first when it is not yet.
+  void ButtonDayPuzzleClick();
+  // The library's window once shown; null before.
+  PuzzleLibrary* Library() const { return library_; }
+  // The folders files were opened from, the last first (kept in settings when the window has
+  // them: "library/folders").
+  QStringList OpenedFolders() const { return openedFolders_; }
+  // Remembers the folder of file, opened now, for the library.
+  void RememberOpenedFolder(const QString& file);
+  // The settings the library's folders are kept in; none: this run's folders only.
+  void UseSettings(std::shared_ptr<SettingsFile> settings);
 
   // Opens file as soon as the window has shown its first board, through the open command of kind,
   // showing that command's panel: the game's (FileKind::Game), ready to start or to continue, or,
-  // for --edit, the problem's. The file's folder becomes the current folder, as a file chosen in
-  // the open dialog does. file is the system's bytes, as given on the command line.
+  // for --edit, the problem's. The file's folder becomes the folder of the file on show, as a file
+  // chosen in the open dialog's does. file is the system's bytes, as given on the command line.
   void OpenFileAtStart(const std::string& file, FileKind kind = FileKind::Game);
 
   // The palette the board is painted in; showing another repaints it and raises paletteShown.
@@ -147,7 +172,22 @@ class MainWindow : public QMainWindow {
   QFrame* BuildHintPanel();
   void ConnectJudgePanels();
   QFrame* BuildNewPuzzlePanel();
+  QFrame* BuildLibraryPanel();
+  // Opens path, chosen in the library, as the play panel's 開く opens a file chosen in its dialog:
+  // the question about unsaved work, then OpenForPlay.
+  void OpenFromLibrary(const std::string& path);
+  // The open of a file chosen elsewhere than in the open dialog, for play: its folder becomes the
+  // current folder and is remembered, and the game's open reads it.
+  void OpenForPlay(const std::string& path);
+  // Writes made, the day's puzzle, at path in the made folder (made when missing) and opens it.
+  void OpenMadeDayPuzzle(const std::string& path, const MadeProblem& made);
   void ConnectNewPuzzlePanel();
+  // The size and level of a new puzzle asked for, then the question about unsaved work; nothing
+  // when either is cancelled.
+  std::optional<NewPuzzleChoice> ChooseNewPuzzle();
+  // Makes job's problem off the window's thread with label over its progress, then hands it to
+  // open; a cancelled making or a failed one says so instead.
+  void MakeLevelProblem(const QString& label, const LevelJob& job, std::function<void(const MadeProblem&)> open);
   // Writes made into the made folder and opens it for play.
   void OpenMadePuzzle(const MadeProblem& made, solve::Difficulty level);
   void SaySolutionShowing(SolutionShowing shown);
@@ -220,6 +260,7 @@ class MainWindow : public QMainWindow {
 
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<System> system_;
+  std::unique_ptr<Notices> notices_;
   std::unique_ptr<WindowEffects> effects_;
   std::unique_ptr<Engine> engine_;
 
@@ -272,6 +313,13 @@ class MainWindow : public QMainWindow {
   QPushButton* newPuzzleButton_;     // ButtonNewPuzzle
   QPushButton* showSolutionButton_;  // ButtonShowSolution
   NewPuzzleChooser newPuzzleChooser_;
+  // The library panel under the new puzzle panel, shown with the puzzle panel (LibraryPanel.cpp).
+  QFrame* libraryPanel_;             // PanelLibrary
+  QPushButton* libraryButton_;       // ButtonLibrary
+  QPushButton* dayPuzzleButton_;     // ButtonDayPuzzle
+  PuzzleLibrary* library_ = nullptr;
+  QStringList openedFolders_;
+  std::shared_ptr<SettingsFile> settings_;
   // The help window's button right above the close panel, and the window once opened (HelpWindow.cpp).
   QFrame* helpPanel_;                // PanelHelp
   QPushButton* helpWindowButton_;    // ButtonHelp

@@ -2,12 +2,12 @@
 // selector and the clue picker are shown and placed here; the help text is held up while its
 // button is held down; closing asks about unsaved work; the form previews every key.
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
-#include <filesystem>
 
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
@@ -25,6 +25,7 @@ void MainWindow::RadioGroupMenuClick() {
   judgePanel_->setVisible(modeChoice_->ItemIndex() == 0);
   hintPanel_->setVisible(modeChoice_->ItemIndex() == 1);
   newPuzzlePanel_->setVisible(modeChoice_->ItemIndex() == 1);
+  libraryPanel_->setVisible(modeChoice_->ItemIndex() == 1);
   ClearJudgement();
   liveCheck_->FollowMode();
 }
@@ -36,20 +37,19 @@ void MainWindow::ChooseMenuItem(int index) {
 
 void MainWindow::ButtonOpenClick(FileKind kind) {
   ClearJudgement();
-  engine_->OpenPuzzle(kind);
+  engine_->Files().OpenPuzzle(kind);
 }
 
-void MainWindow::ButtonSaveClick(FileKind kind) { engine_->SavePuzzle(kind); }
+void MainWindow::ButtonSaveClick(FileKind kind) { engine_->Files().SavePuzzle(kind); }
 
 void MainWindow::OpenFileAtStart(const std::string& file, FileKind kind) {
   const auto open = [this, file, kind] {
-    // Bytes throughout: a name that is not text in the locale's encoding still names its file.
-    const std::filesystem::path path(AbsolutePath(file));
-    std::error_code ec;
-    std::filesystem::current_path(path.parent_path(), ec);
-    const std::string name = path.string();
+    // Bytes throughout: a name that is not text in the locale's encoding still names its file. A
+    // relative name is the user's, relative to where the program was started.
+    const std::string name = AbsolutePath(file);
     ChooseMenuItem(kind == FileKind::Problem ? 0 : 1);
-    engine_->OpenPuzzleFile(kind, name);
+    RememberOpenedFolder(QFile::decodeName(QByteArray::fromStdString(name)));
+    engine_->Files().OpenPuzzleFile(kind, name);
   };
   // Outside the resize event that creates the image: a refusal is a modal box.
   if (boardPanel_->BoardImage())
@@ -61,7 +61,7 @@ void MainWindow::OpenFileAtStart(const std::string& file, FileKind kind) {
 
 void MainWindow::ButtonNewClick() {
   ClearJudgement();
-  if (!engine_->BeginNewPuzzle()) return;
+  if (!engine_->Edit().BeginNewPuzzle()) return;
   // No size selected, so that choosing any size is a change and raises the click.
   sizeChoice_->SetItemIndex(-1);
   sizeChoice_->show();
@@ -69,25 +69,25 @@ void MainWindow::ButtonNewClick() {
 
 void MainWindow::RadioGroupSizeClick() {
   ClearJudgement();
-  engine_->ChooseBoardSize(sizeChoice_->ItemIndex());
+  engine_->Edit().ChooseBoardSize(sizeChoice_->ItemIndex());
   sizeChoice_->hide();
 }
 
 void MainWindow::ButtonStartClick() {
   ClearJudgement();
-  engine_->StartGame();
+  engine_->Clock().StartGame();
 }
 
-void MainWindow::ButtonPauseClick() { engine_->PauseGame(); }
+void MainWindow::ButtonPauseClick() { engine_->Clock().PauseGame(); }
 
-void MainWindow::ButtonContinueClick() { engine_->ContinueGame(); }
+void MainWindow::ButtonContinueClick() { engine_->Clock().ContinueGame(); }
 
 void MainWindow::ButtonUndoClick() {
   ClearJudgement();
-  engine_->Undo();
+  engine_->Play().Undo();
 }
 
-void MainWindow::ClockTick() { engine_->TickClock(); }
+void MainWindow::ClockTick() { engine_->Clock().TickClock(); }
 
 void MainWindow::ButtonCloseClick() {
   if (!engine_->ConfirmQuit()) return;
@@ -126,7 +126,7 @@ void MainWindow::PlaceCluePickerAt(QPoint pixel) {
 
 void MainWindow::CluePickerClick() {
   ClearJudgement();
-  engine_->ChooseClue(cluePicker_->ItemIndex());
+  engine_->Edit().ChooseClue(cluePicker_->ItemIndex());
   if (cluePickerByKeys_) {
     // Chosen by keys: the keys go on from the cursor's cell.
     CloseCluePicker();
@@ -134,9 +134,10 @@ void MainWindow::CluePickerClick() {
   }
   cluePicker_->hide();
   // On to the centre of the next cell to the right, ready for its clue.
-  const GameState& game = engine_->View();
+  const Board& board = engine_->View().board;
+  const EditState& edit = engine_->Interface().edit;
   PlotSurface* image = boardPanel_->BoardImage();
-  const QPoint pixel = image->WorldToPixel(game.edit.PickCol + 2 - game.board.Cols, game.edit.PickRow - game.board.Rows);
+  const QPoint pixel = image->WorldToPixel(edit.PickCol + 2 - board.Cols, edit.PickRow - board.Rows);
   system_->SetPointerPos(image, pixel);
 }
 

@@ -3,6 +3,7 @@
 // control to its handler.
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
+#include "app/Notices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -103,12 +104,14 @@ QLabel* MakePanelTitle(const QString& name, const QString& caption, QFrame* pane
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System> system, QWidget* parent)
+MainWindow::MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System> system,
+                       QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
       system_(system ? std::move(system) : std::make_unique<QtSystem>()),
+      notices_(std::make_unique<Notices>(*this, *dialogs_, *system_)),
       effects_(std::make_unique<WindowEffects>(*this, *dialogs_, *system_)),
-      engine_(std::make_unique<Engine>(*effects_)) {
+      engine_(std::make_unique<Engine>(*effects_, folder)) {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(tr("トモロパズル　かべふだ"));
   setFont(FontOf(FontPGothic, 12, false));
@@ -122,7 +125,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, std::unique_ptr<System>
   RestTheKeyboardFocus();
   qApp->installEventFilter(this);
   // Records and answers of a folder the user cannot write in are kept there instead.
-  engine_->SetUserDataFolder(QFile::encodeName(UserDataFolder()).toStdString());
+  engine_->Records().SetUserDataFolder(QFile::encodeName(UserDataFolder()).toStdString());
 }
 
 MainWindow::~MainWindow() {
@@ -148,7 +151,7 @@ void MainWindow::BuildLayout() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
 
-  boardPanel_ = new BoardPanel(engine_->View().board, engine_->View().queue.Marks, client);
+  boardPanel_ = new BoardPanel(engine_->View().board, engine_->Screen().queue.Marks, client);
   boardPanel_->setObjectName(QStringLiteral("PanelImage"));
   row->addWidget(boardPanel_, 1);
   row->addWidget(BuildCommandColumn());
@@ -196,6 +199,7 @@ QWidget* MainWindow::BuildCommandColumn() {
   column->addWidget(BuildRedoPanel());
   column->addWidget(BuildHintPanel());
   column->addWidget(BuildNewPuzzlePanel());
+  column->addWidget(BuildLibraryPanel());
   column->addStretch(1);
   column->addWidget(BuildViewPanel());
   column->addWidget(BuildHelpPanel());
@@ -354,7 +358,7 @@ void MainWindow::BoardImageCreated() {
   OrderTabStops();
   // The window may not have its final size yet: the first board follows it until the view changes.
   boardPanel_->KeepFitted(true);
-  engine_->LoadBuiltInPuzzle(BuiltInPuzzleLines());
+  engine_->Files().LoadBuiltInPuzzle(BuiltInPuzzleLines());
 }
 
 }  // namespace kabefuda

@@ -51,7 +51,7 @@ void MainWindow::ConnectRedoAndViewPanels() {
 
 void MainWindow::ButtonRedoClick() {
   ClearJudgement();
-  engine_->Redo();
+  engine_->Play().Redo();
 }
 
 void MainWindow::ButtonPaletteClick() {

@@ -22,6 +22,7 @@
 
 #include "app/DataFolders.h"
 #include "app/MainWindow.h"
+#include "app/Notices.h"
 #include "app/Translation.h"
 #include "files/FileBytes.h"
 #include "files/RecoveryCopy.h"
@@ -252,9 +253,10 @@ struct SessionRecovery::Offer {
 SessionRecovery::SessionRecovery(MainWindow& window, const QString& folder)
     : window_(window), folder_(folder), keeper_(folder) {
   // Each copy's outcome reaches the engine on the window's thread, in order.
-  keeper_.SetWriteReport(
-      [this](bool written, const std::string& error) { window_.engine().NoteRecoveryCopyWritten(written, error); });
-  window_.engine().SetRecoveryKeeper(&keeper_);
+  keeper_.SetWriteReport([this](bool written, const std::string& error) {
+    window_.engine().Recovery().NoteRecoveryCopyWritten(written, error);
+  });
+  window_.engine().Recovery().SetRecoveryKeeper(&keeper_);
   // After the window's own handler has loaded the built-in problem, and outside the resize event
   // that created the image: the question is a modal box.
   const auto offerSoon = [this] {
@@ -267,7 +269,7 @@ SessionRecovery::SessionRecovery(MainWindow& window, const QString& folder)
 }
 
 SessionRecovery::~SessionRecovery() {
-  window_.engine().SetRecoveryKeeper(nullptr);
+  window_.engine().Recovery().SetRecoveryKeeper(nullptr);
   // The last copy reaches the disk before the program goes; its outcome has nobody to tell.
   keeper_.WaitForWrites();
 }
@@ -295,7 +297,6 @@ void SessionRecovery::TidyFolder() {
 }
 
 std::optional<SessionRecovery::Offer> SessionRecovery::OfferOf(const QString& shownPath) {
-  Dialogs& dialogs = window_.dialogs();
   const std::string path = PathBytes(shownPath);
   const std::string lockPath = LockPathOf(path);
   FileLock::Outcome outcome;
@@ -305,8 +306,8 @@ std::optional<SessionRecovery::Offer> SessionRecovery::OfferOf(const QString& sh
   if (outcome == FileLock::Outcome::HeldByAnother) return std::nullopt;  // a running program's
   const QString cannotOpen = Tr(QT_TRANSLATE_NOOP("SessionRecovery", "保存しないまま終わった作業の控えを開けません: %1\n%2"));
   if (outcome == FileLock::Outcome::NotALock) {
-    dialogs.ShowMessage(&window_, cannotOpen.arg(shownPath, Tr(QT_TRANSLATE_NOOP("SessionRecovery", "%1 にほかのものがあります"))
-                                                                .arg(PathText(lockPath))));
+    const QString other = Tr(QT_TRANSLATE_NOOP("SessionRecovery", "%1 にほかのものがあります")).arg(PathText(lockPath));
+    window_.notices().Show(WindowResult::Recovery, cannotOpen.arg(shownPath, other));
     return std::nullopt;
   }
   // CannotMake: a folder that takes no new file (read-only, full) takes no other program's lock
@@ -314,13 +315,13 @@ std::optional<SessionRecovery::Offer> SessionRecovery::OfferOf(const QString& sh
 
   const auto bytes = ReadFileBytes(path, why);
   if (!bytes && !IsRefusalOfTheFile(why)) {
-    dialogs.ShowMessage(&window_, cannotOpen.arg(shownPath, TranslatedCoreText(why)));
+    window_.notices().Show(WindowResult::Recovery, cannotOpen.arg(shownPath, TranslatedCoreText(why)));
     return std::nullopt;
   }
   RecoveryDecoding decoded = bytes ? DecodeRecoveryCopy(*bytes) : RecoveryDecoding{nullptr, why};
   if (!decoded.Copy) {
-    dialogs.ShowMessage(&window_, Tr(QT_TRANSLATE_NOOP("SessionRecovery", "保存しないまま終わった作業の控えは，壊れていて復元できません\n%1"))
-                                      .arg(TranslatedCoreText(decoded.Refusal)));
+    window_.notices().Show(WindowResult::Recovery, Tr(QT_TRANSLATE_NOOP("SessionRecovery", "保存しないまま終わった作業の控えは，壊れていて復元できません\n%1"))
+                                                   .arg(TranslatedCoreText(decoded.Refusal)));
     ::rename(path.c_str(), (path + ".damaged").c_str());
     return std::nullopt;
   }
@@ -337,8 +338,8 @@ void SessionRecovery::OfferOrphanCopies() {
   int error = 0;
   const auto entries = ListFolder(folder, error);
   if (!entries) {
-    dialogs.ShowMessage(&window_, Tr(QT_TRANSLATE_NOOP("SessionRecovery", "保存しないまま終わった作業の控えを探せません: %1: %2"))
-                                      .arg(folder_, QString::fromLocal8Bit(std::strerror(error))));
+    window_.notices().Show(WindowResult::Recovery, Tr(QT_TRANSLATE_NOOP("SessionRecovery", "保存しないまま終わった作業の控えを探せません: %1: %2"))
+                                                   .arg(folder_, QString::fromLocal8Bit(std::strerror(error))));
     return;
   }
   const QString own = keeper_.CopyPath();
@@ -375,14 +376,11 @@ void SessionRecovery::OfferOrphanCopies() {
 void SessionRecovery::Restore(Offer& offer) {
   const auto taken = std::make_shared<Offer>(std::move(offer));
   const RecoveryCopy& copy = *taken->Copy;
-  std::error_code ec;
-  if (!copy.Header.Folder.empty() && std::filesystem::is_directory(copy.Header.Folder, ec))
-    std::filesystem::current_path(copy.Header.Folder, ec);
   const QPointer<SessionRecovery> self(this);
   const auto loaded = [self, taken] {
     if (self) self->SettleOldCopy(*taken);
   };
-  if (!window_.engine().RestoreRecoveryCopy(copy, loaded)) return;
+  if (!window_.engine().Recovery().RestoreRecoveryCopy(copy, loaded)) return;
   window_.ChooseMenuItem(copy.Header.Kind == RecoveryKind::Problem ? 0 : 1);
 }
 
@@ -399,8 +397,8 @@ void SessionRecovery::SettleOldCopy(Offer& offer) {
 void SessionRecovery::Discard(const Offer& offer) {
   if (::unlink(offer.Path.c_str()) == 0 || errno == ENOENT) return;
   const int error = errno;
-  window_.dialogs().ShowMessage(&window_, Tr(QT_TRANSLATE_NOOP("SessionRecovery", "控えを捨てられません: %1: %2"))
-                                              .arg(PathText(offer.Path), QString::fromLocal8Bit(std::strerror(error))));
+  window_.notices().Show(WindowResult::Recovery, Tr(QT_TRANSLATE_NOOP("SessionRecovery", "控えを捨てられません: %1: %2"))
+                                                 .arg(PathText(offer.Path), QString::fromLocal8Bit(std::strerror(error))));
 }
 
 }  // namespace kabefuda

@@ -11,6 +11,8 @@
 //                       (DialogFolders): open-txt, save-txt, save-png
 //   new-puzzle/rows, new-puzzle/cols, new-puzzle/level
 //                       the size and level last chosen for a new puzzle (NewPuzzleDialog.h)
+//   library/folders     the folders files were opened from, the last first, for the library of
+//                       puzzles (LibraryPanel.cpp)
 //
 // The file is read like every file the program reads, through the bounded reader (regular files
 // only, no waiting on a pipe, at most MaxSettingsFileBytes), and written like the program's other
@@ -135,8 +137,8 @@ class DialogFolders {
   std::shared_ptr<SettingsFile> settings_;
 };
 
-// Qt's dialogs, each file dialog opening in its remembered folder (DialogFolders). What a chosen
-// file does to the current folder is unchanged.
+// Qt's dialogs, each file dialog opening in its remembered folder (DialogFolders) rather than the
+// folder it is given (the folder of the file on show), which a chosen file moves as before.
 class FolderRememberingDialogs : public QtDialogs {
  public:
   explicit FolderRememberingDialogs(std::shared_ptr<SettingsFile> settings) : folders_(std::move(settings)) {}

@@ -11,7 +11,7 @@
 #include "app/DataFolders.h"
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
-#include "app/RefusalNotice.h"
+#include "app/Notices.h"
 #include "app/Translation.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
@@ -53,6 +53,7 @@ QString FilterText(const FilterEntry (&entries)[N]) {
 
 // File names go to the engine as the bytes the file system knows them by.
 std::string FileNameBytes(const QString& file) { return QFile::encodeName(file).toStdString(); }
+QString FolderText(const std::string& folder) { return QFile::decodeName(QByteArray::fromStdString(folder)); }
 
 }  // namespace
 
@@ -65,23 +66,11 @@ void WindowEffects::DrawGrid() { window_.boardPanel_->DrawGrid(); }
 void WindowEffects::DrawBoard() { window_.boardPanel_->DrawBoard(); }
 void WindowEffects::FitView() { window_.boardPanel_->FitView(); }
 
-void WindowEffects::Beep() { system_.Beep(); }
-void WindowEffects::ShowRefusedMove(Cell cell, MoveRefusal why) {
-  window_.boardPanel_->ShowRefusal(QPoint(cell.Col, cell.Row), RefusalNotice(cell, why));
+void WindowEffects::Report(const Outcome& outcome) { window_.notices().Render(outcome); }
+
+bool WindowEffects::Ask(const UserText& question) {
+  return dialogs_.AskYesCancel(&window_, TranslatedCoreText(question));
 }
-// Whole texts are the core's source texts, shown in the language of the window.
-void WindowEffects::ShowMessage(const std::string& text) { dialogs_.ShowMessage(&window_, TranslatedCoreText(text)); }
-bool WindowEffects::AskYesCancel(const std::string& text) {
-  return dialogs_.AskYesCancel(&window_, TranslatedCoreText(text));
-}
-void WindowEffects::ShowError(const std::string& text) { dialogs_.ShowError(&window_, TranslatedCoreText(text)); }
-void WindowEffects::ShowMessageText(const UserText& text) {
-  dialogs_.ShowMessage(&window_, TranslatedCoreText(text));
-}
-bool WindowEffects::AskYesCancelText(const UserText& text) {
-  return dialogs_.AskYesCancel(&window_, TranslatedCoreText(text));
-}
-void WindowEffects::ShowErrorText(const UserText& text) { dialogs_.ShowError(&window_, TranslatedCoreText(text)); }
 
 // The command state is read back from the engine, whichever of its parts changed.
 void WindowEffects::ShowCommands(uint16_t) { window_.RefreshCommands(); }
@@ -94,10 +83,8 @@ void WindowEffects::ShowLoading(bool underWay) {
   if (underWay && window_.liveCheck_) window_.liveCheck_->FollowProblemChange();
 }
 
-void WindowEffects::ShowTime(const std::string& caption) { window_.ShowPlayTime(FromUtf8Bytes(caption)); }
-void WindowEffects::ShowCaption(const std::string& caption) { window_.setWindowTitle(FromUtf8Bytes(caption)); }
-void WindowEffects::ShowTimeText(const UserText& caption) { window_.ShowPlayTime(TranslatedCoreText(caption)); }
-void WindowEffects::ShowCaptionText(const UserText& caption) { window_.setWindowTitle(TranslatedCoreText(caption)); }
+void WindowEffects::ShowTime(const UserText& caption) { window_.ShowPlayTime(TranslatedCoreText(caption)); }
+void WindowEffects::ShowCaption(const UserText& caption) { window_.setWindowTitle(TranslatedCoreText(caption)); }
 
 void WindowEffects::SetTimerEnabled(bool on) {
   if (on) {
@@ -111,7 +98,7 @@ void WindowEffects::SetTimerEnabled(bool on) {
 // and answered what came before it, and none after the window has gone.
 void WindowEffects::RequestLoadStep() {
   MainWindow& window = window_;
-  system_.RunAfterPendingEvents(&window, [&window] { window.engine().StepLoad(); });
+  system_.RunAfterPendingEvents(&window, [&window] { window.engine().Files().StepLoad(); });
 }
 
 void WindowEffects::BeginDragPan() {
@@ -141,19 +128,22 @@ void WindowEffects::ShowProblemChanged() {
   if (window_.liveCheck_) window_.liveCheck_->FollowProblemChange();
 }
 
-std::optional<std::string> WindowEffects::ChooseFileToOpen() {
+std::optional<std::string> WindowEffects::ChooseFileToOpen(const std::string& folder) {
   FileDialogOptions options{FilterText(OpenFilter), 1, QStringLiteral("txt"), QStringLiteral("Kabefuda*"),
-                            QStringLiteral("."), {}};
+                            FolderText(folder), {}};
   // The samples that came with the program, one click away.
   if (QFileInfo(SamplesFolder()).isDir()) options.Places << SamplesFolder();
+  if (QFileInfo(MadeFolder()).isDir()) options.Places << MadeFolder();
   const auto file = dialogs_.ChooseFileToOpen(&window_, options);
   if (!file) return std::nullopt;
+  window_.RememberOpenedFolder(*file);
   return FileNameBytes(*file);
 }
 
-std::optional<std::string> WindowEffects::ChooseFileToSave(const std::string& proposedName, int filterIndex) {
+std::optional<std::string> WindowEffects::ChooseFileToSave(const std::string& proposedName, int filterIndex,
+                                                           const std::string& folder) {
   const FileDialogOptions options{FilterText(SaveFilter), filterIndex, QStringLiteral("txt"),
-                                  QFile::decodeName(proposedName.c_str()), QStringLiteral("."), {}};
+                                  QFile::decodeName(proposedName.c_str()), FolderText(folder), {}};
   const auto file = dialogs_.ChooseFileToSave(&window_, options);
   if (!file) return std::nullopt;
   return FileNameBytes(*file);

@@ -1,7 +1,8 @@
-// The engine's effects on the main window: painting goes to the board panel, boxes and file
-// dialogs to Dialogs, the beep, the clock and pending events to System, the command state to the
-// command buttons, the clock text to PanelTime and the caption to the window's title; the pans
-// and the clue picker the input reader asks for go to the board panel and the picker.
+// The engine's effects on the main window: painting goes to the board panel, every outcome to the
+// window's one place for them (Notices.h), questions and file dialogs to Dialogs, the clock and
+// pending events to System, the command state to the command buttons, the clock text to PanelTime
+// and the caption to the window's title; the pans, the cursor, the frames and the clue picker the
+// board's view is asked for go to the board panel and the picker.
 #pragma once
 
 #include <cstdint>
@@ -28,23 +29,23 @@ class WindowEffects : public Effects {
   void FitView() override;
 
   // Dialogue
-  void Beep() override;
-  void ShowRefusedMove(Cell cell, MoveRefusal why) override;
-  void ShowMessage(const std::string& text) override;
-  bool AskYesCancel(const std::string& text) override;
-  void ShowError(const std::string& text) override;
-  void ShowMessageText(const UserText& text) override;
-  bool AskYesCancelText(const UserText& text) override;
-  void ShowErrorText(const UserText& text) override;
+  void Report(const Outcome& outcome) override;
+  bool Ask(const UserText& question) override;
   void ShowCommands(uint16_t enabled) override;
   void ShowRedoAvailable(bool on) override;
-  void ShowTime(const std::string& caption) override;
-  void ShowCaption(const std::string& caption) override;
-  void ShowTimeText(const UserText& caption) override;
-  void ShowCaptionText(const UserText& caption) override;
+  void ShowTime(const UserText& caption) override;
+  void ShowCaption(const UserText& caption) override;
   void SetTimerEnabled(bool on) override;
   void RequestLoadStep() override;
   void ShowLoading(bool underWay) override;
+  void ShowProblemChanged() override;
+  std::optional<std::string> ChooseFileToOpen(const std::string& folder) override;
+  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex,
+                                              const std::string& folder) override;
+  double Now() override;
+  std::string ShortDateText() override;
+
+  // BoardView
   void BeginDragPan() override;
   void EndDragPan() override;
   void PanByCells(int cols, int rows) override;
@@ -54,11 +55,6 @@ class WindowEffects : public Effects {
   void OfferCluePickerAtCursor(Cell cell) override;
   void ShowCursor(std::optional<Cell> cell) override;
   void ShowFramedCells(const std::vector<Cell>& cells) override;
-  void ShowProblemChanged() override;
-  std::optional<std::string> ChooseFileToOpen() override;
-  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override;
-  double Now() override;
-  std::string ShortDateText() override;
 
  private:
   MainWindow& window_;

@@ -90,9 +90,11 @@ int main(int argc, char* argv[]) {
 
   // One settings file, read once through the bounded reader and written atomically, for all who remember.
   const auto settings = kabefuda::ProgramSettings();
-  kabefuda::MainWindow FormMain(std::make_unique<kabefuda::FolderRememberingDialogs>(settings));
+  // The folder the program was started in is the first folder of the file on show: read here, once.
+  kabefuda::MainWindow FormMain(kabefuda::CurrentFolder(), std::make_unique<kabefuda::FolderRememberingDialogs>(settings));
   kabefuda::PaletteSetting palette(FormMain, settings);
   FormMain.SetNewPuzzleChooser(kabefuda::DialogNewPuzzleChooser(settings));
+  FormMain.UseSettings(settings);
   kabefuda::LiveCheckSetting liveCheck(*FormMain.liveCheck(), settings);
   // Without a home (said once already) there is nowhere to keep copies: none are kept.
   std::optional<kabefuda::SessionRecovery> recovery;

@@ -12,7 +12,7 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 }
 
 CommandFacts FactsOf(const Engine& engine) {
-  return {engine.View().EnabledCommands, engine.IsLoading(), engine.CanRedo()};
+  return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {
@@ -24,6 +24,9 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);
     // A picture or a print of a board half loaded would show neither board.
+    // What the library opens, 開く would open.
+    case CommandId::Library:
+    case CommandId::DayPuzzle: return offered(Command::OpenAll);
     case CommandId::NewPuzzle:
     case CommandId::Check:
     case CommandId::Make:

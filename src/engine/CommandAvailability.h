@@ -4,7 +4,8 @@
 // but the view's own (the palette, the help, quitting), which never change the board; redo waits
 // for a move taken back while the clock runs; a hint and the solution are offered while the clock
 // runs, which is when the mask offers a pause; the check, the making of a problem, a new puzzle,
-// the picture and the print whenever no text loads.
+// the picture and the print whenever no text loads; the library of puzzles and the puzzle of the
+// day when the play panel's 開く is offered, since they open their files as 開く does.
 //
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.
@@ -23,7 +24,7 @@ class Engine;
 // (Command), then the ones added below the described controls.
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
-  Redo, Hint, ShowSolution, NewPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
+  Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
 };
 inline constexpr int CommandIdCount = static_cast<int>(CommandId::Quit) + 1;
 
@@ -36,7 +37,7 @@ struct CommandFacts {
   uint16_t EnabledCommands = 0;
   // A text is being loaded (Engine::IsLoading).
   bool Loading = false;
-  // A move taken back waits to be made again while the clock runs (Engine::CanRedo).
+  // A move taken back waits to be made again while the clock runs (Playing::CanRedo).
   bool RedoWaits = false;
 };
 

@@ -1,8 +1,9 @@
-// What the engine asks of its surroundings, in two parts: Repaints (board/Repaints.h), which the
-// rules report through as well, and Dialogue, everything that talks to the user: the beep, boxes
-// and questions, file dialogs, the command buttons, the clock display, the caption, the timer and
-// the wall clock, the steps of a load. The main window implements both with one small object;
-// tests record them.
+// What the engine asks of its surroundings, in three parts: Repaints (board/Repaints.h), which the
+// rules report through as well; Dialogue, everything that talks to the user: the outcomes of the
+// commands and the questions, file dialogs, the command buttons, the clock display, the caption,
+// the timer and the wall clock, the steps of a load; and BoardView, the little that the input
+// reader and the frames ask of the board's view. The main window implements all three with one
+// small object; tests record them.
 //
 // The engine calls these in a documented order and the order is behaviour: a cell is repainted at
 // each step of a flood, the congratulation comes before the records are written.
@@ -16,7 +17,7 @@
 #include "board/Positions.h"
 #include "board/Repaints.h"
 #include "board/UserText.h"
-#include "play/MoveRules.h"
+#include "engine/Outcome.h"
 
 namespace kabefuda {
 
@@ -24,41 +25,52 @@ class Dialogue {
  public:
   virtual ~Dialogue() = default;
 
-  virtual void Beep() = 0;
-  // A move the player made on cell was refused, for why (never None), right after its beep: the
-  // window shows it on the cell and tells a screen reader why. Nothing by default.
-  virtual void ShowRefusedMove(Cell /*cell*/, MoveRefusal /*why*/) {}
-  // A plain modal box with an OK button.
-  virtual void ShowMessage(const std::string& text) = 0;
-  // A warning box with Yes and Cancel; true only for Yes (Cancel or dismissing gives false).
-  virtual bool AskYesCancel(const std::string& text) = 0;
-  // A failed file operation, reported the way the window reports errors.
-  virtual void ShowError(const std::string& text) = 0;
-  // The same three for a text with variable parts, which a window may show in another language;
-  // by default the text in its source language goes to the plain ones above.
-  virtual void ShowMessageText(const UserText& text) { ShowMessage(SourceTextOf(text)); }
-  virtual bool AskYesCancelText(const UserText& text) { return AskYesCancel(SourceTextOf(text)); }
-  virtual void ShowErrorText(const UserText& text) { ShowError(SourceTextOf(text)); }
+  // What became of a command, as it happens (Outcome.h): its box, its beep, a refused move's cell
+  // and rule, and whatever else tells the user what just happened.
+  virtual void Report(const Outcome& outcome) = 0;
+  // A warning box with Yes and Cancel; true only for Yes (Cancel or dismissing gives false). The
+  // text may be shown in another language.
+  virtual bool Ask(const UserText& question) = 0;
 
   // Bits 0..8 of the command buttons' enabled states (see Command).
   virtual void ShowCommands(uint16_t enabled) = 0;
-  // Whether redo is on offer (Engine::CanRedo); it is none of the nine commands. Ignored unless
+  // Whether redo is on offer (Playing::CanRedo); it is none of the nine commands. Ignored unless
   // the surroundings offer redo.
   virtual void ShowRedoAvailable(bool /*on*/) {}
-  virtual void ShowTime(const std::string& caption) = 0;
-  virtual void ShowCaption(const std::string& caption) = 0;
-  virtual void ShowTimeText(const UserText& caption) { ShowTime(SourceTextOf(caption)); }
-  virtual void ShowCaptionText(const UserText& caption) { ShowCaption(SourceTextOf(caption)); }
-  virtual void SetTimerEnabled(bool on) = 0;
-  // The load under way has another step: Engine::StepLoad is to run once, after the window has
-  // handled what is pending (so that the board shows and each replayed move appears), and never
-  // from within this call.
-  virtual void RequestLoadStep() = 0;
   // Loading a text, with the replay of a saved game, begins (true) or ends (false). Meanwhile the
   // window handles its events but offers no command; the engine refuses them as well.
   virtual void ShowLoading(bool underWay) = 0;
+  // The clock's display and the window's caption, which may be shown in another language.
+  virtual void ShowTime(const UserText& caption) = 0;
+  virtual void ShowCaption(const UserText& caption) = 0;
+  virtual void SetTimerEnabled(bool on) = 0;
+  // The load under way has another step: PuzzleFiles::StepLoad is to run once, after the window has
+  // handled what is pending (so that the board shows and each replayed move appears), and never
+  // from within this call.
+  virtual void RequestLoadStep() = 0;
+  // The problem on show changed (a wall, a clue, a new board, a load of any kind), and the live
+  // check's analysis of it went (ScreenState::Settled): the window may start another. Raised once
+  // the change is whole and no load is under way. Nothing by default.
+  virtual void ShowProblemChanged() {}
 
-  // --- what the pointer and the keys ask of the board's view (Engine::HandlePointer, HandleKey) ---
+  // File dialogs, opening in folder (the folder of the file on show). The engine makes the chosen
+  // file's folder the folder of the file on show. Empty when cancelled.
+  virtual std::optional<std::string> ChooseFileToOpen(const std::string& folder) = 0;
+  virtual std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex,
+                                                      const std::string& folder) = 0;
+
+  // Local date-time as a count of days (fractions are the time of day).
+  virtual double Now() = 0;
+  // Today's date as the system writes it in short form.
+  virtual std::string ShortDateText() = 0;
+};
+
+// What the input reader (InputReader.h) and the frames of a check or a hint ask of the board's
+// view, and nothing else does.
+class BoardView {
+ public:
+  virtual ~BoardView() = default;
+
   // A Ctrl press begins a drag pan: the view follows the pointer (from where it was pressed) until
   // EndDragPan; the window pans the view before it reads the point of each movement.
   virtual void BeginDragPan() = 0;
@@ -79,23 +91,9 @@ class Dialogue {
   virtual void ShowCursor(std::optional<Cell> /*cell*/) {}
   // The cells a check or a hint frames on the board (Judging.h), none when cells is empty.
   virtual void ShowFramedCells(const std::vector<Cell>& cells) = 0;
-  // The problem on show changed (a wall, a clue, a new board, a load of any kind), and the live
-  // check's analysis of it went (Judging::Settled): the window may start another. Raised once the
-  // change is whole and no load is under way. Nothing by default.
-  virtual void ShowProblemChanged() {}
-
-  // File dialogs. A chosen file also moves the current folder to the file's folder, since the
-  // records file and the answer file are named relative to it. Empty when cancelled.
-  virtual std::optional<std::string> ChooseFileToOpen() = 0;
-  virtual std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) = 0;
-
-  // Local date-time as a count of days (fractions are the time of day).
-  virtual double Now() = 0;
-  // Today's date as the system writes it in short form.
-  virtual std::string ShortDateText() = 0;
 };
 
-// Both parts in one, as the window and the tests' recording fake provide them.
-class Effects : public Repaints, public Dialogue {};
+// All three in one, as the window and the tests' recording fake provide them.
+class Effects : public Repaints, public Dialogue, public BoardView {};
 
 }  // namespace kabefuda

@@ -1,5 +1,4 @@
-// The engine's own housekeeping: the command state, the quit question and a board cleared for a
-// new size.
+// The engine's own: its services made on its session, and the quit question.
 #include "engine/Engine.h"
 
 #include "board/UserText.h"
@@ -10,46 +9,29 @@ namespace {
 
 constexpr const char* MsgQuit = KABEFUDA_TRANSLATE_NOOP("Core", "終了していいですか");
 
-// The board before the first one is loaded: 10 x 10 and empty.
-std::unique_ptr<GameState> FirstState() {
-  auto state = std::make_unique<GameState>();
-  state->board.Rows = 10;
-  state->board.Cols = 10;
-  state->board.ClearBoard();
-  return state;
-}
-
 }  // namespace
 
-Engine::Engine(Repaints& repaints, Dialogue& dialogue, std::unique_ptr<GameState> start)
-    : owned_(start ? std::move(start) : FirstState()), state_(*owned_), repaints_(repaints), dialogue_(dialogue) {}
+Engine::Engine(const Surroundings& around, std::string folder, StartPosition start)
+    : session_(around, around.Records ? *around.Records : ownStore_, std::move(folder), std::move(start)),
+      edit_(*this, session_),
+      play_(*this, session_),
+      clock_(*this, session_),
+      files_(*this, session_),
+      records_(*this, session_),
+      judge_(*this, session_),
+      recovery_(*this, session_),
+      reveal_(*this, session_),
+      input_(*this, session_) {}
 
 Engine::~Engine() = default;
 
-void Engine::SetCommandState(uint16_t mask) {
-  state_.EnabledCommands = mask & AllCommandBits;
-  dialogue_.ShowCommands(state_.EnabledCommands);
-}
-
-void Engine::SetCommandEnabled(Command c, bool on) {
-  const uint16_t before = state_.EnabledCommands;
-  state_.EnabledCommands = on ? (state_.EnabledCommands | CommandBit(c)) : (state_.EnabledCommands & ~CommandBit(c));
-  if (state_.EnabledCommands != before) dialogue_.ShowCommands(state_.EnabledCommands);
-}
-
 bool Engine::ConfirmQuit() {
-  if (state_.Modified && !dialogue_.AskYesCancel(MsgQuit)) return false;
+  if (session_.Game().Modified && !session_.Window().Ask({MsgQuit, {}})) return false;
   // The program closes: a replay under way has nothing left to show.
-  StopReplay();
+  files_.StopReplay();
   // Whatever was unsaved has been given up.
-  DiscardRecoveryCopy();
+  recovery_.DiscardRecoveryCopy();
   return true;
-}
-
-void Engine::ClearBoardForNewSize() {
-  state_.board.ClearBoard();
-  // Positions listed for the old board may lie on the new board's ring or beyond it.
-  state_.queue.Restart();
 }
 
 }  // namespace kabefuda

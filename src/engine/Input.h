@@ -1,7 +1,7 @@
-// What the user does, as the engine reads it (Engine::HandlePointer, Engine::HandleKey): pointer
+// What the user does, as the engine reads it (InputReader.h): pointer
 // events on the board and key events, with the buttons, keys and modifier keys the program knows.
 // The window only converts its own events to these (pixels to board points, its key codes to
-// Key); what they mean in each mode is decided in one place, engine/InputReader.cpp.
+// Key); what they mean in each mode is decided in one place, engine/InputReader.h.
 #pragma once
 
 #include <cstdint>

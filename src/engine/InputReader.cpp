@@ -1,49 +1,9 @@
-// The input reader: what a pointer event on the board and a key event mean, decided by Ctrl at a
-// press, then by the mode, then by the button or the key. This is the only place that reads them.
-//
-//   pointer, Ctrl at a press   a drag pan, whatever the button and the mode; its release ends the
-//                              pan and does nothing else
-//   pointer, editing           left: press, drag and release toggle a run of edges; right release
-//                              on a cell: the clue picker for that cell
-//   pointer, playing           a press on a cell is one move: left toward yellow, right toward
-//                              green, middle refused with the beep; a cell green afterwards has its
-//                              chain traced (after a refused move too); every movement clears the
-//                              marks, traces the chain of a green cell under the pointer and names
-//                              the cell
-//   pointer, idle              nothing, except that an edge drag already under way still follows
-//   any press without Ctrl     the cells a check or a hint framed go; a cell cursor shown goes
-//   keys, no cursor shown      an arrow pans the view one cell (ten with Shift); every other key
-//                              does nothing
-//   keys, releases             letting a key go ends a key pan (a held key repeats its press and
-//                              release: only the real release counts)
-//
-// The cell cursor shows when the board gets the keyboard focus (row 1, column 1 the first time,
-// afterwards where it was) and goes when it loses it, at a press of the pointer and at Escape.
-// While it shows, in every mode:
-//
-//   arrow                      the cursor one cell that way (ten with Shift), held at the edge
-//   Home / End                 the first / last cell of the cursor's row
-//   Ctrl+Home / Ctrl+End       the first cell of the board / its last
-//   Escape                     the cursor goes (the arrows pan again)
-//
-// and by mode, on the cursor's cell:
-//
-//   playing   Enter            the left button's press: a move toward yellow (green, white, yellow)
-//             Space            the right button's press: a move toward green (yellow, white, green)
-//             (moving)         the cell's chain warning and position, as under the pointer
-//   editing   Ctrl+arrow       the wall on that side toggled, as a drag over that one edge does;
-//                              the board's frame is no wall to toggle: the beep
-//             digit            the clue of that digit; a second digit within a second after 1, 2
-//                              or 3 makes 10 to 35 (the picker's largest), any other starts anew
-//             Delete, Backspace  the clue removed (the picker's なし)
-//             F2, Menu         the clue picker opened on the cell, for the arrows and Enter
-//
-// The pans are the view's (Dialogue); everything that changes the game goes through the commands,
-// and so through the gate while a text loads. A pan is never refused: the view may move while a
-// load goes on.
-#include <optional>
+// The input reader's rules, decided by Ctrl at a press, then by the mode, then by the button or
+// the key (the table is in InputReader.h).
+#include "engine/InputReader.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "edit/CluePicker.h"
 #include "engine/CellAtPoint.h"
@@ -86,7 +46,9 @@ constexpr double SecondsPerDay = 86400.0;
 
 }  // namespace
 
-void Engine::HandlePointer(const PointerEvent& event) {
+InputReader::InputReader(Engine& engine, Session& session) : EngineService(engine, session) {}
+
+void InputReader::HandlePointer(const PointerEvent& event) {
   switch (event.Action) {
     case PointerAction::Press: ReadPress(event); return;
     case PointerAction::Move: ReadMovement(event); return;
@@ -94,79 +56,79 @@ void Engine::HandlePointer(const PointerEvent& event) {
   }
 }
 
-void Engine::ReadPress(const PointerEvent& event) {
+void InputReader::ReadPress(const PointerEvent& event) {
   HideCursor();
   if (event.Held.Ctrl) {
-    pointerPanning_ = true;
-    dialogue_.BeginDragPan();
+    ui_.PointerPanning = true;
+    view_.BeginDragPan();
     return;
   }
-  ClearFrames();
-  if (state_.Mode == ProgramMode::Editing && event.Button == PointerButton::Left) BeginEdgeDrag(event.At);
-  if (state_.Mode != ProgramMode::Playing) return;
-  const std::optional<Cell> cell = CellAtPoint(state_.board, event.At);
+  engine_.Judge().ClearFrames();
+  if (game_.Mode == ProgramMode::Editing && event.Button == PointerButton::Left) engine_.Edit().BeginEdgeDrag(event.At);
+  if (game_.Mode != ProgramMode::Playing) return;
+  const std::optional<Cell> cell = CellAtPoint(game_.board, event.At);
   if (!cell) return;
   if (const std::optional<uint8_t> kind = MoveKindOf(event.Button))
-    ApplyMove(*kind, *cell);
+    engine_.Play().ApplyMove(*kind, *cell);
   else
-    Obey(&Engine::RunRefuseMove, *cell);
+    engine_.Play().RefuseMove(*cell);
   // Also after a refused move: the warning belongs to whatever green cell was pressed.
-  if (IsGreen(*cell)) TraceGreenChain(*cell);
+  if (IsGreen(*cell)) engine_.Play().TraceGreenChain(*cell);
 }
 
-void Engine::ReadMovement(const PointerEvent& event) {
-  if (state_.edit.Dragging) ContinueEdgeDrag(event.At);
-  if (state_.Mode != ProgramMode::Playing) return;
-  ClearMarks();
-  const std::optional<Cell> cell = CellAtPoint(state_.board, event.At);
-  if (cell && IsGreen(*cell)) TraceGreenChain(*cell);
-  dialogue_.ShowCellPosition(cell);
+void InputReader::ReadMovement(const PointerEvent& event) {
+  if (ui_.edit.Dragging) engine_.Edit().ContinueEdgeDrag(event.At);
+  if (game_.Mode != ProgramMode::Playing) return;
+  engine_.Play().ClearMarks();
+  const std::optional<Cell> cell = CellAtPoint(game_.board, event.At);
+  if (cell && IsGreen(*cell)) engine_.Play().TraceGreenChain(*cell);
+  view_.ShowCellPosition(cell);
 }
 
-void Engine::ReadRelease(const PointerEvent& event) {
-  if (pointerPanning_) {
-    pointerPanning_ = false;
-    dialogue_.EndDragPan();
+void InputReader::ReadRelease(const PointerEvent& event) {
+  if (ui_.PointerPanning) {
+    ui_.PointerPanning = false;
+    view_.EndDragPan();
     return;
   }
-  if (state_.Mode != ProgramMode::Editing) return;
-  if (event.Button == PointerButton::Left) EndEdgeDrag();
+  if (game_.Mode != ProgramMode::Editing) return;
+  if (event.Button == PointerButton::Left) engine_.Edit().EndEdgeDrag();
   if (event.Button != PointerButton::Right) return;
-  if (const std::optional<Cell> cell = CellAtPoint(state_.board, event.At)) {
-    BeginCluePick(*cell);
-    dialogue_.OfferCluePicker(*cell);
+  if (const std::optional<Cell> cell = CellAtPoint(game_.board, event.At)) {
+    engine_.Edit().BeginCluePick(*cell);
+    view_.OfferCluePicker(*cell);
   }
 }
 
-bool Engine::IsGreen(Cell cell) const { return state_.board.Cell(cell.Row, cell.Col).State == csGreen; }
+bool InputReader::IsGreen(Cell cell) const { return game_.board.Cell(cell.Row, cell.Col).State == csGreen; }
 
-void Engine::HandleKey(const KeyEvent& event) {
+void InputReader::HandleKey(const KeyEvent& event) {
   if (event.Action == KeyAction::Release) {
-    if (!event.AutoRepeat) dialogue_.EndKeyPan();
+    if (!event.AutoRepeat) view_.EndKeyPan();
     return;
   }
-  if (state_.cursor.Shown) {
+  if (ui_.cursor.Shown) {
     ReadCursorKey(event);
     return;
   }
   const std::optional<CellStep> step = ArrowStep(event.Pressed);
   if (!step) return;
   const int cells = event.Held.Shift ? ShiftArrowCells : 1;
-  dialogue_.PanByCells(step->Cols * cells, step->Rows * cells);
+  view_.PanByCells(step->Cols * cells, step->Rows * cells);
 }
 
-void Engine::HandleBoardFocus(bool gained) {
+void InputReader::HandleBoardFocus(bool gained) {
   if (gained)
-    ShowCursorAt(state_.cursor.At);
+    ShowCursorAt(ui_.cursor.At);
   else
     HideCursor();
 }
 
-void Engine::ReadCursorKey(const KeyEvent& event) {
-  const Cell at = state_.cursor.At;
-  const bool editing = state_.Mode == ProgramMode::Editing;
+void InputReader::ReadCursorKey(const KeyEvent& event) {
+  const Cell at = ui_.cursor.At;
+  const bool editing = game_.Mode == ProgramMode::Editing;
   // Any other key between two digits makes them two clues (a modifier alone is Other).
-  if (DigitOf(event.Pressed) < 0 && event.Pressed != Key::Other) clueTyping_ = {};
+  if (DigitOf(event.Pressed) < 0 && event.Pressed != Key::Other) ui_.clueTyping = {};
   if (const std::optional<CellStep> step = ArrowStep(event.Pressed)) {
     if (editing && event.Held.Ctrl) {
       ToggleWallBeside(at, step->Rows, step->Cols);
@@ -179,12 +141,12 @@ void Engine::ReadCursorKey(const KeyEvent& event) {
   switch (event.Pressed) {
     case Key::Home: ShowCursorAt(event.Held.Ctrl ? Cell{1, 1} : Cell{at.Row, 1}); return;
     case Key::End:
-      ShowCursorAt({event.Held.Ctrl ? static_cast<int>(state_.board.Rows) : at.Row, state_.board.Cols});
+      ShowCursorAt({event.Held.Ctrl ? static_cast<int>(game_.board.Rows) : at.Row, game_.board.Cols});
       return;
     case Key::Escape: HideCursor(); return;
     default: break;
   }
-  if (state_.Mode == ProgramMode::Playing) {
+  if (game_.Mode == ProgramMode::Playing) {
     if (event.Pressed == Key::Enter) PressCursorCell(mvTowardYellow);
     if (event.Pressed == Key::Space) PressCursorCell(mvTowardGreen);
     return;
@@ -199,58 +161,58 @@ void Engine::ReadCursorKey(const KeyEvent& event) {
     case Key::Backspace: SetClueByKey(at, ClueItemNone); return;
     case Key::F2:
     case Key::Menu:
-      BeginCluePick(at);
-      dialogue_.OfferCluePickerAtCursor(at);
+      engine_.Edit().BeginCluePick(at);
+      view_.OfferCluePickerAtCursor(at);
       return;
     default: return;
   }
 }
 
-void Engine::ShowCursorAt(Cell cell) {
-  cell.Row = std::clamp(cell.Row, 1, static_cast<int>(state_.board.Rows));
-  cell.Col = std::clamp(cell.Col, 1, static_cast<int>(state_.board.Cols));
-  state_.cursor = {true, cell};
-  dialogue_.ShowCursor(cell);
-  if (state_.Mode != ProgramMode::Playing) return;
-  ClearMarks();
-  if (IsGreen(cell)) TraceGreenChain(cell);
-  dialogue_.ShowCellPosition(cell);
+void InputReader::ShowCursorAt(Cell cell) {
+  cell.Row = std::clamp(cell.Row, 1, static_cast<int>(game_.board.Rows));
+  cell.Col = std::clamp(cell.Col, 1, static_cast<int>(game_.board.Cols));
+  ui_.cursor = {true, cell};
+  view_.ShowCursor(cell);
+  if (game_.Mode != ProgramMode::Playing) return;
+  engine_.Play().ClearMarks();
+  if (IsGreen(cell)) engine_.Play().TraceGreenChain(cell);
+  view_.ShowCellPosition(cell);
 }
 
-void Engine::HideCursor() {
-  if (!state_.cursor.Shown) return;
-  state_.cursor.Shown = false;
-  dialogue_.ShowCursor(std::nullopt);
+void InputReader::HideCursor() {
+  if (!ui_.cursor.Shown) return;
+  ui_.cursor.Shown = false;
+  view_.ShowCursor(std::nullopt);
   // The warning belonged to the cursor's cell; the pointer shows its own again when it moves.
-  if (state_.Mode == ProgramMode::Playing) ClearMarks();
+  if (game_.Mode == ProgramMode::Playing) engine_.Play().ClearMarks();
 }
 
-void Engine::PressCursorCell(uint8_t kind) {
-  const Cell cell = state_.cursor.At;
-  ClearFrames();
-  ApplyMove(kind, cell);
-  if (IsGreen(cell)) TraceGreenChain(cell);
+void InputReader::PressCursorCell(uint8_t kind) {
+  const Cell cell = ui_.cursor.At;
+  engine_.Judge().ClearFrames();
+  engine_.Play().ApplyMove(kind, cell);
+  if (IsGreen(cell)) engine_.Play().TraceGreenChain(cell);
 }
 
-void Engine::ToggleWallBeside(Cell cell, int rows, int cols) {
-  if (state_.edit.Dragging) return;  // the pointer's drag owns the edges until its release
+void InputReader::ToggleWallBeside(Cell cell, int rows, int cols) {
+  if (ui_.edit.Dragging) return;  // the pointer's drag owns the edges until its release
   const GridPos edge{GridPosOf(cell).R + rows, GridPosOf(cell).C + cols};
-  if (!state_.board.IsInterior(edge.R, edge.C)) {
-    dialogue_.Beep();
+  if (!game_.board.IsInterior(edge.R, edge.C)) {
+    dialogue_.Report(Outcome::Refusal());
     return;
   }
-  ClearFrames();
+  engine_.Judge().ClearFrames();
   // The midpoint of the edge, pressed and let go: the drag's own rules toggle it.
-  const BoardPoint midpoint{static_cast<double>(edge.C - state_.board.Cols),
-                            static_cast<double>(edge.R - state_.board.Rows)};
-  BeginEdgeDrag(midpoint);
-  if (state_.edit.Dragging) EndEdgeDrag();
+  const BoardPoint midpoint{static_cast<double>(edge.C - game_.board.Cols),
+                            static_cast<double>(edge.R - game_.board.Rows)};
+  engine_.Edit().BeginEdgeDrag(midpoint);
+  if (ui_.edit.Dragging) engine_.Edit().EndEdgeDrag();
 }
 
-void Engine::TypeClueDigit(Cell cell, int digit) {
+void InputReader::TypeClueDigit(Cell cell, int digit) {
   const double now = dialogue_.Now();
-  const ClueTyping before = clueTyping_;
-  clueTyping_ = {};
+  const ClueTyping before = ui_.clueTyping;
+  ui_.clueTyping = {};
   const bool extends = before.FirstDigit >= 0 && before.At == cell &&
                        (now - before.Time) * SecondsPerDay <= ClueTypingSeconds &&
                        10 * before.FirstDigit + digit <= LargestPickedClue;
@@ -259,14 +221,14 @@ void Engine::TypeClueDigit(Cell cell, int digit) {
     return;
   }
   // Only 1, 2 and 3 can begin a clue of two digits.
-  if (digit >= 1 && 10 * digit <= LargestPickedClue) clueTyping_ = {digit, cell, now};
+  if (digit >= 1 && 10 * digit <= LargestPickedClue) ui_.clueTyping = {digit, cell, now};
   SetClueByKey(cell, digit);
 }
 
-void Engine::SetClueByKey(Cell cell, int itemIndex) {
-  ClearFrames();
-  BeginCluePick(cell);
-  ChooseClue(itemIndex);
+void InputReader::SetClueByKey(Cell cell, int itemIndex) {
+  engine_.Judge().ClearFrames();
+  engine_.Edit().BeginCluePick(cell);
+  engine_.Edit().ChooseClue(itemIndex);
 }
 
 }  // namespace kabefuda

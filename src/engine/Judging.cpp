@@ -1,50 +1,16 @@
-// The judging service: jobs for the long work, the verdict kept, hints and the cells framed.
+// The check, hints, the live check's settled cells and a made puzzle written (Judging.h).
 #include "engine/Judging.h"
 
+#include "board/UserText.h"
+#include "files/FileBytes.h"
+#include "files/MadePuzzles.h"
 #include "files/PuzzleText.h"
+#include "files/RecordsFolder.h"
+#include "solve/Grading.h"
 
 namespace kabefuda {
 
-solve::Verdict JudgeJob::Run(const solve::Limits& limits) const { return solve::Judge(*Problem, limits); }
-
-std::shared_ptr<Board> MakeJob::Run(const solve::Limits& limits) const {
-  auto made = std::make_shared<Board>();
-  if (!solve::Generate(Rows, Cols, Seed, *made, limits)) return nullptr;
-  return made;
-}
-
-MadeProblem LevelJob::Run(const solve::Limits& limits) const {
-  MadeProblem made{std::make_shared<Board>(), {}};
-  if (!solve::MakeProblem(Rows, Cols, Level, Seed, *made.Problem, made.Verdict, limits)) return {};
-  return made;
-}
-
-solve::Settlement SettleJob::Run(const solve::Limits& limits) const {
-  return solve::FindSettledCells(*Problem, limits);
-}
-
-JudgeJob Judging::JobFor(const Board& board) {
-  auto copy = std::make_shared<Board>();
-  copy->CopyInUseFrom(board);
-  return {std::move(copy), ProblemTextOf(board)};
-}
-
-MakeJob Judging::MakeJobFor(const Board& board, uint64_t seed) { return {board.Rows, board.Cols, seed}; }
-
-SettleJob Judging::SettleJobFor(const Board& board) {
-  const JudgeJob job = JobFor(board);
-  return {job.Problem, job.ProblemText};
-}
-
-void Judging::ShowSettlement(std::string problemText, solve::Settlement settlement) {
-  settledText_ = std::move(problemText);
-  settled_ = std::make_shared<const solve::Settlement>(std::move(settlement));
-}
-
-void Judging::ForgetSettlement() {
-  settledText_.clear();
-  settled_.reset();
-}
+Judging::Judging(Engine& engine, Session& session) : EngineService(engine, session) {}
 
 std::vector<Cell> Judging::CellsOfCheck(const solve::Verdict& verdict) {
   switch (verdict.Kind) {
@@ -62,6 +28,40 @@ std::vector<Cell> Judging::CellsOfHint(const solve::Hint& hint) {
   return framed ? hint.Cells : std::vector<Cell>{};
 }
 
+// --- the check and hints ---
+
+void Judging::FrameCheck(const solve::Verdict& verdict) { FrameCells(CellsOfCheck(verdict)); }
+
+void Judging::ClearFrames() { FrameCells({}); }
+
+void Judging::FrameCells(std::vector<Cell> cells) {
+  if (cells.empty() && screen_.Framed.empty()) return;
+  screen_.Framed = std::move(cells);
+  view_.ShowFramedCells(screen_.Framed);
+}
+
+bool Judging::CanHint() const { return !session_.IsLoading() && game_.Mode == ProgramMode::Playing; }
+
+std::optional<HintShown> Judging::RunKeptHint() {
+  if (game_.Mode != ProgramMode::Playing) return std::nullopt;
+  const solve::Verdict* kept = KeptVerdictFor(ProblemTextOf(game_.board));
+  if (!kept) return std::nullopt;
+  return ShowHint(*kept);
+}
+
+std::optional<HintShown> Judging::RunHintFrom(const JudgeJob& job, const solve::Verdict& verdict) {
+  if (game_.Mode != ProgramMode::Playing || verdict.Kind == solve::VerdictKind::Stopped) return std::nullopt;
+  Keep(job, verdict);
+  return ShowHint(verdict);
+}
+
+HintShown Judging::ShowHint(const solve::Verdict& verdict) {
+  const solve::Hint hint = solve::FindHint(game_.board, verdict);
+  if (hint.Kind == solve::HintKind::WrongCell || hint.Kind == solve::HintKind::Follows) hintUsed_ = true;
+  FrameCells(CellsOfHint(hint));
+  return {hint, verdict.Kind};
+}
+
 const solve::Verdict* Judging::KeptVerdictFor(const std::string& problemText) const {
   return kept_ && keptProblem_ == problemText ? kept_.get() : nullptr;
 }
@@ -72,10 +72,45 @@ void Judging::KeepFor(const std::string& problemText, const solve::Verdict& verd
   kept_ = std::make_shared<const solve::Verdict>(verdict);
 }
 
-HintShown Judging::NextHint(const Board& board, const solve::Verdict& verdict) {
-  const solve::Hint hint = solve::FindHint(board, verdict);
-  if (hint.Kind == solve::HintKind::WrongCell || hint.Kind == solve::HintKind::Follows) hintUsed_ = true;
-  return {hint, verdict.Kind};
+// --- a made puzzle ---
+
+std::optional<std::string> Judging::WriteMadePuzzle(const std::string& folder, const MadeProblem& made,
+                                                    solve::Difficulty level) {
+  std::string error;
+  if (!made.Problem || !MakeFolders(folder, error)) {
+    dialogue_.Report(Outcome::Failure({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}}));
+    return std::nullopt;
+  }
+  const Board& problem = *made.Problem;
+  const std::string text = ProblemTextOf(problem);
+  const auto path = WriteNewMadePuzzle(folder, problem.Rows, problem.Cols, solve::LevelWord(level), text, error);
+  if (!path) {
+    dialogue_.Report(Outcome::Failure({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}}));
+    return std::nullopt;
+  }
+  KeepFor(text, made.Verdict);
+  return path;
+}
+
+// --- the live check ---
+
+bool Judging::ShowSettlement(const SettleJob& job, solve::Settlement settlement) {
+  if (session_.IsLoading() || job.ProblemText != ProblemTextOf(game_.board)) return false;
+  screen_.SettledText = job.ProblemText;
+  screen_.Settled = std::make_shared<const solve::Settlement>(std::move(settlement));
+  return true;
+}
+
+void Judging::NoteProblemChanged() {
+  // A drag's release or a clue set again to what it was changes nothing: the analysis stays.
+  if (screen_.Settled && screen_.SettledText == ProblemTextOf(game_.board)) return;
+  ForgetSettlement();
+  dialogue_.ShowProblemChanged();
+}
+
+void Judging::ForgetSettlement() {
+  screen_.SettledText.clear();
+  screen_.Settled.reset();
 }
 
 }  // namespace kabefuda

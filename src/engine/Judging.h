@@ -1,66 +1,29 @@
-// Judging as a service of the core: checking a problem, hints during a game and making a problem.
-// It keeps the verdict of the problem on show for the hints that follow (one judgement serves
-// every hint of the same problem), holds the rule that a hint taken costs the game its record,
-// chooses the next hint and the cells a check or a hint frames on the board.
+// Judging: the check of a problem, hints during a game, the live check's settled cells, and a
+// problem made at a level written as a puzzle of its own. It keeps the verdict of the problem on
+// show for the hints that follow (one judgement serves every hint of the same problem), holds the
+// rule that a hint taken costs the game its record, chooses the next hint and frames the cells a
+// check or a hint concerns. The frames and the settled cells are screen state (ScreenState.h).
 //
-// Judging and making are long work (solve/Judge.h): the service hands out a job that the window's
-// runner (app/LongWork.h) runs off the window's thread on a copy of the board, and takes the
-// verdict back. The wording of what was found is the window's.
+// Judging and making are long work: the service hands out a job (JudgeJobs.h) that the window's
+// runner runs off the window's thread on a copy of the board, and takes the verdict back. The
+// wording of what was found is the window's.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/Board.h"
 #include "board/Positions.h"
+#include "engine/JudgeJobs.h"
+#include "engine/EngineService.h"
+#include "engine/Session.h"
 #include "solve/Judge.h"
 #include "solve/SettledCells.h"
 
 namespace kabefuda {
-
-// A judgement to run: a copy of the problem on show, safe to read on any thread.
-struct JudgeJob {
-  std::shared_ptr<const Board> Problem;
-  // The problem's text: what the verdict is of, the key of the verdict kept.
-  std::string ProblemText;
-  // Runs on any thread; stops within a tenth of a second when limits say so.
-  solve::Verdict Run(const solve::Limits& limits) const;
-};
-
-// The live check's analysis to run: the cells settled in every solution of a copy of the problem
-// on show, safe to read on any thread.
-struct SettleJob {
-  std::shared_ptr<const Board> Problem;
-  std::string ProblemText;  // what the settlement is of
-  solve::Settlement Run(const solve::Limits& limits) const;
-};
-
-// Making a problem with a unique solution of a board's size, on any thread.
-struct MakeJob {
-  int Rows = 0;
-  int Cols = 0;
-  uint64_t Seed = 0;
-  // The problem made (walls and clues on an emptied board), or null when stopped.
-  std::shared_ptr<Board> Run(const solve::Limits& limits) const;
-};
-
-// A problem made at a level, with its verdict (which holds the solution, kept for the hints and
-// for showing the solution). A null problem when stopped or none was found.
-struct MadeProblem {
-  std::shared_ptr<Board> Problem;
-  solve::Verdict Verdict;
-};
-
-// Making a problem of rows x cols cells graded at level (Easy, Medium or Hard), on any thread.
-struct LevelJob {
-  int Rows = 0;
-  int Cols = 0;
-  solve::Difficulty Level = solve::Difficulty::Easy;
-  uint64_t Seed = 0;
-  MadeProblem Run(const solve::Limits& limits) const;
-};
 
 // A hint as it is shown: the hint itself, and the verdict it was drawn from (which says why none
 // can be given when the problem has no unique solution).
@@ -69,33 +32,77 @@ struct HintShown {
   solve::VerdictKind Of = solve::VerdictKind::Stopped;
 };
 
-class Judging {
+class Judging : private EngineService {
  public:
-  // The job that judges board's problem (walls and clues; cell states are ignored).
-  static JudgeJob JobFor(const Board& board);
-  static MakeJob MakeJobFor(const Board& board, uint64_t seed);
-  static SettleJob SettleJobFor(const Board& board);
+  Judging(Engine& engine, Session& session);
+
   // The cells a check frames: where two solutions differ, where reasoning met the contradiction,
   // or the cells of faulty rooms; none for a unique or a stopped verdict.
   static std::vector<Cell> CellsOfCheck(const solve::Verdict& verdict);
   // The cells a hint frames: the wrong cells, or the cells whose colour follows; none otherwise.
   static std::vector<Cell> CellsOfHint(const solve::Hint& hint);
 
+  // --- the check ---
+  // The check of the problem on show: the job to run off the window's thread, whose verdict then
+  // goes to FrameCheck to frame the cells it concerns.
+  JudgeJob CheckJob() const { return JudgeJobFor(game_.board); }
+  void FrameCheck(const solve::Verdict& verdict);
+  // The cells a check or a hint framed go: at a press on the board, and at the window's commands.
+  void ClearFrames();
+
+  // --- hints, through the gate ---
+  // A hint is offered while the game runs and no text loads.
+  bool CanHint() const;
+  JudgeJob HintJob() const { return JudgeJobFor(game_.board); }
+  // While the game runs: the next hint from the verdict kept for the problem on show, its cells
+  // framed; none when no verdict is kept (then HintJob is to run and its verdict to go to HintFrom).
+  std::optional<HintShown> KeptHint() { return session_.Obey(*this, &Judging::RunKeptHint); }
+  // The next hint from job's verdict, which is kept for the hints that follow; none when the
+  // judgement was stopped or no game runs.
+  std::optional<HintShown> HintFrom(const JudgeJob& job, const solve::Verdict& verdict) {
+    return session_.Obey(*this, &Judging::RunHintFrom, job, verdict);
+  }
+
+  // --- making ---
+  // Making a problem of the size on show, seeded by seed; its board goes to
+  // Editing::InstallMadeProblem.
+  MakeJob MakeProblemJob(uint64_t seed) const { return MakeJobFor(game_.board, seed); }
+  // The job that makes a problem graded at level, seeded by seed; its result goes to
+  // WriteMadePuzzle.
+  static LevelJob MakeLevelJob(int rows, int cols, solve::Difficulty level, uint64_t seed) {
+    return {rows, cols, level, seed};
+  }
+  // Writes made's problem, atomically, into folder (made when missing) under the next free made
+  // name of its size and level (files/MadePuzzles.h), and keeps its verdict for the hints and the
+  // solution of that problem. The file's absolute path, or nothing when it could not be written
+  // (said in an error). The window then opens it as a file chosen in the open dialog.
+  std::optional<std::string> WriteMadePuzzle(const std::string& folder, const MadeProblem& made,
+                                             solve::Difficulty level);
+
+  // --- the live check ---
+  // The analysis of the problem on show, to run off the window's thread, whose settlement then
+  // goes to ShowSettlement. It is kept (ScreenState::Settled) only while its problem is still the
+  // one on show: true when kept, false when dropped.
+  SettleJob LiveCheckJob() const { return SettleJobFor(game_.board); }
+  bool ShowSettlement(const SettleJob& job, solve::Settlement settlement);
+
+  // --- what the service holds ---
   // The verdict kept for the problem whose text is problemText, or null.
   const solve::Verdict* KeptVerdictFor(const std::string& problemText) const;
-  // Keeps verdict for job's problem, in place of any other; a stopped verdict is not kept.
-  void Keep(const JudgeJob& job, const solve::Verdict& verdict) { KeepFor(job.ProblemText, verdict); }
-  // The same for the problem whose text is problemText (a problem made with its verdict).
-  void KeepFor(const std::string& problemText, const solve::Verdict& verdict);
-  // The next hint for the player's board (its colours; marks are not on it) from verdict, a
-  // judgement of the same problem. A wrong cell or a colour that follows is help taken: the game
-  // on show sets no record from then on.
-  HintShown NextHint(const Board& board, const solve::Verdict& verdict);
-
   // A hint was taken during the game on show: its solve is congratulated and its answer file
   // written as usual, but it sets no record. Not kept in a saved game, whose format stays as it
   // is; kept in a recovery copy.
   bool HintUsed() const { return hintUsed_; }
+  // The solution was shown on the board during the game on show (SolutionReveal.h): a solve of
+  // this run sets no record and writes no answer file. It counts as a hint taken too; a recovery
+  // copy keeps both.
+  bool SolutionShown() const { return solutionShown_; }
+
+  // --- for the engine's other services ---
+  // Keeps verdict for job's problem, in place of any other; a stopped verdict is not kept.
+  void Keep(const JudgeJob& job, const solve::Verdict& verdict) { KeepFor(job.ProblemText, verdict); }
+  // The same for the problem whose text is problemText (a problem made with its verdict).
+  void KeepFor(const std::string& problemText, const solve::Verdict& verdict);
   // A new run, a load or a new board: no hint taken yet, and no solution shown.
   void ForgetHintUsed() {
     hintUsed_ = false;
@@ -103,34 +110,29 @@ class Judging {
   }
   // A restored game keeps what its recovery copy says of the hint.
   void SetHintUsed(bool used) { hintUsed_ = used; }
-
-  // The solution was shown on the board during the game on show (engine/RevealCommands.cpp): a
-  // solve of this run sets no record and writes no answer file. It counts as a hint taken too;
-  // a recovery copy keeps both.
-  bool SolutionShown() const { return solutionShown_; }
   void NoteSolutionShown() {
     solutionShown_ = true;
     hintUsed_ = true;
   }
-  // The live check's analysis on show: the settlement of the problem whose text is SettledText,
-  // null when none. Shared, so that the painter may hold it while the next one replaces it.
-  const std::shared_ptr<const solve::Settlement>& Settled() const { return settled_; }
-  const std::string& SettledText() const { return settledText_; }
-  void ShowSettlement(std::string problemText, solve::Settlement settlement);
+  // The walls or clues may have changed: when the problem's text is no longer the one the live
+  // check's analysis is of, the analysis goes and the window is told (Dialogue::ShowProblemChanged).
+  void NoteProblemChanged();
+  // The live check's analysis goes (a load begins).
   void ForgetSettlement();
 
-  // The cells a check or a hint frames on the board now; empty when none.
-  const std::vector<Cell>& Framed() const { return framed_; }
-  void SetFramed(std::vector<Cell> cells) { framed_ = std::move(cells); }
-
  private:
+  std::optional<HintShown> RunKeptHint();
+  std::optional<HintShown> RunHintFrom(const JudgeJob& job, const solve::Verdict& verdict);
+  // The hint from verdict for the board on show, its cells framed when it points at any. A wrong
+  // cell or a colour that follows is help taken: the game on show sets no record from then on.
+  HintShown ShowHint(const solve::Verdict& verdict);
+  // The cells framed, shown when they change.
+  void FrameCells(std::vector<Cell> cells);
+
   std::string keptProblem_;
   std::shared_ptr<const solve::Verdict> kept_;
   bool hintUsed_ = false;
   bool solutionShown_ = false;
-  std::vector<Cell> framed_;
-  std::string settledText_;
-  std::shared_ptr<const solve::Settlement> settled_;
 };
 
 }  // namespace kabefuda

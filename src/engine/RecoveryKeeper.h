@@ -1,6 +1,6 @@
 // Where the engine keeps its recovery copy: a copy of unsaved work (a game or a problem being
 // drawn) that survives a crash, a kill or a power cut, so that the next start can bring the work
-// back. The engine decides when the copy is written and when it goes (RecoveryCommands.cpp); the
+// back. The engine decides when the copy is written and when it goes (RecoveryCopies.h); the
 // keeper only stores bytes, atomically, in a place of its choosing (the window's keeper uses the
 // user's application data folder, and writes off the window's thread).
 #pragma once
@@ -14,7 +14,7 @@ namespace kabefuda {
 inline constexpr int RecoveryEveryChanges = 5;
 
 // What became of a copy handed to a keeper: written, failed (with a reason), or handed to a writer
-// that runs on its own and tells the engine later (Engine::NoteRecoveryCopyWritten).
+// that runs on its own and tells the engine later (RecoveryCopies::NoteRecoveryCopyWritten).
 enum class CopyWrite { Written, Failed, Pending };
 
 class RecoveryKeeper {

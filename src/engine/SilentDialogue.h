@@ -1,29 +1,34 @@
-// A Dialogue that says nothing, for using the engine without a window: fuzzing, benchmarks,
-// tools. Questions are answered Yes, dialogs cancelled, the clock stands still, a load is run to
-// its end by the caller (Engine::FinishLoad). With board/Repaints.h's NoRepaints it is all the
-// surroundings such an engine needs:
+// A Dialogue (and BoardView) that says nothing, for using the engine without a window: fuzzing,
+// benchmarks, tools. Questions are answered Yes, dialogs cancelled, the clock stands still, a load
+// is run to its end by the caller (PuzzleFiles::FinishLoad). With board/Repaints.h's NoRepaints it
+// is all the surroundings such an engine needs; its records go where the program keeps them:
 //
 //   NoRepaints repaints;
 //   SilentDialogue dialogue;
-//   Engine engine(repaints, dialogue);
+//   Engine engine({repaints, dialogue, dialogue}, CurrentFolder());  // files/RecordsFolder.h, read once at start
 #pragma once
 
 #include "engine/Effects.h"
 
 namespace kabefuda {
 
-class SilentDialogue : public Dialogue {
+class SilentDialogue : public Dialogue, public BoardView {
  public:
-  void Beep() override {}
-  void ShowMessage(const std::string&) override {}
-  bool AskYesCancel(const std::string&) override { return true; }
-  void ShowError(const std::string&) override {}
+  void Report(const Outcome&) override {}
+  bool Ask(const UserText&) override { return true; }
   void ShowCommands(uint16_t) override {}
-  void ShowTime(const std::string&) override {}
-  void ShowCaption(const std::string&) override {}
+  void ShowLoading(bool) override {}
+  void ShowTime(const UserText&) override {}
+  void ShowCaption(const UserText&) override {}
   void SetTimerEnabled(bool) override {}
   void RequestLoadStep() override {}
-  void ShowLoading(bool) override {}
+  std::optional<std::string> ChooseFileToOpen(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> ChooseFileToSave(const std::string&, int, const std::string&) override {
+    return std::nullopt;
+  }
+  double Now() override { return 0; }
+  std::string ShortDateText() override { return "2026/12/15"; }
+
   void BeginDragPan() override {}
   void EndDragPan() override {}
   void PanByCells(int, int) override {}
@@ -31,10 +36,6 @@ class SilentDialogue : public Dialogue {
   void ShowCellPosition(std::optional<Cell>) override {}
   void OfferCluePicker(Cell) override {}
   void ShowFramedCells(const std::vector<Cell>&) override {}
-  std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
-  std::optional<std::string> ChooseFileToSave(const std::string&, int) override { return std::nullopt; }
-  double Now() override { return 0; }
-  std::string ShortDateText() override { return "2026/12/15"; }
 };
 
 }  // namespace kabefuda

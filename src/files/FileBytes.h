@@ -72,8 +72,8 @@ void RemoveStaleTemporariesIn(const std::string& folder, std::string_view target
 
 bool FileExists(const std::string& path);
 
-// The path made absolute against the current folder (the records are written back to where
-// they were read, even after a dialog has moved the current folder).
+// The path made absolute against the process's current folder: a file named relative to where
+// the program was started (the command line).
 std::string AbsolutePath(const std::string& path);
 
 }  // namespace kabefuda

@@ -4,7 +4,7 @@
 //   KabefudaRecovery 1
 //   kind game                                  game: a game with its moves and seconds;
 //   name Kabefuda010                           problem: a problem being drawn
-//   folder /home/me/puzzles                    the current folder: records and answer files
+//   folder /home/me/puzzles                    the folder of the file on show: records, answers
 //   records /home/me/puzzles/RecKabefuda.txt   the records file read, empty when none was (a
 //                                              restore reads the folder's own, never this path)
 //   filter 1                                   the save dialog's filter for the problem's size

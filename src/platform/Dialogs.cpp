@@ -1,5 +1,4 @@
-// Qt's message boxes and file dialogs set up the way the program uses them, and the move of the
-// current folder that follows every chosen file.
+// Qt's message boxes and file dialogs set up the way the program uses them.
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -29,20 +28,6 @@ QStringList QtNameFiltersOf(const QString& programFilter) {
 }
 
 QString QtFilterOf(const QString& programFilter) { return QtNameFiltersOf(programFilter).join(QStringLiteral(";;")); }
-
-void MoveCurrentFolderTo(const QString& file) { QDir::setCurrent(QFileInfo(file).absolutePath()); }
-
-std::optional<QString> Dialogs::ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) {
-  auto file = RunOpenDialog(parent, options);
-  if (file) MoveCurrentFolderTo(*file);
-  return file;
-}
-
-std::optional<QString> Dialogs::ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) {
-  auto file = RunSaveDialog(parent, options);
-  if (file) MoveCurrentFolderTo(*file);
-  return file;
-}
 
 namespace {
 

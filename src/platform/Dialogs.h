@@ -23,7 +23,7 @@ struct FileDialogOptions {
   int FilterIndex = 1;       // 1-based entry of Filter preselected
   QString DefaultExtension;  // added to a typed name without an extension, e.g. "txt"
   QString InitialName;       // proposed in the name box
-  QString InitialFolder;     // "." is the current folder
+  QString InitialFolder;     // a relative folder is taken from the process's current folder
   QStringList Places;        // folders added to the dialog's side bar, after its own places
 };
 
@@ -47,10 +47,6 @@ struct ChoiceAnswer {
   int Item = 0;
 };
 
-// Moves the process's current folder to the folder holding file; files named without a folder
-// (the records file, answer files) are then found beside the file last chosen.
-void MoveCurrentFolderTo(const QString& file);
-
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -62,13 +58,17 @@ class Dialogs {
   // A failed file operation.
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
 
-  // The file dialogs. A chosen file moves the current folder to its folder before it is
-  // returned; nothing when the dialog was cancelled.
-  std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options);
+  // The file dialogs, opening in options.InitialFolder: the chosen file's absolute path, or
+  // nothing when the dialog was cancelled. What the chosen file's folder means (the folder of the
+  // file on show) is the caller's; the process's current folder stays where it is.
+  std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogOptions& options) {
+    return RunOpenDialog(parent, options);
+  }
   // Asks before overwriting an existing file.
-  std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options);
-  // The save dialog for a picture of the board: unlike a puzzle file, it leaves the current folder
-  // where it is, since the records and answer files are not the picture's.
+  std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogOptions& options) {
+    return RunSaveDialog(parent, options);
+  }
+  // The save dialog for a picture of the board.
   std::optional<QString> ChoosePictureFile(QWidget* parent, const FileDialogOptions& options) {
     return RunSaveDialog(parent, options);
   }

@@ -378,9 +378,13 @@ void Cdcl::LearnAndAssert(const std::vector<Lit>& learnt, uint32_t glue, int bac
 void Cdcl::Bump(int var) {
   if ((activities_[var] += bump_) > 1e100) {
     for (double& activity : activities_) activity *= 1e-100;
+    for (HeapEntry& entry : heap_) entry.Activity = activities_[entry.Var];
     bump_ *= 1e-100;
   }
-  if (InHeap(var)) HeapUp(heapIndex_[var]);
+  if (InHeap(var)) {
+    heap_[heapIndex_[var]].Activity = activities_[var];
+    HeapUp(heapIndex_[var]);
+  }
 }
 
 void Cdcl::Requeue(int var) {
@@ -392,47 +396,47 @@ void Cdcl::DecayActivities() { bump_ /= kActivityDecay; }
 
 void Cdcl::HeapInsert(int var) {
   heapIndex_[var] = static_cast<int>(heap_.size());
-  heap_.push_back(var);
+  heap_.push_back({activities_[var], var});
   HeapUp(heapIndex_[var]);
 }
 
 void Cdcl::HeapUp(int position) {
-  const int var = heap_[position];
+  const HeapEntry entry = heap_[position];
   while (position > 0) {
     const int parent = (position - 1) >> 1;
-    if (activities_[heap_[parent]] >= activities_[var]) break;
+    if (heap_[parent].Activity >= entry.Activity) break;
     heap_[position] = heap_[parent];
-    heapIndex_[heap_[position]] = position;
+    heapIndex_[heap_[position].Var] = position;
     position = parent;
   }
-  heap_[position] = var;
-  heapIndex_[var] = position;
+  heap_[position] = entry;
+  heapIndex_[entry.Var] = position;
 }
 
 void Cdcl::HeapDown(int position) {
-  const int var = heap_[position];
+  const HeapEntry entry = heap_[position];
   const int size = static_cast<int>(heap_.size());
   for (;;) {
     int child = 2 * position + 1;
     if (child >= size) break;
-    if (child + 1 < size && activities_[heap_[child + 1]] > activities_[heap_[child]]) ++child;
-    if (activities_[heap_[child]] <= activities_[var]) break;
+    if (child + 1 < size && heap_[child + 1].Activity > heap_[child].Activity) ++child;
+    if (heap_[child].Activity <= entry.Activity) break;
     heap_[position] = heap_[child];
-    heapIndex_[heap_[position]] = position;
+    heapIndex_[heap_[position].Var] = position;
     position = child;
   }
-  heap_[position] = var;
-  heapIndex_[var] = position;
+  heap_[position] = entry;
+  heapIndex_[entry.Var] = position;
 }
 
 int Cdcl::HeapPop() {
-  const int top = heap_.front();
+  const int top = heap_.front().Var;
   heapIndex_[top] = -1;
-  const int last = heap_.back();
+  const HeapEntry last = heap_.back();
   heap_.pop_back();
   if (!heap_.empty()) {
     heap_[0] = last;
-    heapIndex_[last] = 0;
+    heapIndex_[last.Var] = 0;
     HeapDown(0);
   }
   return top;

@@ -148,7 +148,15 @@ class Cdcl {
   size_t propagated_ = 0;
   std::vector<double> activities_;
   double bump_ = 1;
-  std::vector<int> heap_, heapIndex_;
+  // Each entry of the heap carries its variable's activity, so that sifting compares the entries
+  // it holds rather than looking each activity up: a search on a large board pops every variable
+  // at every descent, and those look-ups were much of its time.
+  struct HeapEntry {
+    double Activity;
+    int Var;
+  };
+  std::vector<HeapEntry> heap_;
+  std::vector<int> heapIndex_;
   std::vector<char> decision_, explained_;
   int nextOther_ = 0;  // where to look for an unassigned variable that is not a decision variable
   std::vector<char> seen_;

@@ -55,20 +55,31 @@ int DecidedCells(const Puzzle& p, const ComposeOptions& options, Colouring& know
 namespace {
 
 // The cells a change touched: where the room (its extent or clue) or the solution differs.
-// False when nothing differs.
+// False when nothing differs. The rooms of both lie in the order of their top-left cells, so one
+// walk along the two lists finds the rooms that are new or changed, without looking at every cell.
 bool ChangedBounds(const Puzzle& before, const Colouring& beforeSolution, const Puzzle& after,
                    const Colouring& afterSolution, Bounds& changed) {
   changed = {after.Rows, after.Cols, 0, 0};
+  auto widen = [&](int top, int left, int bottom, int right) {
+    changed = {std::min(changed.Top, top), std::min(changed.Left, left), std::max(changed.Bottom, bottom),
+               std::max(changed.Right, right)};
+  };
   auto same = [](const RoomRect& a, const RoomRect& b) {
     return a.Top == b.Top && a.Left == b.Left && a.Height == b.Height && a.Width == b.Width && a.Clue == b.Clue;
   };
-  for (int v = 0; v < after.CellCount(); ++v) {
-    if (beforeSolution[v] == afterSolution[v] && same(before.Rooms[before.RoomOf[v]], after.Rooms[after.RoomOf[v]]))
+  for (size_t i = 0, j = 0; j < after.Rooms.size();) {
+    const RoomRect& room = after.Rooms[j];
+    if (i < before.Rooms.size() && ComesFirst(before.Rooms[i], room)) {
+      ++i;
       continue;
-    const int r = v / after.Cols, c = v % after.Cols;
-    changed = {std::min(changed.Top, r), std::min(changed.Left, c), std::max(changed.Bottom, r + 1),
-               std::max(changed.Right, c + 1)};
+    }
+    if (i == before.Rooms.size() || !same(before.Rooms[i], room))
+      widen(room.Top, room.Left, room.Top + room.Height, room.Left + room.Width);
+    if (i < before.Rooms.size() && !ComesFirst(room, before.Rooms[i])) ++i;
+    ++j;
   }
+  for (int v = 0; v < after.CellCount(); ++v)
+    if (beforeSolution[v] != afterSolution[v]) widen(v / after.Cols, v % after.Cols, v / after.Cols + 1, v % after.Cols + 1);
   return changed.Top < changed.Bottom;
 }
 

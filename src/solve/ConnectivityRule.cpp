@@ -55,34 +55,40 @@ bool Solver::PropagateConnectivity(State& s) const {
     root = outside;
     ++yellows;
   }
-  for (int r = 0; r < height; ++r)
-    for (int c = 0; c < width; ++c) {
-      const int i = placeOf(r, c);
-      if (colour[i] == csYellow) {
-        if (root < 0) root = i;
-        ++yellows;
-      }
-      if (touchesOutside[i]) edge.push_back(i);
+  // Scratch tables kept between calls: this runs after every round of local rules.
+  std::vector<int>& disc = scratch_.Disc;
+  // One pass over the places (the frame is green and beside nothing outside, so their order is
+  // the window's row by row) finds the yellow root, counts the yellow cells, lists the places
+  // beside the outside and readies disc: a green place counts as one the walk has been to, at a
+  // time later than any, so that it changes no low point and the walk needs no test of colour.
+  disc.resize(places + 1);
+  for (int i = 0; i < places; ++i) {
+    disc[i] = colour[i] == csGreen ? kNeverEntered : -1;
+    if (colour[i] == csYellow) {
+      if (root < 0) root = i;
+      ++yellows;
     }
+    if (touchesOutside[i]) edge.push_back(i);
+  }
+  disc[outside] = -1;
   if (yellows == 0) return true;
   s.Current = Rule::YellowCutOff;
 
-  // Scratch tables kept between calls: this runs after every round of local rules.
-  std::vector<int>& disc = scratch_.Disc;
   std::vector<int>& low = scratch_.Low;
   std::vector<int>& below = scratch_.Below;  // yellow cells in the DFS subtree
   std::vector<char>& mustBeYellow = scratch_.MustBeYellow;
-  disc.assign(places + 1, -1);
-  low.assign(places + 1, 0);
-  below.assign(places + 1, 0);
+  // Only disc and mustBeYellow are read before the walk writes them: low is set as a place is
+  // discovered, below as it is found.
+  if (low.size() < static_cast<size_t>(places + 1)) low.resize(places + 1);
+  if (below.size() < static_cast<size_t>(places + 1)) below.resize(places + 1);
   mustBeYellow.assign(places + 1, 0);
-  // The k-th neighbour of place i that is not green (-1 where there is none, -2 past the last):
-  // its side neighbours in the order of SideNeighbours, then the outside; the outside's are edge.
+  // The k-th neighbour of place i (-2 past the last): its side neighbours in the order of
+  // SideNeighbours, then the outside (-1 where it is not beside it); the outside's are edge.
   const int step[4] = {-stride, stride, -1, 1};
   auto neighbour = [&](int i, int k) {
     if (i == outside) return k < static_cast<int>(edge.size()) ? edge[k] : -2;
-    if (k < 4) return colour[i + step[k]] != csGreen ? i + step[k] : -1;
-    return k == 4 && touchesOutside[i] ? outside : k == 4 ? -1 : -2;
+    if (k < 4) return i + step[k];
+    return k == 4 && touchesOutside[i] ? outside : -2;
   };
   below[root] = 1;
   WalkLowPoints(
@@ -130,8 +136,24 @@ std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring&
   return areas;
 }
 
+// One flood from the first yellow cell, which must reach them all: the check runs on every
+// solution the search reports and every change the maker tries, so it lists no areas.
 bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours) {
-  return YellowAreas(puzzle, colours).size() <= 1;
+  const int n = puzzle.CellCount();
+  const auto first = std::find(colours.begin(), colours.end(), csYellow);
+  if (first == colours.end()) return true;
+  const int yellows = static_cast<int>(std::count(first, colours.end(), csYellow));
+  std::vector<char> seen(n, 0);
+  std::vector<int> reached{static_cast<int>(first - colours.begin())};
+  reached.reserve(yellows);
+  seen[reached[0]] = 1;
+  for (size_t k = 0; k < reached.size(); ++k)
+    for (int w : SideNeighbours(puzzle, reached[k]))
+      if (w >= 0 && colours[w] == csYellow && !seen[w]) {
+        seen[w] = 1;
+        reached.push_back(w);
+      }
+  return static_cast<int>(reached.size()) == yellows;
 }
 
 // --- the edge chains' clauses ---

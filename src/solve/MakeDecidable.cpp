@@ -5,8 +5,9 @@
 #include "solve/ComposeStages.h"
 
 #include <algorithm>
-#include <string>
+#include <initializer_list>
 
+#include "solve/ConnectivityRule.h"
 #include "solve/YellowRunRule.h"
 
 namespace kabefuda::solve::composing {
@@ -61,8 +62,29 @@ bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, i
   return false;
 }
 
+// Whether colours, a solution of p before the cells `changed` took their colours (and with the
+// clues following it), is one still. Only the rules at those cells can have broken, but for
+// connectivity: this is IsSolution looking where a change can matter, since the walk tries
+// thousands of changes on a large board.
+bool KeepsRulesAt(const Puzzle& p, const Colouring& colours, std::initializer_list<int> changed) {
+  for (int v : changed) {
+    if (colours[v] == csGreen)
+      for (int w : SideNeighbours(p, v))
+        if (w >= 0 && colours[w] == csGreen) return false;
+    RoomLine lines[6];
+    const int count = LinesOfCell(p, v, lines);
+    for (int i = 0; i < count; ++i) {
+      bool broken = false;
+      for (int j = 0; j < lines[i].Length && !broken; ++j) broken = colours[lines[i].Cell(j)] == csGreen;
+      if (!broken) return false;
+    }
+  }
+  return AreYellowsConnected(p, colours);
+}
+
 // Changes the solution at cell v: turns it to the other colour, or moves a green between v
-// and a side neighbour. Fails when the result breaks a rule.
+// and a side neighbour. Fails when the result breaks a rule. Precondition: p's clues are the
+// solution's.
 bool RecolourAround(Puzzle& p, Colouring& solution, int v, Random& random) {
   Colouring candidate = solution;
   std::vector<int> neighbours;
@@ -71,11 +93,9 @@ bool RecolourAround(Puzzle& p, Colouring& solution, int v, Random& random) {
   const int w = neighbours[random.Below(static_cast<int>(neighbours.size()))];
   candidate[v] = candidate[v] == csGreen ? csYellow : csGreen;
   if (random.Below(2) == 0 && candidate[v] == candidate[w]) candidate[w] = candidate[v] == csGreen ? csYellow : csGreen;
-  Puzzle withClues = p;
-  SetCluesFromSolution(withClues, candidate);
-  std::string why;
-  if (!IsSolution(withClues, candidate, why)) return false;
-  p = std::move(withClues);
+  if (!KeepsRulesAt(p, candidate, {v, w})) return false;
+  for (int cell : {v, w})
+    if (candidate[cell] != solution[cell]) p.Rooms[p.RoomOf[cell]].Clue += candidate[cell] == csGreen ? 1 : -1;
   solution = std::move(candidate);
   return true;
 }
@@ -113,10 +133,12 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random, int 
     Puzzle candidate;
     candidate.Rows = p.Rows;
     candidate.Cols = p.Cols;
+    // The rooms stay in order with the joined room in the place of the first of the two: the
+    // others keep their order, and sorting them all again was much of the walk's work.
+    candidate.Rooms.reserve(p.Rooms.size() - 1);
     for (int i = 0; i < static_cast<int>(p.Rooms.size()); ++i)
-      if (i != k && i != j) candidate.Rooms.push_back(p.Rooms[i]);
-    candidate.Rooms.push_back(joined);
-    std::sort(candidate.Rooms.begin(), candidate.Rooms.end(), ComesFirst);
+      if (i == std::min(k, j)) candidate.Rooms.push_back(joined);
+      else if (i != k && i != j) candidate.Rooms.push_back(p.Rooms[i]);
     IndexRooms(candidate);
     SetCluesFromSolution(candidate, solution);
     p = std::move(candidate);

@@ -20,31 +20,42 @@ constexpr int kMaxEnumerated = 24;  // undecided cells of one room tried exhaust
 // and breaks every line whose outside cells are already yellow; a cell that takes the same
 // colour in all of them is decided. Rooms are small (at most 15 cells), so this stays cheap.
 bool Solver::EnumerateRoom(State& s, int room) const {
-  const std::vector<int> cells = CellsOfRoom(puzzle_, room);
+  // This runs for every room near each change the maker tries, so the room's cells are read from
+  // its rectangle and kept on the stack rather than gathered into lists.
+  const RoomRect& rect = puzzle_.Rooms[room];
   s.Current = Rule::RoomCount;
-  auto fail = [&] { return Fail(s.Fault, Rule::RoomCount, cells); };
-  const int clue = puzzle_.Rooms[room].Clue;
-  std::vector<int> open;  // undecided cells of the room
-  int greens = 0;
-  for (int v : cells) {
-    if (s.Cells[v] == csGreen) ++greens;
-    if (s.Cells[v] == csWhite) open.push_back(v);
-  }
-  const int u = static_cast<int>(open.size());
+  auto fail = [&] { return Fail(s.Fault, Rule::RoomCount, CellsOfRoom(puzzle_, room)); };
+  const int clue = rect.Clue;
+  int open[kMaxEnumerated];  // undecided cells of the room, when there are few enough
+  int greens = 0, u = 0;
+  for (int r = rect.Top; r < rect.Top + rect.Height; ++r)
+    for (int c = rect.Left; c < rect.Left + rect.Width; ++c) {
+      const int v = puzzle_.Index(r, c);
+      if (s.Cells[v] == csGreen) ++greens;
+      if (s.Cells[v] == csWhite && u++ < kMaxEnumerated) open[u - 1] = v;
+    }
   const int need = clue == kNoClue ? -1 : clue - greens;
   if (clue != kNoClue && (need < 0 || need > u)) return fail();
   if (u == 0) return true;
-  if (u > kMaxEnumerated) return CountRoom(s, open, need);
+  if (u > kMaxEnumerated) {
+    std::vector<int> all;
+    for (int v : CellsOfRoom(puzzle_, room))
+      if (s.Cells[v] == csWhite) all.push_back(v);
+    return CountRoom(s, all, need);
+  }
 
-  auto bitOf = [&](int v) {
-    const auto it = std::find(open.begin(), open.end(), v);
-    return it == open.end() ? 0u : 1u << (it - open.begin());
-  };
-  std::vector<uint32_t> touching(u, 0);
+  // Each open cell's bit, by its place in the room's rectangle (0 for the others and for cells
+  // outside the room).
+  std::vector<uint32_t>& bitOfPlace = scratch_.BitOfPlace;
+  bitOfPlace.assign(rect.Size(), 0);
   for (int i = 0; i < u; ++i)
-    for (int w : SideNeighbours(puzzle_, open[i]))
-      if (w >= 0) touching[i] |= bitOf(w);
-  std::vector<uint32_t> mustBreak;  // each needs one green among these undecided cells
+    bitOfPlace[(open[i] / puzzle_.Cols - rect.Top) * rect.Width + open[i] % puzzle_.Cols - rect.Left] = 1u << i;
+  auto bitOf = [&](int v) {
+    const int r = v / puzzle_.Cols - rect.Top, c = v % puzzle_.Cols - rect.Left;
+    return r < 0 || r >= rect.Height || c < 0 || c >= rect.Width ? 0u : bitOfPlace[r * rect.Width + c];
+  };
+  std::vector<uint32_t>& mustBreak = scratch_.MustBreak;  // each needs one green among these undecided cells
+  mustBreak.clear();
   bool linesHold = true;
   ForEachLineOfRoom(puzzle_, room, [&](const RoomLine& line) {
     if (!linesHold || s.Cells[line.Cell(0)] != csYellow || s.Cells[line.Cell(line.Length - 1)] != csYellow) return;
@@ -60,6 +71,10 @@ bool Solver::EnumerateRoom(State& s, int room) const {
   });
   if (!linesHold) return false;
   if (clue == kNoClue && mustBreak.empty()) return true;  // all yellow, or any single green, fits
+  uint32_t touching[kMaxEnumerated] = {};
+  for (int i = 0; i < u; ++i)
+    for (int w : SideNeighbours(puzzle_, open[i]))
+      if (w >= 0) touching[i] |= bitOf(w);
 
   const uint32_t all = (1u << u) - 1;
   uint32_t canGreen = 0, canYellow = 0;

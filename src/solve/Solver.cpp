@@ -72,8 +72,10 @@ bool Solver::ProcessPending(State& s) const {
     s.Current = Rule::YellowRunAcrossThreeRooms;
     RoomLine lines[6];
     const int count = LinesOfCell(puzzle_, v, lines);
+    // A green cell holds every line through it, so only a yellow one can leave a line short.
+    const bool mayLeaveShort = s.Cells[v] != csGreen;
     for (int i = 0; i < count; ++i) {
-      if (!CheckLine(s, lines[i])) return false;
+      if (mayLeaveShort && !CheckLine(s, lines[i])) return false;
       s.MarkRoom(lines[i].Room);
     }
     s.MarkRoom(puzzle_.RoomOf[v]);
@@ -81,10 +83,19 @@ bool Solver::ProcessPending(State& s) const {
   return true;
 }
 
+// Connectivity looks at the whole board (or window), so it runs only once the local rules have
+// drawn everything, and not again when they drew nothing from what it decided itself: the cells
+// it makes green lie outside the yellow cells' area and change nothing within it, and the cells it
+// makes yellow are the open ones that part two yellow cells, and making them yellow parts no more
+// (an open cell that parted one of them from the others would have parted two yellow cells
+// before). Each cell decided adds one to Order, which so tells whether the local rules drew more.
 bool Solver::Propagate(State& s) const {
+  size_t decidedAtConnectivity = static_cast<size_t>(-1);
   for (;;) {
     if (!ProcessPending(s)) return false;
-    if (rules_ == Rules::All && !PropagateConnectivity(s)) return false;
+    if (rules_ != Rules::All || s.Order.size() == decidedAtConnectivity) return true;
+    if (!PropagateConnectivity(s)) return false;
+    decidedAtConnectivity = s.Order.size();
     if (s.Pending.empty() && s.DirtyRooms.empty()) return true;
   }
 }
@@ -158,10 +169,13 @@ bool Solver::ReasonAround(const Colouring& start, const std::vector<int>& open, 
                 std::max(s.Window.Bottom, std::min(puzzle_.Rows, v / puzzle_.Cols + 1 + kConnectivityMargin)),
                 std::max(s.Window.Right, std::min(puzzle_.Cols, v % puzzle_.Cols + 1 + kConnectivityMargin))};
   if (open.empty()) s.Window = {0, 0, 0, 0};
-  for (int v = 0; v < puzzle_.CellCount() && !s.YellowOutside; ++v) {
-    const int r = v / puzzle_.Cols, c = v % puzzle_.Cols;
-    const bool inWindow = r >= s.Window.Top && r < s.Window.Bottom && c >= s.Window.Left && c < s.Window.Right;
-    s.YellowOutside = !inWindow && s.Cells[v] == csYellow;
+  for (int r = 0; r < puzzle_.Rows && !s.YellowOutside; ++r) {
+    const Colouring::const_iterator row = s.Cells.begin() + r * puzzle_.Cols;
+    const bool rowInWindow = r >= s.Window.Top && r < s.Window.Bottom;
+    auto anyYellow = [](auto from, auto to) { return std::find(from, to, csYellow) != to; };
+    s.YellowOutside = rowInWindow ? anyYellow(row, row + s.Window.Left) ||
+                                        anyYellow(row + std::max(s.Window.Left, s.Window.Right), row + puzzle_.Cols)
+                                  : anyYellow(row, row + puzzle_.Cols);
   }
   bool consistent = true;
   s.Current = Rule::YellowRunAcrossThreeRooms;

@@ -123,13 +123,15 @@ class Solver {
   const Puzzle& puzzle_;
   Rules rules_;
   std::function<bool()> stop_;
-  struct ConnectivityScratch {
+  // Tables the reasoning steps keep between calls: they run thousands of times on a large board.
+  struct Scratch {
     std::vector<int> Disc, Low, Below, Edge;
     Colouring Colour;
     std::vector<char> MustBeYellow, TouchesOutside;
     std::vector<WalkFrame> Stack;
+    std::vector<uint32_t> MustBreak, BitOfPlace;  // EnumerateRoom's lines to break, open cells' bits
   };
-  mutable ConnectivityScratch scratch_;  // a Solver is used by one thread at a time
+  mutable Scratch scratch_;  // a Solver is used by one thread at a time
   mutable unsigned stopPolls_ = 0;
 };
 

@@ -87,10 +87,13 @@ inline int LinesOfCell(const Puzzle& puzzle, int v, RoomLine (&lines)[6]) {
   if (c + 1 < cols && puzzle.RoomOf[v + 1] != own) rowLine(puzzle.RoomOf[v + 1]);
   if (r > 0 && puzzle.RoomOf[v - cols] != own) columnLine(puzzle.RoomOf[v - cols]);
   if (r + 1 < puzzle.Rows && puzzle.RoomOf[v + cols] != own) columnLine(puzzle.RoomOf[v + cols]);
-  // Rooms in order, each room's row line before its column line.
-  std::sort(lines, lines + count, [](const RoomLine& a, const RoomLine& b) {
-    return a.Room != b.Room ? a.Room < b.Room : a.Step < b.Step;
-  });
+  // Rooms in order, each room's row line before its column line: an insertion sort, since there
+  // are at most six and this runs for every cell reasoning decides.
+  for (int i = 1; i < count; ++i)
+    for (int j = i; j > 0 && (lines[j].Room != lines[j - 1].Room ? lines[j].Room < lines[j - 1].Room
+                                                                  : lines[j].Step < lines[j - 1].Step);
+         --j)
+      std::swap(lines[j], lines[j - 1]);
   return count;
 }
 

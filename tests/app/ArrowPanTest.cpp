@@ -50,7 +50,7 @@ class ArrowKeysTest : public FormTest {
     Key(Qt::Key_Left);
     Key(Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(Centre(), start);
-    EXPECT_FALSE(e().View().cursor.Shown);
+    EXPECT_FALSE(e().Interface().cursor.Shown);
   }
   QRadioButton* ModeItem(int k) { return Choice("RadioGroupMenu")->Item(k); }
 };
@@ -78,6 +78,7 @@ const ClickCase ClickCases[] = {
     {"ButtonRedo", Situation::RunningAfterAnUndo},  {"ButtonHint", Situation::RunningAfterAnUndo},
     {"ButtonNewPuzzle", Situation::RunningAfterAnUndo}, {"ButtonShowSolution", Situation::RunningAfterAnUndo},
     {"ButtonContinue", Situation::Paused},       {"ButtonSaveAll", Situation::Paused},
+    {"ButtonLibrary", Situation::Paused},        {"ButtonDayPuzzle", Situation::Paused},
 };
 
 TEST(ArrowPanCases, ClickEveryButtonOfTheTableOfCommands) {
@@ -227,15 +228,15 @@ TEST_F(ArrowKeysTest, F8ShowsTheCursorOnTheBoardFromAnywhereAndAClickElsewherePu
   for (const Start& start : starts) {
     SCOPED_TRACE(start.where);
     start.focus->setFocus(start.reason);
-    ASSERT_FALSE(e().View().cursor.Shown);
+    ASSERT_FALSE(e().Interface().cursor.Shown);
     Key(Qt::Key_F8);
     EXPECT_EQ(QApplication::focusWidget(), image());
-    ASSERT_TRUE(e().View().cursor.Shown);
+    ASSERT_TRUE(e().Interface().cursor.Shown);
     // The arrows move the cursor now, and do not pan.
-    const Cell at = e().View().cursor.At;
+    const Cell at = e().Interface().cursor.At;
     const QPointF centre = Centre();
     Key(Qt::Key_Right);
-    EXPECT_EQ(e().View().cursor.At, (Cell{at.Row, at.Col + 1}));
+    EXPECT_EQ(e().Interface().cursor.At, (Cell{at.Row, at.Col + 1}));
     EXPECT_EQ(Centre(), centre);
     // A click on a button puts the cursor away: the arrows pan again.
     QTest::mouseClick(Button("ButtonPalette"), Qt::LeftButton);

@@ -105,8 +105,8 @@ TEST_F(BoardExportTest, PngShowsTheWallsLinesAndCluesOfTheProblem) {
   for (int y = 0; y < first.height(); ++y)
     for (int x = 0; x < first.width(); ++x) dark += qGray(first.pixel(x, y)) < 128;
   EXPECT_GE(dark, 4) << "the digit's stroke";
-  // The export leaves the current folder, where records and answers go, where it was.
-  EXPECT_EQ(QDir::currentPath(), folder.path());
+  // The export leaves the folder of the file on show, where records and answers go, where it was.
+  EXPECT_EQ(ShownFolder(), folder.path());
 }
 
 TEST_F(BoardExportTest, PngInTheCurrentColoursShowsTheCellsAsThePaletteDoes) {

@@ -99,7 +99,7 @@ TEST_F(BoardFeedbackTest, ARefusedMoveFlashesItsCellOnScreenOnlyAndTellsAScreenR
   PlayProblem3x3();
   const QString resting = image()->accessibleDescription();
   Click(PixelOfCell(1, 1), Qt::RightButton);  // green
-  e().ClearMarks();
+  e().Play().ClearMarks();
   QCoreApplication::processEvents();
   const QImage canvas = image()->Surface().Image().copy();
   const QColor before = image()->grab().toImage().pixelColor(PixelOfCell(1, 2));

@@ -21,6 +21,7 @@
 #include "support/FormFixture.h"
 #include "support/PuzzleFixture.h"
 #include "view/BoardAccessibility.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -67,9 +68,9 @@ class BoardKeysTest : public FormTest {
     Key(Qt::Key_Tab);
     image()->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(image()->hasFocus());
-    ASSERT_TRUE(e().View().cursor.Shown);
+    ASSERT_TRUE(e().Interface().cursor.Shown);
   }
-  Cell Cursor() { return e().View().cursor.At; }
+  Cell Cursor() { return e().Interface().cursor.At; }
   // The cursor moved to cell with the arrows, ten at a time with Shift.
   void GoTo(Cell cell) {
     const auto steps = [this](int delta, Qt::Key forward, Qt::Key back) {
@@ -97,7 +98,7 @@ class BoardKeysTest : public FormTest {
         Key(below ? Qt::Key_Down : Qt::Key_Right, Qt::ControlModifier);
       }
   }
-  int Congratulations() { return dialogs->Log.count(QStringLiteral("Message 　　お　め　で　と　う　　")); }
+  int Congratulations() { return dialogs->Log.count(QString::fromStdString(testing::MessageLine(testing::Congratulation))); }
   QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(image()); }
   QString CellName(int i, int j) { return Table()->tableInterface()->cellAt(i - 1, j - 1)->text(QAccessible::Name); }
   void ListenToTheBoard(std::vector<HeardEvent>& events) {
@@ -148,7 +149,7 @@ TEST_F(BoardKeysTest, TheCursorShowsWithTheFocusAndGoesWithEscapeOrAClickWhenThe
   FocusBoard();
   Click(PixelOfCell(5, 5), Qt::LeftButton);
   EXPECT_FALSE(panel()->CursorFrame()) << "a click puts it away";
-  EXPECT_FALSE(e().View().cursor.Shown);
+  EXPECT_FALSE(e().Interface().cursor.Shown);
 }
 
 TEST_F(BoardKeysTest, ComposeAProblemByKeysAndSaveItAsTheSample) {

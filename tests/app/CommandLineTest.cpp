@@ -215,7 +215,7 @@ class StartFileTest : public testing::FormTest {
 };
 
 // For play, as a player opening it from a file manager expects: ready to start, the puzzle panel on show.
-TEST_F(StartFileTest, AProblemOpensForPlayReadyToStartAndItsFolderBecomesCurrent) {
+TEST_F(StartFileTest, AProblemOpensForPlayReadyToStartAndItsFolderBecomesTheFolderOnShow) {
   OpenAtStart(Write(QStringLiteral("problems"), QStringLiteral("Kabefuda3.txt"), testing::Problem3x3));
   EXPECT_EQ(e().View().board.Rows, 3);
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda3");
@@ -223,7 +223,7 @@ TEST_F(StartFileTest, AProblemOpensForPlayReadyToStartAndItsFolderBecomesCurrent
   EXPECT_TRUE(Button("ButtonStart")->isEnabled());
   EXPECT_FALSE(Panel("PanelPuzzle")->isHidden());
   EXPECT_TRUE(Panel("PanelMondai")->isHidden());
-  EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).filePath(QStringLiteral("problems")));
+  EXPECT_EQ(ShownFolder(), QDir(folder.path()).filePath(QStringLiteral("problems")));
   // The records file of that folder was read (and made), as an open through the dialog does.
   EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("problems/RecKabefuda.txt"))));
   EXPECT_TRUE(dialogs->Log.isEmpty()) << dialogs->Log.join('|').toStdString();
@@ -267,7 +267,7 @@ TEST_F(StartFileTest, AFileWhoseNameIsNotUtf8OpensByItsBytes) {
   EXPECT_TRUE(dialogs->Log.isEmpty()) << dialogs->Log.join('|').toStdString();
   EXPECT_EQ(e().View().board.Rows, 3);
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda\xfe" "3");
-  EXPECT_EQ(std::filesystem::current_path().string(), folderBytes);
+  EXPECT_EQ(e().Folder(), folderBytes);
   EXPECT_TRUE(FileExists(folderBytes + "/RecKabefuda.txt"));
 }
 

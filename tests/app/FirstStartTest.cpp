@@ -71,13 +71,7 @@ class StartFileFitTest : public FirstStartTest {
  protected:
   void SetUp() override {
     testing::WindowTestApp();
-    savedFolder_ = QDir::currentPath();
     ASSERT_TRUE(folder.isValid());
-    QDir::setCurrent(folder.path());
-  }
-  void TearDown() override {
-    FormTest::TearDown();
-    QDir::setCurrent(savedFolder_);
   }
   // Starts a window for the 10 x 10 sample named at start, opened as kind. A copy: an open makes
   // the records file beside the puzzle, which must not land among the repository's samples.
@@ -95,7 +89,6 @@ class StartFileFitTest : public FirstStartTest {
     designZoom = Zoom();
     ResizeTo(FinalWidth, FinalHeight);
   }
-  QString savedFolder_;
   int designZoom = 0;
 };
 

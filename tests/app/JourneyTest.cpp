@@ -12,6 +12,7 @@
 #include "files/PuzzleText.h"
 #include "support/FormFixture.h"
 #include "support/PuzzleFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -75,7 +76,7 @@ class JourneyTest : public FormTest {
     system->AdvanceSeconds(seconds);
     form->ClockTick();
   }
-  int Congratulations() { return dialogs->Log.count(QStringLiteral("Message 　　お　め　で　と　う　　")); }
+  int Congratulations() { return dialogs->Log.count(QString::fromStdString(testing::MessageLine(testing::Congratulation))); }
 };
 
 TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
@@ -90,7 +91,7 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
   Choice("RadioGroupMenu")->Item(0)->click();
   ASSERT_TRUE(Panel("PanelMondai")->isVisible());
   NewPuzzle(0);
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda     60000分 0秒"));
+  EXPECT_EQ(form->windowTitle(), QString::fromStdString(testing::PuzzleCaptionHead) + QStringLiteral("Kabefuda     60000分 0秒"));
   DrawWalls(*target);
   PickClues(*target);
   ASSERT_TRUE(Button("ButtonSave")->isEnabled());
@@ -136,7 +137,7 @@ TEST_F(JourneyTest, ComposeSaveOpenPlaySaveSolveAndContinue) {
   dialogs->OpenChoices.push_back(Path("Kabefuda010_.txt"));
   Button("ButtonOpenAll")->click();
   FinishLoading();
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda010         1分 5秒"));
+  EXPECT_EQ(form->windowTitle(), QString::fromStdString(testing::PuzzleCaptionHead) + QStringLiteral("Kabefuda010         1分 5秒"));
   EXPECT_EQ(e().View().history.MoveCount, 50);
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 5秒"));
   ASSERT_TRUE(Button("ButtonContinue")->isEnabled());

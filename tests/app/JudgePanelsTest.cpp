@@ -186,7 +186,7 @@ TEST_F(JudgeCommandsTest, HintShowsWhatFollowsAndChangesNothing) {
   EXPECT_TRUE(LastMessage().contains(QStringLiteral("枠のマスは"))) << LastMessage().toStdString();
   EXPECT_FALSE(Framed().empty());
   EXPECT_EQ(GameTextOf(e().View().board, e().View().history.Played(), 0), before);
-  EXPECT_TRUE(e().Judgement().HintUsed());
+  EXPECT_TRUE(e().Judge().HintUsed());
   // The framed cells go with the next move.
   Colour(1, 1, csYellow);
   EXPECT_TRUE(Framed().empty());
@@ -214,7 +214,7 @@ TEST_F(JudgeCommandsTest, HintSaysSoWhenTheProblemHasNoSingleSolution) {
   Hint();
   EXPECT_EQ(LastMessage(), QStringLiteral("Message この問題は解がただ一つに決まらないので，ヒントは出せません．"));
   EXPECT_TRUE(Framed().empty());
-  EXPECT_FALSE(e().Judgement().HintUsed());
+  EXPECT_FALSE(e().Judge().HintUsed());
 }
 
 TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSetsNoRecord) {

@@ -18,6 +18,7 @@
 
 #include "app/HelpText.h"
 #include "support/FormFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -216,7 +217,7 @@ TEST_F(KeyboardTest, PlayKeysActOnlyWhileTheirButtonsAreOfferedAndQuitAsksItsQue
   dialogs->Answers = {false};
   Key(Qt::Key_Q, Qt::ControlModifier);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(dialogs->Log.filter(QStringLiteral("終了していいですか")).size(), 1);
+  EXPECT_EQ(dialogs->Log.filter(QString::fromStdString(testing::QuitQuestion)).size(), 1);
   dialogs->Answers = {true};
   Key(Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(form->isVisible());

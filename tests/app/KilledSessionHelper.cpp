@@ -20,6 +20,7 @@
 #include "app/SessionRecovery.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
+#include "files/RecordsFolder.h"
 #include "platform/Fonts.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSystem.h"
@@ -50,7 +51,8 @@ int main(int argc, char* argv[]) {
   RegisterFontSubstitutions();
   auto system = std::make_unique<testing::FakeSystem>();
   testing::FakeSystem& clock = *system;
-  MainWindow form(std::make_unique<testing::FakeDialogs>(), std::move(system));
+  // A program of its own: it starts where it was started, as main() does.
+  MainWindow form(CurrentFolder(), std::make_unique<testing::FakeDialogs>(), std::move(system));
   SessionRecovery recovery(form, DefaultRecoveryFolder());
   EndSignals endSignals(form);
   form.setWindowState(Qt::WindowNoState);

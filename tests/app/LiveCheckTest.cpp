@@ -49,8 +49,8 @@ class LiveCheckTest : public FormTest {
   }
   // Sets cell (i, j)'s clue as the picker does (36: none).
   void SetClue(int i, int j, int item) {
-    e().BeginCluePick({i, j});
-    e().ChooseClue(item);
+    e().Edit().BeginCluePick({i, j});
+    e().Edit().ChooseClue(item);
   }
   QString StatusText() { return Label("LabelLiveCheck")->text(); }
   CellColour MarkAt(int i, int j) {
@@ -176,7 +176,7 @@ TEST_F(LiveCheckTest, AProblemWithoutSolutionSaysSoAndMarksNoColour) {
   const SettledMarks& marks = panel()->SettledMarksShown();
   EXPECT_TRUE(marks.Colours.empty());
   std::vector<QPoint> conflict;
-  for (const Cell& c : e().Judgement().Settled()->Conflict) conflict.emplace_back(c.Col, c.Row);
+  for (const Cell& c : e().Screen().Settled->Conflict) conflict.emplace_back(c.Col, c.Row);
   EXPECT_EQ(marks.Framed, conflict);
 }
 
@@ -189,8 +189,8 @@ TEST_F(LiveCheckTest, RapidEditsShowOnlyTheNewestAnalysis) {
   // Whenever a result is shown, whether it is of the problem on show then.
   std::vector<std::pair<std::string, bool>> shown;
   QObject::connect(&live(), &LiveCheck::settlementShown, [&] {
-    shown.emplace_back(e().Judgement().SettledText(),
-                       e().Judgement().SettledText() == ProblemTextOf(e().View().board));
+    shown.emplace_back(e().Screen().SettledText,
+                       e().Screen().SettledText == ProblemTextOf(e().View().board));
   });
   // Each edit (a different clue each time) comes while the analysis of the one before runs.
   for (int k = 1; k <= 6; ++k) {

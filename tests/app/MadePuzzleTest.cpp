@@ -23,11 +23,12 @@
 #include "app/Settings.h"
 #include "files/PuzzleText.h"
 #include "support/FormFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
 
-const QString AskLeave = QStringLiteral("Ask 保存してませんが，終了していいですか");
+const QString AskLeave = QString::fromStdString(testing::AskLine(testing::LeaveUnsavedQuestion));
 const QString AskShow = QStringLiteral("Ask 答えを見ると，この回の記録は残りません．答えを見ますか？");
 
 class MadePuzzleTest : public testing::FormTest {
@@ -70,7 +71,7 @@ class MadePuzzleTest : public testing::FormTest {
     WaitForWork();
   }
   // The solution kept with the made problem: the verdict the hints and the reveal use.
-  const solve::Verdict* Kept() { return e().Judgement().KeptVerdictFor(ProblemTextOf(e().View().board)); }
+  const solve::Verdict* Kept() { return e().Judge().KeptVerdictFor(ProblemTextOf(e().View().board)); }
   int8_t SolutionAt(int i, int j) {
     return static_cast<int8_t>(Kept()->Solution[static_cast<size_t>((i - 1) * e().View().board.Cols + (j - 1))]);
   }
@@ -83,7 +84,7 @@ class MadePuzzleTest : public testing::FormTest {
   void SolveByMoves() {
     for (int i = 1; i <= e().View().board.Rows; ++i)
       for (int j = 1; j <= e().View().board.Cols; ++j)
-        e().ApplyMove(SolutionAt(i, j) == csGreen ? mvTowardGreen : mvTowardYellow, {i, j});
+        e().Play().ApplyMove(SolutionAt(i, j) == csGreen ? mvTowardGreen : mvTowardYellow, {i, j});
   }
   QString LastMessage() { return dialogs->Log.isEmpty() ? QString() : dialogs->Log.back(); }
 };
@@ -120,7 +121,10 @@ TEST_F(MadePuzzleTest, TabReachesBothButtonsAfterTheHintAndTheirKeysClickThem) {
   };
   EXPECT_EQ(nextStop(Button("ButtonHint")), Button("ButtonNewPuzzle"));
   EXPECT_EQ(nextStop(Button("ButtonNewPuzzle")), Button("ButtonShowSolution"));
-  EXPECT_EQ(nextStop(Button("ButtonShowSolution")), Button("ButtonPalette"));
+  // The library panel's buttons, in the panel below, come between them and the view panel.
+  EXPECT_EQ(nextStop(Button("ButtonShowSolution")), Button("ButtonLibrary"));
+  EXPECT_EQ(nextStop(Button("ButtonLibrary")), Button("ButtonDayPuzzle"));
+  EXPECT_EQ(nextStop(Button("ButtonDayPuzzle")), Button("ButtonPalette"));
   for (const auto& [name, keys] : {std::pair{"ButtonNewPuzzleShortcut", QKeySequence(QStringLiteral("Ctrl+Shift+N"))},
                                    std::pair{"ButtonShowSolutionShortcut", QKeySequence(QStringLiteral("Ctrl+Shift+A"))}}) {
     auto* action = form->findChild<QAction*>(QString::fromLatin1(name));
@@ -150,9 +154,9 @@ TEST_F(MadePuzzleTest, AMadePuzzleOpensReadyToPlayAndItsSolveIsRecordedInTheMade
   EXPECT_EQ(dialogs->Log, QStringList{AskLeave}) << "asked as 開く asks, and nothing else said";
 
   ASSERT_FALSE(MadeFile(QStringLiteral("Kabefuda-easy-0001.txt")).isEmpty());
-  EXPECT_EQ(QDir::currentPath(), Made().path()) << "the current folder moves to the made folder";
+  EXPECT_EQ(ShownFolder(), Made().path()) << "the folder of the file on show moves to the made folder";
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda-easy-0001");
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda-easy-0001　やさしい     60000分 0秒"))
+  EXPECT_EQ(form->windowTitle(), QString::fromStdString(testing::PuzzleCaptionHead) + QStringLiteral("Kabefuda-easy-0001　やさしい     60000分 0秒"))
       << form->windowTitle().toStdString();
   EXPECT_EQ(e().View().board.Rows, 10);
   EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
@@ -164,7 +168,7 @@ TEST_F(MadePuzzleTest, AMadePuzzleOpensReadyToPlayAndItsSolveIsRecordedInTheMade
   Button("ButtonStart")->click();
   ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
   SolveByMoves();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　"));
+  EXPECT_EQ(LastMessage(), QString::fromStdString(testing::MessageLine(testing::Congratulation)));
   EXPECT_TRUE(MadeFile(QStringLiteral("RecKabefuda.txt")).contains("Kabefuda-easy-0001 "));
   EXPECT_FALSE(MadeFile(QStringLiteral("Kabefuda-easy-0001_Kotae.txt")).isEmpty());
 
@@ -194,7 +198,7 @@ TEST_F(MadePuzzleTest, AnySizeAndLevelIsNamedBySidesAndLevel) {
 TEST_F(MadePuzzleTest, ACancelledMakeOrQuestionChangesAndWritesNothing) {
   const std::string before = ProblemTextOf(e().View().board);
   const QString caption = form->windowTitle();
-  const QString current = QDir::currentPath();
+  const QString current = ShownFolder();
 
   // The dialog cancelled: no question, no work.
   Button("ButtonNewPuzzle")->click();
@@ -217,7 +221,7 @@ TEST_F(MadePuzzleTest, ACancelledMakeOrQuestionChangesAndWritesNothing) {
 
   EXPECT_EQ(ProblemTextOf(e().View().board), before);
   EXPECT_EQ(form->windowTitle(), caption);
-  EXPECT_EQ(QDir::currentPath(), current);
+  EXPECT_EQ(ShownFolder(), current);
   EXPECT_TRUE(e().View().Modified);
   EXPECT_TRUE(!Made().exists() || Made().isEmpty());
 }
@@ -227,9 +231,9 @@ TEST_F(MadePuzzleTest, TheSolutionShownKeepsNoRecordAndOneUndoTakesItBack) {
   Button("ButtonStart")->click();
   // One cell right, one wrong.
   const int8_t first = SolutionAt(1, 1);
-  e().ApplyMove(first == csGreen ? mvTowardGreen : mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(first == csGreen ? mvTowardGreen : mvTowardYellow, {1, 1});
   Cell wrong{1, 3};
-  e().ApplyMove(SolutionAt(1, 3) == csGreen ? mvTowardYellow : mvTowardGreen, wrong);
+  e().Play().ApplyMove(SolutionAt(1, 3) == csGreen ? mvTowardYellow : mvTowardGreen, wrong);
   const int8_t wrongColour = StateAt(1, 3);
   const int movesBefore = e().View().history.MoveCount;
 

@@ -11,17 +11,21 @@
 #include <QTimer>
 
 #include "support/FormFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
 
 using testing::FormTest;
 
-const QString FormCaption = QStringLiteral("トモロパズル　かべふだ");
+const QString FormCaption = QString::fromStdString(testing::FormCaption);
 
 TEST(MainWindowCreationTest, StartsWithEveryCommandDisabledAndEverySelectorHidden) {
   testing::WindowTestApp();
-  MainWindow form(std::make_unique<testing::FakeDialogs>(), std::make_unique<testing::FakeSystem>());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  MainWindow form(QFile::encodeName(folder.path()).toStdString(), std::make_unique<testing::FakeDialogs>(),
+                  std::make_unique<testing::FakeSystem>());
   EXPECT_EQ(form.objectName(), QStringLiteral("FormMain"));
   EXPECT_EQ(form.windowTitle(), FormCaption);
   EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
@@ -355,7 +359,7 @@ TEST_F(FormTest, QuitAsksOnlyWithUnsavedWorkAndCancelKeepsTheWindow) {
   dialogs->Answers = {false};
   Button("ButtonClose")->click();
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(dialogs->Log, QStringList{QStringLiteral("Ask 終了していいですか")});
+  EXPECT_EQ(dialogs->Log, QStringList{QString::fromStdString(testing::AskLine(testing::QuitQuestion))});
   EXPECT_TRUE(e().View().Modified);
 
   dialogs->Answers = {true};
@@ -381,7 +385,7 @@ TEST_F(FormTest, WindowsOwnCloseButtonAsksTheSameQuestion) {
   EXPECT_TRUE(ClockTimer()->isActive());
   EXPECT_TRUE(form->close());
   EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(dialogs->Log, (QStringList{QStringLiteral("Ask 終了していいですか"), QStringLiteral("Ask 終了していいですか")}));
+  EXPECT_EQ(dialogs->Log, (QStringList{QString::fromStdString(testing::AskLine(testing::QuitQuestion)), QString::fromStdString(testing::AskLine(testing::QuitQuestion))}));
 }
 
 // A saved game of the 10 x 10 sample one move short of its solution: 99 moves, replayed while
@@ -436,7 +440,7 @@ TEST_F(LoadingFormTest, ClosingDuringAReplayAsksAndCloses) {
   OpenFile(SolvedGame(), QStringLiteral("Kabefuda001_.txt"), Button("ButtonOpenAll"));
   system->OnPendingEvents = nullptr;
   EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(dialogs->Log.contains(QStringLiteral("Ask 終了していいですか")));
+  EXPECT_TRUE(dialogs->Log.contains(QString::fromStdString(testing::AskLine(testing::QuitQuestion))));
   EXPECT_LT(e().View().history.MoveCount, 99) << "the replay stopped with the window";
 }
 

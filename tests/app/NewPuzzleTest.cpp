@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "support/FormFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
 
 using testing::FormTest;
 
-const QString AskNew = QStringLiteral("Ask 保存してませんが，新しい問題を作りますか ? ");
+const QString AskNew = QString::fromStdString(testing::AskLine(testing::NewProblemQuestion));
 
 TEST_F(FormTest, NewWithCancelLeavesEverythingAndShowsNoSizes) {
   MakeUnsavedWork();
@@ -49,7 +50,7 @@ TEST_F(FormTest, EachSizeGivesItsBoardNameAndSaveFilter) {
     EXPECT_EQ(e().View().PuzzleName, size.name);
     EXPECT_EQ(e().View().Mode, ProgramMode::Editing);
     EXPECT_EQ(form->windowTitle(),
-              QStringLiteral("トモロパズル　かべふだ　　　") + QString::fromStdString(size.name) + QStringLiteral("     60000分 0秒"));
+              QString::fromStdString(testing::PuzzleCaptionHead) + QString::fromStdString(size.name) + QStringLiteral("     60000分 0秒"));
     EXPECT_EQ(Label("PanelWhite")->text(), QString::asprintf("%5d", size.rows * size.cols));
     // The command state stays as it was.
     EXPECT_EQ(e().View().EnabledCommands, MaskIdle);

@@ -52,7 +52,7 @@ TEST_F(PointerTest, CtrlPansWhenIdleAndWithTheLeftButtonWhileEditing) {
   const QPoint edge = PixelOfWorld(-3, -4);
   Press(edge, Qt::LeftButton, Qt::ControlModifier);
   EXPECT_TRUE(panel()->Panning());
-  EXPECT_FALSE(e().View().edit.Dragging);
+  EXPECT_FALSE(e().Interface().edit.Dragging);
   Release(edge, Qt::LeftButton);
   EXPECT_EQ(EdgeAt(6, 7), esThin);
   // The release ended the pan and nothing else: an edit release would have set Modified.
@@ -68,25 +68,25 @@ TEST_F(PointerTest, EdgeDragFollowsThePointerAndEndsAtTheLeftRelease) {
   EXPECT_EQ(EdgeAt(6, 9), esThick);
   EXPECT_EQ(EdgeAt(6, 11), esThick);
   Release(PixelOfWorld(1, -4), Qt::LeftButton);
-  EXPECT_FALSE(e().View().edit.Dragging);
+  EXPECT_FALSE(e().Interface().edit.Dragging);
   EXPECT_TRUE(e().View().Modified);
 }
 
 TEST_F(PointerTest, RightClickDuringAnEdgeDragOpensThePickerAndTheDragGoesOn) {
   EditNewProblem();
   Press(PixelOfWorld(-3, -4), Qt::LeftButton);
-  ASSERT_TRUE(e().View().edit.Dragging);
+  ASSERT_TRUE(e().Interface().edit.Dragging);
   Press(PixelOfCell(2, 2), Qt::RightButton);
   Release(PixelOfCell(2, 2), Qt::RightButton);
   EXPECT_TRUE(PickerShown());
   EXPECT_EQ(Choice("RadioGroupKazu")->ItemIndex(), -1);
-  EXPECT_EQ(e().View().edit.PickRow, 3);
-  EXPECT_EQ(e().View().edit.PickCol, 3);
-  EXPECT_TRUE(e().View().edit.Dragging);
+  EXPECT_EQ(e().Interface().edit.PickRow, 3);
+  EXPECT_EQ(e().Interface().edit.PickCol, 3);
+  EXPECT_TRUE(e().Interface().edit.Dragging);
   MoveTo(PixelOfWorld(1, -4));
   EXPECT_EQ(EdgeAt(6, 11), esThick);
   Release(PixelOfWorld(1, -4), Qt::LeftButton);
-  EXPECT_FALSE(e().View().edit.Dragging);
+  EXPECT_FALSE(e().Interface().edit.Dragging);
 }
 
 TEST_F(PointerTest, RightReleaseOffTheBoardShowsNoPicker) {

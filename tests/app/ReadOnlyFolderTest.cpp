@@ -12,6 +12,7 @@
 #include "files/Records.h"
 #include "files/RecordsFolder.h"
 #include "support/FormFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(ReadOnlyFolderTest, TheRecordAndAnswerGoToTheDataFolderAndTheBestTimeCome
   Choice("RadioGroupMenu")->Item(1)->click();
   OpenSample();
   EXPECT_FALSE(dialogs->Log.join(QLatin1Char('\n')).contains(QStringLiteral("Error"))) << "opened without a word";
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda3     60000分 0秒"));
+  EXPECT_EQ(form->windowTitle(), QString::fromStdString(testing::PuzzleCaptionHead) + QStringLiteral("Kabefuda3     60000分 0秒"));
   Button("ButtonStart")->click();
   system->AdvanceSeconds(65);
   form->ClockTick();
@@ -68,7 +69,7 @@ TEST_F(ReadOnlyFolderTest, TheRecordAndAnswerGoToTheDataFolderAndTheBestTimeCome
   for (const auto& [row, col] : {std::pair{1, 2}, {3, 1}, {3, 3}}) Click(PixelOfCell(row, col), Qt::RightButton);
   for (const auto& [row, col] : {std::pair{1, 1}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 2}})
     Click(PixelOfCell(row, col), Qt::LeftButton);
-  ASSERT_EQ(dialogs->Log.count(QStringLiteral("Message 　　お　め　で　と　う　　")), 1);
+  ASSERT_EQ(dialogs->Log.count(QString::fromStdString(testing::MessageLine(testing::Congratulation))), 1);
   EXPECT_FALSE(dialogs->Log.join(QLatin1Char('\n')).contains(QStringLiteral("Error"))) << "the record is kept";
 
   EXPECT_EQ(SplitLines(ReadFileBytes(Place() + "/" + RecordsFileName).value_or("(none)")),
@@ -86,7 +87,7 @@ TEST_F(ReadOnlyFolderTest, TheRecordAndAnswerGoToTheDataFolderAndTheBestTimeCome
   FinishLoading();
   Choice("RadioGroupMenu")->Item(1)->click();
   OpenSample();
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda3         1分 5秒"));
+  EXPECT_EQ(form->windowTitle(), QString::fromStdString(testing::PuzzleCaptionHead) + QStringLiteral("Kabefuda3         1分 5秒"));
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ TEST_F(AddedCommandsTest, ShortcutsFireThroughTheKeyPreviewAndOnlyWhenTheirButto
 TEST_F(AddedCommandsTest, PaletteButtonSwitchesColoursBothWays) {
   PlayProblem3x3();
   Move(1, 1, Qt::RightButton);
-  e().ClearMarks();  // the chain warning the click left on the cell
+  e().Play().ClearMarks();  // the chain warning the click left on the cell
   const QImage standard = image()->Surface().Image().copy();
 
   Button("ButtonPalette")->click();

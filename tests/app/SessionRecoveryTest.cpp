@@ -143,7 +143,7 @@ TEST_F(SessionRecoveryTest, AGameLeftWithoutClosingComesBackWithItsBoardHistoryA
   EXPECT_EQ(e().View().EnabledCommands, MaskPaused);
   EXPECT_TRUE(e().View().Modified);
   EXPECT_TRUE(Panel("PanelPuzzle")->isVisible());
-  EXPECT_EQ(QDir::currentPath(), folder.path());
+  EXPECT_EQ(ShownFolder(), folder.path());
   // The restored work is this program's now: one copy, its own.
   EXPECT_EQ(Copies().size(), 1);
   EXPECT_EQ(Path(Copies().value(0)), recovery->Keeper().CopyPath());

@@ -26,6 +26,7 @@
 
 #include "app/HelpText.h"
 #include "support/FormFixture.h"
+#include "support/DescribedTexts.h"
 #include "support/JapaneseText.h"
 
 namespace kabefuda {
@@ -207,10 +208,10 @@ class EnglishJourneyTest : public LanguageJourneyTest {
 };
 
 TEST_F(JapaneseJourneyTest, ReadsAsItAlwaysDid) {
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ"));
+  EXPECT_EQ(form->windowTitle(), QString::fromStdString(testing::FormCaption));
   EXPECT_EQ(Button("ButtonOpenAll")->text(), QStringLiteral("開く"));
   Journey();
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("トモロパズル　かべふだ　　　Kabefuda3     60000分 0秒"));
+  EXPECT_EQ(form->windowTitle(), QString::fromStdString(testing::PuzzleCaptionHead) + QStringLiteral("Kabefuda3     60000分 0秒"));
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分 5秒"));
   EXPECT_EQ(Button("ButtonPause")->text(), QStringLiteral("中断"));
   EXPECT_EQ(Choice("RadioGroupMenu")->Item(1)->text(), QStringLiteral("パズル実行"));
@@ -222,7 +223,7 @@ TEST_F(JapaneseJourneyTest, ReadsAsItAlwaysDid) {
   form->ButtonOpenClick(FileKind::Game);
   EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Error ファイルを読めません: ") + folder.path() + QStringLiteral(": フォルダです"));
   form->ButtonCloseClick();
-  EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Ask 終了していいですか"));
+  EXPECT_EQ(dialogs->Log.last(), QString::fromStdString(testing::AskLine(testing::QuitQuestion)));
   EXPECT_EQ(TranslatedDialogTitle(), QStringLiteral("かべふだ"));
 }
 

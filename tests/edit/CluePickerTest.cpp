@@ -6,6 +6,7 @@
 #include "edit/CluePicker.h"
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
+#include "support/TempFolder.h"
 
 namespace kabefuda {
 namespace {
@@ -22,9 +23,10 @@ TEST(ClueForItem, DigitsOfTheItemIndexAndBlankAbove35) {
 
 TEST(ChooseClue, WritesTheClueRepaintsAndMarksTheProblemModified) {
   FakeEffects fx;
-  auto engine = std::make_unique<Engine>(fx);  // an empty 10 x 10 board
-  engine->BeginCluePick({2, 3});
-  engine->ChooseClue(10);
+  testing::TempFolder folder;
+  auto engine = std::make_unique<Engine>(fx, folder.Path().string());  // an empty 10 x 10 board
+  engine->Edit().BeginCluePick({2, 3});
+  engine->Edit().ChooseClue(10);
   EXPECT_EQ(engine->View().board.Cell(2, 3).Clue, 'A');
   EXPECT_EQ(fx.Log.front(), "DrawCell 3 5");
   EXPECT_TRUE(engine->View().Modified);
@@ -34,12 +36,12 @@ TEST(ChooseClue, WritesTheClueRepaintsAndMarksTheProblemModified) {
   auto saved = std::make_unique<GameState>(engine->View());
   saved->Modified = false;
   saved->EnabledCommands &= ~CommandBit(Command::Save);
-  engine = std::make_unique<Engine>(fx, std::move(saved));
-  engine->ChooseClue(10);  // the same value again still counts as an edit
+  engine = std::make_unique<Engine>(fx, folder.Path().string(), StartPosition{std::move(saved), nullptr, engine->Interface()});
+  engine->Edit().ChooseClue(10);  // the same value again still counts as an edit
   EXPECT_TRUE(engine->View().Modified);
   EXPECT_TRUE(engine->View().IsCommandEnabled(Command::Save));
 
-  engine->ChooseClue(36);
+  engine->Edit().ChooseClue(36);
   EXPECT_EQ(engine->View().board.Cell(2, 3).Clue, ' ');
 }
 

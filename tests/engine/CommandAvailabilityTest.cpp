@@ -49,9 +49,9 @@ TEST(CommandAvailability, FollowsTheDescribedMasksAndTheRulesOfTheAddedCommands)
     std::set<Id> available;
   } cases[] = {
       {"nothing started (267)", {MaskIdle, false, false},
-       Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll}, UnlessLoading, Always})},
+       Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"a saved game loaded (331)", {MaskSavedGame, false, false},
-       Joined({{Id::Open, Id::New, Id::Start, Id::Continue, Id::OpenAll}, UnlessLoading, Always})},
+       Joined({{Id::Open, Id::New, Id::Start, Id::Continue, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"the clock runs (32)", {MaskRunning, false, false},
        Joined({{Id::Pause, Id::Hint, Id::ShowSolution}, UnlessLoading, Always})},
       {"the clock runs after moves", {MaskRunning | undo, false, false},
@@ -59,13 +59,13 @@ TEST(CommandAvailability, FollowsTheDescribedMasksAndTheRulesOfTheAddedCommands)
       {"the clock runs, a move taken back", {MaskRunning | undo, false, true},
        Joined({{Id::Pause, Id::Undo, Id::Redo, Id::Hint, Id::ShowSolution}, UnlessLoading, Always})},
       {"paused (459)", {MaskPaused, false, false},
-       Joined({{Id::Open, Id::New, Id::Start, Id::Continue, Id::SaveAll, Id::OpenAll}, UnlessLoading, Always})},
+       Joined({{Id::Open, Id::New, Id::Start, Id::Continue, Id::SaveAll, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"solved (395)", {MaskSolved, false, false},
-       Joined({{Id::Open, Id::New, Id::Start, Id::SaveAll, Id::OpenAll}, UnlessLoading, Always})},
+       Joined({{Id::Open, Id::New, Id::Start, Id::SaveAll, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"solved by the solution shown, its moves to take back", {MaskSolved | undo, false, false},
-       Joined({{Id::Open, Id::New, Id::Start, Id::Undo, Id::SaveAll, Id::OpenAll}, UnlessLoading, Always})},
+       Joined({{Id::Open, Id::New, Id::Start, Id::Undo, Id::SaveAll, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"editing, unsaved", {MaskIdle | CommandBit(Command::Save), false, false},
-       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll}, UnlessLoading, Always})},
+       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"before the first board", {0, false, false}, Joined({UnlessLoading, Always})},
       {"a saved game loading", {MaskSavedGame, true, false}, Always},
       {"loading with every bit set", {AllCommandBits, true, true}, Always},
@@ -88,30 +88,30 @@ using CommandAvailabilityOfAnEngine = testing::PlayTest;
 TEST_F(CommandAvailabilityOfAnEngine, FollowsTheGameAsItIsPlayed) {
   Build({"AAB", "CCB"}, {{'A', 1}});
   const auto available = [this](Id id) { return IsAvailable(id, FactsOf(e())); };
-  ASSERT_TRUE(e().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   EXPECT_TRUE(available(Id::Pause));
   EXPECT_TRUE(available(Id::Hint));
   EXPECT_FALSE(available(Id::Undo)) << "no move yet";
-  e().ApplyMove(mvTowardYellow, {1, 2});
+  e().Play().ApplyMove(mvTowardYellow, {1, 2});
   EXPECT_TRUE(available(Id::Undo));
   EXPECT_FALSE(available(Id::Redo));
-  e().Undo();
+  e().Play().Undo();
   EXPECT_FALSE(available(Id::Undo)) << "the history is empty again";
   EXPECT_TRUE(available(Id::Redo));
-  e().PauseGame();
+  e().Clock().PauseGame();
   EXPECT_FALSE(available(Id::Redo)) << "redo waits for the clock";
   EXPECT_FALSE(available(Id::Hint));
   EXPECT_TRUE(available(Id::Continue));
-  e().ContinueGame();
+  e().Clock().ContinueGame();
   EXPECT_TRUE(available(Id::Redo));
-  e().Redo();
+  e().Play().Redo();
   EXPECT_TRUE(available(Id::Undo));
   EXPECT_FALSE(available(Id::Redo));
 }
 
 TEST_F(CommandAvailabilityOfAnEngine, EveryCommandButTheViewsWaitsWhileATextLoads) {
   Build({"AAB", "CCB"}, {{'A', 1}});
-  ASSERT_TRUE(e().LoadPuzzleText(testing::Example3x3(), true));
+  ASSERT_TRUE(e().Files().LoadPuzzleText(testing::Example3x3(), true));
   ASSERT_TRUE(e().IsLoading());
   EXPECT_EQ(AvailableUnder(FactsOf(e())), Always);
   testing::FinishLoading(e(), fx);

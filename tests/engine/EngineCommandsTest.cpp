@@ -9,6 +9,7 @@
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
 #include "support/TempFolder.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -19,7 +20,7 @@ class EngineCommandsTest : public ::testing::Test {
  protected:
   testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 };
 
 TEST_F(EngineCommandsTest, MasksEnableOnlyTheirNineBits) {
@@ -40,15 +41,15 @@ TEST_F(EngineCommandsTest, QuitAsksOnlyWithUnsavedWork) {
   fx.Answers = {false, true};
   EXPECT_FALSE(engine->ConfirmQuit());
   EXPECT_TRUE(engine->ConfirmQuit());
-  EXPECT_EQ(fx.Count("Ask 終了していいですか"), 2);
+  EXPECT_EQ(fx.Count(testing::AskLine(testing::QuitQuestion)), 2);
 }
 
 TEST_F(EngineCommandsTest, NewPuzzleAsksOnlyWithUnsavedWork) {
-  EXPECT_TRUE(engine->BeginNewPuzzle());
+  EXPECT_TRUE(engine->Edit().BeginNewPuzzle());
   testing::MakeUnsaved(*engine);
   fx.Answers = {false};
-  EXPECT_FALSE(engine->BeginNewPuzzle());
-  EXPECT_TRUE(fx.Has("Ask 保存してませんが，新しい問題を作りますか ? "));
+  EXPECT_FALSE(engine->Edit().BeginNewPuzzle());
+  EXPECT_TRUE(fx.Has(testing::AskLine(testing::NewProblemQuestion)));
 }
 
 TEST_F(EngineCommandsTest, EachSizeGivesItsBoardNameAndSaveFilter) {
@@ -57,12 +58,12 @@ TEST_F(EngineCommandsTest, EachSizeGivesItsBoardNameAndSaveFilter) {
     const char* name;
   } cases[] = {{0, 10, 10, "Kabefuda"}, {1, 17, 17, "KabefudaG"}, {2, 31, 45, "KabefudaH"}, {3, 50, 64, "KabefudaS"}};
   for (const Case& c : cases) {
-    engine->ChooseBoardSize(c.index);
+    engine->Edit().ChooseBoardSize(c.index);
     EXPECT_EQ(engine->View().board.Rows, c.rows);
     EXPECT_EQ(engine->View().board.Cols, c.cols);
     EXPECT_EQ(engine->View().board.WhiteCount, c.rows * c.cols);
     EXPECT_EQ(engine->View().PuzzleName, c.name);
-    EXPECT_EQ(engine->View().SaveFilterIndex, c.index + 1);
+    EXPECT_EQ(engine->Interface().SaveFilterIndex, c.index + 1);
     EXPECT_EQ(engine->View().Mode, ProgramMode::Editing);
   }
 }
@@ -73,7 +74,7 @@ TEST_F(EngineCommandsTest, ChoosingASizeEmptiesTheBoardAndTheOldGameButKeepsModi
   testing::MakeUnsaved(*engine);
   fx.Log.clear();
 
-  engine->ChooseBoardSize(0);
+  engine->Edit().ChooseBoardSize(0);
 
   EXPECT_EQ(engine->View().history.MoveCount, 0);
   EXPECT_FALSE(engine->View().IsCommandEnabled(Command::Undo));
@@ -84,7 +85,7 @@ TEST_F(EngineCommandsTest, ChoosingASizeEmptiesTheBoardAndTheOldGameButKeepsModi
   EXPECT_EQ(engine->View().board.Cell(1, 1).Clue, ' ');
   EXPECT_EQ(engine->View().board.Grid(1, 4).State, esThin);
   EXPECT_LT(fx.IndexOf("FitView"), fx.IndexOf("DrawGrid"));
-  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda     60000分 0秒");
+  EXPECT_EQ(fx.Log.back(), "Caption " + std::string(testing::PuzzleCaptionHead) + "Kabefuda     60000分 0秒");
 }
 
 TEST_F(EngineCommandsTest, CellAtPointSendsLinePointsToTheEvenCell) {

@@ -42,8 +42,8 @@ class GameSoak : public ::testing::TestWithParam<unsigned> {
   TempFolder folder;
   FakeEffects fx;
   FakeEffects fxCopy;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
-  std::unique_ptr<Engine> copy = std::make_unique<Engine>(fxCopy);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
+  std::unique_ptr<Engine> copy = std::make_unique<Engine>(fxCopy, folder.Path().string());
   std::mt19937 rng{GetParam()};
   std::vector<std::string> problem;  // the last problem text that loaded
 
@@ -65,12 +65,12 @@ class GameSoak : public ::testing::TestWithParam<unsigned> {
     for (int k = 0; k < edits; ++k) {
       if (Pick(0, 2) == 0) {
         const int i = Pick(1, 10), j = Pick(1, 10);
-        engine->BeginCluePick({i, j});
-        engine->ChooseClue(Pick(0, 39));
+        engine->Edit().BeginCluePick({i, j});
+        engine->Edit().ChooseClue(Pick(0, 39));
       } else {
-        engine->BeginEdgeDrag({Pick(-10, 10) + 0.25, Pick(-10, 10) + 0.5});
-        engine->ContinueEdgeDrag({Pick(-10, 10), Pick(-10, 10)});
-        engine->EndEdgeDrag();
+        engine->Edit().BeginEdgeDrag({Pick(-10, 10) + 0.25, Pick(-10, 10) + 0.5});
+        engine->Edit().ContinueEdgeDrag({Pick(-10, 10), Pick(-10, 10)});
+        engine->Edit().EndEdgeDrag();
       }
     }
     std::vector<std::string> edited = SplitLines(ProblemTextOf(engine->View().board));
@@ -80,13 +80,13 @@ class GameSoak : public ::testing::TestWithParam<unsigned> {
 
   void SaveAndReopenGame() {
     fx.SaveChoices = {folder.File("Soak_.txt")};
-    engine->SavePuzzle(FileKind::Game);
+    engine->Files().SavePuzzle(FileKind::Game);
     fx.OpenChoices = {folder.File("Soak_.txt")};
     const std::string before = GameOf(*engine);
-    engine->OpenPuzzle(FileKind::Game);
+    engine->Files().OpenPuzzle(FileKind::Game);
     testing::FinishLoading(*engine, fx);
     ASSERT_EQ(GameOf(*engine), before);
-    engine->ContinueGame();
+    engine->Clock().ContinueGame();
   }
 };
 
@@ -96,41 +96,41 @@ TEST_P(GameSoak, HundredThousandStepsKeepTheRulesAndTheSavedGame) {
   problem = SplitLines(ProblemTextOf(*rooms));
   ASSERT_TRUE(testing::LoadLines(*engine, fx, problem, false));
   fx.LogPainting = false;
-  engine->StartGame();
+  engine->Clock().StartGame();
 
   int accepted = 0, undone = 0;
   for (int step = 0; step < 100000; ++step) {
     const int action = Pick(0, 999);
     const uint16_t moves = engine->View().history.MoveCount;
     if (action < 600) {
-      engine->ApplyMove(static_cast<uint8_t>(Pick(0, 1)), {Pick(1, 10), Pick(1, 10)});
+      engine->Play().ApplyMove(static_cast<uint8_t>(Pick(0, 1)), {Pick(1, 10), Pick(1, 10)});
       accepted += engine->View().history.MoveCount > moves;
     } else if (action < 610) {
-      engine->ApplyMove(static_cast<uint8_t>(Pick(2, 255)), {Pick(1, 10), Pick(1, 10)});
+      engine->Play().ApplyMove(static_cast<uint8_t>(Pick(2, 255)), {Pick(1, 10), Pick(1, 10)});
       ASSERT_EQ(engine->View().history.MoveCount, moves);
     } else if (action < 780) {
-      engine->Undo();
+      engine->Play().Undo();
       undone += engine->View().history.MoveCount < moves;
     } else if (action < 880) {
       // A pointer movement in play: marks cleared, the chain under the pointer traced.
-      engine->ClearMarks();
+      engine->Play().ClearMarks();
       const int i = Pick(1, 10), j = Pick(1, 10);
-      if (engine->View().board.Cell(i, j).State == csGreen) engine->TraceGreenChain({i, j});
+      if (engine->View().board.Cell(i, j).State == csGreen) engine->Play().TraceGreenChain({i, j});
     } else if (action < 940) {
       fx.AdvanceSeconds(Pick(0, 5));
-      if (engine->View().clock.TimerEnabled) engine->TickClock();
+      if (engine->View().clock.TimerEnabled) engine->Clock().TickClock();
     } else if (action < 960) {
       if (engine->View().clock.TimerEnabled)
-        engine->PauseGame();
+        engine->Clock().PauseGame();
       else
-        engine->ContinueGame();
+        engine->Clock().ContinueGame();
     } else if (action < 965) {
-      engine->StartGame();
+      engine->Clock().StartGame();
     } else if (action < 967) {
       SaveAndReopenGame();
     } else if (action < 969) {
       EditSession();
-      engine->StartGame();
+      engine->Clock().StartGame();
     }
     ASSERT_TRUE(BoardKeepsRules(engine->View().board)) << "step " << step;
     ASSERT_TRUE(WrittenGameReadsBack()) << "step " << step;

@@ -12,13 +12,14 @@
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
+#include "support/TempFolder.h"
 
 namespace kabefuda {
 namespace {
 
 // What cell (i, j) shows on screen: its colour, or the flood or chain mark over it.
 int ShownAt(const Engine& engine, int i, int j) {
-  return ShownStateAt(engine.View().board, engine.View().queue.Marks, 2 * i - 1, 2 * j - 1);
+  return ShownStateAt(engine.View().board, engine.Screen().queue.Marks, 2 * i - 1, 2 * j - 1);
 }
 
 using testing::FakeEffects;
@@ -31,8 +32,9 @@ PointerEvent Release(PointerButton button, BoardPoint at) { return {PointerActio
 
 class InputReaderTest : public ::testing::Test {
  protected:
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   // The centre of cell (i, j) on the board on show.
   BoardPoint CentreOf(int i, int j) {
@@ -43,18 +45,18 @@ class InputReaderTest : public ::testing::Test {
   void Play3x3() {
     std::vector<std::string> problem(testing::Example3x3().begin(), testing::Example3x3().begin() + 8);
     ASSERT_TRUE(testing::LoadLines(*engine, fx, problem));
-    ASSERT_TRUE(engine->StartGame());
+    ASSERT_EQ(engine->Clock().StartGame().Kind, OutcomeKind::ClockStarted);
     fx.Log.clear();
   }
   // An empty 10 x 10 problem being drawn.
   void Edit10x10() {
-    engine->ChooseBoardSize(0);
+    engine->Edit().ChooseBoardSize(0);
     ASSERT_EQ(engine->View().Mode, ProgramMode::Editing);
     fx.Log.clear();
   }
   void Click(PointerButton button, BoardPoint at) {
-    engine->HandlePointer(Press(button, at));
-    engine->HandlePointer(Release(button, at));
+    engine->Input().HandlePointer(Press(button, at));
+    engine->Input().HandlePointer(Release(button, at));
   }
 };
 
@@ -81,31 +83,31 @@ TEST_F(InputReaderTest, PressesWhilePlayingAreMovesOfTheirButtonsAndTheMiddleOne
 TEST_F(InputReaderTest, MovementsWhilePlayingNameTheCellAndTraceOnlyGreenCells) {
   Play3x3();
   Click(PointerButton::Right, CentreOf(1, 1));
-  engine->HandlePointer(Movement(CentreOf(2, 3)));
+  engine->Input().HandlePointer(Movement(CentreOf(2, 3)));
   EXPECT_EQ(ShownAt(*engine, 1, 1), csGreen) << "the marks are cleared away from the chain";
   EXPECT_EQ(fx.Log.back(), "CellPosition 2 3");
-  engine->HandlePointer(Movement(CentreOf(1, 1)));
+  engine->Input().HandlePointer(Movement(CentreOf(1, 1)));
   EXPECT_GE(ShownAt(*engine, 1, 1), csChainFree);
   EXPECT_EQ(fx.Log.back(), "CellPosition 1 1");
-  engine->HandlePointer(Movement({3.5, 0}));
+  engine->Input().HandlePointer(Movement({3.5, 0}));
   EXPECT_EQ(fx.Log.back(), "CellPosition none");
 }
 
 TEST_F(InputReaderTest, EditingDrawsWallsWithTheLeftButtonAndOffersCluesOnTheRight) {
   Edit10x10();
-  engine->HandlePointer(Press(PointerButton::Left, {-3, -4}));  // the midpoint of the edge (6, 7)
+  engine->Input().HandlePointer(Press(PointerButton::Left, {-3, -4}));  // the midpoint of the edge (6, 7)
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"DrawEdge 6 7", "Commands 4"}));
-  engine->HandlePointer(Movement({1, -4}));  // on to (6, 11)
+  engine->Input().HandlePointer(Movement({1, -4}));  // on to (6, 11)
   EXPECT_EQ(engine->View().board.Grid(6, 11).State, esThick);
-  engine->HandlePointer(Release(PointerButton::Left, {1, -4}));
-  EXPECT_FALSE(engine->View().edit.Dragging);
+  engine->Input().HandlePointer(Release(PointerButton::Left, {1, -4}));
+  EXPECT_FALSE(engine->Interface().edit.Dragging);
   EXPECT_TRUE(engine->View().Modified);
 
   fx.Log.clear();
   Click(PointerButton::Right, CentreOf(4, 6));
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"CluePicker 4 6"}));
-  EXPECT_EQ(engine->View().edit.PickRow, 7);
-  EXPECT_EQ(engine->View().edit.PickCol, 11);
+  EXPECT_EQ(engine->Interface().edit.PickRow, 7);
+  EXPECT_EQ(engine->Interface().edit.PickCol, 11);
   fx.Log.clear();
   Click(PointerButton::Right, {-10.5, 0});  // off the board
   Click(PointerButton::Middle, CentreOf(4, 6));
@@ -118,7 +120,7 @@ TEST_F(InputReaderTest, IdleTakesNoMoveAndNamesNoCell) {
   fx.Log.clear();
   for (PointerButton button : {PointerButton::Left, PointerButton::Right, PointerButton::Middle})
     Click(button, CentreOf(1, 1));
-  engine->HandlePointer(Movement(CentreOf(3, 3)));
+  engine->Input().HandlePointer(Movement(CentreOf(3, 3)));
   EXPECT_TRUE(fx.Log.empty());
 }
 
@@ -131,10 +133,10 @@ TEST_F(InputReaderTest, CtrlAtAPressPansInEveryModeAndItsReleaseDoesNothingElse)
     SCOPED_TRACE(c.mode);
     c.enter();
     fx.Log.clear();
-    engine->HandlePointer(Press(PointerButton::Left, CentreOf(1, 1), true));
-    engine->HandlePointer(Release(PointerButton::Left, CentreOf(1, 1)));
-    engine->HandlePointer(Press(PointerButton::Right, CentreOf(1, 1), true));
-    engine->HandlePointer(Release(PointerButton::Right, CentreOf(1, 1)));
+    engine->Input().HandlePointer(Press(PointerButton::Left, CentreOf(1, 1), true));
+    engine->Input().HandlePointer(Release(PointerButton::Left, CentreOf(1, 1)));
+    engine->Input().HandlePointer(Press(PointerButton::Right, CentreOf(1, 1), true));
+    engine->Input().HandlePointer(Release(PointerButton::Right, CentreOf(1, 1)));
     EXPECT_EQ(fx.Log, (std::vector<std::string>{"DragPan begins", "DragPan ends", "DragPan begins", "DragPan ends"}));
     EXPECT_EQ(engine->View().history.MoveCount, 0);
     EXPECT_FALSE(engine->View().Modified);
@@ -146,15 +148,15 @@ TEST_F(InputReaderTest, APressWithoutCtrlTakesTheFramesOfACheckAway) {
   solve::Verdict several;
   several.Kind = solve::VerdictKind::Several;
   several.Differences = {{1, 1}, {2, 2}};
-  engine->FrameCheck(several);
-  ASSERT_EQ(engine->Judgement().Framed(), (std::vector<Cell>{{1, 1}, {2, 2}}));
-  engine->HandlePointer(Press(PointerButton::Left, CentreOf(5, 5), true));  // a pan keeps them
-  EXPECT_EQ(engine->Judgement().Framed().size(), 2u);
-  engine->HandlePointer(Release(PointerButton::Left, CentreOf(5, 5)));
+  engine->Judge().FrameCheck(several);
+  ASSERT_EQ(engine->Screen().Framed, (std::vector<Cell>{{1, 1}, {2, 2}}));
+  engine->Input().HandlePointer(Press(PointerButton::Left, CentreOf(5, 5), true));  // a pan keeps them
+  EXPECT_EQ(engine->Screen().Framed.size(), 2u);
+  engine->Input().HandlePointer(Release(PointerButton::Left, CentreOf(5, 5)));
   fx.Log.clear();
   Click(PointerButton::Middle, CentreOf(5, 5));
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"Framed"}));
-  EXPECT_TRUE(engine->Judgement().Framed().empty());
+  EXPECT_TRUE(engine->Screen().Framed.empty());
 }
 
 TEST_F(InputReaderTest, ArrowKeysPanACellOrTenAndOnlyTheRealReleaseEndsAKeyPan) {
@@ -170,24 +172,24 @@ TEST_F(InputReaderTest, ArrowKeysPanACellOrTenAndOnlyTheRealReleaseEndsAKeyPan) 
   };
   for (const Case& c : cases) {
     fx.Log.clear();
-    engine->HandleKey({KeyAction::Press, c.key, {c.shift, false}, false});
+    engine->Input().HandleKey({KeyAction::Press, c.key, {c.shift, false}, false});
     EXPECT_EQ(fx.Log, c.log) << static_cast<int>(c.key) << (c.shift ? " with Shift" : "");
   }
   fx.Log.clear();
-  engine->HandleKey({KeyAction::Release, Key::Left, {}, true});  // a held key repeats its release
+  engine->Input().HandleKey({KeyAction::Release, Key::Left, {}, true});  // a held key repeats its release
   EXPECT_TRUE(fx.Log.empty());
-  engine->HandleKey({KeyAction::Release, Key::Other, {}, false});
+  engine->Input().HandleKey({KeyAction::Release, Key::Other, {}, false});
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"KeyPan ends"}));
 }
 
 TEST_F(InputReaderTest, WhileALoadGoesOnThePointerPansButChangesNothing) {
   Play3x3();
   // A saved game loading while the mode is still play's: the gate holds whatever the mode.
-  ASSERT_TRUE(engine->LoadPuzzleText(testing::Example3x3(), true));
+  ASSERT_TRUE(engine->Files().LoadPuzzleText(testing::Example3x3(), true));
   ASSERT_TRUE(engine->IsLoading());
   fx.Log.clear();
-  engine->HandlePointer(Press(PointerButton::Left, CentreOf(3, 3), true));
-  engine->HandlePointer(Release(PointerButton::Left, CentreOf(3, 3)));
+  engine->Input().HandlePointer(Press(PointerButton::Left, CentreOf(3, 3), true));
+  engine->Input().HandlePointer(Release(PointerButton::Left, CentreOf(3, 3)));
   Click(PointerButton::Right, CentreOf(3, 3));
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"DragPan begins", "DragPan ends"}));
   testing::FinishLoading(*engine, fx);
@@ -202,12 +204,12 @@ KeyEvent KeyPress(Key key, bool shift = false, bool ctrl = false) {
 
 class CursorKeysTest : public InputReaderTest {
  protected:
-  void Stroke(Key key, bool shift = false, bool ctrl = false) { engine->HandleKey(KeyPress(key, shift, ctrl)); }
+  void Stroke(Key key, bool shift = false, bool ctrl = false) { engine->Input().HandleKey(KeyPress(key, shift, ctrl)); }
   void Type(int digit) { Stroke(DigitKey(digit)); }
-  Cell At() const { return engine->View().cursor.At; }
+  Cell At() const { return engine->Interface().cursor.At; }
   // The cursor shown on cell from row 1, column 1, by the arrows alone.
   void PutCursorOn(Cell cell) {
-    engine->HandleBoardFocus(true);
+    engine->Input().HandleBoardFocus(true);
     Stroke(Key::Home, false, true);
     for (int i = 1; i < cell.Row; ++i) Stroke(Key::Down);
     for (int j = 1; j < cell.Col; ++j) Stroke(Key::Right);
@@ -219,17 +221,17 @@ class CursorKeysTest : public InputReaderTest {
 
 TEST_F(CursorKeysTest, TheCursorShowsWithTheFocusAtTheFirstCellAndGoesWithItOrWithEscape) {
   Edit10x10();
-  EXPECT_FALSE(engine->View().cursor.Shown);
-  engine->HandleBoardFocus(true);
-  EXPECT_TRUE(engine->View().cursor.Shown);
+  EXPECT_FALSE(engine->Interface().cursor.Shown);
+  engine->Input().HandleBoardFocus(true);
+  EXPECT_TRUE(engine->Interface().cursor.Shown);
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"Cursor 1 1"}));
   Stroke(Key::Down);
   Stroke(Key::Right);
-  engine->HandleBoardFocus(false);
-  EXPECT_FALSE(engine->View().cursor.Shown);
+  engine->Input().HandleBoardFocus(false);
+  EXPECT_FALSE(engine->Interface().cursor.Shown);
   EXPECT_EQ(fx.Log.back(), "Cursor none");
   fx.Log.clear();
-  engine->HandleBoardFocus(true);
+  engine->Input().HandleBoardFocus(true);
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"Cursor 2 2"})) << "back where it was";
 
   fx.Log.clear();
@@ -244,7 +246,7 @@ TEST_F(CursorKeysTest, TheCursorShowsWithTheFocusAtTheFirstCellAndGoesWithItOrWi
 
 TEST_F(CursorKeysTest, ArrowsHomeAndEndMoveTheCursorAndHoldItOnTheBoard) {
   Edit10x10();  // 10 x 10
-  engine->HandleBoardFocus(true);
+  engine->Input().HandleBoardFocus(true);
   struct Case {
     Key key;
     bool shift, ctrl;
@@ -269,27 +271,27 @@ TEST_F(CursorKeysTest, ArrowsHomeAndEndMoveTheCursorAndHoldItOnTheBoard) {
 TEST_F(CursorKeysTest, APointerPressPutsTheCursorAwayAndACursorOffANewBoardComesBackOntoIt) {
   Edit10x10();
   PutCursorOn({10, 10});
-  engine->HandlePointer(Press(PointerButton::Left, CentreOf(5, 5), true));
-  engine->HandlePointer(Release(PointerButton::Left, CentreOf(5, 5)));
+  engine->Input().HandlePointer(Press(PointerButton::Left, CentreOf(5, 5), true));
+  engine->Input().HandlePointer(Release(PointerButton::Left, CentreOf(5, 5)));
   EXPECT_EQ(fx.Log.front(), "Cursor none");
-  EXPECT_FALSE(engine->View().cursor.Shown);
+  EXPECT_FALSE(engine->Interface().cursor.Shown);
 
   Play3x3();
-  engine->HandleBoardFocus(true);
+  engine->Input().HandleBoardFocus(true);
   EXPECT_EQ(At(), (Cell{3, 3})) << "held to the 3 x 3 board";
 }
 
 TEST_F(CursorKeysTest, EnterAndSpaceWhilePlayingAreTheButtonsPressesOnTheCursorsCell) {
   // The same three presses by the pointer and by the keys leave the same game and the same effects.
   FakeEffects byPointer;
-  Engine pointerEngine(byPointer);
+  Engine pointerEngine(byPointer, folder.Path().string());
   std::vector<std::string> problem(testing::Example3x3().begin(), testing::Example3x3().begin() + 8);
   ASSERT_TRUE(testing::LoadLines(pointerEngine, byPointer, problem));
-  ASSERT_TRUE(pointerEngine.StartGame());
+  ASSERT_EQ(pointerEngine.Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   byPointer.Log.clear();
   const auto pointerPress = [&](PointerButton button, Cell cell) {
-    pointerEngine.HandlePointer(Press(button, {2.0 * cell.Col - 4, 2.0 * cell.Row - 4}));
-    pointerEngine.HandlePointer(Release(button, {2.0 * cell.Col - 4, 2.0 * cell.Row - 4}));
+    pointerEngine.Input().HandlePointer(Press(button, {2.0 * cell.Col - 4, 2.0 * cell.Row - 4}));
+    pointerEngine.Input().HandlePointer(Release(button, {2.0 * cell.Col - 4, 2.0 * cell.Row - 4}));
   };
   pointerPress(PointerButton::Right, {1, 1});
   pointerPress(PointerButton::Left, {1, 2});
@@ -316,7 +318,7 @@ TEST_F(CursorKeysTest, EnterAndSpaceWhilePlayingAreTheButtonsPressesOnTheCursors
 
 TEST_F(CursorKeysTest, TheCursorOnAGreenCellWhilePlayingShowsItsChainWarningAndNamesTheCell) {
   Play3x3();
-  engine->ApplyMove(mvTowardGreen, {1, 1});
+  engine->Play().ApplyMove(mvTowardGreen, {1, 1});
   PutCursorOn({1, 2});
   Stroke(Key::Left);
   EXPECT_GE(ShownAt(*engine, 1, 1), csChainFree);
@@ -345,12 +347,12 @@ TEST_F(CursorKeysTest, EnterAndSpaceOutsidePlayAndEditingKeysOutsideEditingDoNot
 
 TEST_F(CursorKeysTest, CtrlArrowTogglesTheWallOnThatSideAsADragOverThatEdgeDoes) {
   FakeEffects byPointer;
-  Engine pointerEngine(byPointer);
-  pointerEngine.ChooseBoardSize(0);
+  Engine pointerEngine(byPointer, folder.Path().string());
+  pointerEngine.Edit().ChooseBoardSize(0);
   byPointer.Log.clear();
   // The right edge of cell (4, 6) is grid (7, 12), at world (2, -3).
-  pointerEngine.HandlePointer(Press(PointerButton::Left, {2, -3}));
-  pointerEngine.HandlePointer(Release(PointerButton::Left, {2, -3}));
+  pointerEngine.Input().HandlePointer(Press(PointerButton::Left, {2, -3}));
+  pointerEngine.Input().HandlePointer(Release(PointerButton::Left, {2, -3}));
 
   Edit10x10();
   PutCursorOn({4, 6});
@@ -432,9 +434,9 @@ TEST_F(CursorKeysTest, F2AndTheMenuKeyOpenTheClueCluePickerOnTheCursorsCell) {
     PutCursorOn({3, 4});
     Stroke(key);
     EXPECT_EQ(fx.Log, (std::vector<std::string>{"CluePicker at cursor 3 4"}));
-    engine->ChooseClue(12);
+    engine->Edit().ChooseClue(12);
     EXPECT_EQ(CellAt(3, 4).Clue, 'C');
-    engine->ChooseClue(ClueItemNone);
+    engine->Edit().ChooseClue(ClueItemNone);
     EXPECT_EQ(CellAt(3, 4).Clue, NoClue);
   }
 }
@@ -442,7 +444,7 @@ TEST_F(CursorKeysTest, F2AndTheMenuKeyOpenTheClueCluePickerOnTheCursorsCell) {
 TEST_F(CursorKeysTest, WhileALoadGoesOnTheCursorMovesButItsKeysChangeNothing) {
   Play3x3();
   PutCursorOn({1, 1});
-  ASSERT_TRUE(engine->LoadPuzzleText(testing::Example3x3(), true));
+  ASSERT_TRUE(engine->Files().LoadPuzzleText(testing::Example3x3(), true));
   Stroke(Key::Right);
   Stroke(Key::Enter);
   Stroke(Key::Space);

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
+#include "support/TempFolder.h"
 #include "support/PuzzleFixture.h"
 
 namespace kabefuda {
@@ -42,67 +43,68 @@ TEST(JudgingCells, ACheckFramesWhatItsVerdictPointsAt) {
 
 class JudgingTest : public ::testing::Test {
  protected:
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   void Play(const std::vector<std::string>& problem) {
     ASSERT_TRUE(testing::LoadLines(*engine, fx, problem, false));
-    ASSERT_TRUE(engine->StartGame());
+    ASSERT_EQ(engine->Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   }
   // The hint as the window gets it: from the kept verdict, or from a judgement run now.
   std::optional<HintShown> Hint() {
-    if (auto kept = engine->KeptHint()) return kept;
-    const JudgeJob job = engine->HintJob();
-    return engine->HintFrom(job, job.Run({}));
+    if (auto kept = engine->Judge().KeptHint()) return kept;
+    const JudgeJob job = engine->Judge().HintJob();
+    return engine->Judge().HintFrom(job, job.Run({}));
   }
 };
 
 TEST_F(JudgingTest, OneJudgementServesEveryHintOfTheSameProblem) {
   Play(Unique1x3);
-  EXPECT_FALSE(engine->KeptHint()) << "nothing judged yet";
+  EXPECT_FALSE(engine->Judge().KeptHint()) << "nothing judged yet";
   const std::optional<HintShown> first = Hint();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Hint.Kind, solve::HintKind::Follows);
-  EXPECT_EQ(engine->Judgement().Framed(), (std::vector<Cell>{{1, 1}, {1, 2}, {1, 3}}));
-  EXPECT_TRUE(engine->Judgement().HintUsed());
-  EXPECT_TRUE(engine->KeptHint()) << "the verdict was kept";
+  EXPECT_EQ(engine->Screen().Framed, (std::vector<Cell>{{1, 1}, {1, 2}, {1, 3}}));
+  EXPECT_TRUE(engine->Judge().HintUsed());
+  EXPECT_TRUE(engine->Judge().KeptHint()) << "the verdict was kept";
 
   // Another problem: the kept verdict is not of it.
   Play(Several1x3);
-  EXPECT_FALSE(engine->KeptHint());
+  EXPECT_FALSE(engine->Judge().KeptHint());
   const std::optional<HintShown> none = Hint();
   ASSERT_TRUE(none);
   EXPECT_EQ(none->Hint.Kind, solve::HintKind::NoUniqueSolution);
   EXPECT_EQ(none->Of, solve::VerdictKind::Several);
-  EXPECT_FALSE(engine->Judgement().HintUsed()) << "no help was given";
+  EXPECT_FALSE(engine->Judge().HintUsed()) << "no help was given";
 }
 
 TEST_F(JudgingTest, AStoppedJudgementIsNeitherKeptNorAHint) {
   Play(Unique1x3);
-  const JudgeJob job = engine->HintJob();
-  EXPECT_FALSE(engine->HintFrom(job, solve::Verdict{}));
-  EXPECT_FALSE(engine->KeptHint());
-  EXPECT_FALSE(engine->Judgement().HintUsed());
+  const JudgeJob job = engine->Judge().HintJob();
+  EXPECT_FALSE(engine->Judge().HintFrom(job, solve::Verdict{}));
+  EXPECT_FALSE(engine->Judge().KeptHint());
+  EXPECT_FALSE(engine->Judge().HintUsed());
 }
 
 TEST_F(JudgingTest, AHintCountsForTheGameOnShowOnly) {
   Play(Unique1x3);
   ASSERT_TRUE(Hint());
-  ASSERT_TRUE(engine->Judgement().HintUsed());
-  ASSERT_TRUE(engine->StartGame());  // a new run
-  EXPECT_FALSE(engine->Judgement().HintUsed());
+  ASSERT_TRUE(engine->Judge().HintUsed());
+  ASSERT_EQ(engine->Clock().StartGame().Kind, OutcomeKind::ClockStarted);  // a new run
+  EXPECT_FALSE(engine->Judge().HintUsed());
 
   ASSERT_TRUE(Hint());
-  engine->ChooseBoardSize(0);  // a new board
-  EXPECT_FALSE(engine->Judgement().HintUsed());
+  engine->Edit().ChooseBoardSize(0);  // a new board
+  EXPECT_FALSE(engine->Judge().HintUsed());
 }
 
 TEST_F(JudgingTest, NoHintWithoutAGameRunning) {
   ASSERT_TRUE(testing::LoadLines(*engine, fx, Unique1x3, false));
-  EXPECT_FALSE(engine->CanHint());
-  const JudgeJob job = engine->HintJob();
-  EXPECT_FALSE(engine->HintFrom(job, job.Run({})));
-  EXPECT_TRUE(engine->Judgement().Framed().empty());
+  EXPECT_FALSE(engine->Judge().CanHint());
+  const JudgeJob job = engine->Judge().HintJob();
+  EXPECT_FALSE(engine->Judge().HintFrom(job, job.Run({})));
+  EXPECT_TRUE(engine->Screen().Framed.empty());
 }
 
 // The live check's side of the service: the engine says when the problem changed and keeps an
@@ -115,17 +117,18 @@ class ProblemChangeEffects : public FakeEffects {
 
 class LiveCheckEngineTest : public ::testing::Test {
  protected:
+  testing::TempFolder folder;
   ProblemChangeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   void SetClue(int i, int j, int item) {
-    engine->BeginCluePick({i, j});
-    engine->ChooseClue(item);
+    engine->Edit().BeginCluePick({i, j});
+    engine->Edit().ChooseClue(item);
   }
   // A press and release on the edge between (1, 1) and (1, 2) of a 1 x 3 board: its wall toggles.
   void ToggleFirstWall() {
-    engine->BeginEdgeDrag({-1, 0});
-    engine->EndEdgeDrag();
+    engine->Edit().BeginEdgeDrag({-1, 0});
+    engine->Edit().EndEdgeDrag();
   }
 };
 
@@ -137,36 +140,36 @@ TEST_F(LiveCheckEngineTest, EveryKindOfChangeToTheProblemIsSaid) {
   ToggleFirstWall();
   EXPECT_GE(fx.Changes, 3) << "a wall";
   const int beforeSize = fx.Changes;
-  engine->ChooseBoardSize(0);
+  engine->Edit().ChooseBoardSize(0);
   EXPECT_EQ(fx.Changes, beforeSize + 1) << "a new board";
   ASSERT_TRUE(testing::LoadLines(*engine, fx, Unique1x3, false));
   const int beforeMade = fx.Changes;
-  ASSERT_TRUE(engine->InstallMadeProblem(engine->View().board));
+  ASSERT_TRUE(engine->Edit().InstallMadeProblem(engine->View().board));
   testing::FinishLoading(*engine, fx);
   EXPECT_EQ(fx.Changes, beforeMade + 1) << "a made problem";
 }
 
 TEST_F(LiveCheckEngineTest, AnAnalysisIsKeptOnlyForTheProblemOnShowAndGoesWithTheNextChange) {
   ASSERT_TRUE(testing::LoadLines(*engine, fx, Several1x3, false));
-  const SettleJob old = engine->LiveCheckJob();
+  const SettleJob old = engine->Judge().LiveCheckJob();
   SetClue(1, 1, 0);
   // An analysis of the problem before the edit is dropped.
-  EXPECT_FALSE(engine->ShowSettlement(old, old.Run({})));
-  EXPECT_EQ(engine->Judgement().Settled(), nullptr);
+  EXPECT_FALSE(engine->Judge().ShowSettlement(old, old.Run({})));
+  EXPECT_EQ(engine->Screen().Settled, nullptr);
 
-  const SettleJob now = engine->LiveCheckJob();
-  ASSERT_TRUE(engine->ShowSettlement(now, now.Run({})));
-  ASSERT_NE(engine->Judgement().Settled(), nullptr);
-  EXPECT_EQ(engine->Judgement().Settled()->Kind, solve::VerdictKind::Unique);
+  const SettleJob now = engine->Judge().LiveCheckJob();
+  ASSERT_TRUE(engine->Judge().ShowSettlement(now, now.Run({})));
+  ASSERT_NE(engine->Screen().Settled, nullptr);
+  EXPECT_EQ(engine->Screen().Settled->Kind, solve::VerdictKind::Unique);
   // Setting the clue it already has changes nothing: the analysis stays, nothing is said.
   const int changes = fx.Changes;
   SetClue(1, 1, 0);
   EXPECT_EQ(fx.Changes, changes);
-  EXPECT_NE(engine->Judgement().Settled(), nullptr);
+  EXPECT_NE(engine->Screen().Settled, nullptr);
   // A wall does change it.
   ToggleFirstWall();
   EXPECT_GT(fx.Changes, changes);
-  EXPECT_EQ(engine->Judgement().Settled(), nullptr);
+  EXPECT_EQ(engine->Screen().Settled, nullptr);
 }
 
 }  // namespace

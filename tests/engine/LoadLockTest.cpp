@@ -12,6 +12,7 @@
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
 #include "support/TempFolder.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -30,28 +31,29 @@ std::vector<std::string> SolvedGame() {
 void TryEveryCommand(Engine& e, FakeEffects& fx, const std::string& otherProblem) {
   fx.OpenChoices = {otherProblem, otherProblem};
   fx.SaveChoices = {std::string("Stolen.txt"), std::string("Stolen.txt")};
-  e.Undo();
-  e.StartGame();
-  e.PauseGame();
-  e.ContinueGame();
-  e.ApplyMove(mvTowardGreen, {3, 3});
-  e.TraceGreenChain({1, 1});
-  e.OpenPuzzle(FileKind::Problem);
-  e.OpenPuzzle(FileKind::Game);
-  e.SavePuzzle(FileKind::Game);
-  e.SavePuzzle(FileKind::Problem);
-  if (e.BeginNewPuzzle()) e.ChooseBoardSize(0);
-  e.ChooseBoardSize(1);
-  e.BeginEdgeDrag({0.0, 1.0});
-  e.ContinueEdgeDrag({2.0, 1.0});
-  e.EndEdgeDrag();
-  e.BeginCluePick({1, 1});
-  e.ChooseClue(5);
+  e.Play().Undo();
+  e.Clock().StartGame();
+  e.Clock().PauseGame();
+  e.Clock().ContinueGame();
+  e.Play().ApplyMove(mvTowardGreen, {3, 3});
+  e.Play().TraceGreenChain({1, 1});
+  e.Files().OpenPuzzle(FileKind::Problem);
+  e.Files().OpenPuzzle(FileKind::Game);
+  e.Files().SavePuzzle(FileKind::Game);
+  e.Files().SavePuzzle(FileKind::Problem);
+  if (e.Edit().BeginNewPuzzle()) e.Edit().ChooseBoardSize(0);
+  e.Edit().ChooseBoardSize(1);
+  e.Edit().BeginEdgeDrag({0.0, 1.0});
+  e.Edit().ContinueEdgeDrag({2.0, 1.0});
+  e.Edit().EndEdgeDrag();
+  e.Edit().BeginCluePick({1, 1});
+  e.Edit().ChooseClue(5);
 }
 
 struct Loaded {
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 };
 
 TEST(LoadLock, CommandsDuringALoadChangeNothing) {
@@ -97,7 +99,7 @@ TEST(LoadLock, CommandsDuringALoadChangeNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("Stolen.txt")));
 
   // Afterwards the commands work again.
-  busy.engine->Undo();
+  busy.engine->Play().Undo();
   EXPECT_EQ(busy.engine->View().history.MoveCount, 99);
 }
 
@@ -109,7 +111,7 @@ TEST(LoadLock, QuitDuringAReplayAsksAndStopsItThere) {
     if (++calls == 11) EXPECT_TRUE(t.engine->ConfirmQuit());
   };
   ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, SolvedGame()));
-  EXPECT_TRUE(t.fx.Has("Ask 終了していいですか")) << "moves replayed so far count as unsaved, as they do";
+  EXPECT_TRUE(t.fx.Has(testing::AskLine(testing::QuitQuestion))) << "moves replayed so far count as unsaved, as they do";
   EXPECT_EQ(t.engine->View().history.MoveCount, 10) << "the replay ends after the move under way";
   EXPECT_FALSE(t.engine->IsLoading());
   EXPECT_EQ(t.fx.Loading, (std::vector<bool>{true, false}));

@@ -45,10 +45,10 @@ class RecoveryTest : public ::testing::Test {
   TempFolder folder;
   FakeEffects fx;
   MemoryKeeper keeper;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
   Engine& e = *engine;
 
-  void SetUp() override { e.SetRecoveryKeeper(&keeper); }
+  void SetUp() override { e.Recovery().SetRecoveryKeeper(&keeper); }
 
   // Kabefuda3.txt opened as a game and started.
   void StartProblem3x3() {
@@ -56,13 +56,13 @@ class RecoveryTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(file, CrLfText(Problem3x3), error));
     fx.OpenChoices = {file};
-    e.OpenPuzzle(FileKind::Game);
+    e.Files().OpenPuzzle(FileKind::Game);
     testing::FinishLoading(e, fx);
-    ASSERT_TRUE(e.StartGame());
+    ASSERT_EQ(e.Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   }
   // n accepted moves: cell (1, 1) to yellow and back to white, again and again.
   void MoveTimes(int n) {
-    for (int k = 0; k < n; ++k) e.ApplyMove(k % 2 == 0 ? mvTowardYellow : mvTowardGreen, {1, 1});
+    for (int k = 0; k < n; ++k) e.Play().ApplyMove(k % 2 == 0 ? mvTowardYellow : mvTowardGreen, {1, 1});
     ASSERT_FALSE(fx.Has("Beep"));
   }
   RecoveryDecoding Decoded() {
@@ -76,8 +76,8 @@ TEST_F(RecoveryTest, AGameIsCopiedEveryFewChangesAndAtEveryPause) {
   MoveTimes(RecoveryEveryChanges - 1);
   EXPECT_EQ(keeper.Writes, 0);
   fx.AdvanceSeconds(75);
-  e.TickClock();
-  e.Undo();  // an undo is a change of the game as well
+  e.Clock().TickClock();
+  e.Play().Undo();  // an undo is a change of the game as well
   ASSERT_EQ(keeper.Writes, 1);
 
   const RecoveryDecoding copy = Decoded();
@@ -89,9 +89,9 @@ TEST_F(RecoveryTest, AGameIsCopiedEveryFewChangesAndAtEveryPause) {
   EXPECT_EQ(copy.Copy->Puzzle->Moves.size(), static_cast<size_t>(RecoveryEveryChanges - 2));
   EXPECT_EQ(copy.Copy->Puzzle->Seconds, 75);
 
-  e.ApplyMove(mvTowardYellow, {3, 3});
+  e.Play().ApplyMove(mvTowardYellow, {3, 3});
   fx.AdvanceSeconds(10);
-  e.PauseGame();  // the clock banks what the display showed: 75 seconds
+  e.Clock().PauseGame();  // the clock banks what the display showed: 75 seconds
   EXPECT_EQ(keeper.Writes, 2);
   EXPECT_EQ(Decoded().Copy->Puzzle->Moves.size(), static_cast<size_t>(RecoveryEveryChanges - 1));
   EXPECT_EQ(Decoded().Copy->Puzzle->Seconds, 75);
@@ -115,7 +115,7 @@ class RecoveryCopyGoesWhen : public RecoveryTest, public ::testing::WithParamInt
 TEST_P(RecoveryCopyGoesWhen, TheWorkIsSavedOrGivenUp) {
   StartProblem3x3();
   MoveTimes(2);
-  e.PauseGame();
+  e.Clock().PauseGame();
   ASSERT_TRUE(keeper.Copy);
   GetParam().end(*this);
   EXPECT_FALSE(keeper.Copy);
@@ -125,21 +125,21 @@ const EndCase endCases[] = {
     {"GameSaved",
      [](RecoveryTest& t) {
        t.fx.SaveChoices = {t.folder.File("Kabefuda3_.txt")};
-       t.e.SavePuzzle(FileKind::Game);
+       t.e.Files().SavePuzzle(FileKind::Game);
      }},
     {"ProblemSaved",
      [](RecoveryTest& t) {
        t.fx.SaveChoices = {t.folder.File("Kabefuda3.txt")};
-       t.e.SavePuzzle(FileKind::Problem);
+       t.e.Files().SavePuzzle(FileKind::Problem);
      }},
     {"AnotherFileOpened",
      [](RecoveryTest& t) {
        t.fx.OpenChoices = {t.folder.File("Kabefuda3.txt")};
-       t.e.OpenPuzzle(FileKind::Problem);
+       t.e.Files().OpenPuzzle(FileKind::Problem);
        testing::FinishLoading(t.e, t.fx);
      }},
     {"QuitConfirmed", [](RecoveryTest& t) { ASSERT_TRUE(t.e.ConfirmQuit()); }},
-    {"NewBoardChosen", [](RecoveryTest& t) { t.e.ChooseBoardSize(1); }},
+    {"NewBoardChosen", [](RecoveryTest& t) { t.e.Edit().ChooseBoardSize(1); }},
 };
 INSTANTIATE_TEST_SUITE_P(Ends, RecoveryCopyGoesWhen, ::testing::ValuesIn(endCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -147,16 +147,16 @@ INSTANTIATE_TEST_SUITE_P(Ends, RecoveryCopyGoesWhen, ::testing::ValuesIn(endCase
 TEST_F(RecoveryTest, WorkGivenUpOnlyByYesKeepsItsCopyOtherwise) {
   StartProblem3x3();
   MoveTimes(2);
-  e.PauseGame();
+  e.Clock().PauseGame();
   fx.Answers = {false, false};
   EXPECT_FALSE(e.ConfirmQuit());
   fx.OpenChoices = {folder.File("Kabefuda3.txt")};
-  e.OpenPuzzle(FileKind::Game);
+  e.Files().OpenPuzzle(FileKind::Game);
   testing::FinishLoading(e, fx);
   EXPECT_TRUE(keeper.Copy);
   // A failed save keeps the work unsaved, and its copy with it.
   fx.SaveChoices = {folder.File("missing/Kabefuda3_.txt")};
-  e.SavePuzzle(FileKind::Game);
+  e.Files().SavePuzzle(FileKind::Game);
   EXPECT_TRUE(fx.HasPrefix("Error ファイルに書き込めません"));
   EXPECT_TRUE(keeper.Copy);
 }
@@ -168,10 +168,10 @@ TEST_F(RecoveryTest, NothingIsCopiedWhileNothingIsUnsaved) {
   std::string error;
   ASSERT_TRUE(WriteFileAtomically(game, CrLfText(Example3x3()), error));
   fx.OpenChoices = {game};
-  e.OpenPuzzle(FileKind::Game);
+  e.Files().OpenPuzzle(FileKind::Game);
   testing::FinishLoading(e, fx);
-  e.ContinueGame();
-  e.PauseGame();
+  e.Clock().ContinueGame();
+  e.Clock().PauseGame();
   EXPECT_EQ(keeper.Writes, 0);
   EXPECT_FALSE(keeper.Copy);
 }
@@ -180,22 +180,22 @@ TEST_F(RecoveryTest, AFailedCopyIsReportedOnceUntilOneIsWrittenAgain) {
   StartProblem3x3();
   keeper.Fail = true;
   MoveTimes(3 * RecoveryEveryChanges);
-  e.PauseGame();
+  e.Clock().PauseGame();
   EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: disk full"), 1);
   keeper.Fail = false;
-  e.ContinueGame();
-  e.PauseGame();
+  e.Clock().ContinueGame();
+  e.Clock().PauseGame();
   keeper.Fail = true;
-  e.ContinueGame();
-  e.PauseGame();
+  e.Clock().ContinueGame();
+  e.Clock().PauseGame();
   EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: disk full"), 2);
 }
 
 TEST_F(RecoveryTest, AFailureToldLaterIsSaidOnceLikeOneToldAtOnce) {
-  e.NoteRecoveryCopyWritten(false, "copy-1.txt: No space left on device");
-  e.NoteRecoveryCopyWritten(false, "copy-1.txt: No space left on device");
-  e.NoteRecoveryCopyWritten(true, "");
-  e.NoteRecoveryCopyWritten(false, "copy-1.txt: File too large");
+  e.Recovery().NoteRecoveryCopyWritten(false, "copy-1.txt: No space left on device");
+  e.Recovery().NoteRecoveryCopyWritten(false, "copy-1.txt: No space left on device");
+  e.Recovery().NoteRecoveryCopyWritten(true, "");
+  e.Recovery().NoteRecoveryCopyWritten(false, "copy-1.txt: File too large");
   EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: copy-1.txt: No space left on device"), 1);
   EXPECT_EQ(fx.Count("Error 復元用の控えを書けません: copy-1.txt: File too large"), 1);
 }
@@ -204,14 +204,14 @@ TEST_F(RecoveryTest, WorkIsCopiedOnceMoreWhenTheProgramIsToldToEnd) {
   StartProblem3x3();
   MoveTimes(2);  // fewer than a copy waits for
   EXPECT_EQ(keeper.Writes, 0);
-  e.KeepRecoveryCopyForNextStart();
+  e.Recovery().KeepRecoveryCopyForNextStart();
   ASSERT_EQ(keeper.Writes, 1);
   EXPECT_EQ(Decoded().Copy->Puzzle->Moves.size(), 2u);
 
   // Nothing unsaved, nothing copied.
   fx.SaveChoices = {folder.File("Kabefuda3_.txt")};
-  e.SavePuzzle(FileKind::Game);
-  e.KeepRecoveryCopyForNextStart();
+  e.Files().SavePuzzle(FileKind::Game);
+  e.Recovery().KeepRecoveryCopyForNextStart();
   EXPECT_EQ(keeper.Writes, 1);
   EXPECT_FALSE(keeper.Copy);
 }
@@ -221,26 +221,26 @@ class RestoreTest : public RecoveryTest {
  protected:
   FakeEffects fx2;
   MemoryKeeper keeper2;
-  std::unique_ptr<Engine> engine2 = std::make_unique<Engine>(fx2);
+  std::unique_ptr<Engine> engine2 = std::make_unique<Engine>(fx2, folder.Path().string());
   Engine& e2 = *engine2;
   void SetUp() override {
     RecoveryTest::SetUp();
-    e2.SetRecoveryKeeper(&keeper2);
+    e2.Recovery().SetRecoveryKeeper(&keeper2);
   }
 };
 
 TEST_F(RestoreTest, AGameComesBackPausedWithItsBoardMovesTimeAndName) {
   StartProblem3x3();
-  e.ApplyMove(mvTowardGreen, {1, 1});
-  e.ApplyMove(mvTowardYellow, {1, 2});
-  e.ApplyMove(mvTowardYellow, {2, 3});
+  e.Play().ApplyMove(mvTowardGreen, {1, 1});
+  e.Play().ApplyMove(mvTowardYellow, {1, 2});
+  e.Play().ApplyMove(mvTowardYellow, {2, 3});
   fx.AdvanceSeconds(95);
-  e.TickClock();
-  e.PauseGame();
+  e.Clock().TickClock();
+  e.Clock().PauseGame();
   const RecoveryDecoding copy = Decoded();
   ASSERT_TRUE(copy.Copy) << copy.Refusal;
 
-  ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  ASSERT_TRUE(e2.Recovery().RestoreRecoveryCopy(*copy.Copy));
   testing::FinishLoading(e2, fx2);
 
   EXPECT_TRUE(SameBoard(e2.View().board, e.View().board));
@@ -261,25 +261,25 @@ TEST_F(RestoreTest, AGameComesBackPausedWithItsBoardMovesTimeAndName) {
   // Still unsaved, so the restored work has a copy of its own at once.
   EXPECT_EQ(keeper2.Copy, keeper.Copy);
 
-  e2.ContinueGame();
+  e2.Clock().ContinueGame();
   fx2.AdvanceSeconds(5);
-  e2.TickClock();
+  e2.Clock().TickClock();
   EXPECT_EQ(e2.View().clock.ElapsedSeconds, 100);
 }
 
 TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms) {
-  e.ChooseBoardSize(0);
+  e.Edit().ChooseBoardSize(0);
   // One wall alone: the room around it is no rectangle yet, which a problem being drawn may be.
-  e.BeginEdgeDrag({-8, -9});  // the midpoint of the vertical edge (1, 2)
-  e.EndEdgeDrag();
-  e.BeginCluePick({5, 5});
-  e.ChooseClue(3);
-  for (int k = 0; k < RecoveryEveryChanges; ++k) e.EndEdgeDrag();
+  e.Edit().BeginEdgeDrag({-8, -9});  // the midpoint of the vertical edge (1, 2)
+  e.Edit().EndEdgeDrag();
+  e.Edit().BeginCluePick({5, 5});
+  e.Edit().ChooseClue(3);
+  for (int k = 0; k < RecoveryEveryChanges; ++k) e.Edit().EndEdgeDrag();
   const RecoveryDecoding copy = Decoded();
   ASSERT_TRUE(copy.Copy) << copy.Refusal;
   ASSERT_EQ(copy.Copy->Header.Kind, RecoveryKind::Problem);
 
-  ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  ASSERT_TRUE(e2.Recovery().RestoreRecoveryCopy(*copy.Copy));
   testing::FinishLoading(e2, fx2);
 
   EXPECT_EQ(e2.View().board.Rows, 10);
@@ -287,7 +287,7 @@ TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms)
   EXPECT_EQ(e2.View().board.Cell(5, 5).Clue, '3');
   EXPECT_EQ(e2.View().board.RoomCount, 0);
   EXPECT_EQ(e2.View().PuzzleName, "Kabefuda");
-  EXPECT_EQ(e2.View().SaveFilterIndex, 1);
+  EXPECT_EQ(e2.Interface().SaveFilterIndex, 1);
   EXPECT_EQ(e2.View().Mode, ProgramMode::Editing);
   EXPECT_TRUE(e2.View().Modified);
   EXPECT_EQ(e2.View().EnabledCommands, MaskIdle | CommandBit(Command::Save));
@@ -296,9 +296,9 @@ TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms)
 // The 3 x 3 problem solved from a game whose cell (1, 1) is yellow: greens at (1, 2), (3, 1) and
 // (3, 3), every other cell yellow.
 void SolveFromYellowCorner(Engine& engine) {
-  engine.ContinueGame();
-  for (const auto& [row, col] : {std::pair{1, 2}, {3, 1}, {3, 3}}) engine.ApplyMove(mvTowardGreen, {row, col});
-  for (const auto& [row, col] : {std::pair{1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}) engine.ApplyMove(mvTowardYellow, {row, col});
+  engine.Clock().ContinueGame();
+  for (const auto& [row, col] : {std::pair{1, 2}, {3, 1}, {3, 3}}) engine.Play().ApplyMove(mvTowardGreen, {row, col});
+  for (const auto& [row, col] : {std::pair{1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 2}}) engine.Play().ApplyMove(mvTowardYellow, {row, col});
 }
 
 // A judgement of the 3 x 3 problem that names the solution SolveFromYellowCorner reaches as the
@@ -316,17 +316,17 @@ TEST_F(RestoreTest, AHintTakenIsKeptThroughACrashAndSetsNoRecord) {
   // The problem has other solutions too; the hint is told of the one the moves below reach, and
   // points at a colour that follows, which is help taken.
   const solve::Verdict oneSolution = YellowCornerVerdict();
-  ASSERT_TRUE(e.HintFrom(e.HintJob(), oneSolution));
-  ASSERT_TRUE(e.Judgement().HintUsed());
+  ASSERT_TRUE(e.Judge().HintFrom(e.Judge().HintJob(), oneSolution));
+  ASSERT_TRUE(e.Judge().HintUsed());
   MoveTimes(RecoveryEveryChanges);  // (1, 1) ends yellow
   const RecoveryDecoding copy = Decoded();
   ASSERT_TRUE(copy.Copy) << copy.Refusal;
   EXPECT_TRUE(copy.Copy->Header.HintUsed);
   const std::string records = ReadFileBytes(folder.File(RecordsFileName)).value_or("(none)");
 
-  ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  ASSERT_TRUE(e2.Recovery().RestoreRecoveryCopy(*copy.Copy));
   testing::FinishLoading(e2, fx2);
-  EXPECT_TRUE(e2.Judgement().HintUsed());
+  EXPECT_TRUE(e2.Judge().HintUsed());
   SolveFromYellowCorner(e2);
 
   ASSERT_EQ(e2.View().EnabledCommands, MaskSolved);
@@ -337,25 +337,55 @@ TEST_F(RestoreTest, AHintTakenIsKeptThroughACrashAndSetsNoRecord) {
 TEST_F(RestoreTest, AShownSolutionIsKeptThroughACrashAndWritesNoAnswerFile) {
   StartProblem3x3();
   const solve::Verdict oneSolution = YellowCornerVerdict();
-  ASSERT_EQ(e.ShowSolutionFrom(e.HintJob(), oneSolution), SolutionShowing::Shown);
+  ASSERT_EQ(e.Reveal().ShowSolutionFrom(e.Judge().HintJob(), oneSolution), SolutionShowing::Shown);
   const RecoveryDecoding copy = Decoded();
   ASSERT_TRUE(copy.Copy) << copy.Refusal;
   EXPECT_TRUE(copy.Copy->Header.SolutionShown);
   const std::string records = ReadFileBytes(folder.File(RecordsFileName)).value_or("(none)");
 
-  ASSERT_TRUE(e2.RestoreRecoveryCopy(*copy.Copy));
+  ASSERT_TRUE(e2.Recovery().RestoreRecoveryCopy(*copy.Copy));
   testing::FinishLoading(e2, fx2);
-  EXPECT_TRUE(e2.Judgement().SolutionShown());
+  EXPECT_TRUE(e2.Judge().SolutionShown());
   // The last cell of the shown solution taken back and coloured again by the player: solved,
   // but neither a record nor an answer.
-  e2.ContinueGame();
+  e2.Clock().ContinueGame();
   const Move last = e2.View().history.Last();
-  e2.Undo();
-  e2.ApplyMove(last.Kind, {last.Row, last.Col});
+  e2.Play().Undo();
+  e2.Play().ApplyMove(last.Kind, {last.Row, last.Col});
 
   ASSERT_EQ(e2.View().EnabledCommands, MaskSolved);
   EXPECT_EQ(ReadFileBytes(folder.File(RecordsFileName)), std::optional<std::string>(records));
   EXPECT_FALSE(FileExists(folder.File("Kabefuda3_Kotae.txt")));
+}
+
+// The copy's folder becomes the folder of the file on show, where the restored game's records and
+// answer go, when it still exists; a folder gone since, or one no program writes (relative), leaves
+// the folder where it was.
+TEST_F(RestoreTest, TheCopysFolderBecomesTheFolderOnShowWhenItStillExists) {
+  StartProblem3x3();
+  MoveTimes(RecoveryEveryChanges);
+  const RecoveryDecoding decoded = Decoded();
+  ASSERT_TRUE(decoded.Copy);
+  ASSERT_EQ(decoded.Copy->Header.Folder, folder.Path().string());
+  TempFolder elsewhere;
+  const struct {
+    std::string copyFolder;
+    std::string shownAfter;
+  } cases[] = {
+      {folder.Path().string(), folder.Path().string()},
+      {folder.File("gone"), elsewhere.Path().string()},
+      {".", elsewhere.Path().string()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.copyFolder);
+    RecoveryCopy& copy = *decoded.Copy;
+    copy.Header.Folder = c.copyFolder;
+    FakeEffects effects;
+    Engine next(effects, elsewhere.Path().string());
+    ASSERT_TRUE(next.Recovery().RestoreRecoveryCopy(copy));
+    testing::FinishLoading(next, effects);
+    EXPECT_EQ(next.Folder(), c.shownAfter);
+  }
 }
 
 // A copy is a file anyone could have written: the records file it names is never written. The
@@ -371,7 +401,7 @@ TEST_F(RestoreTest, TheRecordsFileIsTheFoldersWhateverTheCopyNames) {
   RecoveryCopy& copy = *decoded.Copy;
   copy.Header.RecordsFile = victim;
 
-  ASSERT_TRUE(e2.RestoreRecoveryCopy(copy));
+  ASSERT_TRUE(e2.Recovery().RestoreRecoveryCopy(copy));
   testing::FinishLoading(e2, fx2);
   EXPECT_EQ(e2.View().records.FilePath, folder.File(RecordsFileName));
   SolveFromYellowCorner(e2);

@@ -1,4 +1,4 @@
-// Showing the solution during a game (engine/RevealCommands.cpp): the board becomes the solution
+// Showing the solution during a game (engine/SolutionReveal.h): the board becomes the solution
 // through the move rules from any board the player left, the game ends with neither a record nor
 // an answer file, one undo takes the whole reveal back, and a problem without one solution, or no
 // game running, changes nothing.
@@ -31,21 +31,21 @@ class RevealTest : public ::testing::Test {
  protected:
   testing::TempFolder folder;
   FakeEffects fx;
-  Engine engine{fx};
+  Engine engine{fx, folder.Path().string()};
 
   void Play(const std::vector<std::string>& problem) {
     std::ofstream(folder.File("Kabefuda4.txt"), std::ios::binary) << testing::CrLfText(problem);
-    engine.OpenPuzzleFile(FileKind::Game, folder.File("Kabefuda4.txt"));
+    engine.Files().OpenPuzzleFile(FileKind::Game, folder.File("Kabefuda4.txt"));
     testing::FinishLoading(engine, fx);
-    ASSERT_TRUE(engine.StartGame());
+    ASSERT_EQ(engine.Clock().StartGame().Kind, OutcomeKind::ClockStarted);
     fx.Log.clear();
   }
   // As the window asks: from the verdict kept, or from a judgement run now.
   SolutionShowing Show() {
-    const SolutionShowing kept = engine.ShowKeptSolution();
+    const SolutionShowing kept = engine.Reveal().ShowKeptSolution();
     if (kept != SolutionShowing::NoneKept) return kept;
-    const JudgeJob job = engine.HintJob();
-    return engine.ShowSolutionFrom(job, job.Run({}));
+    const JudgeJob job = engine.Judge().HintJob();
+    return engine.Reveal().ShowSolutionFrom(job, job.Run({}));
   }
   std::string Colours() {
     std::string text;
@@ -64,78 +64,78 @@ class RevealTest : public ::testing::Test {
 
 TEST_F(RevealTest, WrongCellsGoAndTheSolutionComesWithNoRecordAndOneUndoTakesItBack) {
   Play(Corners3x3);
-  engine.ApplyMove(mvTowardYellow, {1, 1});  // wrong: a corner is green
-  engine.ApplyMove(mvTowardYellow, {1, 2});  // right
-  engine.ApplyMove(mvTowardGreen, {3, 3});   // right
+  engine.Play().ApplyMove(mvTowardYellow, {1, 1});  // wrong: a corner is green
+  engine.Play().ApplyMove(mvTowardYellow, {1, 2});  // right
+  engine.Play().ApplyMove(mvTowardGreen, {3, 3});   // right
   ASSERT_EQ(Colours(), "YYWWWWWWG");
-  EXPECT_EQ(engine.ShowKeptSolution(), SolutionShowing::NoneKept) << "nothing judged yet";
+  EXPECT_EQ(engine.Reveal().ShowKeptSolution(), SolutionShowing::NoneKept) << "nothing judged yet";
   ASSERT_EQ(Show(), SolutionShowing::Shown);
 
   EXPECT_EQ(Colours(), "GYGYYYGYG");
-  EXPECT_TRUE(engine.Judgement().SolutionShown());
+  EXPECT_TRUE(engine.Judge().SolutionShown());
   EXPECT_FALSE(engine.View().clock.TimerEnabled);
   EXPECT_FALSE(Logged("Message")) << "no congratulation";
   EXPECT_FALSE(RecordOrAnswerWritten());
   EXPECT_TRUE(Logged("Commands " + std::to_string(MaskSolved)));
-  EXPECT_FALSE(engine.CanRedo());
+  EXPECT_FALSE(engine.Play().CanRedo());
 
   // One undo: the player's board again, their three moves still to take back one by one.
-  engine.Undo();
+  engine.Play().Undo();
   EXPECT_EQ(Colours(), "YYWWWWWWG");
   EXPECT_EQ(engine.View().history.MoveCount, 3);
-  EXPECT_FALSE(engine.CanRedo()) << "the reveal's moves are not the player's to make again";
-  engine.Undo();
+  EXPECT_FALSE(engine.Play().CanRedo()) << "the reveal's moves are not the player's to make again";
+  engine.Play().Undo();
   EXPECT_EQ(Colours(), "YYWWWWWWW");
 }
 
 TEST_F(RevealTest, AMoveAfterTheRevealIsTakenBackFirstThenTheReveal) {
   Play(Corners3x3);
-  engine.ApplyMove(mvTowardYellow, {1, 2});
+  engine.Play().ApplyMove(mvTowardYellow, {1, 2});
   ASSERT_EQ(Show(), SolutionShowing::Shown);
-  engine.ApplyMove(mvTowardGreen, {2, 2});  // the centre's yellow back to white
+  engine.Play().ApplyMove(mvTowardGreen, {2, 2});  // the centre's yellow back to white
   ASSERT_EQ(Colours(), "GYGYWYGYG");
-  engine.Undo();
+  engine.Play().Undo();
   EXPECT_EQ(Colours(), "GYGYYYGYG");
-  engine.Undo();
+  engine.Play().Undo();
   EXPECT_EQ(Colours(), "WYWWWWWWW");
 }
 
 TEST_F(RevealTest, ASolveAfterTheRevealWasTakenBackSetsNoRecordUntilANewRun) {
   Play(Corners3x3);
   ASSERT_EQ(Show(), SolutionShowing::Shown);
-  engine.Undo();
+  engine.Play().Undo();
   ASSERT_EQ(Colours(), "WWWWWWWWW");
   fx.Log.clear();
   // The kept verdict serves the second reveal as well: no judgement.
-  ASSERT_EQ(engine.ShowKeptSolution(), SolutionShowing::Shown);
-  engine.Undo();
+  ASSERT_EQ(engine.Reveal().ShowKeptSolution(), SolutionShowing::Shown);
+  engine.Play().Undo();
   for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j) engine.ApplyMove((i == 2 || j == 2) ? mvTowardYellow : mvTowardGreen, {i, j});
+    for (int j = 1; j <= 3; ++j) engine.Play().ApplyMove((i == 2 || j == 2) ? mvTowardYellow : mvTowardGreen, {i, j});
   ASSERT_EQ(Colours(), "GYGYYYGYG");
   EXPECT_TRUE(Logged("Message 全部のマスが決まりました．"));
   EXPECT_FALSE(RecordOrAnswerWritten());
 
   // 開始: a new run of the same problem is the player's own again.
-  ASSERT_TRUE(engine.StartGame());
-  EXPECT_FALSE(engine.Judgement().SolutionShown());
+  ASSERT_EQ(engine.Clock().StartGame().Kind, OutcomeKind::ClockStarted);
+  EXPECT_FALSE(engine.Judge().SolutionShown());
   for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j) engine.ApplyMove((i == 2 || j == 2) ? mvTowardYellow : mvTowardGreen, {i, j});
+    for (int j = 1; j <= 3; ++j) engine.Play().ApplyMove((i == 2 || j == 2) ? mvTowardYellow : mvTowardGreen, {i, j});
   EXPECT_TRUE(RecordOrAnswerWritten());
 }
 
 TEST_F(RevealTest, NothingChangesWithoutOneSolutionOrWithoutAGameRunning) {
   for (const auto& [problem, expected] : {std::pair{Several1x3, SolutionShowing::Several}, std::pair{None1x2, SolutionShowing::NoSolution}}) {
     Play(problem);
-    engine.ApplyMove(mvTowardYellow, {1, 1});
+    engine.Play().ApplyMove(mvTowardYellow, {1, 1});
     const std::string before = Colours();
     EXPECT_EQ(Show(), expected);
     EXPECT_EQ(Colours(), before);
     EXPECT_TRUE(engine.View().clock.TimerEnabled);
-    EXPECT_FALSE(engine.Judgement().SolutionShown());
+    EXPECT_FALSE(engine.Judge().SolutionShown());
   }
   Play(Corners3x3);
-  engine.PauseGame();
-  EXPECT_EQ(engine.ShowKeptSolution(), SolutionShowing::Refused);
+  engine.Clock().PauseGame();
+  EXPECT_EQ(engine.Reveal().ShowKeptSolution(), SolutionShowing::Refused);
   EXPECT_EQ(Colours(), "WWWWWWWWW");
 }
 

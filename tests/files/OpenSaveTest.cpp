@@ -1,5 +1,7 @@
 // The open and save commands, and puzzle names from file names.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "support/PuzzleFixture.h"
 #include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -23,13 +26,13 @@ using testing::Example3x3;
 using testing::FakeEffects;
 using testing::TempFolder;
 
-constexpr const char* AskOpen = "Ask 保存してませんが，終了していいですか";
+const std::string AskOpen = testing::AskLine(testing::LeaveUnsavedQuestion);
 
 class OpenSaveTest : public ::testing::Test {
  protected:
   TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   void WriteFile(const std::string& name, const std::string& bytes) {
     std::string error;
@@ -37,7 +40,7 @@ class OpenSaveTest : public ::testing::Test {
   }
   void Open(FileKind kind, const std::string& name) {
     fx.OpenChoices.push_back(folder.File(name));
-    engine->OpenPuzzle(kind);
+    engine->Files().OpenPuzzle(kind);
     testing::FinishLoading(*engine, fx);
   }
 };
@@ -58,19 +61,19 @@ TEST(SetPuzzleName, FromFileNames) {
   TempFolder folder;
   for (const Case& c : cases) {
     FakeEffects fx;
-    auto engine = std::make_unique<Engine>(fx);
-    engine->SetPuzzleName(c.file);
+    auto engine = std::make_unique<Engine>(fx, folder.Path().string());
+    engine->Files().SetPuzzleName(c.file);
     EXPECT_EQ(engine->View().PuzzleName, c.name) << c.file;
   }
 }
 
 TEST_F(OpenSaveTest, NamingShowsTheNameAndBestTimeInTheCaption) {
   WriteFile(RecordsFileName, RecordsText({RecordLine("Kabefuda010", 754, "2001/09/14")}));
-  engine->LoadRecords();
-  engine->SetPuzzleName("Kabefuda010_.txt");
-  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda010        12分34秒");
-  engine->SetPuzzleName("Kabefuda011.txt");
-  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　Kabefuda011     60000分 0秒");
+  engine->Records().LoadRecords();
+  engine->Files().SetPuzzleName("Kabefuda010_.txt");
+  EXPECT_EQ(fx.Log.back(), "Caption " + std::string(testing::PuzzleCaptionHead) + "Kabefuda010        12分34秒");
+  engine->Files().SetPuzzleName("Kabefuda011.txt");
+  EXPECT_EQ(fx.Log.back(), "Caption " + std::string(testing::PuzzleCaptionHead) + "Kabefuda011     60000分 0秒");
 }
 
 TEST_F(OpenSaveTest, ProblemOpenLoadsForEditingAndReadsTheFolderRecords) {
@@ -137,19 +140,19 @@ TEST_F(OpenSaveTest, WhatIsNotAFileIsRefusedForWhatItIs) {
 }
 
 TEST_F(OpenSaveTest, CancelAtTheQuestionChangesNothing) {
-  ASSERT_TRUE(engine->StartGame());
+  ASSERT_EQ(engine->Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   testing::MakeUnsaved(*engine);
   fx.Answers = {false};
-  engine->OpenPuzzle(FileKind::Problem);
+  engine->Files().OpenPuzzle(FileKind::Problem);
   EXPECT_FALSE(fx.Has("OpenDialog"));
   EXPECT_EQ(engine->View().Mode, ProgramMode::Playing);
   EXPECT_TRUE(engine->View().Modified);
 }
 
 TEST_F(OpenSaveTest, CancelledDialogStillSetsTheMode) {
-  engine->OpenPuzzle(FileKind::Problem);
+  engine->Files().OpenPuzzle(FileKind::Problem);
   EXPECT_EQ(engine->View().Mode, ProgramMode::Editing);
-  engine->OpenPuzzle(FileKind::Game);
+  engine->Files().OpenPuzzle(FileKind::Game);
   EXPECT_EQ(engine->View().Mode, ProgramMode::Idle);
   EXPECT_EQ(engine->View().PuzzleName, "");
 }
@@ -157,7 +160,7 @@ TEST_F(OpenSaveTest, CancelledDialogStillSetsTheMode) {
 TEST_F(OpenSaveTest, RefusedOrUnreadableFileChangesNothingAtAll) {
   WriteFile("Kabefuda001.txt", CrLfText(Example3x3()));
   Open(FileKind::Game, "Kabefuda001.txt");
-  engine->ContinueGame();
+  engine->Clock().ContinueGame();
   testing::MakeUnsaved(*engine);
   std::vector<std::string> damaged = Example3x3();
   damaged[4] = "|  1| |";
@@ -186,18 +189,18 @@ TEST_F(OpenSaveTest, ProblemSaveRenamesThePuzzleAndGameSaveDoesNot) {
   testing::MakeUnsaved(*engine);
 
   fx.SaveChoices = {folder.File("Kabefuda010_.txt")};
-  engine->SavePuzzle(FileKind::Game);
+  engine->Files().SavePuzzle(FileKind::Game);
   EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010_ 1"));
   EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010_.txt")), CrLfText(Example3x3()));
   EXPECT_EQ(engine->View().PuzzleName, "Kabefuda010");
   EXPECT_FALSE(engine->View().Modified);
 
-  testing::Reseat(engine, fx, [](GameState& s) { s.SaveFilterIndex = 4; });
+  testing::Reseat(engine, fx, [](InterfaceState& s) { s.SaveFilterIndex = 4; });
   fx.SaveChoices = {folder.File("KabefudaS020.txt")};
-  engine->SavePuzzle(FileKind::Problem);
+  engine->Files().SavePuzzle(FileKind::Problem);
   EXPECT_TRUE(fx.Has("SaveDialog Kabefuda010 4"));
   EXPECT_EQ(engine->View().PuzzleName, "KabefudaS020");
-  EXPECT_EQ(fx.Log.back(), "Caption トモロパズル　かべふだ　　　KabefudaS020     60000分 0秒");
+  EXPECT_EQ(fx.Log.back(), "Caption " + std::string(testing::PuzzleCaptionHead) + "KabefudaS020     60000分 0秒");
   EXPECT_EQ(ReadFileBytes(folder.File("KabefudaS020.txt")),
             CrLfText(std::vector<std::string>(Example3x3().begin(), Example3x3().begin() + 8)));
 }
@@ -209,9 +212,9 @@ TEST_F(OpenSaveTest, FailedSaveKeepsTheOldFileTheNameAndModified) {
   fx.SaveChoices = {folder.File("Kabefuda010.txt"), "/nonexistent-folder/Kabefuda011.txt"};
   {
     testing::FileSizeLimit limit(16);
-    engine->SavePuzzle(FileKind::Problem);
+    engine->Files().SavePuzzle(FileKind::Problem);
   }
-  engine->SavePuzzle(FileKind::Problem);
+  engine->Files().SavePuzzle(FileKind::Problem);
   EXPECT_EQ(fx.Count("Error ファイルに書き込めません: " + folder.File("Kabefuda010.txt") + ": File too large"), 1);
   EXPECT_TRUE(fx.HasPrefix("Error ファイルに書き込めません: /nonexistent-folder/Kabefuda011.txt"));
   EXPECT_EQ(ReadFileBytes(folder.File("Kabefuda010.txt")), CrLfText(Example3x3()));
@@ -231,7 +234,7 @@ TEST_F(OpenSaveTest, ASaveOverADeviceOrPipeIsRefusedByNameAndTheNodeStays) {
     for (const FileKind kind : {FileKind::Problem, FileKind::Game}) {
       const std::filesystem::file_type before = testing::KindAt(node);
       fx.SaveChoices = {node};
-      engine->SavePuzzle(kind);
+      engine->Files().SavePuzzle(kind);
       EXPECT_EQ(fx.Count("Error ファイルに書き込めません: " + node + ": " + WriteRefusalNotRegularFile), 1) << node;
       fx.Log.clear();
       EXPECT_EQ(testing::KindAt(node), before) << node;
@@ -251,13 +254,13 @@ TEST_F(OpenSaveTest, ARecordsFileLinkedToADeviceOrPipeIsLeftAsItIs) {
     std::filesystem::create_symlink(target, folder.File(RecordsFileName));
     std::filesystem::remove(folder.File("Kabefuda010_Kotae.txt"));
     fx.Log.clear();
-    engine = std::make_unique<Engine>(fx);
+    engine = std::make_unique<Engine>(fx, folder.Path().string());
     WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
     Open(FileKind::Game, "Kabefuda010.txt");
     EXPECT_EQ(fx.Count("Error 記録ファイルを作れません: " + folder.File(RecordsFileName) + ": " + WriteRefusalNotRegularFile), 1)
         << target;
     testing::Reseat(engine, fx, [](GameState& s) { s.clock.ElapsedSeconds = 42; });
-    engine->UpdateRecord();
+    engine->Records().UpdateRecord();
     EXPECT_EQ(fx.Count("Error 記録ファイルに書き込めません: " + folder.File(RecordsFileName) + ": " + WriteRefusalNotRegularFile), 1)
         << target;
     EXPECT_TRUE(std::filesystem::is_symlink(folder.File(RecordsFileName)));
@@ -267,15 +270,55 @@ TEST_F(OpenSaveTest, ARecordsFileLinkedToADeviceOrPipeIsLeftAsItIs) {
 }
 
 TEST_F(OpenSaveTest, CancelledSaveWritesNothing) {
-  engine->ChooseBoardSize(0);  // named Kabefuda
+  engine->Edit().ChooseBoardSize(0);  // named Kabefuda
   testing::MakeUnsaved(*engine);
-  engine->SavePuzzle(FileKind::Problem);
+  engine->Files().SavePuzzle(FileKind::Problem);
   EXPECT_TRUE(engine->View().Modified);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+// The folder of the file on show is the engine's own value: the dialogs open in it, a chosen file
+// moves it (chosen is chosen, even when the file is then refused), a cancel does not, and the
+// process's current folder stays where it was throughout.
+TEST_F(OpenSaveTest, TheFolderOnShowFollowsEveryChosenFileAndTheDialogsOpenInIt) {
+  const std::string start = folder.Path().string();
+  const std::filesystem::path before = std::filesystem::current_path();
+  for (const char* sub : {"a", "b", "c"}) std::filesystem::create_directory(folder.Path() / sub);
+  WriteFile("a/Kabefuda001.txt", CrLfText(Example3x3()));
+  WriteFile("c/Kabefuda002.txt", "damaged\r\n");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::string folderAfter;
+  };
+  const Step steps[] = {
+      {"open cancelled", [&] { fx.OpenChoices = {std::nullopt}; engine->Files().OpenPuzzle(FileKind::Game); }, start},
+      {"open", [&] { Open(FileKind::Game, "a/Kabefuda001.txt"); }, folder.File("a")},
+      {"save cancelled", [&] { fx.SaveChoices = {std::nullopt}; engine->Files().SavePuzzle(FileKind::Game); }, folder.File("a")},
+      {"save", [&] { fx.SaveChoices = {folder.File("b/Kabefuda001_.txt")}; engine->Files().SavePuzzle(FileKind::Game); },
+       folder.File("b")},
+      {"open refused", [&] { Open(FileKind::Problem, "c/Kabefuda002.txt"); }, folder.File("c")},
+      {"open without the dialog", [&] { engine->Files().OpenPuzzleFile(FileKind::Game, folder.File("a/Kabefuda001.txt")); },
+       folder.File("a")},
+  };
+  std::string shownBefore = engine->Folder();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const size_t dialogs = fx.DialogFolders.size();
+    step.act();
+    testing::FinishLoading(*engine, fx);
+    if (fx.DialogFolders.size() > dialogs) EXPECT_EQ(fx.DialogFolders.back(), shownBefore) << "the dialog opens there";
+    EXPECT_EQ(engine->Folder(), step.folderAfter);
+    EXPECT_EQ(std::filesystem::current_path(), before);
+    shownBefore = engine->Folder();
+  }
+  // The records read at each open were the folder's own.
+  EXPECT_TRUE(FileExists(folder.File("a/" + std::string(RecordsFileName))));
+  EXPECT_FALSE(FileExists(folder.File(RecordsFileName)));
+}
+
 TEST_F(OpenSaveTest, BuiltInPuzzleIsNamedButLooksUpNoRecord) {
-  engine->LoadBuiltInPuzzle(Example3x3());
+  engine->Files().LoadBuiltInPuzzle(Example3x3());
   testing::FinishLoading(*engine, fx);
   EXPECT_EQ(engine->View().PuzzleName, "Kabefuda000");
   EXPECT_EQ(engine->View().history.MoveCount, 2);

@@ -10,6 +10,7 @@
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
 #include "support/TempFolder.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -28,8 +29,9 @@ std::vector<std::string> WithSection(std::vector<std::string> section) {
 
 class LoaderTest : public ::testing::Test {
  protected:
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 };
 
 TEST_F(LoaderTest, ProblemLoadedForPlayIsNotReplayedAndKeepsTheClockDisplay) {
@@ -95,14 +97,13 @@ TEST_F(LoaderTest, RefusedAndUnreadableMovesBeepAndTheOthersAreKept) {
 }
 
 TEST_F(LoaderTest, SolvedSavedGameIsCongratulatedButSetsNoRecord) {
-  testing::TempFolder folder;
   // Greens (1,1), (1,3), (3,2): one per room, yellow cells connected.
   std::vector<std::string> moves = {"   9    300"};
   const char* cells[9] = {"1   1   1", "1   1   3", "1   3   2", "0   1   2", "0   2   1",
                           "0   2   2", "0   2   3", "0   3   1", "0   3   3"};
   moves.insert(moves.end(), cells, cells + 9);
   ASSERT_TRUE(LoadLines(*engine, fx, WithSection(moves), true));
-  EXPECT_EQ(fx.Count("Message 　　お　め　で　と　う　　"), 1);
+  EXPECT_EQ(fx.Count(testing::MessageLine(testing::Congratulation)), 1);
   EXPECT_EQ(engine->View().EnabledCommands & ~CommandBit(Command::Undo), MaskSolved);
   EXPECT_EQ(engine->View().records.BestTime, 300);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "no records file, no answer file";
@@ -124,10 +125,11 @@ std::vector<std::string> Replaced(size_t index, const std::string& line,
 class LoaderRefuses : public ::testing::TestWithParam<Damaged> {};
 
 TEST_P(LoaderRefuses, WithItsMessageAndLeavesEverythingAsItWas) {
+  testing::TempFolder folder;
   FakeEffects fx;
-  auto engine = std::make_unique<Engine>(fx);
+  auto engine = std::make_unique<Engine>(fx, folder.Path().string());
   ASSERT_TRUE(LoadLines(*engine, fx, Example3x3(), true));
-  engine->ContinueGame();
+  engine->Clock().ContinueGame();
   testing::MakeUnsaved(*engine);
   const auto before = std::make_unique<Board>(engine->View().board);
   const uint16_t commands = engine->View().EnabledCommands;

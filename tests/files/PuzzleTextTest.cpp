@@ -22,8 +22,9 @@ using testing::FakeEffects;
 using testing::TempFolder;
 
 struct Loaded {
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 };
 
 TEST(PuzzleText, ExampleGameIsWrittenBackByteForByte) {
@@ -176,14 +177,13 @@ TEST(WritePuzzleFile, FailureShowsAnErrorAndKeepsModified) {
   Loaded t;
   ASSERT_TRUE(testing::LoadLines(*t.engine, t.fx, Example3x3()));
   testing::MakeUnsaved(*t.engine);
-  EXPECT_FALSE(t.engine->WritePuzzleFile("/nonexistent-folder/Kabefuda.txt", false));
+  EXPECT_FALSE(t.engine->Files().WritePuzzleFile("/nonexistent-folder/Kabefuda.txt", false));
   EXPECT_TRUE(t.engine->View().Modified);
   EXPECT_TRUE(t.fx.HasPrefix("Error "));
 
-  TempFolder folder;
-  EXPECT_TRUE(t.engine->WritePuzzleFile("Kabefuda.txt", true));
+  EXPECT_TRUE(t.engine->Files().WritePuzzleFile(t.folder.File("Kabefuda.txt"), true));
   EXPECT_FALSE(t.engine->View().Modified);
-  EXPECT_EQ(ReadFileBytes("Kabefuda.txt"), CrLfText(Example3x3()));
+  EXPECT_EQ(ReadFileBytes(t.folder.File("Kabefuda.txt")), CrLfText(Example3x3()));
 }
 
 }  // namespace

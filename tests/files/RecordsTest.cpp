@@ -32,31 +32,31 @@ class RecordsTest : public ::testing::Test {
  protected:
   TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   void WriteRecords(const std::vector<std::string>& lines) {
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(RecordsFileName, RecordsText(lines), error));
+    ASSERT_TRUE(WriteFileAtomically(folder.File(RecordsFileName), RecordsText(lines), error));
   }
   // The puzzle named name, its record looked up.
-  void Name(const std::string& name) { engine->SetPuzzleName(name); }
+  void Name(const std::string& name) { engine->Files().SetPuzzleName(name); }
   // Solved after seconds.
   void Solve(int32_t seconds) {
     testing::Reseat(engine, fx, [seconds](GameState& s) { s.clock.ElapsedSeconds = seconds; });
-    engine->UpdateRecord();
+    engine->Records().UpdateRecord();
   }
-  std::vector<std::string> FileLines() { return SplitLines(ReadFileBytes(RecordsFileName).value_or("")); }
+  std::vector<std::string> FileLines() { return SplitLines(ReadFileBytes(folder.File(RecordsFileName)).value_or("")); }
 };
 
 TEST_F(RecordsTest, OpeningFromAFolderWithoutRecordsCreatesAnEmptyFile) {
-  engine->LoadRecords();
-  EXPECT_EQ(ReadFileBytes(RecordsFileName), "");
+  engine->Records().LoadRecords();
+  EXPECT_EQ(ReadFileBytes(folder.File(RecordsFileName)), "");
   EXPECT_EQ(engine->View().records.FilePath, folder.File(RecordsFileName));
 }
 
 TEST_F(RecordsTest, ALookedUpNameWithoutALineGetsOneAtItsSortedPlace) {
   WriteRecords({RecordLine("Kabefuda010", 754, "2001/09/14"), RecordLine("KabefudaG002", NoRecord)});
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda01");  // not the line of Kabefuda010: it goes before it
   EXPECT_EQ(engine->View().records.BestTime, NoRecord);
   EXPECT_EQ(engine->View().records.RecordLineIndex, 0);
@@ -75,7 +75,7 @@ TEST_F(RecordsTest, ARecordPastLine65535KeepsEveryOtherLine) {
     lines.push_back(RecordLine(name, 1000 + k % 500, "2001/09/14"));
   }
   WriteRecords(lines);
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("KabefudaZ");
   ASSERT_EQ(engine->View().records.RecordLineIndex, 100000u);
   Solve(99);
@@ -92,7 +92,7 @@ TEST_F(RecordsTest, ARecordPastLine65535KeepsEveryOtherLine) {
 
 TEST_F(RecordsTest, AKnownNameReadsItsTime) {
   WriteRecords({RecordLine("Kabefuda010", 754, "2001/09/14"), "KabefudaG002           3600000"});
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   EXPECT_EQ(engine->View().records.BestTime, 754);
   EXPECT_EQ(engine->View().records.RecordLineIndex, 0);
@@ -102,17 +102,17 @@ TEST_F(RecordsTest, AKnownNameReadsItsTime) {
 }
 
 TEST_F(RecordsTest, EqualTimeIsNoRecordAndOneSecondFasterIs) {
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   testing::Reseat(engine, fx, [](GameState& s) { s.records.BestTime = 100; });
   Solve(100);
-  EXPECT_FALSE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_FALSE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
   EXPECT_TRUE(FileLines().empty());
 
   Solve(99);
   EXPECT_EQ(engine->View().records.BestTime, 99);
   EXPECT_EQ(FileLines(), std::vector<std::string>{"Kabefuda010                 99          2026/12/15"});
-  EXPECT_TRUE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_TRUE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
   EXPECT_FALSE(engine->View().Modified);
 
   Name("Kabefuda010");  // read back
@@ -121,7 +121,7 @@ TEST_F(RecordsTest, EqualTimeIsNoRecordAndOneSecondFasterIs) {
 
 TEST_F(RecordsTest, LongNamesAreFoundAgain) {
   const std::string name40(40, 'K');
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name(name40);
   Solve(500);
   Name(name40);
@@ -135,7 +135,7 @@ TEST_F(RecordsTest, LongNamesAreFoundAgain) {
 
 TEST_F(RecordsTest, ATimeThatIsNotANumberIsNoRecordAndTheLineIsReplacedByTheNextRecord) {
   WriteRecords({"Kabefuda010          12ab34", "Kabefuda011                 oops"});
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda011");
   EXPECT_EQ(engine->View().records.BestTime, NoRecord);
   Name("Kabefuda010");
@@ -165,17 +165,17 @@ TEST_F(RecordsTest, ANameWithAControlCharacterSetsNoRecordAndChangesNothing) {
   for (const std::string name : {"Kabefuda001\nx", "Kabefuda001\rx", "Kabefuda001\tx", "x\x7f"}) {
     SCOPED_TRACE(::testing::PrintToString(name));
     WriteRecords(lines);
-    const std::string before = ReadFileBytes(RecordsFileName).value_or("");
+    const std::string before = ReadFileBytes(folder.File(RecordsFileName)).value_or("");
     fx.Log.clear();
     testing::Reseat(engine, fx, [](GameState& s) { s.records = RecordBook{}; });
-    engine->LoadRecords();
+    engine->Records().LoadRecords();
     Name(name);
     EXPECT_EQ(engine->View().records.BestTime, NoRecord);
     EXPECT_EQ(engine->View().records.MemoRecord, lines) << "no line made for it";
     Solve(3);
     EXPECT_TRUE(fx.Has("Error 名前に制御文字があるので記録しません: " + name));
-    EXPECT_EQ(ReadFileBytes(RecordsFileName), std::optional<std::string>(before));
-    EXPECT_TRUE(FileExists(AnswerFileNameOf(name)));
+    EXPECT_EQ(ReadFileBytes(folder.File(RecordsFileName)), std::optional<std::string>(before));
+    EXPECT_TRUE(FileExists(folder.File(AnswerFileNameOf(name))));
 
     // The puzzle of that name's first line still finds its best time, and betters it in its line.
     Name("Kabefuda001");
@@ -192,7 +192,7 @@ TEST_F(RecordsTest, TheDateIsTheSystemsShortDateInTheLocalesForm) {
     SCOPED_TRACE(date);
     WriteRecords({});
     testing::Reseat(engine, fx, [](GameState& s) { s.records = RecordBook{}; });
-    engine->LoadRecords();
+    engine->Records().LoadRecords();
     fx.DateText = date;
     Name("Kabefuda010");
     Solve(754);
@@ -205,14 +205,14 @@ TEST_F(RecordsTest, TheDateIsTheSystemsShortDateInTheLocalesForm) {
 
 // The solve is not lost with its record: the answer file is written all the same.
 TEST_F(RecordsTest, UnwritableRecordsFileKeepsTheNewTimeAndStillWritesTheAnswer) {
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   testing::Reseat(engine, fx, [](GameState& s) { s.records.FilePath = "/nonexistent-folder/RecKabefuda.txt"; });
   Solve(42);
   EXPECT_EQ(engine->View().records.BestTime, 42);
   EXPECT_EQ(engine->View().records.MemoRecord[0], RecordLine("Kabefuda010", 42, "2026/12/15"));
   EXPECT_TRUE(fx.HasPrefix("Error "));
-  EXPECT_TRUE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_TRUE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
 }
 
 // Each way a records file cannot be written says why, naming it, and the answer file is written.
@@ -234,15 +234,15 @@ TEST_F(RecordsTest, EachUnwritableRecordsFileSaysWhyAndTheAnswerIsWritten) {
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(records);
-    std::filesystem::remove("Kabefuda010_Kotae.txt");
+    std::filesystem::remove(folder.File("Kabefuda010_Kotae.txt"));
     fx.Log.clear();
-    engine = std::make_unique<Engine>(fx);
-    engine->LoadRecords();
+    engine = std::make_unique<Engine>(fx, folder.Path().string());
+    engine->Records().LoadRecords();
     Name("Kabefuda010");
     c.Spoil();
     Solve(42);
     EXPECT_EQ(fx.Count("Error 記録ファイルに書き込めません: " + records + ": " + c.Reason), 1) << c.Name;
-    EXPECT_TRUE(FileExists("Kabefuda010_Kotae.txt")) << c.Name;
+    EXPECT_TRUE(FileExists(folder.File("Kabefuda010_Kotae.txt"))) << c.Name;
     EXPECT_EQ(engine->View().records.BestTime, 42) << c.Name;
   }
 }
@@ -251,27 +251,27 @@ TEST_F(RecordsTest, EachUnwritableRecordsFileSaysWhyAndTheAnswerIsWritten) {
 // moment, so neither program's puzzles nor a better time set by the other is lost.
 TEST_F(RecordsTest, TwoProgramsInOneFolderKeepEachOthersRecords) {
   WriteRecords({RecordLine("Kabefuda001", 900, "2001/09/14")});
-  auto other = std::make_unique<Engine>(fx);
-  engine->LoadRecords();
-  other->LoadRecords();
+  auto other = std::make_unique<Engine>(fx, folder.Path().string());
+  engine->Records().LoadRecords();
+  other->Records().LoadRecords();
   Name("Kabefuda010");
-  other->SetPuzzleName("Kabefuda020");
+  other->Files().SetPuzzleName("Kabefuda020");
   testing::Reseat(other, fx, [](GameState& s) { s.clock.ElapsedSeconds = 300; });
-  other->UpdateRecord();  // the other program solves its puzzle first
+  other->Records().UpdateRecord();  // the other program solves its puzzle first
   Solve(400);
   EXPECT_EQ(FileLines(), (std::vector<std::string>{RecordLine("Kabefuda001", 900, "2001/09/14"),
                                                    RecordLine("Kabefuda010", 400, "2026/12/15"),
                                                    RecordLine("Kabefuda020", 300, "2026/12/15")}));
 
   // The same puzzle: the other's 600 s stands against a slower 700 s solved afterwards.
-  other = std::make_unique<Engine>(fx);
-  engine = std::make_unique<Engine>(fx);
-  engine->LoadRecords();
-  other->LoadRecords();
+  other = std::make_unique<Engine>(fx, folder.Path().string());
+  engine = std::make_unique<Engine>(fx, folder.Path().string());
+  engine->Records().LoadRecords();
+  other->Records().LoadRecords();
   Name("Kabefuda030");
-  other->SetPuzzleName("Kabefuda030");
+  other->Files().SetPuzzleName("Kabefuda030");
   testing::Reseat(other, fx, [](GameState& s) { s.clock.ElapsedSeconds = 600; });
-  other->UpdateRecord();
+  other->Records().UpdateRecord();
   Solve(700);
   EXPECT_EQ(FileLines().back(), RecordLine("Kabefuda030", 600, "2026/12/15"));
   EXPECT_EQ(engine->View().records.BestTime, 600);
@@ -279,12 +279,14 @@ TEST_F(RecordsTest, TwoProgramsInOneFolderKeepEachOthersRecords) {
 }
 
 TEST_F(RecordsTest, UnwritableAnswerFileComesAfterTheRecordsAreSaved) {
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
+  // The folder of the file on show is one that has since been removed: nothing can be created in
+  // it, not even by root.
   const std::filesystem::path gone = folder.Path() / "gone";
   std::filesystem::create_directory(gone);
-  std::filesystem::current_path(gone);
-  std::filesystem::remove(gone);  // nothing can be created in a removed folder, not even by root
+  testing::Reseat(engine, fx, [](GameState&) {}, gone.string());
+  std::filesystem::remove(gone);
   Solve(42);
   EXPECT_EQ(SplitLines(*ReadFileBytes(folder.File(RecordsFileName))),
             std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
@@ -298,34 +300,31 @@ class RecordsElsewhereTest : public RecordsTest {
   TempFolder data;
   std::string place = data.File("records/" + RecordsPlaceNameOf(folder.Path().string()));
 
-  void SetUp() override {
-    std::filesystem::current_path(folder.Path());  // the data folder's TempFolder moved it
-    engine->SetUserDataFolder(data.Path().string());
-  }
+  void SetUp() override { engine->Records().SetUserDataFolder(data.Path().string()); }
   void TearDown() override { ::chmod(folder.Path().c_str(), 0755); }
   void MakeReadOnly() { ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0); }
   // Solved after seconds, by an engine that knows the data folder.
   void SolveHere(int32_t seconds) {
     testing::Reseat(engine, fx, [seconds](GameState& s) { s.clock.ElapsedSeconds = seconds; });
-    engine->SetUserDataFolder(data.Path().string());
-    engine->UpdateRecord();
+    engine->Records().SetUserDataFolder(data.Path().string());
+    engine->Records().UpdateRecord();
   }
   std::vector<std::string> PlaceLines() { return SplitLines(ReadFileBytes(place + "/" + RecordsFileName).value_or("(none)")); }
 };
 
 TEST_F(RecordsElsewhereTest, AWritableFolderKeepsItsRecordsBesideThePuzzles) {
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   SolveHere(42);
   EXPECT_EQ(FileLines(), std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
-  EXPECT_TRUE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_TRUE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
   EXPECT_FALSE(std::filesystem::exists(data.File("records"))) << "nothing made in the data folder";
 }
 
 TEST_F(RecordsElsewhereTest, AReadOnlyFolderSendsRecordAndAnswerToItsPlaceAndReadsThemBack) {
   MakeReadOnly();
-  engine->LoadRecords();
-  EXPECT_FALSE(FileExists(RecordsFileName)) << "no file beside the puzzles";
+  engine->Records().LoadRecords();
+  EXPECT_FALSE(FileExists(folder.File(RecordsFileName))) << "no file beside the puzzles";
   EXPECT_FALSE(std::filesystem::exists(place)) << "nothing made before a record";
   EXPECT_EQ(engine->View().records.FilePath, place + "/" + RecordsFileName);
   Name("Kabefuda010");
@@ -333,20 +332,20 @@ TEST_F(RecordsElsewhereTest, AReadOnlyFolderSendsRecordAndAnswerToItsPlaceAndRea
   EXPECT_FALSE(fx.HasPrefix("Error "));
   EXPECT_EQ(PlaceLines(), std::vector<std::string>{RecordLine("Kabefuda010", 42, "2026/12/15")});
   EXPECT_TRUE(FileExists(place + "/Kabefuda010_Kotae.txt"));
-  EXPECT_FALSE(FileExists("Kabefuda010_Kotae.txt"));
+  EXPECT_FALSE(FileExists(folder.File("Kabefuda010_Kotae.txt")));
 
   // The next run reads the record from the place.
-  auto next = std::make_unique<Engine>(fx);
-  next->SetUserDataFolder(data.Path().string());
-  next->LoadRecords();
-  next->SetPuzzleName("Kabefuda010");
+  auto next = std::make_unique<Engine>(fx, folder.Path().string());
+  next->Records().SetUserDataFolder(data.Path().string());
+  next->Records().LoadRecords();
+  next->Files().SetPuzzleName("Kabefuda010");
   EXPECT_EQ(next->View().records.BestTime, 42);
 }
 
 TEST_F(RecordsElsewhereTest, ARecordsFileInTheReadOnlyFolderStandsUntilThePlaceHasItsOwn) {
   WriteRecords({RecordLine("Kabefuda001", 500, "2001/09/14"), RecordLine("Kabefuda010", 300, "2001/09/14")});
   MakeReadOnly();
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   EXPECT_EQ(engine->View().records.BestTime, 300);
   SolveHere(299);
@@ -354,14 +353,14 @@ TEST_F(RecordsElsewhereTest, ARecordsFileInTheReadOnlyFolderStandsUntilThePlaceH
                                                     RecordLine("Kabefuda010", 299, "2026/12/15")}));
   EXPECT_EQ(FileLines()[1], RecordLine("Kabefuda010", 300, "2001/09/14")) << "the folder's own file is untouched";
   // From now on the place's file is the one read.
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   EXPECT_EQ(engine->View().records.BestTime, 299);
 }
 
 TEST_F(RecordsElsewhereTest, ANameThatSetsNoRecordStillWritesItsAnswerToThePlace) {
   MakeReadOnly();
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda\t010");
   SolveHere(5);
   EXPECT_TRUE(fx.Has("Error 名前に制御文字があるので記録しません: Kabefuda\t010"));
@@ -376,7 +375,7 @@ TEST_F(RecordsElsewhereTest, AFolderKeptReadOnlyTakesNothingEvenFromRoot) {
   WriteRecords({RecordLine("Kabefuda010", 7, "2001/09/14")});  // root's, left behind
   KeepReadOnly(folder.Path().string());
   const std::set<std::string> before{RecordsFileName};
-  engine->LoadRecords();
+  engine->Records().LoadRecords();
   Name("Kabefuda010");
   EXPECT_EQ(engine->View().records.BestTime, NoRecord);
   SolveHere(42);

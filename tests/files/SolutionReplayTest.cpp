@@ -9,14 +9,16 @@
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
 #include "support/FakeEffects.h"
+#include "support/TempFolder.h"
 #include "support/PuzzleFixture.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
 
 using testing::FakeEffects;
 
-constexpr const char* Congratulation = "Message 　　お　め　で　と　う　　";
+const std::string CongratulationLine = testing::MessageLine(testing::Congratulation);
 
 std::vector<std::string> LinesOf(const std::string& relativePath) {
   const auto bytes = ReadFileBytes(std::string(KABEFUDA_SOURCE_DIR) + "/" + relativePath);
@@ -25,8 +27,9 @@ std::vector<std::string> LinesOf(const std::string& relativePath) {
 }
 
 struct Replay {
+  testing::TempFolder folder;
   FakeEffects fx;
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx);
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(fx, folder.Path().string());
 
   void Run(const std::vector<std::string>& solution) {
     fx.LogPainting = false;
@@ -36,7 +39,7 @@ struct Replay {
     EXPECT_EQ(fx.Count("Beep"), 0);
     EXPECT_EQ(engine->View().history.MoveCount, moveLines);
     EXPECT_EQ(engine->View().board.WhiteCount, 0);
-    EXPECT_EQ(fx.Count(Congratulation), 1);
+    EXPECT_EQ(fx.Count(CongratulationLine), 1);
     EXPECT_EQ(engine->View().EnabledCommands & ~CommandBit(Command::Undo), MaskSolved);
   }
 };

@@ -1,6 +1,6 @@
 // The message boxes and file dialogs: filter conversion, the settings of the real Qt dialogs, the
-// answers of the real question box and choice dialog, and the move of the current folder after a
-// chosen file.
+// answers of the real question box and choice dialog, and a chosen file that leaves the process's
+// current folder where it is.
 #include "platform/Dialogs.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,10 @@
 #include <functional>
 #include <memory>
 
+#include "support/DescribedTexts.h"
 #include "support/FakeDialogs.h"
 #include "support/WindowTestApp.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -30,14 +32,7 @@ const QString OpenFilter = QStringLiteral(
 
 class DialogsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing::WindowTestApp();
-    savedFolder_ = QDir::currentPath();
-  }
-  void TearDown() override { QDir::setCurrent(savedFolder_); }
-
- private:
-  QString savedFolder_;
+  void SetUp() override { testing::WindowTestApp(); }
 };
 
 TEST_F(DialogsTest, ConvertsProgramFiltersToQtForm) {
@@ -101,7 +96,7 @@ TEST_F(DialogsTest, SaveDialogPreselectsItsFilterAndAsksBeforeOverwriting) {
 }
 
 TEST_F(DialogsTest, BoxesCarryTheirTextIconAndButtons) {
-  const QString text = QStringLiteral("終了していいですか");
+  const QString text = QString::fromStdString(testing::QuitQuestion);
   std::unique_ptr<QMessageBox> question(QtDialogs::MakeQuestionBox(nullptr, text));
   EXPECT_EQ(question->text(), text);
   EXPECT_EQ(question->icon(), QMessageBox::Warning);
@@ -122,8 +117,8 @@ TEST_F(DialogsTest, SpacedOutLettersAreReadAsOneWord) {
     QString Shown, Heard;
   };
   const Case cases[] = {
-      {QStringLiteral("　　お　め　で　と　う　　"), QStringLiteral("おめでとう")},
-      {QStringLiteral("　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．"),
+      {QString::fromUtf8(testing::Congratulation), QStringLiteral("おめでとう")},
+      {QString::fromUtf8(testing::CongratulationAfterHint),
        QStringLiteral("おめでとう\n\nヒントを使ったので，記録は残しません．")},
       {QStringLiteral("完成です"), QString()},
       {QStringLiteral("ファイルを読めません: /home/a/問題　集/Kabefuda1.txt"), QString()},
@@ -150,7 +145,7 @@ void AnswerNextBox(std::function<void(QMessageBox*)> answer) { AnswerNext<QMessa
 
 TEST_F(DialogsTest, OnlyYesGoesOn) {
   QtDialogs dialogs;
-  const QString text = QStringLiteral("保存してませんが，新しい問題を作りますか ? ");
+  const QString text = QString::fromStdString(testing::NewProblemQuestion);
 
   AnswerNextBox([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
   EXPECT_TRUE(dialogs.AskYesCancel(nullptr, text));
@@ -203,23 +198,31 @@ TEST_F(DialogsTest, AChoiceAnswersTheButtonAndTheItemOrNothingWhenClosed) {
   EXPECT_FALSE(dialogs.AskChoice(nullptr, QStringLiteral("?"), items, buttons).has_value());
 }
 
-TEST_F(DialogsTest, ChosenFileMovesTheCurrentFolderAndCancelDoesNot) {
+// What a chosen file's folder means is the engine's (the folder of the file on show): the dialogs
+// answer the choice, open where they are told, and leave the process's current folder alone.
+TEST_F(DialogsTest, AChosenFileIsAnsweredAndTheProcessFolderStaysWhereItIs) {
   QTemporaryDir first, second;
   ASSERT_TRUE(first.isValid() && second.isValid());
-  QDir::setCurrent(first.path());
-  const QString firstFolder = QDir::currentPath();
+  const QString before = QDir::currentPath();
   testing::FakeDialogs dialogs;
   const QString file = second.filePath(QStringLiteral("KabefudaG001.txt"));
+  FileDialogOptions options;
+  options.InitialFolder = first.path();
 
   dialogs.OpenChoices = {std::nullopt, file};
-  EXPECT_EQ(dialogs.ChooseFileToOpen(nullptr, {}), std::nullopt);
-  EXPECT_EQ(QDir::currentPath(), firstFolder);
-  EXPECT_EQ(dialogs.ChooseFileToOpen(nullptr, {}), file);
-  EXPECT_EQ(QDir::current().canonicalPath(), QDir(second.path()).canonicalPath());
+  EXPECT_EQ(dialogs.ChooseFileToOpen(nullptr, options), std::nullopt);
+  EXPECT_EQ(dialogs.ChooseFileToOpen(nullptr, options), file);
+  ASSERT_TRUE(dialogs.LastOpenOptions.has_value());
+  EXPECT_EQ(dialogs.LastOpenOptions->InitialFolder, first.path());
+  EXPECT_EQ(QDir::currentPath(), before);
 
   dialogs.SaveChoices = {first.filePath(QStringLiteral("Kabefuda_.txt"))};
-  EXPECT_TRUE(dialogs.ChooseFileToSave(nullptr, {}).has_value());
-  EXPECT_EQ(QDir::current().canonicalPath(), QDir(first.path()).canonicalPath());
+  EXPECT_EQ(dialogs.ChooseFileToSave(nullptr, options), first.filePath(QStringLiteral("Kabefuda_.txt")));
+  EXPECT_EQ(QDir::currentPath(), before);
+
+  // Qt's own dialog opens in the folder asked for.
+  std::unique_ptr<QFileDialog> dialog(QtDialogs::MakeOpenDialog(nullptr, options));
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(first.path()).canonicalPath());
 }
 
 }  // namespace

@@ -54,10 +54,10 @@ TEST_P(ChainClass, IsWrittenIntoEveryCellOfTheChain) {
   for (size_t i = 0; i < c.colours.size(); ++i)
     if (size_t j = c.colours[i].find('*'); j != std::string::npos) row = int(i) + 1, col = int(j) + 1;
 
-  e().TraceGreenChain({row, col});
+  e().Play().TraceGreenChain({row, col});
 
   EXPECT_EQ(Cells(), c.classes);
-  EXPECT_TRUE(MarksMatchQueue(View()));
+  EXPECT_TRUE(MarksMatchQueue(View().board, Screen().queue));
   EXPECT_TRUE(BoardKeepsRules(e().View().board));
 }
 
@@ -70,7 +70,7 @@ TEST_P(ChainClass, IsTheSameFromEveryCellOfTheChain) {
       const char expected = c.classes[i - 1][j - 1];
       if (expected < '5' || expected > '9') continue;
       SCOPED_TRACE(::testing::Message() << "traced from (" << i << ", " << j << ")");
-      e().TraceGreenChain({i, j});
+      e().Play().TraceGreenChain({i, j});
       EXPECT_EQ(Cells(), c.classes);
     }
   }
@@ -84,41 +84,41 @@ using ChainTrace = PlayTest;
 TEST_F(ChainTrace, PaintsEachCellWhenFoundAndAgainWithItsClass) {
   Build({"AAA", "AAA"});
   Paint({".g.", "g.."});
-  e().TraceGreenChain({1, 2});
+  e().Play().TraceGreenChain({1, 2});
   EXPECT_EQ(fx.Log, (std::vector<std::string>{Drawn(1, 2), Drawn(2, 1), Drawn(1, 2), Drawn(2, 1)}));
 }
 
 TEST_F(ChainTrace, RestoresTheLastChainFirst) {
   Build({"AAAAAA", "AAAAAA", "AAAAAA", "AAAAAA"});
   Paint({"g.....", ".g....", "...g..", "......"});
-  e().TraceGreenChain({1, 1});
+  e().Play().TraceGreenChain({1, 1});
   ASSERT_EQ(Cells(), (Picture{"6.....", ".6....", "...g..", "......"}));
-  e().TraceGreenChain({3, 4});
+  e().Play().TraceGreenChain({3, 4});
   EXPECT_EQ(Cells(), (Picture{"g.....", ".g....", "...5..", "......"}));
-  EXPECT_TRUE(MarksMatchQueue(View()));
+  EXPECT_TRUE(MarksMatchQueue(View().board, Screen().queue));
 }
 
 TEST_F(ChainTrace, CellThatIsNotGreenOnlyClearsTheMarks) {
   Build({"AAA", "AAA"});
   Paint({".g.", "g.y"});
-  e().TraceGreenChain({1, 2});
-  e().TraceGreenChain({2, 3});  // yellow
+  e().Play().TraceGreenChain({1, 2});
+  e().Play().TraceGreenChain({2, 3});  // yellow
   EXPECT_EQ(Cells(), (Picture{".g.", "g.y"}));
-  e().TraceGreenChain({1, 1});  // white
+  e().Play().TraceGreenChain({1, 1});  // white
   EXPECT_EQ(Cells(), (Picture{".g.", "g.y"}));
-  EXPECT_EQ(e().View().queue.QueueLength, 0);
+  EXPECT_EQ(e().Screen().queue.QueueLength, 0);
 }
 
 TEST_F(ChainTrace, AfterAMoveThatLeavesTheBoardUnsolvedShowsTheChainNotTheFlood) {
   Build({"AAA", "AAA", "AAA"});
   Paint({"yyy", "yy.", "ygy"});
-  e().ApplyMove(mvTowardGreen, {2, 3});  // cuts (3, 3) off: the flood's marks stay
+  e().Play().ApplyMove(mvTowardGreen, {2, 3});  // cuts (3, 3) off: the flood's marks stay
   ASSERT_EQ(Cells(), (Picture{"YYY", "YYg", "Ygy"}));
 
-  e().TraceGreenChain({2, 3});
+  e().Play().TraceGreenChain({2, 3});
 
   EXPECT_EQ(Cells(), (Picture{"yyy", "yy7", "y7y"}));
-  EXPECT_TRUE(MarksMatchQueue(View()));
+  EXPECT_TRUE(MarksMatchQueue(View().board, Screen().queue));
 }
 
 TEST_F(ChainTrace, ClassIsHeldAtTheLargestState) {
@@ -134,12 +134,12 @@ TEST_F(ChainTrace, ClassIsHeldAtTheLargestState) {
   Build(rooms);
   Paint(colours);
 
-  e().TraceGreenChain({1, 1});
+  e().Play().TraceGreenChain({1, 1});
 
   EXPECT_EQ(StateAt(1, 1), 127);
   EXPECT_EQ(StateAt(MaxSide, MaxSide), 127);
   EXPECT_EQ(StateAt(2, 2), 127);
-  EXPECT_EQ(e().View().queue.QueueLength, e().View().board.GreenCount);
+  EXPECT_EQ(e().Screen().queue.QueueLength, e().View().board.GreenCount);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_P(YellowRun, IsRefusedExactlyWhenItWouldTouchThreeRooms) {
   Paint(colours);
   const auto [row, col] = MarkedCell(colours);
 
-  e().ApplyMove(mvTowardYellow, {row, col});
+  e().Play().ApplyMove(mvTowardYellow, {row, col});
 
   EXPECT_EQ(StateAt(row, col), c.accepted ? csYellow : csWhite);
   EXPECT_EQ(fx.Has("Beep"), !c.accepted);
@@ -83,33 +83,33 @@ using MoveRules = PlayTest;
 TEST_F(MoveRules, ClueZeroRoomTakesNoGreenAndAllYellow) {
   Build({"AAB", "AAB"}, {{'A', 0}});
   for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j) e().ApplyMove(mvTowardGreen, {i, j});
+    for (int j = 1; j <= 2; ++j) e().Play().ApplyMove(mvTowardGreen, {i, j});
   EXPECT_EQ(fx.Count("Beep"), 4);
   EXPECT_EQ(e().View().board.GreenCount, 0);
   for (int i = 1; i <= 2; ++i)
-    for (int j = 1; j <= 2; ++j) e().ApplyMove(mvTowardYellow, {i, j});
+    for (int j = 1; j <= 2; ++j) e().Play().ApplyMove(mvTowardYellow, {i, j});
   EXPECT_EQ(Cells(), (Picture{"yy.", "yy."}));
   EXPECT_EQ(fx.Count("Beep"), 4);
 }
 
 TEST_F(MoveRules, RoomAsLargeAsItsClueTakesNoYellowAndGreenOnlyApart) {
   Build({"AAB", "AAB"}, {{'A', 4}});
-  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
   EXPECT_EQ(fx.Count("Beep"), 1);
-  e().ApplyMove(mvTowardGreen, {1, 1});
-  e().ApplyMove(mvTowardGreen, {2, 2});
-  e().ApplyMove(mvTowardGreen, {1, 2});  // beside both greens
+  e().Play().ApplyMove(mvTowardGreen, {1, 1});
+  e().Play().ApplyMove(mvTowardGreen, {2, 2});
+  e().Play().ApplyMove(mvTowardGreen, {1, 2});  // beside both greens
   EXPECT_EQ(Cells(), (Picture{"g..", ".g."}));
   EXPECT_EQ(fx.Count("Beep"), 2);
 }
 
 TEST_F(MoveRules, YellowLimitIsRoomSizeLessClue) {
   Build({"AAB", "AAB"}, {{'A', 1}});
-  e().ApplyMove(mvTowardYellow, {1, 1});
-  e().ApplyMove(mvTowardYellow, {1, 2});
-  e().ApplyMove(mvTowardYellow, {2, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 2});
+  e().Play().ApplyMove(mvTowardYellow, {2, 1});
   EXPECT_FALSE(fx.Has("Beep"));
-  e().ApplyMove(mvTowardYellow, {2, 2});
+  e().Play().ApplyMove(mvTowardYellow, {2, 2});
   EXPECT_EQ(fx.Count("Beep"), 1);
   EXPECT_EQ(StateAt(2, 2), csWhite);
   EXPECT_EQ(e().View().board.RoomOf(1, 1).Yellows, 3);
@@ -117,18 +117,18 @@ TEST_F(MoveRules, YellowLimitIsRoomSizeLessClue) {
 
 TEST_F(MoveRules, GreenLimitIsTheClueEvenWithoutNeighbours) {
   Build({"AAA", "AAA", "AAA"}, {{'A', 2}});
-  e().ApplyMove(mvTowardGreen, {1, 1});
-  e().ApplyMove(mvTowardGreen, {1, 3});
-  e().ApplyMove(mvTowardGreen, {3, 1});
+  e().Play().ApplyMove(mvTowardGreen, {1, 1});
+  e().Play().ApplyMove(mvTowardGreen, {1, 3});
+  e().Play().ApplyMove(mvTowardGreen, {3, 1});
   EXPECT_EQ(Cells(), (Picture{"g.g", "...", "..."}));
   EXPECT_EQ(fx.Count("Beep"), 1);
 }
 
 TEST_F(MoveRules, RoomWithoutClueHasNoLimits) {
   Build({"AAA", "AAA"});
-  for (int j = 1; j <= 3; ++j) e().ApplyMove(mvTowardYellow, {1, j});
-  e().ApplyMove(mvTowardGreen, {2, 1});
-  e().ApplyMove(mvTowardGreen, {2, 3});
+  for (int j = 1; j <= 3; ++j) e().Play().ApplyMove(mvTowardYellow, {1, j});
+  e().Play().ApplyMove(mvTowardGreen, {2, 1});
+  e().Play().ApplyMove(mvTowardGreen, {2, 3});
   EXPECT_FALSE(fx.Has("Beep"));
   EXPECT_EQ(Cells(), (Picture{"yyy", "g.g"}));
   EXPECT_EQ(e().View().board.RoomOf(1, 1).Yellows, 3);
@@ -148,7 +148,7 @@ TEST_F(MoveRules, GreenBesideGreenIsRefusedButCornersMayTouch) {
     Paint({"...", "...", "..."});
     Position().board.Cell(c.i, c.j).State = csGreen;
     Paint(Cells());  // recount
-    e().ApplyMove(mvTowardGreen, {2, 2});
+    e().Play().ApplyMove(mvTowardGreen, {2, 2});
     EXPECT_EQ(StateAt(2, 2), c.accepted ? csGreen : csWhite);
     EXPECT_EQ(fx.Has("Beep"), !c.accepted);
   }
@@ -158,10 +158,10 @@ TEST_F(MoveRules, BorderCellsReadTheRingAsNeitherGreenNorYellow) {
   Build({"AAAA", "AAAA", "AAAA"});
   // Greens in all four corners, then yellow runs reaching every border.
   const std::pair<int, int> corners[] = {{1, 1}, {1, 4}, {3, 1}, {3, 4}};
-  for (auto [i, j] : corners) e().ApplyMove(mvTowardGreen, {i, j});
+  for (auto [i, j] : corners) e().Play().ApplyMove(mvTowardGreen, {i, j});
   for (int j = 2; j <= 3; ++j) {
-    e().ApplyMove(mvTowardYellow, {1, j});
-    e().ApplyMove(mvTowardYellow, {3, j});
+    e().Play().ApplyMove(mvTowardYellow, {1, j});
+    e().Play().ApplyMove(mvTowardYellow, {3, j});
   }
   EXPECT_FALSE(fx.Has("Beep"));
   EXPECT_EQ(Cells(), (Picture{"gyyg", "....", "gyyg"}));
@@ -170,10 +170,10 @@ TEST_F(MoveRules, BorderCellsReadTheRingAsNeitherGreenNorYellow) {
 
 TEST_F(MoveRules, OneCellBoardTakesEitherColour) {
   Build({"A"});
-  e().ApplyMove(mvTowardGreen, {1, 1});
+  e().Play().ApplyMove(mvTowardGreen, {1, 1});
   EXPECT_EQ(StateAt(1, 1), csGreen);
-  e().ApplyMove(mvTowardYellow, {1, 1});
-  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
   EXPECT_EQ(StateAt(1, 1), csYellow);
   EXPECT_FALSE(fx.Has("Beep"));
 }
@@ -189,7 +189,7 @@ TEST_F(MoveRules, StepsThatGoNowhereOnlyBeep) {
     SCOPED_TRACE(::testing::Message() << "kind " << int(c.kind) << " on (" << c.i << ", " << c.j << ")");
     Build({"AAA"});
     Paint({".yg"});
-    e().ApplyMove(c.kind, {c.i, c.j});
+    e().Play().ApplyMove(c.kind, {c.i, c.j});
     EXPECT_EQ(fx.Log, (std::vector<std::string>{"Beep"}));
     EXPECT_EQ(Cells(), (Picture{".yg"}));
     EXPECT_EQ(e().View().history.MoveCount, 0);
@@ -209,7 +209,7 @@ TEST_F(MoveRules, CellsOffTheBoardNeverReachTheGrid) {
     for (uint8_t kind : {mvTowardYellow, mvTowardGreen}) {
       SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << " on (" << i << ", " << j << ")");
       fx.Log.clear();
-      e().ApplyMove(kind, {i, j});
+      e().Play().ApplyMove(kind, {i, j});
       EXPECT_EQ(fx.Log, (std::vector<std::string>{"Beep"}));
       EXPECT_EQ(std::memcmp(before->Entries, e().View().board.Entries, sizeof before->Entries), 0);
       EXPECT_EQ(std::memcmp(before->Rooms, e().View().board.Rooms, sizeof before->Rooms), 0);
@@ -220,7 +220,7 @@ TEST_F(MoveRules, CellsOffTheBoardNeverReachTheGrid) {
 
 TEST_F(MoveRules, AcceptedMoveIsRecordedRepaintedAndModifies) {
   Build({"AAB", "AAB"});
-  e().ApplyMove(mvTowardGreen, {2, 2});
+  e().Play().ApplyMove(mvTowardGreen, {2, 2});
 
   EXPECT_EQ(e().View().history.MoveCount, 1);
   EXPECT_EQ(e().View().history.Moves[1].Kind, mvTowardGreen);
@@ -238,29 +238,29 @@ TEST_F(MoveRules, AcceptedMoveIsRecordedRepaintedAndModifies) {
 
 TEST_F(MoveRules, MoveOnTheClueCellRepaintsItTwice) {
   Build({"AAB", "AAB"}, {{'B', 1}});
-  e().ApplyMove(mvTowardYellow, {1, 3});
+  e().Play().ApplyMove(mvTowardYellow, {1, 3});
   EXPECT_EQ(fx.Count(Drawn(1, 3)), 2);
 }
 
 TEST_F(MoveRules, RefusedMoveStillClearsAChainOnShow) {
   Build({"AAA", "AAA"});
   Paint({".g.", "g.."});
-  e().TraceGreenChain({1, 2});
+  e().Play().TraceGreenChain({1, 2});
   ASSERT_EQ(Cells(), (Picture{".7.", "7.."}));
   fx.Log.clear();
 
-  e().ApplyMove(mvTowardGreen, {1, 2});  // a green cell takes no step toward green
+  e().Play().ApplyMove(mvTowardGreen, {1, 2});  // a green cell takes no step toward green
 
   EXPECT_EQ(Cells(), (Picture{".g.", "g.."}));
   EXPECT_EQ(fx.Log.back(), "Beep");
   EXPECT_EQ(fx.Count(Drawn(1, 2)) + fx.Count(Drawn(2, 1)), 2);
-  EXPECT_EQ(e().View().queue.QueueLength, 0);
+  EXPECT_EQ(e().Screen().queue.QueueLength, 0);
 }
 
 TEST_F(MoveRules, FullHistoryRefusesTheMove) {
   Build({"AA"});
   Position().history.MoveCount = MoveHistory::Capacity;
-  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"Beep"}));
   EXPECT_EQ(StateAt(1, 1), csWhite);
   EXPECT_EQ(e().View().history.MoveCount, MoveHistory::Capacity);
@@ -291,7 +291,7 @@ TEST_F(MoveRules, EachRefusalNamesTheFirstRuleItBreaksAndAcceptedStepsNone) {
     Paint({"g.g", "...", "yy."});
     EXPECT_EQ(CheckMoveStep(e().View().board, c.kind, c.i, c.j), c.why);
     fx.Refusals.clear();
-    e().ApplyMove(c.kind, {c.i, c.j});
+    e().Play().ApplyMove(c.kind, {c.i, c.j});
     if (c.why == MoveRefusal::None) {
       EXPECT_TRUE(fx.Refusals.empty());
     } else {
@@ -304,7 +304,7 @@ TEST_F(MoveRules, EachRefusalNamesTheFirstRuleItBreaksAndAcceptedStepsNone) {
 
 TEST_F(MoveRules, ARoomWithAllItsYellowsIsSaidToBeSo) {
   Build({"AB"}, {{'A', 1}});
-  e().ApplyMove(mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
   ASSERT_EQ(fx.Refusals.size(), 1u);
   EXPECT_EQ(fx.Refusals[0].second, MoveRefusal::RoomYellowsFull);
 }
@@ -312,7 +312,7 @@ TEST_F(MoveRules, ARoomWithAllItsYellowsIsSaidToBeSo) {
 TEST_F(MoveRules, AFullHistoryIsSaidToBeFullWhateverTheRules) {
   Build({"AB"});
   Position().history.MoveCount = MoveHistory::Capacity;
-  e().ApplyMove(mvTowardYellow, {1, 2});
+  e().Play().ApplyMove(mvTowardYellow, {1, 2});
   ASSERT_EQ(fx.Refusals.size(), 1u);
   EXPECT_EQ(fx.Refusals[0].second, MoveRefusal::HistoryFull);
 }

@@ -5,12 +5,12 @@
 #include "files/Records.h"
 #include "play/MoveRules.h"
 #include "support/BoardFixture.h"
-#include "support/TempFolder.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda::testing {
 namespace {
 
-const std::string StartOverQuestion = "Ask 保存してませんが，最初からやり直しますか ? ";
+const std::string StartOverLine = AskLine(StartOverQuestion);
 
 TEST(FormatPlayTime, RightAlignsMinutesInFourAndSecondsInTwoWithBlanks) {
   const std::pair<int32_t, const char*> cases[] = {
@@ -62,7 +62,7 @@ class PlayClock : public PlayTest {
 TEST_F(PlayClock, StartBeginsANewRunAtZeroOnAWhiteBoard) {
   LoadSavedGame(600);
 
-  ASSERT_TRUE(e().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
 
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"DrawBoard", "Time    0分 0秒", "Timer on",
                                               "Commands " + std::to_string(MaskRunning)}));
@@ -77,28 +77,28 @@ TEST_F(PlayClock, StartBeginsANewRunAtZeroOnAWhiteBoard) {
   EXPECT_FALSE(e().View().IsCommandEnabled(Command::Undo));
 
   fx.AdvanceSeconds(3);
-  e().TickClock();
+  e().Clock().TickClock();
   EXPECT_EQ(e().View().clock.ElapsedSeconds, 3);
 }
 
 TEST_F(PlayClock, PauseAt65AndContinueCountsOnTo75) {
-  ASSERT_TRUE(e().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   fx.AdvanceSeconds(65);
-  e().TickClock();
+  e().Clock().TickClock();
   EXPECT_EQ(fx.Log.back(), "Time    1分 5秒");
 
-  e().PauseGame();
+  e().Clock().PauseGame();
   EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
   EXPECT_FALSE(e().View().clock.TimerEnabled);
   EXPECT_EQ(e().View().clock.BankedSeconds, 65);
   EXPECT_EQ(e().View().EnabledCommands, MaskPaused);
 
   fx.AdvanceSeconds(1000);  // a pause does not count
-  e().ContinueGame();
+  e().Clock().ContinueGame();
   EXPECT_EQ(e().View().Mode, ProgramMode::Playing);
   EXPECT_TRUE(e().View().clock.TimerEnabled);
   fx.AdvanceSeconds(10);
-  e().TickClock();
+  e().Clock().TickClock();
 
   EXPECT_EQ(e().View().clock.ElapsedSeconds, 75);
   EXPECT_EQ(fx.Log.back(), "Time    1分15秒");
@@ -107,9 +107,9 @@ TEST_F(PlayClock, PauseAt65AndContinueCountsOnTo75) {
 TEST_F(PlayClock, SavedGameResumesAtItsSeconds) {
   LoadSavedGame(600);
 
-  e().ContinueGame();
+  e().Clock().ContinueGame();
   fx.AdvanceSeconds(1);
-  e().TickClock();
+  e().Clock().TickClock();
 
   EXPECT_EQ(e().View().clock.ElapsedSeconds, 601);
   EXPECT_EQ(fx.Log.back(), "Time   10分 1秒");
@@ -118,18 +118,18 @@ TEST_F(PlayClock, SavedGameResumesAtItsSeconds) {
 }
 
 TEST_F(PlayClock, ContinueWithoutMovesOffersNoUndo) {
-  ASSERT_TRUE(e().StartGame());
-  e().PauseGame();
-  e().ContinueGame();
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
+  e().Clock().PauseGame();
+  e().Clock().ContinueGame();
   EXPECT_EQ(e().View().EnabledCommands, MaskRunning);
 }
 
 TEST_F(PlayClock, PauseBanksTheLastTickAndDropsTheFractionSince) {
-  ASSERT_TRUE(e().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   fx.AdvanceSeconds(65.4);
-  e().TickClock();
+  e().Clock().TickClock();
   fx.AdvanceSeconds(0.5);
-  e().PauseGame();
+  e().Clock().PauseGame();
   EXPECT_EQ(e().View().clock.BankedSeconds, 65);
 }
 
@@ -139,9 +139,9 @@ TEST_F(PlayClock, StartWithUnsavedWorkAsksAndCancelChangesNothing) {
   const uint16_t commands = e().View().EnabledCommands;
   fx.Answers = {false};
 
-  EXPECT_FALSE(e().StartGame());
+  EXPECT_EQ(e().Clock().StartGame().Kind, OutcomeKind::None);
 
-  EXPECT_EQ(fx.Log, (std::vector<std::string>{StartOverQuestion}));
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{StartOverLine}));
   EXPECT_EQ(Cells(), board);
   EXPECT_EQ(e().View().history.MoveCount, 2);
   EXPECT_EQ(e().View().Mode, ProgramMode::Idle);
@@ -154,53 +154,52 @@ TEST_F(PlayClock, StartWithUnsavedWorkAsksAndCancelChangesNothing) {
 TEST_F(PlayClock, StartWithUnsavedWorkAndYesStartsAndKeepsItUnsaved) {
   LoadSavedGame(120, true);
   fx.Answers = {true};
-  EXPECT_TRUE(e().StartGame());
-  EXPECT_EQ(fx.Log.front(), StartOverQuestion);
+  EXPECT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
+  EXPECT_EQ(fx.Log.front(), StartOverLine);
   EXPECT_EQ(e().View().history.MoveCount, 0);
   EXPECT_TRUE(e().View().Modified);
 }
 
 TEST_F(PlayClock, StartWithoutUnsavedWorkDoesNotAsk) {
-  EXPECT_TRUE(e().StartGame());
+  EXPECT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   EXPECT_FALSE(fx.HasPrefix("Ask"));
 }
 
 TEST_F(PlayClock, TickRoundsToTheNearestSecondAndAHalfToEven) {
   // Day 0 as the start keeps these fractions of a day exact, so the halves are true halves.
   fx.Clock = 0;
-  ASSERT_TRUE(e().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   const std::pair<double, int32_t> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {64.4, 64}, {64.6, 65}};
   for (const auto& [seconds, expected] : cases) {
     fx.Clock = seconds / 86400.0;
-    e().TickClock();
+    e().Clock().TickClock();
     EXPECT_EQ(e().View().clock.ElapsedSeconds, expected) << seconds << " s";
   }
 }
 
 TEST_F(PlayClock, AGameAtTheCeilingSolvedLaterRecordsNoNegativeTime) {
-  TempFolder folder;
   Position().clock.BankedSeconds = Position().clock.ElapsedSeconds = MaxPlaySeconds;
-  e().LoadRecords();
-  e().SetPuzzleName("Kabefuda001");
-  e().ApplyMove(mvTowardYellow, {1, 1});
-  e().ContinueGame();
+  e().Records().LoadRecords();
+  e().Files().SetPuzzleName("Kabefuda001");
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
+  e().Clock().ContinueGame();
   fx.AdvanceSeconds(1);
-  e().TickClock();
+  e().Clock().TickClock();
   EXPECT_EQ(e().View().clock.ElapsedSeconds, MaxPlaySeconds);
   EXPECT_EQ(fx.Log.back(), "Time " + FormatPlayTime(MaxPlaySeconds));
   // Solve: A A B / A A B with no clues: all yellow.
-  for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}) e().ApplyMove(mvTowardYellow, {i, j});
+  for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}) e().Play().ApplyMove(mvTowardYellow, {i, j});
   ASSERT_TRUE(fx.HasPrefix("Message "));
   EXPECT_EQ(e().View().records.BestTime, MaxPlaySeconds);
-  const std::string records = ReadFileBytes(RecordsFileName).value_or("");
+  const std::string records = ReadFileBytes(folder.File(RecordsFileName)).value_or("");
   EXPECT_NE(records.find(RecordLine("Kabefuda001", MaxPlaySeconds, "2026/12/15")), std::string::npos) << records;
   EXPECT_EQ(records.find('-'), std::string::npos);
 }
 
 TEST_F(PlayClock, ClockFollowsTheWallClockNotTheTicks) {
-  ASSERT_TRUE(e().StartGame());
+  ASSERT_EQ(e().Clock().StartGame().Kind, OutcomeKind::ClockStarted);
   fx.AdvanceSeconds(3600);  // no tick for an hour, or the system time moved
-  e().TickClock();
+  e().Clock().TickClock();
   EXPECT_EQ(e().View().clock.ElapsedSeconds, 3600);
   EXPECT_EQ(fx.Log.back(), "Time   60分 0秒");
 }

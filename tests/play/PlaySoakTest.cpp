@@ -67,7 +67,7 @@ TEST_P(PlaySoak, RandomMovesAndUndosKeepTheRules) {
     const size_t messages = fx.Log.size();
     if (action < 25) {
       const uint16_t count = e().View().history.MoveCount;
-      e().Undo();
+      e().Play().Undo();
       if (count > 0) {
         ASSERT_EQ(e().View().history.MoveCount, count - 1) << "step " << step;
         ASSERT_EQ(Colours(e().View().board), before.back()) << "step " << step;
@@ -76,15 +76,15 @@ TEST_P(PlaySoak, RandomMovesAndUndosKeepTheRules) {
       }
     } else if (action < 30) {
       const int i = pickRow(rng), j = pickCol(rng);
-      e().TraceGreenChain({i, j});
+      e().Play().TraceGreenChain({i, j});
       ASSERT_EQ(Colours(e().View().board), board) << "step " << step;
     } else if (action < 33) {
-      e().ClearMarks();
-      ASSERT_EQ(e().View().queue.QueueLength, 0);
+      e().Play().ClearMarks();
+      ASSERT_EQ(e().Screen().queue.QueueLength, 0);
     } else {
       const uint8_t kind = action < 98 ? static_cast<uint8_t>(action % 2) : 2;
       const uint16_t count = e().View().history.MoveCount;
-      e().ApplyMove(kind, {pickRow(rng), pickCol(rng)});
+      e().Play().ApplyMove(kind, {pickRow(rng), pickCol(rng)});
       if (e().View().history.MoveCount != count) {
         ASSERT_EQ(e().View().history.MoveCount, count + 1) << "step " << step;
         before.push_back(board);
@@ -96,7 +96,7 @@ TEST_P(PlaySoak, RandomMovesAndUndosKeepTheRules) {
     for (size_t k = messages; k < fx.Log.size(); ++k)
       if (fx.Log[k].rfind("Message", 0) == 0) ++solved;
     ASSERT_TRUE(BoardKeepsRules(e().View().board)) << "step " << step;
-    ASSERT_TRUE(MarksMatchQueue(View())) << "step " << step;
+    ASSERT_TRUE(MarksMatchQueue(View().board, Screen().queue)) << "step " << step;
     // The undo is offered while there is a move to take back, except right after a solve.
     if (e().View().history.MoveCount == 0) {
       ASSERT_FALSE(e().View().IsCommandEnabled(Command::Undo)) << "step " << step;

@@ -6,13 +6,13 @@
 
 #include "support/BoardFixture.h"
 #include "support/Invariants.h"
-#include "support/TempFolder.h"
 #include "play/MoveRules.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda::testing {
 namespace {
 
-const std::string Congratulation = "Message 　　お　め　で　と　う　　";
+const std::string CongratulationLine = MessageLine(Congratulation);
 
 struct StepCase {
   const char* name;
@@ -30,21 +30,18 @@ const StepCase stepCases[] = {
     {"WhiteToGreen", {"...", "..."}, mvTowardGreen, 'g'},
 };
 
-class UndoStep : public PlayTest, public ::testing::WithParamInterface<StepCase> {
- protected:
-  TempFolder folder;
-};
+class UndoStep : public PlayTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(UndoStep, RestoresTheBoardBeforeTheMove) {
   const StepCase& c = GetParam();
   Build({"AAA", "BBB"}, {{'A', 1}});
   Paint(c.before);
-  e().ApplyMove(c.kind, {1, 2});
+  e().Play().ApplyMove(c.kind, {1, 2});
   ASSERT_EQ(Cells()[0][1], c.after);
-  ASSERT_TRUE(e().WritePuzzleFile(folder.File("Kabefuda_.txt"), true));  // saved: nothing unsaved
+  ASSERT_TRUE(e().Files().WritePuzzleFile(folder.File("Kabefuda_.txt"), true));  // saved: nothing unsaved
   fx.Log.clear();
 
-  e().Undo();
+  e().Play().Undo();
 
   EXPECT_EQ(Cells(), c.before);
   EXPECT_EQ(e().View().history.MoveCount, 0);
@@ -70,14 +67,14 @@ TEST_F(Undo, WalksAGameBackMoveByMoveToTheWhiteBoard) {
   std::vector<Picture> boards;
   for (const auto& [kind, cell] : moves) {
     boards.push_back(Cells());
-    e().ApplyMove(kind, {cell.first, cell.second});
+    e().Play().ApplyMove(kind, {cell.first, cell.second});
   }
   ASSERT_FALSE(fx.Has("Beep"));
   ASSERT_EQ(e().View().history.MoveCount, 9);
 
   while (!boards.empty()) {
     EXPECT_TRUE(e().View().IsCommandEnabled(Command::Undo));
-    e().Undo();
+    e().Play().Undo();
     EXPECT_EQ(Cells(), boards.back()) << "after taking back move " << boards.size();
     EXPECT_EQ(e().View().history.MoveCount, boards.size() - 1);
     EXPECT_TRUE(BoardKeepsRules(e().View().board));
@@ -88,16 +85,16 @@ TEST_F(Undo, WalksAGameBackMoveByMoveToTheWhiteBoard) {
   EXPECT_FALSE(fx.Has("Beep"));
 
   fx.Log.clear();
-  e().Undo();  // nothing left to take back
+  e().Play().Undo();  // nothing left to take back
   EXPECT_TRUE(fx.Log.empty());
 }
 
 TEST_F(Undo, LeavesNoTraceInTheHistory) {
   Build({"AAA"});
-  e().ApplyMove(mvTowardYellow, {1, 1});
-  e().ApplyMove(mvTowardGreen, {1, 2});
-  e().Undo();
-  e().ApplyMove(mvTowardYellow, {1, 3});
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});
+  e().Play().ApplyMove(mvTowardGreen, {1, 2});
+  e().Play().Undo();
+  e().Play().ApplyMove(mvTowardYellow, {1, 3});
   ASSERT_EQ(e().View().history.MoveCount, 2);
   EXPECT_EQ(e().View().history.Moves[1].Col, 1);
   EXPECT_EQ(e().View().history.Moves[2].Kind, mvTowardYellow);
@@ -106,20 +103,20 @@ TEST_F(Undo, LeavesNoTraceInTheHistory) {
 
 TEST_F(Undo, FinishingTheBoardAgainIsCongratulatedAgain) {
   Build({"AA", "AA"}, {{'A', 1}});
-  e().ApplyMove(mvTowardGreen, {1, 1});
-  e().ApplyMove(mvTowardYellow, {1, 2});
-  e().ApplyMove(mvTowardYellow, {2, 1});
-  e().ApplyMove(mvTowardYellow, {2, 2});
-  ASSERT_EQ(fx.Count(Congratulation), 1);
-  e().ApplyMove(mvTowardYellow, {1, 1});  // green back to white: unfinished
-  ASSERT_EQ(fx.Count(Congratulation), 1);
+  e().Play().ApplyMove(mvTowardGreen, {1, 1});
+  e().Play().ApplyMove(mvTowardYellow, {1, 2});
+  e().Play().ApplyMove(mvTowardYellow, {2, 1});
+  e().Play().ApplyMove(mvTowardYellow, {2, 2});
+  ASSERT_EQ(fx.Count(CongratulationLine), 1);
+  e().Play().ApplyMove(mvTowardYellow, {1, 1});  // green back to white: unfinished
+  ASSERT_EQ(fx.Count(CongratulationLine), 1);
   fx.Log.clear();
 
-  e().Undo();
+  e().Play().Undo();
 
   EXPECT_EQ(Cells(), (Picture{"gy", "yy"}));
-  EXPECT_EQ(fx.Count(Congratulation), 1);
-  EXPECT_LT(fx.IndexOf(Congratulation), fx.IndexOf("Commands " + std::to_string(MaskSolved)));
+  EXPECT_EQ(fx.Count(CongratulationLine), 1);
+  EXPECT_LT(fx.IndexOf(CongratulationLine), fx.IndexOf("Commands " + std::to_string(MaskSolved)));
   // The solved state, with the undo still offered: four moves are left to take back.
   EXPECT_EQ(e().View().EnabledCommands, MaskSolved | CommandBit(Command::Undo));
   EXPECT_EQ(e().View().history.MoveCount, 4);
@@ -132,7 +129,7 @@ TEST_F(Undo, WorksWithAFullHistory) {
   Position().history.Moves[MoveHistory::Capacity] = Move{mvTowardYellow, 1, 1};
   Position().EnabledCommands |= CommandBit(Command::Undo);
 
-  e().Undo();
+  e().Play().Undo();
 
   EXPECT_EQ(Cells(), (Picture{".."}));
   EXPECT_EQ(e().View().history.MoveCount, MoveHistory::Capacity - 1);
@@ -149,7 +146,7 @@ TEST_F(Undo, HistoryOfAnotherBoardRemovesNothing) {
   Position().history.Moves[2] = Move{mvTowardYellow, 1, 1};
   fx.Log.clear();
 
-  e().Undo();
+  e().Play().Undo();
 
   EXPECT_EQ(fx.Log, (std::vector<std::string>{"Beep"}));
   EXPECT_EQ(Cells(), (Picture{"g.."}));
@@ -170,8 +167,8 @@ TEST_F(Undo, HistoryMeetingABoardWithoutRoomsRemovesNothing) {
   s.board.ClearBoard();
   fx.Log.clear();
 
-  e().Undo();
-  e().Undo();
+  e().Play().Undo();
+  e().Play().Undo();
 
   EXPECT_EQ(fx.Count("Beep"), 2);
   EXPECT_EQ(e().View().history.MoveCount, 2);

@@ -24,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/GameState.h"
 #include "support/FakeEffects.h"
+#include "support/TempFolder.h"
 
 namespace kabefuda::testing {
 
@@ -109,49 +110,60 @@ inline Picture CellPicture(const Board& b, const CellMarks& marks) {
 
 // What cell (i, j) of the game shows: its colour, or the mark of the flood or the chain warning
 // over it.
-inline int8_t ShownStateOf(const GameState& s, int i, int j) {
-  return static_cast<int8_t>(ShownStateAt(s.board, s.queue.Marks, 2 * i - 1, 2 * j - 1));
+inline int8_t ShownStateOf(const GameState& s, const ScreenState& screen, int i, int j) {
+  return static_cast<int8_t>(ShownStateAt(s.board, screen.queue.Marks, 2 * i - 1, 2 * j - 1));
 }
 
 // An engine with a recording fake, for tests of the play rules. A test draws its position first
 // (Build, Paint, and whatever else it sets in Position()); the first command, through e(), hands
 // that position to a new engine, which from then on changes only by commands and is read through
 // its view. The state is large (fixed storage for the biggest board and history), so it lives on
-// the heap.
+// the heap. The engine's folder, where records and answers go, is the test's own.
 class PlayTest : public ::testing::Test {
  protected:
+  TempFolder folder;
   FakeEffects fx;
 
   // The engine, made from the position on first use.
   Engine& e() {
-    if (!engine_) engine_ = std::make_unique<Engine>(fx, std::move(position_));
+    if (!engine_) engine_ = std::make_unique<Engine>(fx, folder.Path().string(), std::move(position_));
     return *engine_;
   }
-  // The position being set up. Precondition: no command has been given since the last Build.
+  // The position being set up, and the marks on show in it. Precondition: no command has been
+  // given since the last Build.
   GameState& Position() {
     EXPECT_EQ(engine_, nullptr) << "the position is set up before the first command";
-    return *position_;
+    return *position_.Game;
   }
-  // The game as it stands: the engine's view, or the position while no command has been given.
-  const GameState& View() const { return engine_ ? engine_->View() : *position_; }
+  ScreenState& ScreenPosition() {
+    EXPECT_EQ(engine_, nullptr) << "the position is set up before the first command";
+    return *position_.Screen;
+  }
+  // The game and the marks as they stand: the engine's, or the position's while no command has
+  // been given.
+  const GameState& View() const { return engine_ ? engine_->View() : *position_.Game; }
+  const ScreenState& Screen() const { return engine_ ? engine_->Screen() : *position_.Screen; }
 
   // A new position of the room picture, every cell white; the engine made before goes.
   void Build(const Picture& rooms, const std::map<char, int>& clues = {}) {
     engine_.reset();
-    position_ = std::make_unique<GameState>();
-    ASSERT_TRUE(BuildRoomsFromPicture(position_->board, rooms, clues));
+    position_ = NewPosition();
+    ASSERT_TRUE(BuildRoomsFromPicture(position_.Game->board, rooms, clues));
     fx.Log.clear();
   }
   void Paint(const Picture& colours) { PaintCells(Position().board, colours); }
-  Picture Cells() const { return CellPicture(View().board, View().queue.Marks); }
-  int8_t StateAt(int i, int j) const { return ShownStateOf(View(), i, j); }
+  Picture Cells() const { return CellPicture(View().board, Screen().queue.Marks); }
+  int8_t StateAt(int i, int j) const { return ShownStateOf(View(), Screen(), i, j); }
   // The log line of a repaint of cell (i, j).
   static std::string Drawn(int i, int j) {
     return "DrawCell " + std::to_string(2 * i - 1) + " " + std::to_string(2 * j - 1);
   }
 
  private:
-  std::unique_ptr<GameState> position_ = std::make_unique<GameState>();
+  static StartPosition NewPosition() {
+    return {std::make_unique<GameState>(), std::make_unique<ScreenState>()};
+  }
+  StartPosition position_ = NewPosition();
   std::unique_ptr<Engine> engine_;
 };
 

@@ -1,7 +1,6 @@
 // Scripted message boxes and file dialogs: every box shown is appended to Log, questions are
 // answered from Answers, choices from ChoiceAnswers, file dialogs from OpenChoices and SaveChoices,
-// and the options each file dialog was given are kept. Nothing waits for a person. A chosen file
-// still moves the current folder, as the real dialogs do (Dialogs::ChooseFileTo... does it). The
+// and the options each file dialog was given are kept. Nothing waits for a person. The
 // picture dialog answers from PictureChoices, and the print dialog sets the printer to write a PDF
 // file to PrintFile.
 #pragma once

@@ -1,5 +1,7 @@
 // A recording stand-in for the window: every effect the rules ask for is appended to Log as a
-// short line, in order, and every question is answered from a script. Nothing waits.
+// short line, in order, and every question is answered from a script. Nothing waits. Of the
+// outcomes reported, a beep is logged as "Beep", a box as "Message <text>" or "Error <text>" (the
+// text in its source language); every outcome is kept in Outcomes as well.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +22,8 @@ class FakeEffects : public Effects {
   std::deque<bool> Answers;  // AskYesCancel answers, Yes when empty
   std::deque<std::optional<std::string>> OpenChoices;
   std::deque<std::optional<std::string>> SaveChoices;
+  // The folder each file dialog was opened in, in order; kept out of Log.
+  std::vector<std::string> DialogFolders;
   double Clock = 45000.0;  // days; tests move it by hand
   std::string DateText = "2026/12/15";
   bool LogPainting = true;  // off for long runs that only care about the board
@@ -29,6 +33,8 @@ class FakeEffects : public Effects {
   std::vector<bool> RedoShown;
   // Every refused move with its reason, in order; kept out of Log.
   std::vector<std::pair<Cell, MoveRefusal>> Refusals;
+  // Every outcome reported, in order.
+  std::vector<Outcome> Outcomes;
   // Called each time the window would handle its events between two steps of a load (see
   // FinishLoading): what a user does meanwhile.
   std::function<void()> OnPendingEvents;
@@ -40,20 +46,25 @@ class FakeEffects : public Effects {
   void DrawGrid() override { Paint("DrawGrid"); }
   void DrawBoard() override { Paint("DrawBoard"); }
   void FitView() override { Paint("FitView"); }
-  void Beep() override { Log.push_back("Beep"); }
-  void ShowRefusedMove(Cell cell, MoveRefusal why) override { Refusals.emplace_back(cell, why); }
-  void ShowMessage(const std::string& text) override { Log.push_back("Message " + text); }
-  bool AskYesCancel(const std::string& text) override {
-    Log.push_back("Ask " + text);
+  void Report(const Outcome& outcome) override {
+    Outcomes.push_back(outcome);
+    if (outcome.Kind == OutcomeKind::Refused) {
+      Log.push_back("Beep");
+      if (outcome.At) Refusals.emplace_back(*outcome.At, outcome.Why);
+    }
+    if (outcome.Box == OutcomeBox::Message) Log.push_back("Message " + SourceTextOf(outcome.Text));
+    if (outcome.Box == OutcomeBox::Error) Log.push_back("Error " + SourceTextOf(outcome.Text));
+  }
+  bool Ask(const UserText& question) override {
+    Log.push_back("Ask " + SourceTextOf(question));
     if (Answers.empty()) return true;
     const bool yes = Answers.front();
     Answers.pop_front();
     return yes;
   }
-  void ShowError(const std::string& text) override { Log.push_back("Error " + text); }
   void ShowCommands(uint16_t enabled) override { Log.push_back("Commands " + std::to_string(enabled)); }
-  void ShowTime(const std::string& caption) override { Log.push_back("Time " + caption); }
-  void ShowCaption(const std::string& caption) override { Log.push_back("Caption " + caption); }
+  void ShowTime(const UserText& caption) override { Log.push_back("Time " + SourceTextOf(caption)); }
+  void ShowCaption(const UserText& caption) override { Log.push_back("Caption " + SourceTextOf(caption)); }
   void SetTimerEnabled(bool on) override { Log.push_back(on ? "Timer on" : "Timer off"); }
   void RequestLoadStep() override { ++LoadStepsAsked; }
   // The window handling its events: logged as "Events", then OnPendingEvents.
@@ -86,12 +97,15 @@ class FakeEffects : public Effects {
     for (const Cell& cell : cells) line += " " + std::to_string(cell.Row) + "," + std::to_string(cell.Col);
     Log.push_back(line);
   }
-  std::optional<std::string> ChooseFileToOpen() override {
+  std::optional<std::string> ChooseFileToOpen(const std::string& folder) override {
     Log.push_back("OpenDialog");
+    DialogFolders.push_back(folder);
     return Next(OpenChoices);
   }
-  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex) override {
+  std::optional<std::string> ChooseFileToSave(const std::string& proposedName, int filterIndex,
+                                              const std::string& folder) override {
     Log.push_back("SaveDialog " + proposedName + " " + std::to_string(filterIndex));
+    DialogFolders.push_back(folder);
     return Next(SaveChoices);
   }
   double Now() override { return Clock; }

@@ -1,7 +1,8 @@
 // The main window with scripted dialogs and system services, shown on the offscreen platform at
-// its design size (926 x 486), with the built-in problem loaded by its first resize. The current
-// folder is a fresh temporary folder for each test, so nothing of the tests' files stays behind.
-// Mouse input goes to the board image as synthetic Qt events.
+// its design size (926 x 486), with the built-in problem loaded by its first resize. The window
+// starts in a fresh temporary folder for each test (the first folder of the file on show), so
+// nothing of the tests' files stays behind. Mouse input goes to the board image as synthetic Qt
+// events.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -49,9 +50,7 @@ class FormTest : public ::testing::Test {
 
   void SetUp() override {
     WindowTestApp();
-    savedFolder_ = QDir::currentPath();
     ASSERT_TRUE(folder.isValid());
-    QDir::setCurrent(folder.path());
     form = MakeForm();
     form->setWindowState(Qt::WindowNoState);
     form->resize(DesignWidth, DesignHeight);
@@ -61,10 +60,7 @@ class FormTest : public ::testing::Test {
     FinishLoading();
   }
 
-  void TearDown() override {
-    form.reset();
-    QDir::setCurrent(savedFolder_);
-  }
+  void TearDown() override { form.reset(); }
 
   // A form with fresh fakes, not shown.
   std::unique_ptr<MainWindow> MakeForm() {
@@ -72,15 +68,19 @@ class FormTest : public ::testing::Test {
     auto fakeSystem = std::make_unique<FakeSystem>();
     dialogs = fakeDialogs.get();
     system = fakeSystem.get();
-    return std::make_unique<MainWindow>(std::move(fakeDialogs), std::move(fakeSystem));
+    return std::make_unique<MainWindow>(FolderBytes(), std::move(fakeDialogs), std::move(fakeSystem));
   }
+  // The test's folder as the engine knows folders: the system's bytes.
+  std::string FolderBytes() const { return QFile::encodeName(folder.path()).toStdString(); }
+  // The folder of the file on show, as Qt names files.
+  QString ShownFolder() { return QFile::decodeName(QByteArray::fromStdString(e().Folder())); }
 
   Engine& e() { return form->engine(); }
   BoardPanel* panel() { return form->boardPanel(); }
   PlotSurface* image() { return form->boardPanel()->BoardImage(); }
   // What cell (i, j) shows: its colour, or the flood or chain mark over it (board/CellMarks.h).
   int8_t StateAt(int i, int j) {
-    return static_cast<int8_t>(ShownStateAt(e().View().board, e().View().queue.Marks, 2 * i - 1, 2 * j - 1));
+    return static_cast<int8_t>(ShownStateAt(e().View().board, e().Screen().queue.Marks, 2 * i - 1, 2 * j - 1));
   }
 
   // --- the window's controls, by their object names (FormControls.h) ---
@@ -168,7 +168,6 @@ class FormTest : public ::testing::Test {
     QCoreApplication::sendEvent(target, &event);
   }
 
-  QString savedFolder_;
   Qt::MouseButtons held_ = Qt::NoButton;
 };
 

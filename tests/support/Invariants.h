@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/GameState.h"
+#include "play/CellQueue.h"
 
 namespace kabefuda::testing {
 
@@ -81,23 +82,23 @@ inline ::testing::AssertionResult BoardKeepsRules(const Board& b) {
 
 // Every marked cell is listed in the queue, once, and every listed cell is marked. A listed cell
 // shows its mark unless it is white: a new start whitens the cells still listed.
-inline ::testing::AssertionResult MarksMatchQueue(const GameState& e) {
+inline ::testing::AssertionResult MarksMatchQueue(const Board& board, const CellQueue& queue) {
   std::set<std::pair<int, int>> listed;
-  for (int k = 1; k <= e.queue.QueueLength; ++k) {
-    const auto p = e.queue.Entries[k];
+  for (int k = 1; k <= queue.QueueLength; ++k) {
+    const auto p = queue.Entries[k];
     if (!listed.insert({p.Row, p.Col}).second)
       return ::testing::AssertionFailure() << "(" << p.Row << ", " << p.Col << ") is listed twice";
   }
-  for (int i = 1; i <= e.board.Rows; ++i) {
-    for (int j = 1; j <= e.board.Cols; ++j) {
-      const int8_t mark = e.queue.Marks.At(2 * i - 1, 2 * j - 1);
+  for (int i = 1; i <= board.Rows; ++i) {
+    for (int j = 1; j <= board.Cols; ++j) {
+      const int8_t mark = queue.Marks.At(2 * i - 1, 2 * j - 1);
       const bool isListed = listed.count({2 * i - 1, 2 * j - 1}) > 0;
       if (mark != NoMark && !isListed)
         return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is marked but not listed";
       if (isListed && mark == NoMark)
         return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is listed but not marked";
-      if (isListed && ShownStateAt(e.board, e.queue.Marks, 2 * i - 1, 2 * j - 1) < csYellowReached &&
-          e.board.Cell(i, j).State != csWhite)
+      if (isListed && ShownStateAt(board, queue.Marks, 2 * i - 1, 2 * j - 1) < csYellowReached &&
+          board.Cell(i, j).State != csWhite)
         return ::testing::AssertionFailure() << "cell (" << i << ", " << j << ") is listed but does not show its mark";
     }
   }

@@ -56,28 +56,40 @@ inline void FinishLoading(Engine& engine, FakeEffects& fx) {
   while (fx.LoadStepsAsked > 0) {
     --fx.LoadStepsAsked;
     fx.HandleEvents();
-    engine.StepLoad();
+    engine.Files().StepLoad();
   }
 }
 
 // Loads lines into the engine as the open command would, without a dialog, to the load's end.
 inline bool LoadLines(Engine& engine, FakeEffects& fx, const std::vector<std::string>& lines, bool readMoves = true) {
-  if (!engine.LoadPuzzleText(lines, readMoves)) return false;
+  if (!engine.Files().LoadPuzzleText(lines, readMoves)) return false;
   FinishLoading(engine, fx);
   return true;
 }
 
-// A position no command reaches (a save filter that does not follow the board's size, a clock
-// set to a chosen time): engine is replaced by a new one on a copy of its state with change made
-// to it. The new engine keeps nothing else of the old one (no recovery keeper, no load under way).
-inline void Reseat(std::unique_ptr<Engine>& engine, Effects& effects, const std::function<void(GameState&)>& change) {
-  auto state = std::make_unique<GameState>(engine->View());
-  change(*state);
-  engine = std::make_unique<Engine>(effects, std::move(state));
+// What engine holds as a position for a new one: a copy of its game, marks and interface.
+inline StartPosition PositionOf(const Engine& engine) {
+  return {std::make_unique<GameState>(engine.View()), std::make_unique<ScreenState>(engine.Screen()), engine.Interface()};
+}
+// A position no command reaches (a clock set to a chosen time, a records book): engine is replaced
+// by a new one on a copy of its position with change made to its game, and the folder of the file
+// on show moved to folder when one is given. The new engine keeps the folder and nothing else of
+// the old one (no recovery keeper, no load under way).
+inline void Reseat(std::unique_ptr<Engine>& engine, Effects& effects, const std::function<void(GameState&)>& change,
+                   const std::string& folder = {}) {
+  StartPosition position = PositionOf(*engine);
+  change(*position.Game);
+  engine = std::make_unique<Engine>(effects, folder.empty() ? engine->Folder() : folder, std::move(position));
+}
+// The same for what the interface keeps (a save filter that does not follow the board's size).
+inline void Reseat(std::unique_ptr<Engine>& engine, Effects& effects, const std::function<void(InterfaceState&)>& change) {
+  StartPosition position = PositionOf(*engine);
+  change(position.Interface);
+  engine = std::make_unique<Engine>(effects, engine->Folder(), std::move(position));
 }
 
 // Leaves unsaved work, as the release that ends an edge drag does wherever it ends.
-inline void MakeUnsaved(Engine& engine) { engine.EndEdgeDrag(); }
+inline void MakeUnsaved(Engine& engine) { engine.Edit().EndEdgeDrag(); }
 
 // The 3 x 3 example: three rooms, clue 1 each, and a saved game of two moves after 75 seconds.
 inline const std::vector<std::string>& Example3x3() {

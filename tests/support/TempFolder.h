@@ -1,6 +1,5 @@
-// A fresh folder for a test's files, made the current folder while the test runs (the records
-// and answer files are named relative to it), and removed afterwards; and the means to make writes
-// fail and reads that would block fail instead.
+// A fresh folder for a test's files, removed afterwards, and the means to make writes fail and
+// reads that would block fail instead.
 #pragma once
 
 #include <sys/resource.h>
@@ -12,23 +11,24 @@
 
 namespace kabefuda::testing {
 
+// The engine is given the folder (Path()): records and answers go there, not to the process's
+// current folder, which stays where it is.
 class TempFolder {
  public:
-  TempFolder() : previous_(std::filesystem::current_path()) {
+  TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kabefuda-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
-    std::filesystem::current_path(path_);
   }
   ~TempFolder() {
     std::error_code ec;
-    std::filesystem::current_path(previous_, ec);
     std::filesystem::remove_all(path_, ec);
   }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
   const std::filesystem::path& Path() const { return path_; }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
 
  private:
-  std::filesystem::path previous_;
   std::filesystem::path path_;
 };
 

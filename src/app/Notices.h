@@ -1,0 +1,66 @@
+// Everything the window tells the user of what just happened, in one place: the engine's
+// outcomes (engine/Outcome.h: a move refused, a solve, a file refused or not written, ...) and the
+// window's own results (a check's verdict, a hint, a problem made or not, the solution shown, a
+// picture or a print that failed, what the recovery copies say at start). Each is shown exactly as
+// the program shows it: its box through Dialogs (a plain box or an error box, titled "かべふだ"),
+// the beep through System, a refused move's flash on its cell with the sentence a screen reader
+// reads out (RefusalNotice.h). Then it goes to Announce, the one place where the status line under
+// the board and the screen reader's announcement of every outcome are to hook in.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "engine/Outcome.h"
+
+namespace kabefuda {
+
+class Dialogs;
+class MainWindow;
+class System;
+
+// Where a result of the window's own comes from.
+enum class WindowResult : uint8_t {
+  Check,          // 検査's verdict
+  Hint,           // ヒント's hint, or why none can be given
+  MadeProblem,    // 問題を作る stopped
+  NewPuzzle,      // 新しい問題 stopped, or no problem made
+  SolutionShown,  // 答えを見る: the solution on the board, or why it cannot be
+  Picture,        // a picture that could not be made or written
+  Print,          // a print that failed
+  Recovery,       // the recovery copies at start: one that cannot be offered, searched or discarded
+  DayPuzzle,      // 今日の問題: no place for it, or it could not be written
+};
+
+// What was said, as Announce is told of it: an outcome of the engine's, or a result of the
+// window's own; with the box it was shown in and its text in the language shown.
+struct Notice {
+  std::optional<Outcome> OfEngine;
+  std::optional<WindowResult> OfWindow;
+  OutcomeBox Box = OutcomeBox::None;
+  QString Text;
+};
+
+class Notices {
+ public:
+  // Precondition: window, dialogs and system outlive this object.
+  Notices(MainWindow& window, Dialogs& dialogs, System& system);
+
+  // An outcome of the engine's (Dialogue::Report).
+  void Render(const Outcome& outcome);
+  // A result of the window's own, in a plain box or, for a failure, in an error box.
+  void Show(WindowResult from, const QString& text) { Tell({std::nullopt, from, OutcomeBox::Message, text}); }
+  void ShowError(WindowResult from, const QString& text) { Tell({std::nullopt, from, OutcomeBox::Error, text}); }
+
+ private:
+  void Tell(const Notice& notice);
+  // After each notice is shown: where the status line and the screen reader's announcement will
+  // go. Nothing yet.
+  void Announce(const Notice& notice);
+
+  MainWindow& window_;
+  Dialogs& dialogs_;
+  System& system_;
+};
+
+}  // namespace kabefuda
