@@ -31,6 +31,63 @@
         <source>%1行 %2列，%3，部屋 %4マス</source>
         <translation>row %1, column %2, %3, room size %4</translation>
     </message>
+    <message>
+        <source>上</source>
+        <translation>above</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>below</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>四方に壁</source>
+        <translation>walls on all four sides</translation>
+    </message>
+    <message>
+        <source>%1と%2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n マスの部屋，数 %1</source>
+        <translation>
+            <numerusform>room of %n cell, number %1</numerusform>
+            <numerusform>room of %n cells, number %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n マスの部屋，数なし</source>
+        <translation>
+            <numerusform>room of %n cell, no number</numerusform>
+            <numerusform>room of %n cells, no number</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>自動検査で%1</source>
+        <translation>settled %1 by the live check</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1に壁</source>
+        <translation>
+            <numerusform>wall %1</numerusform>
+            <numerusform>walls %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -173,6 +230,10 @@ You used a hint, so this time is not recorded.</translation>
         <translation>Every cell is decided.
 
 The solution was shown, so neither a record nor an answer file is kept.</translation>
+    </message>
+    <message>
+        <source>ヒントの印を書けません: %1</source>
+        <translation>Cannot write the hint mark: %1</translation>
     </message>
 </context>
 <context>
@@ -555,6 +616,38 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <translation>Shows the solution on the board (no record is kept; Undo takes the board back)</translation>
     </message>
     <message>
+        <source>かべふだ</source>
+        <translation>Kabefuda</translation>
+    </message>
+    <message>
+        <source>ルール</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>マウス</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>説明表示を押している間，短い説明を盤の上に表示します．</source>
+        <translation>While Help is held down, a short help shows over the board.</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>盤を選んでいるときのキー</source>
+        <translation>Keys while the board is selected</translation>
+    </message>
+    <message>
+        <source>追加の命令（ボタンとキー）</source>
+        <translation>Added commands (buttons and keys)</translation>
+    </message>
+    <message>
+        <source>プレイ時間と未確定のマスの数を，メッセージで知らせる</source>
+        <translation>Tells the play time and the number of undecided cells in a message</translation>
+    </message>
+    <message>
         <source>パズルの一覧（大きさ，レベル，最高記録，解いたか，続きから）から選んで開く</source>
         <translation>Choose a puzzle from the list (size, level, best time, solved, continue) and open it</translation>
     </message>
@@ -902,16 +995,19 @@ Undo takes the board back to where it was before.</translation>
         <translation>One solution (%1)</translation>
     </message>
     <message>
-        <source>解が複数（未定 %1 マス）</source>
-        <translation>Several solutions (%1 cells open)</translation>
-    </message>
-    <message>
         <source>時間切れ（分かったところまで）</source>
         <translation>Out of time (what was found so far)</translation>
     </message>
     <message>
         <source>問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）</source>
         <translation>Compose: after every edit, marks the colour of each settled cell with a small sign and says under Check how many solutions there are (press again to stop)</translation>
+    </message>
+    <message numerus="yes">
+        <source>解が複数（未定 %n マス）</source>
+        <translation>
+            <numerusform>Several solutions (%n cell open)</numerusform>
+            <numerusform>Several solutions (%n cells open)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1487,14 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
         <source>「続行」を押すと，続きからマスを塗れます．</source>
         <translation>Press Continue to go on colouring cells.</translation>
     </message>
+    <message>
+        <source>時間と未確定のマス</source>
+        <translation>Time and undecided cells</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>kabefuda::NewPuzzleDialog</name>
@@ -1419,20 +1523,12 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
         <translation>Another size</translation>
     </message>
     <message>
-        <source>盤の大きさ</source>
-        <translation>Board size</translation>
-    </message>
-    <message>
         <source>行の数（%1 から %2）</source>
         <translation>Rows (%1 to %2)</translation>
     </message>
     <message>
         <source>列の数（%1 から %2）</source>
         <translation>Columns (%1 to %2)</translation>
-    </message>
-    <message>
-        <source>レベル</source>
-        <translation>Level</translation>
     </message>
     <message>
         <source>行 ×</source>

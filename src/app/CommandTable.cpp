@@ -181,6 +181,12 @@ const CommandEntry Table[] = {
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤へ移動")}, .Keys = "F8", .SharedShortcut = "GoToBoardShortcut",
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "盤にカーソルを出して，キーで盤を操作する（Esc で消すと，矢印キーはまた盤を動かす）")}},
+    // A key without a button, for a listener: the clock and the undecided cells are captions a
+    // screen reader does not reach from the board; a message box is read at once.
+    {.Id = TellTimeAndCount, .Button = nullptr, .Panel = nullptr,
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "時間と未確定のマス")}, .Keys = "F9",
+     .SharedShortcut = "TellTimeAndCountShortcut", .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "プレイ時間と未確定のマスの数を，メッセージで知らせる")}},
 };
 
 }  // namespace

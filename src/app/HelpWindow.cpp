@@ -78,6 +78,16 @@ const HelpRow BoardKeyRows[] = {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", text); }
 
+// The window's title and headings, marked here so that the translation holds them (Tr alone is
+// not seen by lupdate).
+const char* const HelpTitle = QT_TRANSLATE_NOOP("HelpWindow", "かべふだ");
+const char* const RulesHeading = QT_TRANSLATE_NOOP("HelpWindow", "ルール");
+const char* const MouseHeading = QT_TRANSLATE_NOOP("HelpWindow", "マウス");
+const char* const HelpButtonNote = QT_TRANSLATE_NOOP("HelpWindow", "説明表示を押している間，短い説明を盤の上に表示します．");
+const char* const KeysHeading = QT_TRANSLATE_NOOP("HelpWindow", "キー");
+const char* const BoardKeysHeading = QT_TRANSLATE_NOOP("HelpWindow", "盤を選んでいるときのキー");
+const char* const AddedHeading = QT_TRANSLATE_NOOP("HelpWindow", "追加の命令（ボタンとキー）");
+
 QString RowOf(const QString& keys, const QString& what) {
   return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
 }
@@ -102,17 +112,17 @@ QString Section(const QString& title) { return QStringLiteral("<h3>%1</h3>").arg
 
 // The whole help, as the window's text browser shows it.
 QString HelpHtml() {
-  QString html = QStringLiteral("<h2>%1</h2>").arg(Tr("かべふだ").toHtmlEscaped());
-  html += Section(Tr("ルール"));
+  QString html = QStringLiteral("<h2>%1</h2>").arg(Tr(HelpTitle).toHtmlEscaped());
+  html += Section(Tr(RulesHeading));
   for (const QString& line : HelpRuleLines()) html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
-  html += Section(Tr("マウス"));
+  html += Section(Tr(MouseHeading));
   html += TableOf(MouseRows);
-  html += QStringLiteral("<p>%1</p>").arg(Tr("説明表示を押している間，短い説明を盤の上に表示します．").toHtmlEscaped());
-  html += Section(Tr("キー"));
+  html += QStringLiteral("<p>%1</p>").arg(Tr(HelpButtonNote).toHtmlEscaped());
+  html += Section(Tr(KeysHeading));
   html += TableOf(WindowKeyRows, HelpSection::Keys);
-  html += Section(Tr("盤を選んでいるときのキー"));
+  html += Section(Tr(BoardKeysHeading));
   html += TableOf(BoardKeyRows);
-  html += Section(Tr("追加の命令（ボタンとキー）"));
+  html += Section(Tr(AddedHeading));
   html += TableOf({}, HelpSection::Added);
   return html;
 }

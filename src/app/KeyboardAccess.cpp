@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,6 +92,13 @@ void MainWindow::ConnectKeysWithoutButtons() {
     if (problemPanel_->isVisible() && IsAvailable(CommandId::SaveAs, FactsOf(*engine_)))
       ButtonSaveClick(FileKind::Problem);
   });
+  auto* tell = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::TellTimeAndCount)));
+  connect(tell, &QAction::triggered, this, &MainWindow::TellTimeAndCount);
+}
+
+void MainWindow::TellTimeAndCount() {
+  // The captions as their accessible names say them ("プレイ時間 1分 5秒", "未確定のマス 57").
+  dialogs().ShowMessage(this, tr("%1，%2").arg(playTimeLabel_->accessibleName(), whiteCountLabel_->accessibleName()));
 }
 
 void MainWindow::GoToBoard() {

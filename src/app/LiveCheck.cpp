@@ -157,7 +157,8 @@ QString LiveCheck::StatusOf(const solve::Settlement& settlement) {
       return tr("解はただ一つ（%1）").arg(level);
     }
     case solve::VerdictKind::Several:
-      if (settlement.Complete) return tr("解が複数（未定 %1 マス）").arg(settlement.OpenCells);
+      // The count is tr's own, so that English says "1 cell" and "2 cells".
+      if (settlement.Complete) return tr("解が複数（未定 %n マス）", nullptr, settlement.OpenCells);
       break;
     case solve::VerdictKind::Stopped: break;
   }

@@ -230,6 +230,8 @@ class MainWindow : public QMainWindow {
   void ConnectKeysWithoutButtons();
   // The keyboard focus on the board with the cell cursor shown (F8), wherever the focus was.
   void GoToBoard();
+  // F9: the play time and the undecided cells in a message box, for a listener.
+  void TellTimeAndCount();
   QFrame* BuildHelpPanel();
   // The help text's font and height, so that every line of it shows over the board panel.
   void FitHelpText();

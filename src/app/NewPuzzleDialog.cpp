@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -33,6 +35,35 @@ int SizeIndexOf(int rows, int cols) {
   return AnySizeIndex;
 }
 
+// A list as a screen reader hears it. Its label (the form's) names it; its accessible name is its
+// value, kept in step, so that the value is read with the label when the list takes the focus.
+// Orca 43 reads nothing when a closed list's value changes under the arrows (Qt 6.4 tells it
+// only as a changed name, which Orca passes over for a list), but reads every item of an open
+// list: Up and Down on the closed list open it at its value, and the arrows then go from item to
+// item, heard; Enter or Space takes the item, Escape keeps the value it had.
+class HeardList : public QObject {
+ public:
+  explicit HeardList(QComboBox* list) : QObject(list), list_(list) {
+    NameAfterValue();
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { NameAfterValue(); });
+    list->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != list_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || key->modifiers() != Qt::NoModifier) return false;
+    list_->showPopup();
+    return true;
+  }
+
+ private:
+  void NameAfterValue() { list_->setAccessibleName(list_->currentText()); }
+
+  QComboBox* list_;
+};
+
 }  // namespace
 
 NewPuzzleDialog::NewPuzzleDialog(QWidget* parent, const NewPuzzleChoice& proposal) : QDialog(parent) {
@@ -43,7 +74,6 @@ NewPuzzleDialog::NewPuzzleDialog(QWidget* parent, const NewPuzzleChoice& proposa
   size_ = new QComboBox(this);
   size_->setObjectName(QStringLiteral("NewPuzzleSize"));
   size_->addItems({tr("小　　10×10"), tr("中　　17×17"), tr("大　　31×45"), tr("特大　50×64"), tr("そのほかの大きさ")});
-  size_->setAccessibleName(tr("盤の大きさ"));
   rows_ = new QSpinBox(this);
   rows_->setObjectName(QStringLiteral("NewPuzzleRows"));
   cols_ = new QSpinBox(this);
@@ -54,7 +84,6 @@ NewPuzzleDialog::NewPuzzleDialog(QWidget* parent, const NewPuzzleChoice& proposa
   level_ = new QComboBox(this);
   level_->setObjectName(QStringLiteral("NewPuzzleLevel"));
   for (const solve::Difficulty level : Levels) level_->addItem(TranslatedCoreText(solve::LevelName(level)));
-  level_->setAccessibleName(tr("レベル"));
 
   auto* sides = new QHBoxLayout;
   sides->addWidget(rows_);
@@ -84,6 +113,7 @@ NewPuzzleDialog::NewPuzzleDialog(QWidget* parent, const NewPuzzleChoice& proposa
   for (int k = 0; k < level_->count(); ++k)
     if (Levels[k] == proposal.Level) level_->setCurrentIndex(k);
   connect(size_, &QComboBox::currentIndexChanged, this, [this] { ShowSizeChosen(); });
+  for (QComboBox* list : {size_, level_}) new HeardList(list);
   ShowSizeChosen();
   size_->setFocus();
 }

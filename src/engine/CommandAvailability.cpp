@@ -43,6 +43,7 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::HelpWindow:
     case CommandId::HelpText:
     case CommandId::GoToBoard:
+    case CommandId::TellTimeAndCount:
     case CommandId::Quit: return true;
     default: break;  // the nine, answered above
   }

@@ -27,7 +27,7 @@ class Engine;
 // (Command), then the ones added below the described controls.
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
-  Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, Quit,
+  Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
   UndoEdit, RedoEdit, SaveInPlace, SaveAs,
 };
 inline constexpr int CommandIdCount = static_cast<int>(CommandId::SaveAs) + 1;

@@ -20,6 +20,7 @@
 #include "engine/JudgeJobs.h"
 #include "engine/EngineService.h"
 #include "engine/Session.h"
+#include "files/HintMarks.h"
 #include "solve/Judge.h"
 #include "solve/SettledCells.h"
 
@@ -90,8 +91,9 @@ class Judging : private EngineService {
   // The verdict kept for the problem whose text is problemText, or null.
   const solve::Verdict* KeptVerdictFor(const std::string& problemText) const;
   // A hint was taken during the game on show: its solve is congratulated and its answer file
-  // written as usual, but it sets no record. Not kept in a saved game, whose format stays as it
-  // is; kept in a recovery copy.
+  // written as usual, but it sets no record. Not in a saved game's text, whose format stays as it
+  // is: kept beside it, as a mark in the user's data folder (files/HintMarks.h), and in a recovery
+  // copy.
   bool HintUsed() const { return hintUsed_; }
   // The solution was shown on the board during the game on show (SolutionReveal.h): a solve of
   // this run sets no record and writes no answer file. It counts as a hint taken too; a recovery
@@ -110,6 +112,15 @@ class Judging : private EngineService {
   }
   // A restored game keeps what its recovery copy says of the hint.
   void SetHintUsed(bool used) { hintUsed_ = used; }
+  // The help taken in the game on show, as a saved game's mark keeps it; and a saved game opened
+  // again takes back what its mark says (None changes nothing).
+  HelpTaken HelpTakenInGame() const {
+    return solutionShown_ ? HelpTaken::Solution : hintUsed_ ? HelpTaken::Hint : HelpTaken::None;
+  }
+  void NoteHelpTaken(HelpTaken help) {
+    if (help == HelpTaken::Solution) NoteSolutionShown();
+    if (help == HelpTaken::Hint) hintUsed_ = true;
+  }
   void NoteSolutionShown() {
     solutionShown_ = true;
     hintUsed_ = true;

@@ -55,14 +55,33 @@ bool PuzzleFiles::WritePuzzleFile(const std::string& fileName, bool withMoves) {
 
 Outcome PuzzleFiles::WriteFile(const std::string& fileName, bool withMoves) {
   const std::string text = withMoves ? GameText() : ProblemTextOf(game_.board);
+  const HelpTaken help = withMoves ? engine_.Judge().HelpTakenInGame() : HelpTaken::None;
+  // The mark first: a save stopped between the two leaves a mark of no file, never a helped game
+  // without its mark.
+  if (help != HelpTaken::None) KeepHintMarkOf(text, help);
   std::string error;
   if (!WriteFileAtomically(fileName, text, error)) {
     const Outcome failure = Outcome::Failure({KABEFUDA_TRANSLATE_NOOP("Core", "ファイルに書き込めません: %1"), {{error}}});
     dialogue_.Report(failure);
     return failure;
   }
+  // Only once written: until then an earlier file of the same bytes keeps its mark.
+  if (withMoves && help == HelpTaken::None) KeepHintMarkOf(text, help);
   NoteWorkWritten();
   return Outcome::Of(OutcomeKind::Saved, fileName);
+}
+
+void PuzzleFiles::KeepHintMarkOf(const std::string& text, HelpTaken help) {
+  if (session_.UserDataFolder().empty()) return;
+  std::string error;
+  if (KeepHintMark(session_.UserDataFolder(), text, help, error)) {
+    markFailureShown_ = false;
+    return;
+  }
+  // Said once, as a recovery copy's failure is, until a mark is written again.
+  if (!markFailureShown_)
+    dialogue_.Report(Outcome::Failure({KABEFUDA_TRANSLATE_NOOP("Core", "ヒントの印を書けません: %1"), {{error}}}));
+  markFailureShown_ = true;
 }
 
 std::string PuzzleFiles::GameText() const {
@@ -107,15 +126,20 @@ bool PuzzleFiles::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
   }
   game_.ProblemText = decoded.Puzzle->Lines;
   engine_.Records().LoadRecords();
+  // A saved game that took help says so in its mark, kept by the bytes it was saved as.
+  const HelpTaken help = decoded.Puzzle->HasSavedGame && !session_.UserDataFolder().empty()
+                             ? ReadHintMark(session_.UserDataFolder(), *bytes)
+                             : HelpTaken::None;
   InstallPuzzle(
       *decoded.Puzzle,
-      [this, kind, fileName] {
+      [this, kind, fileName, help] {
         SetPuzzleName(fileName);
         // A saved game's file is never the problem's: writing a problem over it would lose its moves.
         if (kind == FileKind::Problem) game_.ProblemFile = fileName;
         dialogue_.ShowEditorCommands();
         game_.Modified = false;
         game_.Mode = ModeOf(kind);
+        engine_.Judge().NoteHelpTaken(help);
       },
       fileName);
   spareBoard_ = std::move(decoded.Puzzle->Grid);

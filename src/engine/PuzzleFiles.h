@@ -30,6 +30,7 @@
 #include "engine/EngineService.h"
 #include "engine/Outcome.h"
 #include "engine/Session.h"
+#include "files/HintMarks.h"
 #include "play/MoveHistory.h"
 
 namespace kabefuda {
@@ -87,7 +88,11 @@ class PuzzleFiles : private EngineService {
 
   // --- commands that never change what a load is building ---
   // Writes the board (and the game) to fileName, atomically. On failure shows the error and
-  // returns false, leaving any earlier file whole and Modified as it was.
+  // returns false, leaving any earlier file whole and Modified as it was. A game that took a hint
+  // or had its solution shown is marked so in the user's data folder, before its file is written
+  // (files/HintMarks.h); a game without help has any mark of the same bytes removed once it is
+  // written. A mark that cannot be written is said once, until one is written again, and stops
+  // no save.
   bool WritePuzzleFile(const std::string& fileName, bool withMoves);
   // The puzzle named after fileName (files/PuzzleNames.h), its record looked up, the caption shown.
   void SetPuzzleName(const std::string& fileName);
@@ -125,6 +130,9 @@ class PuzzleFiles : private EngineService {
   bool RunConfirmLeavingWork();
   // WritePuzzleFile's work: Saved (not reported), or the failure, reported.
   Outcome WriteFile(const std::string& fileName, bool withMoves);
+  // Keeps help as the mark of the saved game text (files/HintMarks.h), a failure said once; nothing
+  // without a user data folder.
+  void KeepHintMarkOf(const std::string& text, HelpTaken help);
   // Reads, checks and installs a file for the open commands, which shows kind's mode once loaded;
   // a refusal is said, changes nothing and gives false.
   bool ReadPuzzleFile(FileKind kind, const std::string& fileName);
@@ -138,6 +146,8 @@ class PuzzleFiles : private EngineService {
   std::unique_ptr<Board> spareBoard_;
   // The load under way, null when none.
   std::unique_ptr<Load> load_;
+  // A hint mark could not be written, and that was said: not again until one is written.
+  bool markFailureShown_ = false;
 };
 
 }  // namespace kabefuda

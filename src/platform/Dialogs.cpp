@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 #include <memory>
@@ -33,6 +34,15 @@ namespace {
 QMessageBox* MakeBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
   auto* box = new QMessageBox(icon, TranslatedDialogTitle(), text, buttons, parent);
   box->setTextFormat(Qt::PlainText);
+  // A first line of letters spaced out with ideographic spaces, centred by them ("　　お　め　で
+  // と　う　　"), stays so on screen; a screen reader is handed it closed up, as the one word it
+  // is. Other texts (a file name with such a space, say) are read as shown.
+  if (text.startsWith(QChar(0x3000))) {
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    const QString word = text.left(lineEnd).remove(QChar(0x3000));
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      label->setAccessibleName(lineEnd < 0 ? word : word + text.mid(lineEnd));
+  }
   return box;
 }
 

@@ -34,6 +34,84 @@ const BoardPanel* PanelOf(const QWidget* image) {
   return image ? qobject_cast<const BoardPanel*>(image->parentWidget()) : nullptr;
 }
 
+// The colour the live check has settled cell to, as the panel shows it (csWhite: none, or the
+// check is off or has not settled it yet).
+CellColour SettledColourOf(const BoardPanel& panel, Cell cell) {
+  const SettledMarks& marks = panel.SettledMarksShown();
+  if (marks.Colours.empty() || cell.Row > marks.Rows || cell.Col > marks.Cols) return csWhite;
+  return marks.Colours[static_cast<size_t>(cell.Row - 1) * marks.Cols + (cell.Col - 1)];
+}
+
+// The sides of a cell, in the order they are named.
+struct Side {
+  int Dr, Dc;
+  const char* Name;
+};
+constexpr Side Sides[] = {
+    {-1, 0, QT_TRANSLATE_NOOP("BoardTable", "上")},
+    {1, 0, QT_TRANSLATE_NOOP("BoardTable", "下")},
+    {0, -1, QT_TRANSLATE_NOOP("BoardTable", "左")},
+    {0, 1, QT_TRANSLATE_NOOP("BoardTable", "右")},
+};
+
+// The walls on cell's sides within the board ("上と左に壁"), or nothing: the board's frame goes
+// unsaid, as the row and column tell it.
+QString WallsText(const Board& board, Cell cell) {
+  QStringList sides;
+  const GridPos centre = GridPosOf(cell);
+  for (const Side& side : Sides) {
+    if (!board.IsCellOnBoard(cell.Row + side.Dr, cell.Col + side.Dc)) continue;
+    if (board.Grid(centre.R + side.Dr, centre.C + side.Dc).State == esThick)
+      sides << QCoreApplication::translate("BoardTable", side.Name);
+  }
+  if (sides.isEmpty()) return {};
+  if (sides.size() == 4) return QCoreApplication::translate("BoardTable", "四方に壁");
+  QString list = sides.first();
+  for (qsizetype k = 1; k < sides.size(); ++k)
+    list = (k + 1 == sides.size() ? QCoreApplication::translate("BoardTable", "%1と%2")
+                                  : QCoreApplication::translate("BoardTable", "%1・%2"))
+               .arg(list, sides[k]);
+  // The count picks "wall" or "walls" in English.
+  const int count = static_cast<int>(sides.size());
+  return QCoreApplication::translate("BoardTable", "%1に壁", nullptr, count).arg(list);
+}
+
+// The cells reached from cell without crossing a wall, and the clue met first in reading order
+// (a room's number stands on its top-left cell; while composing, the walls may draw a room that
+// is no rectangle, and its first number is the one told).
+struct Area {
+  int Cells = 0;
+  std::optional<int> Clue;
+};
+Area AreaOf(const Board& board, Cell cell) {
+  std::vector<bool> reached(static_cast<size_t>(board.Rows) * board.Cols, false);
+  const auto indexOf = [&](Cell c) { return static_cast<size_t>(c.Row - 1) * board.Cols + (c.Col - 1); };
+  std::vector<Cell> waiting{cell};
+  reached[indexOf(cell)] = true;
+  Area area;
+  size_t clueAt = reached.size();
+  while (!waiting.empty()) {
+    const Cell at = waiting.back();
+    waiting.pop_back();
+    ++area.Cells;
+    const GridEntry& entry = board.Cell(at.Row, at.Col);
+    if (IsClueChar(entry.Clue) && indexOf(at) < clueAt) {
+      clueAt = indexOf(at);
+      area.Clue = RadixDigitValue(entry.Clue);
+    }
+    const GridPos centre = GridPosOf(at);
+    for (const Side& side : Sides) {
+      // The frame is thick, so no step leaves the board.
+      if (board.Grid(centre.R + side.Dr, centre.C + side.Dc).State != esThin) continue;
+      const Cell next{at.Row + side.Dr, at.Col + side.Dc};
+      if (reached[indexOf(next)]) continue;
+      reached[indexOf(next)] = true;
+      waiting.push_back(next);
+    }
+  }
+  return area;
+}
+
 // A cell of the table; it lives as long as its table and is valid while the board reaches it.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
@@ -56,8 +134,13 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || !isValid()) return {};
-    return CellAccessibleName(PanelOf(image_)->ShownBoard(), {row_ + 1, column_ + 1});
+    if (!isValid()) return {};
+    const BoardPanel& panel = *PanelOf(image_);
+    const Cell cell{row_ + 1, column_ + 1};
+    if (t == QAccessible::Name) return CellAccessibleName(panel.ShownBoard(), cell);
+    if (t == QAccessible::Description)
+      return CellAccessibleDescription(panel.ShownBoard(), cell, SettledColourOf(panel, cell));
+    return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -76,11 +159,21 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     s.focusable = true;
     const BoardPanel* panel = PanelOf(image_);
     s.focused = panel && image_->hasFocus() && panel->CursorFrame() == QPoint(column_ + 1, row_ + 1);
-    s.invisible = !rect().intersects(QRect(image_->mapToGlobal(QPoint()), image_->size()));
+    s.invisible = !rect().intersects(QRect(image_->mapToGlobal(QPoint()), image_->size())) || IsBesideTheCursor();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+  }
+
+  // The other cells of the cursor's row while the board has the keyboard's focus: a screen
+  // reader that reads the whole row when the focus enters another row (Orca does, by default, in
+  // an application's table) reads the row's showing cells, so Up and Down are heard as the one
+  // cell the cursor reached. The cells are still there (cellAt, childAt, their names).
+  bool IsBesideTheCursor() const {
+    const BoardPanel* panel = PanelOf(image_);
+    if (!panel || !image_->hasFocus() || !panel->CursorFrame()) return false;
+    return panel->CursorFrame()->y() == row_ + 1 && panel->CursorFrame()->x() != column_ + 1;
   }
 
   bool isSelected() const override { return false; }
@@ -172,6 +265,18 @@ class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableIn
   // no longer valid: nothing is kept that a change could make stale.
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+  // The cursor entered row (from 0): its cells are handed out as new objects from now on. A
+  // screen reader keeps the states it once read of an object (the cell it focused was showing);
+  // new objects are read afresh, with the row's other cells not showing (IsBesideTheCursor).
+  void RenewRow(int row) {
+    for (int column = 0; column < columnCount(); ++column) {
+      const auto found = cells_.find(row * (MaxSide + 1) + column);
+      if (found == cells_.end()) continue;
+      QAccessible::deleteAccessibleInterface(*found);
+      cells_.erase(found);
+    }
+  }
+
  private:
   // Cells by row * (MaxSide + 1) + column: the same cell object for the same place on any board.
   mutable QHash<int, QAccessible::Id> cells_;
@@ -216,6 +321,16 @@ QString CellAccessibleName(const Board& board, Cell cell) {
       .arg(roomCells);
 }
 
+QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled) {
+  QStringList parts;
+  if (const QString walls = WallsText(board, cell); !walls.isEmpty()) parts << walls;
+  const Area area = AreaOf(board, cell);
+  parts << (area.Clue ? QCoreApplication::translate("BoardTable", "%n マスの部屋，数 %1", nullptr, area.Cells).arg(*area.Clue)
+                      : QCoreApplication::translate("BoardTable", "%n マスの部屋，数なし", nullptr, area.Cells));
+  if (settled != csWhite) parts << QCoreApplication::translate("BoardTable", "自動検査で%1").arg(ColourName(settled));
+  return parts.join(QCoreApplication::translate("BoardTable", "，"));
+}
+
 BoardAnnouncer::BoardAnnouncer(const Board& board, QWidget* image) : board_(board), image_(image) { TakeSnapshot(); }
 
 uint16_t BoardAnnouncer::NameKeyOf(int i, int j) const {
@@ -255,7 +370,15 @@ void BoardAnnouncer::BoardPainted() {
 }
 
 void BoardAnnouncer::CursorShown(const std::optional<QPoint>& cell) {
-  if (!image_ || !cell || !image_->hasFocus()) return;
+  if (!image_ || !cell || !image_->hasFocus()) {
+    cursorRow_ = 0;
+    return;
+  }
+  if (cell->y() != cursorRow_) {
+    if (auto* table = dynamic_cast<BoardTableAccessible*>(QAccessible::queryAccessibleInterface(image_.data())))
+      table->RenewRow(cell->y() - 1);
+    cursorRow_ = cell->y();
+  }
   QAccessibleEvent event(image_.data(), QAccessible::Focus);
   event.setChild(ChildOf(cell->y(), cell->x()));
   Tell(event);

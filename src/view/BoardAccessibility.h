@@ -1,9 +1,15 @@
 // The board for screen readers. Qt sees the board image (BoardImage) as a table through its
 // accessibility interfaces: rows x columns of cells, each named with its row, column, colour
 // (green, yellow or undecided), its clue if it holds one and the size of its room, in the
-// window's language. The cell under the keyboard's cursor is the table's focused cell. What
-// changes is told as it happens (BoardAnnouncer): the cursor's cell as a focus event, a cell's
-// new colour or clue as a change of its name, a new board as a reset of the table.
+// window's language; its description adds the walls on its sides, its room's number wherever it
+// is in the room, and the colour the live check settled it to. The cell under the keyboard's
+// cursor is the table's focused cell. What changes is told as it happens (BoardAnnouncer): the
+// cursor's cell as a focus event, a cell's new colour or clue as a change of its name, a new
+// board as a reset of the table.
+//
+// While the cursor is on the board, the other cells of its row are not showing, and the row it
+// enters is handed out as new cell objects: a screen reader that reads a row's showing cells when
+// the focus enters another row hears the one cell the cursor reached.
 //
 // Cells are the table's children in reading order: child k is row k / Cols, column k % Cols
 // (both from 0, as Qt counts; the names count from 1, as the program does).
@@ -28,6 +34,12 @@ void InstallBoardAccessibility();
 // What a screen reader says for cell: "row, column, colour, clue, room's size" in the window's
 // language. Precondition: cell is on board.
 QString CellAccessibleName(const Board& board, Cell cell);
+
+// What a screen reader adds for cell beside its name: the walls on its sides within the board
+// ("上と左に壁"), its room's size and number wherever the cell is in the room, and settled, the
+// colour the live check has settled it to (csWhite: none), in the window's language.
+// Precondition: cell is on board.
+QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled);
 
 // Also hands every event the announcers tell to listener (null: to nobody), as a screen reader
 // would hear it: for tests, where no screen reader listens and Qt passes no event on.
@@ -60,6 +72,8 @@ class BoardAnnouncer {
   QPointer<QWidget> image_;
   int rows_ = 0, cols_ = 0;
   std::vector<uint16_t> named_;
+  // The row (from 1) the focused cursor was last told in; 0 when it was not.
+  int cursorRow_ = 0;
 };
 
 }  // namespace kabefuda

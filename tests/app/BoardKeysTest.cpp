@@ -346,6 +346,62 @@ TEST_F(BoardKeysTest, TheBoardReadsAsATableOfCellsWithTheirColourClueAndRoom) {
   EXPECT_EQ(table->focusChild(), nullptr);
 }
 
+// The table's cells carry their description beside their name: walls and room, and the colour
+// the live check shows settled for the cell, none once its marks are gone.
+TEST_F(BoardKeysTest, EachCellDescribesItsWallsRoomAndSettledColour) {
+  PlayProblem3x3();
+  const auto description = [this](int i, int j) {
+    return Table()->tableInterface()->cellAt(i - 1, j - 1)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1"));
+  panel()->ShowSettledMarks({3, 3, {csWhite, csWhite, csWhite, csWhite, csYellow, csWhite, csGreen, csWhite, csWhite}, {}});
+  EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1，自動検査で黄"));
+  EXPECT_EQ(description(3, 1), QStringLiteral("上に壁，2 マスの部屋，数 1，自動検査で緑"));
+  EXPECT_EQ(description(1, 1), QStringLiteral("4 マスの部屋，数 1"));
+  panel()->ShowSettledMarks({});
+  EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1"));
+}
+
+// A screen reader that reads the showing cells of a row whenever the focus enters another row
+// hears only the cursor's cell: its row's other cells are not showing while the cursor is on the
+// board; every other cell is, and all of them once the cursor is hidden.
+TEST_F(BoardKeysTest, OnlyTheCursorsCellOfItsRowIsShowing) {
+  PlayProblem3x3();
+  FocusBoard();
+  Key(Qt::Key_Down);  // (2, 1)
+  Key(Qt::Key_Right);  // (2, 2)
+  const auto invisible = [this](int i, int j) {
+    return Table()->tableInterface()->cellAt(i - 1, j - 1)->state().invisible;
+  };
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(invisible(i, j), i == 2 && j != 2) << i << "," << j;
+  Key(Qt::Key_Up);  // (1, 2): the row above now
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(invisible(i, j), i == 1 && j != 2) << i << "," << j;
+  Key(Qt::Key_Escape);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_FALSE(invisible(i, j)) << i << "," << j;
+}
+
+// A screen reader keeps what it once read of a cell (the focused cell was showing): the row the
+// cursor enters is handed out as new cell objects, read afresh; within the row they stay.
+TEST_F(BoardKeysTest, TheRowTheCursorEntersIsHandedOutAfresh) {
+  PlayProblem3x3();
+  FocusBoard();  // (1, 1)
+  const auto idOf = [this](int i, int j) { return QAccessible::uniqueId(Table()->tableInterface()->cellAt(i - 1, j - 1)); };
+  const QAccessible::Id first = idOf(1, 1), beside = idOf(1, 2), below = idOf(2, 1);
+  Key(Qt::Key_Right);  // (1, 2): the same row
+  EXPECT_EQ(idOf(1, 1), first);
+  EXPECT_EQ(idOf(1, 2), beside);
+  Key(Qt::Key_Down);  // (2, 2): row 2 afresh, row 1 kept
+  EXPECT_NE(idOf(2, 1), below);
+  EXPECT_EQ(idOf(1, 1), first);
+  Key(Qt::Key_Up);  // (1, 2): row 1 afresh
+  EXPECT_NE(idOf(1, 1), first);
+  EXPECT_NE(idOf(1, 2), beside);
+  EXPECT_EQ(Table()->focusChild(), Table()->tableInterface()->cellAt(0, 1));
+}
+
 TEST_F(BoardKeysTest, TheCursorsFocusAndEachChangeOfColourAreToldAsTheyHappen) {
   PlayProblem3x3();
   std::vector<HeardEvent> events;

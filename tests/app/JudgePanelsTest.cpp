@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "app/LongWork.h"
 #include "files/PuzzleText.h"
@@ -247,6 +248,62 @@ TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSets
     for (int j = 1; j <= 10; ++j) Colour(i, j, SolutionAt(verdict, i, j));
   EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　"));
   EXPECT_TRUE(records().contains("Kabefuda1 "));
+}
+
+// The window with a user data folder of its own, where the mark of a hint taken before a save is
+// kept (files/HintMarks.h).
+class HintThroughSaveTest : public JudgeCommandsTest {
+ protected:
+  QTemporaryDir data;
+  void SetUp() override {
+    ASSERT_TRUE(data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    JudgeCommandsTest::SetUp();
+  }
+  void TearDown() override {
+    JudgeCommandsTest::TearDown();
+    qunsetenv("XDG_DATA_HOME");
+  }
+  // The program closed and started again: a new window, its built-in problem loaded.
+  void Restart() {
+    form.reset();
+    form = MakeForm();
+    form->resize(DesignWidth, DesignHeight);
+    form->show();
+    QCoreApplication::processEvents();
+    FinishLoading();
+  }
+};
+
+TEST_F(HintThroughSaveTest, AGameSavedAfterAHintSetsNoRecordWhenOpenedAgainAfterARestart) {
+  Play(Unique10x10());
+  const solve::Verdict verdict = solve::Judge(e().View().board);
+  ASSERT_EQ(verdict.Kind, solve::VerdictKind::Unique);
+  const QString recordsFile = QDir(folder.path()).filePath(QStringLiteral("RecKabefuda.txt"));
+  const auto records = [&] {
+    QFile file(recordsFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray recordsBefore = records();
+  Hint();
+  Button("ButtonPause")->click();
+  const QString saved = QDir(folder.path()).filePath(QStringLiteral("Kabefuda1_save.txt"));
+  dialogs->SaveChoices.push_back(saved);
+  Button("ButtonSaveAll")->click();
+  ASSERT_TRUE(QFile::exists(saved));
+
+  Restart();
+  dialogs->OpenChoices.push_back(saved);
+  form->ButtonOpenClick(FileKind::Game);
+  FinishLoading();
+  ASSERT_TRUE(Button("ButtonContinue")->isEnabled());
+  Button("ButtonContinue")->click();
+  ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j <= 10; ++j) Colour(i, j, SolutionAt(verdict, i, j));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．"));
+  EXPECT_EQ(records(), recordsBefore);
+  EXPECT_FALSE(records().contains("Kabefuda1 "));
 }
 
 TEST_F(JudgeCommandsTest, MakingAProblemOpensANewUnsavedProblemWithOneSolution) {

@@ -6,7 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -296,6 +299,34 @@ TEST(NewPuzzleDialogTest, ShowsItsProposalAndOffersAnySizeOnlyByChoice) {
   EXPECT_EQ(any.Choice(), (NewPuzzleChoice{17, 17, solve::Difficulty::Medium}));
   for (QWidget* control : std::initializer_list<QWidget*>{any.SizeList(), any.RowsBox(), any.ColsBox(), any.LevelList()})
     EXPECT_FALSE(control->accessibleName().isEmpty());
+}
+
+// Each list is named by its value for a screen reader, in step with it; Up or Down on a closed
+// list opens it at its value (a screen reader reads an open list's items as the arrows go).
+TEST(NewPuzzleDialogTest, ListsAreHeardByTheirValueAndOpenOnTheArrows) {
+  testing::WindowTestApp();
+  NewPuzzleDialog dialog(nullptr, {17, 17, solve::Difficulty::Medium});
+  dialog.show();
+  for (QComboBox* list : {dialog.SizeList(), dialog.LevelList()}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(list->accessibleName(), list->itemText(1));
+    EXPECT_EQ(heard->text(QAccessible::Value), list->itemText(1));
+    list->setCurrentIndex(2);
+    EXPECT_EQ(list->accessibleName(), list->itemText(2));
+    EXPECT_EQ(heard->text(QAccessible::Value), list->itemText(2));
+
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+      ASSERT_FALSE(list->view()->isVisible());
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QCoreApplication::sendEvent(list, &press);
+      EXPECT_TRUE(list->view()->isVisible()) << key;
+      EXPECT_EQ(list->currentIndex(), 2) << "opened at its value, not moved";
+      list->hidePopup();
+    }
+  }
 }
 
 TEST(NewPuzzleDialogTest, TheChoiceMadeIsRememberedForTheNextStart) {

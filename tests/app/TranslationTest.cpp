@@ -27,20 +27,14 @@
 #include "app/HelpText.h"
 #include "support/FormFixture.h"
 #include "support/DescribedTexts.h"
+#include "support/JapaneseText.h"
 
 namespace kabefuda {
 namespace {
 
 const QString TsFile = QStringLiteral(KABEFUDA_SOURCE_DIR "/translations/kabefuda_en.ts");
 
-// Hiragana, katakana, CJK punctuation and ideographs, and full-width forms.
-bool HasJapanese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
-  }
-  return false;
-}
+using testing::HasJapanese;
 
 struct TsMessage {
   QString Context, Source, Translation, Type;
@@ -60,7 +54,8 @@ std::vector<TsMessage> ReadTs(const QString& path) {
     if (xml.name() == QStringLiteral("source")) messages.back().Source = xml.readElementText();
     if (xml.name() == QStringLiteral("translation")) {
       messages.back().Type = xml.attributes().value(QStringLiteral("type")).toString();
-      messages.back().Translation = xml.readElementText();
+      // A plural's forms read as one text.
+      messages.back().Translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
     }
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();

@@ -17,7 +17,8 @@ namespace {
 using Id = CommandId;
 
 // The commands of the view, never off.
-const std::set<Id> Always = {Id::LiveCheck, Id::Palette, Id::HelpWindow, Id::HelpText, Id::GoToBoard, Id::Quit};
+const std::set<Id> Always = {Id::LiveCheck, Id::Palette, Id::HelpWindow, Id::HelpText, Id::GoToBoard, Id::TellTimeAndCount,
+                           Id::Quit};
 // Offered whenever no text loads.
 const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print, Id::SaveAs};
 

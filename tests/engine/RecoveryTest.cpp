@@ -2,8 +2,11 @@
 // what a copy holds, and a copy installed again as the work on show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -410,6 +413,137 @@ TEST_F(RestoreTest, TheRecordsFileIsTheFoldersWhateverTheCopyNames) {
   EXPECT_EQ(ReadFileBytes(victim), std::optional<std::string>("keep\nme\n"));
   EXPECT_EQ(SplitLines(ReadFileBytes(folder.File(RecordsFileName)).value_or("")),
             std::vector<std::string>{RecordLine("Kabefuda3", 0, "2026/12/15")});
+}
+
+// The same help kept through a save instead of a crash: the saved game's text stays as it is, and
+// its mark in the user's data folder (files/HintMarks.h) tells the engine that opens it again.
+class SavedHelpTest : public RestoreTest {
+ protected:
+  TempFolder data;
+  const std::string saved = folder.File("Kabefuda3_save.txt");
+  void SetUp() override {
+    RestoreTest::SetUp();
+    e.Records().SetUserDataFolder(data.Path().string());
+    e2.Records().SetUserDataFolder(data.Path().string());
+  }
+  void Save() {
+    fx.SaveChoices = {saved};
+    ASSERT_EQ(e.Files().SavePuzzle(FileKind::Game).Kind, OutcomeKind::Saved);
+  }
+  // The saved game opened by the second engine, as after a restart.
+  void OpenSaved() {
+    fx2.OpenChoices = {saved};
+    e2.Files().OpenPuzzle(FileKind::Game);
+    testing::FinishLoading(e2, fx2);
+    ASSERT_FALSE(fx2.HasPrefix("Error")) << "refused";
+  }
+  std::string Records() const { return ReadFileBytes(folder.File(RecordsFileName)).value_or("(none)"); }
+};
+
+// The last move taken back and made again: the board solved once more by the player.
+void RemakeLastMove(Engine& engine) {
+  engine.Clock().ContinueGame();
+  const Move last = engine.View().history.Last();
+  engine.Play().Undo();
+  engine.Play().ApplyMove(last.Kind, {last.Row, last.Col});
+}
+
+struct SavedHelpCase {
+  const char* what;
+  // The help taken before the save, and the game then brought to where it is saved.
+  std::function<void(Engine&)> help;
+  // The saved file changed by hand before it is opened again.
+  bool edited;
+  // The finish in the engine that opened it.
+  std::function<void(Engine&)> finish;
+  bool recordSet;
+  std::optional<bool> answerWritten;  // nothing: not what the case is about
+};
+
+TEST_F(SavedHelpTest, HelpTakenBeforeASaveStillCostsTheRecordOnceOpenedAgain) {
+  const auto hint = [](Engine& engine) {
+    ASSERT_TRUE(engine.Judge().HintFrom(engine.Judge().HintJob(), YellowCornerVerdict()));
+    ASSERT_TRUE(engine.Judge().HintUsed());
+  };
+  const auto toYellowCorner = [](Engine& engine) {
+    engine.Play().ApplyMove(mvTowardYellow, {1, 1});
+    engine.Clock().PauseGame();
+  };
+  const SavedHelpCase cases[] = {
+      {"no help: the record is set, as always", toYellowCorner, false, SolveFromYellowCorner, true, std::nullopt},
+      {"a hint: answered, no record",
+       [&](Engine& engine) {
+         hint(engine);
+         toYellowCorner(engine);
+       },
+       false, SolveFromYellowCorner, false, true},
+      {"the solution shown: neither a record nor an answer",
+       [](Engine& engine) {
+         ASSERT_EQ(engine.Reveal().ShowSolutionFrom(engine.Judge().HintJob(), YellowCornerVerdict()),
+                   SolutionShowing::Shown);
+       },
+       false, RemakeLastMove, false, false},
+      {"a hint, the file edited since: its mark is not the edited file's",
+       [&](Engine& engine) {
+         hint(engine);
+         toYellowCorner(engine);
+       },
+       true, SolveFromYellowCorner, true, std::nullopt},
+  };
+  for (const SavedHelpCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(folder.File(RecordsFileName));
+    std::filesystem::remove(folder.File("Kabefuda3_Kotae.txt"));
+    StartProblem3x3();
+    c.help(e);
+    Save();
+    if (c.edited) {
+      std::string error;
+      ASSERT_TRUE(WriteFileAtomically(saved, GameTextOf(e.View().board, e.View().history.Played(), 7), error));
+    }
+    const std::string records = Records();
+
+    OpenSaved();
+    c.finish(e2);
+
+    ASSERT_EQ(e2.View().EnabledCommands, MaskSolved);
+    EXPECT_EQ(Records() != records, c.recordSet);
+    if (c.answerWritten) {
+      EXPECT_EQ(FileExists(folder.File("Kabefuda3_Kotae.txt")), *c.answerWritten);
+    }
+  }
+}
+
+TEST_F(SavedHelpTest, AMarkThatCannotBeWrittenIsSaidOnceAndStopsNoSave) {
+  // A file where the marks' folder would be.
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(data.File("hints"), "in the way", error)) << error;
+  StartProblem3x3();
+  const auto markFailures = [this] {
+    return std::count_if(fx.Log.begin(), fx.Log.end(),
+                         [](const std::string& line) { return line.rfind("Error ヒントの印を書けません: ", 0) == 0; });
+  };
+  // A game without help needs no mark, and its save says nothing of one.
+  e.Play().ApplyMove(mvTowardYellow, {1, 1});
+  Save();
+  EXPECT_EQ(markFailures(), 0);
+  ASSERT_TRUE(e.Judge().HintFrom(e.Judge().HintJob(), YellowCornerVerdict()));
+  e.Clock().PauseGame();
+  for (int save = 1; save <= 2; ++save) {
+    Save();
+    EXPECT_EQ(ReadFileBytes(saved), std::optional<std::string>(e.Files().GameText())) << "save " << save;
+    EXPECT_FALSE(e.View().Modified);
+  }
+  EXPECT_EQ(markFailures(), 1);
+
+  // Once a mark is written again, a later failure is said again.
+  std::filesystem::remove(data.File("hints"));
+  Save();
+  EXPECT_EQ(markFailures(), 1);
+  std::filesystem::remove_all(data.File("hints"));
+  ASSERT_TRUE(WriteFileAtomically(data.File("hints"), "in the way", error)) << error;
+  Save();
+  EXPECT_EQ(markFailures(), 2);
 }
 
 }  // namespace

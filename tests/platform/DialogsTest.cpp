@@ -8,8 +8,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
-#include <QUrl>
 #include <QLabel>
+#include <QUrl>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/DescribedTexts.h"
 #include "support/FakeDialogs.h"
 #include "support/WindowTestApp.h"
 #include "support/DescribedTexts.h"
@@ -107,6 +108,28 @@ TEST_F(DialogsTest, BoxesCarryTheirTextIconAndButtons) {
   std::unique_ptr<QMessageBox> error(QtDialogs::MakeErrorBox(nullptr, QStringLiteral("x")));
   EXPECT_EQ(error->icon(), QMessageBox::Critical);
   EXPECT_EQ(error->standardButtons(), QMessageBox::Ok);
+}
+
+// A first line spaced out with ideographic spaces stays so on screen and reaches a screen reader
+// closed up, as one word; any other text is read as it is shown (no name of its own).
+TEST_F(DialogsTest, SpacedOutLettersAreReadAsOneWord) {
+  struct Case {
+    QString Shown, Heard;
+  };
+  const Case cases[] = {
+      {QString::fromUtf8(testing::Congratulation), QStringLiteral("おめでとう")},
+      {QString::fromUtf8(testing::CongratulationAfterHint),
+       QStringLiteral("おめでとう\n\nヒントを使ったので，記録は残しません．")},
+      {QStringLiteral("完成です"), QString()},
+      {QStringLiteral("ファイルを読めません: /home/a/問題　集/Kabefuda1.txt"), QString()},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<QMessageBox> box(QtDialogs::MakeMessageBox(nullptr, c.Shown));
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), c.Shown);
+    EXPECT_EQ(label->accessibleName(), c.Heard);
+  }
 }
 
 // Answers the next modal dialog, a Dialog, as soon as the event loop runs it.
