@@ -11,6 +11,7 @@
 #include "bench/Benchmarks.h"
 #include "board/RoomBuilder.h"
 #include "files/BuiltInPuzzle.h"
+#include "files/PuzzleText.h"
 
 namespace kabefuda::bench {
 
@@ -73,6 +74,26 @@ void Load_BuiltIn_Window(benchmark::State& state) { RunWindowLoad(state, BuiltIn
 void Replay_LongGame10000_Rules(benchmark::State& state) { RunRulesLoad(state, LongGameLines(), true); }
 void Replay_LongGame10000_Window(benchmark::State& state) { RunWindowLoad(state, LongGameLines(), true); }
 
+// An edit of a 126 x 126 problem with a wall on every edge taken back and made again through the
+// rules: the snapshot, the board's walls and clues put back, the live check told. One iteration
+// is one undo and one redo.
+void EditUndoRedo_Board126_Rules(benchmark::State& state) {
+  CountedRepaints repaints;
+  SilentDialogue dialogue;
+  auto engine = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, RunFolder());
+  if (!engine->Files().LoadPuzzleText(SplitLines(ProblemTextOf(*Board126(true))), false))
+    state.SkipWithError("the text was refused");
+  engine->Files().FinishLoad();
+  engine->Edit().BeginCluePick({1, 1});
+  engine->Edit().ChooseClue(1);
+  if (!engine->Edit().CanUndoEdit()) state.SkipWithError("no edit to take back");
+  for (auto _ : state) {
+    engine->Edit().UndoEdit();
+    engine->Edit().RedoEdit();
+  }
+  benchmark::DoNotOptimize(engine->View().board.Cell(1, 1).Clue);
+}
+
 }  // namespace
 
 void RegisterCoreBenchmarks(FillRatioReporter& reporter) {
@@ -80,6 +101,9 @@ void RegisterCoreBenchmarks(FillRatioReporter& reporter) {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BuildRooms/Board126/EveryWall", BuildRooms_Board126_EveryWall)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("EditUndoRedo/Board126/Rules", EditUndoRedo_Board126_Rules)
+      ->Unit(benchmark::kMicrosecond);
+  reporter.SetTarget("EditUndoRedo/Board126/Rules", Target{0.002, 0, "≤ 2 ms (an undo and a redo)"});
   benchmark::RegisterBenchmark("Load/BuiltIn/Rules", Load_BuiltIn_Rules)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Load/BuiltIn/Window", Load_BuiltIn_Window)->Unit(benchmark::kMillisecond);
   // Built before the timing starts: the game is made by playing it through the rules.

@@ -655,6 +655,22 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>大きさとレベルを選んで今日の問題を開く（日付から作る．同じ日は同じ問題）</source>
         <translation>Choose a size and level and open the puzzle of the day (made from the date: the same puzzle all day)</translation>
     </message>
+    <message>
+        <source>問題編集: 最後の編集を取り消す（パズル実行では一手戻る）</source>
+        <translation>Editing: take the last edit back (in play, Undo)</translation>
+    </message>
+    <message>
+        <source>問題編集: 元に戻すで取り消した編集をもう一度する（パズル実行では一手進む）</source>
+        <translation>Editing: make the edit taken back again (in play, Redo)</translation>
+    </message>
+    <message>
+        <source>問題編集: 開いた（保存した）ファイルに問題を書く．ファイルがなければ保存</source>
+        <translation>Editing: write the problem to the file it was opened from (or saved to); without one, Save</translation>
+    </message>
+    <message>
+        <source>問題編集: ファイルを選んで問題を保存する</source>
+        <translation>Editing: save the problem to a file chosen</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -1426,6 +1442,42 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>盤面を印刷</source>
         <translation>Print the board</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo edit</translation>
+    </message>
+    <message>
+        <source>最後の編集（線，数字，新しい盤，作った問題）を取り消します</source>
+        <translation>Takes back the last edit (a wall drag, a number, a new board, a made problem)</translation>
+    </message>
+    <message>
+        <source>編集を元に戻す</source>
+        <translation>Undo the last edit</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>Redo edit</translation>
+    </message>
+    <message>
+        <source>元に戻すで取り消した編集を，もう一度します</source>
+        <translation>Makes the edit taken back with Undo edit again</translation>
+    </message>
+    <message>
+        <source>編集をやり直す</source>
+        <translation>Redo the edit taken back</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save in place</translation>
+    </message>
+    <message>
+        <source>問題を今のファイルに，確かめずに保存します</source>
+        <translation>Writes the problem to its file at once, without asking</translation>
+    </message>
+    <message>
+        <source>問題を今のファイルに上書き保存</source>
+        <translation>Save the problem to its file</translation>
     </message>
     <message>
         <source>「開始」を押すと時計が動き，マスを塗れます．</source>

@@ -32,6 +32,14 @@ const CommandEntry Table[] = {
     {.Id = OpenAll, .Button = "ButtonOpenAll", .Panel = "PanelPuzzle",
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "開く")}, .Keys = "Ctrl+O", .SharedShortcut = "OpenShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題か，保存したパズルのファイルを開きます")}},
+    // First of the buttons Ctrl+S may press: in editing once the problem has its file the key
+    // writes it there; otherwise it is off and the key presses 保存 as it always did.
+    {.Id = SaveInPlace, .Button = "ButtonSaveInPlace", .Panel = "PanelEditUndo",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "上書き保存")}, .Keys = "Ctrl+S", .SharedShortcut = "SaveShortcut",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題を今のファイルに，確かめずに保存します")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題を今のファイルに上書き保存")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 開いた（保存した）ファイルに問題を書く．ファイルがなければ保存")}},
     {.Id = Save, .Button = "ButtonSave", .Panel = "PanelMondai",
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+S", .SharedShortcut = "SaveShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題をファイルに保存します")},
@@ -147,6 +155,26 @@ const CommandEntry Table[] = {
      .Help = HelpSection::Added,
      .HelpWhat = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck",
                                           "問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")}},
+    // In editing the play panel is hidden, so Ctrl+Z and the redo keys reach these; in play 一手戻る
+    // and 一手進む, as they always did.
+    {.Id = UndoEdit, .Button = "ButtonUndoEdit", .Panel = "PanelEditUndo",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "元に戻す")}, .Keys = "Ctrl+Z", .SharedShortcut = "ButtonUndoShortcut",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "最後の編集（線，数字，新しい盤，作った問題）を取り消します")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "編集を元に戻す")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 最後の編集を取り消す（パズル実行では一手戻る）")}},
+    {.Id = RedoEdit, .Button = "ButtonRedoEdit", .Panel = "PanelEditUndo",
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "やり直す")}, .Keys = "Ctrl+Shift+Z; Ctrl+Y", .SharedShortcut = "ButtonRedoShortcut",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "元に戻すで取り消した編集を，もう一度します")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "編集をやり直す")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 元に戻すで取り消した編集をもう一度する（パズル実行では一手進む）")}},
+    // 保存 of the problem panel by a key of its own, its dialog asking for the file whatever file
+    // the problem has, and offered in editing even while the button is off (KeyboardAccess.cpp).
+    {.Id = SaveAs, .Button = nullptr, .Panel = nullptr,
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+Shift+S", .SharedShortcut = "SaveAsShortcut",
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: ファイルを選んで問題を保存する")}},
     // A key without a button: from wherever the focus is, the board takes the keys with its cursor
     // shown, as Tab would bring it there.
     {.Id = GoToBoard, .Button = nullptr, .Panel = nullptr,
@@ -242,7 +270,9 @@ void AddCommandShortcuts(QWidget* window) {
     // Captured by copy under a name of its own: clang 14 takes no structured binding in a capture.
     QObject::connect(action, &QAction::triggered, window, [clicked = clicked] {
       for (QPushButton* button : clicked) {
-        if (!button->isVisible()) continue;
+        // A button off would take the click and do nothing: the key passes it by for the next one
+        // shown (上書き保存 off beside 保存; other buttons sharing a key are never shown together).
+        if (!button->isVisible() || !button->isEnabled()) continue;
         button->click();
         return;
       }

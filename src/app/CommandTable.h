@@ -84,7 +84,7 @@ QPushButton* MakeCommandButton(CommandId id, QRect bounds, QWidget* parent);
 QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent);
 
 // The shortcuts of the table on window, one a key (a shared key is one shortcut over the buttons
-// that share it): each clicks the first of its buttons that is shown, so that a key does just what
+// that share it): each clicks the first of its buttons that is shown and on, so that a key does just what
 // the click would do there and then, and nothing while its button is hidden (its panel not on
 // show) or off. The shortcut of a command without a button is made and left for the window to
 // connect. Precondition: every button of the table is a child of window.

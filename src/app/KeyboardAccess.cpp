@@ -57,7 +57,7 @@ void MainWindow::OrderTabStops() {
   for (int k = 0; k < modeChoice_->Count(); ++k) order << modeChoice_->Item(k);
   order << openProblemButton_ << newProblemButton_ << saveProblemButton_;
   for (int k = 0; k < sizeChoice_->Count(); ++k) order << sizeChoice_->Item(k);
-  order << checkButton_ << makeButton_ << liveCheck_->Toggle();
+  order << checkButton_ << makeButton_ << liveCheck_->Toggle() << undoEditButton_ << redoEditButton_ << saveInPlaceButton_;
   order << openGameButton_ << startButton_ << continueButton_ << undoButton_ << pauseButton_ << saveGameButton_;
   order << redoButton_ << hintButton_ << newPuzzleButton_ << showSolutionButton_ << libraryButton_ << dayPuzzleButton_;
   order << paletteButton_ << pictureButton_ << printButton_ << helpWindowButton_;
@@ -85,6 +85,13 @@ void MainWindow::LetTheArrowsPanAfterAPress(QObject* watched) {
 void MainWindow::ConnectKeysWithoutButtons() {
   auto* goToBoard = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::GoToBoard)));
   connect(goToBoard, &QAction::triggered, this, &MainWindow::GoToBoard);
+  // The problem's save with its dialog, in editing, even when the mask has 保存 off (a problem
+  // made and then played): the problem on show can always be saved as a problem.
+  auto* saveAs = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::SaveAs)));
+  connect(saveAs, &QAction::triggered, this, [this] {
+    if (problemPanel_->isVisible() && IsAvailable(CommandId::SaveAs, FactsOf(*engine_)))
+      ButtonSaveClick(FileKind::Problem);
+  });
   auto* tell = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::TellTimeAndCount)));
   connect(tell, &QAction::triggered, this, &MainWindow::TellTimeAndCount);
 }

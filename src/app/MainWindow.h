@@ -175,6 +175,8 @@ class MainWindow : public QMainWindow {
   QFrame* BuildJudgePanel();
   QFrame* BuildHintPanel();
   void ConnectJudgePanels();
+  QFrame* BuildEditUndoPanel();
+  void ConnectEditUndoPanel();
   QFrame* BuildNewPuzzlePanel();
   QFrame* BuildLibraryPanel();
   // Opens path, chosen in the library, as the play panel's 開く opens a file chosen in its dialog:
@@ -311,6 +313,12 @@ class MainWindow : public QMainWindow {
   QFrame* judgePanel_;               // PanelJudge
   QPushButton* checkButton_;         // ButtonCheck
   QPushButton* makeButton_;          // ButtonMake
+  // The editor's undo and redo under the judge panel, shown with the problem panel
+  // (EditUndoPanel.cpp).
+  QFrame* editUndoPanel_;            // PanelEditUndo
+  QPushButton* undoEditButton_;      // ButtonUndoEdit
+  QPushButton* redoEditButton_;      // ButtonRedoEdit
+  QPushButton* saveInPlaceButton_;   // ButtonSaveInPlace
   QFrame* hintPanel_;                // PanelHint
   QPushButton* hintButton_;          // ButtonHint
   // The new puzzle panel under the hint panel, shown with the puzzle panel (NewPuzzlePanel.cpp).

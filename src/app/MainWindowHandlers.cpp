@@ -23,6 +23,7 @@ void MainWindow::RadioGroupMenuClick() {
   puzzlePanel_->setVisible(modeChoice_->ItemIndex() == 1);
   redoPanel_->setVisible(modeChoice_->ItemIndex() == 1);
   judgePanel_->setVisible(modeChoice_->ItemIndex() == 0);
+  editUndoPanel_->setVisible(modeChoice_->ItemIndex() == 0);
   hintPanel_->setVisible(modeChoice_->ItemIndex() == 1);
   newPuzzlePanel_->setVisible(modeChoice_->ItemIndex() == 1);
   libraryPanel_->setVisible(modeChoice_->ItemIndex() == 1);

@@ -206,6 +206,7 @@ QWidget* MainWindow::BuildCommandColumn() {
   sizeChoice_->hide();
   column->addWidget(sizeChoice_);
   column->addWidget(BuildJudgePanel());
+  column->addWidget(BuildEditUndoPanel());
 
   column->addWidget(BuildPuzzlePanel());
   column->addWidget(BuildRedoPanel());
@@ -331,6 +332,7 @@ void MainWindow::ConnectHandlers() {
   connect(boardPanel_, &BoardPanel::boardFocusChanged, this, &MainWindow::BoardFocusChanged);
   ConnectRedoAndViewPanels();
   ConnectJudgePanels();
+  ConnectEditUndoPanel();
   ConnectNewPuzzlePanel();
   ConnectCommands();
 }

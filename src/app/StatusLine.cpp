@@ -54,6 +54,7 @@ QString TextOfEngine(const Outcome& outcome, const QString& boxText) {
       return outcome.File.empty() ? QString() : QCoreApplication::translate("StatusLine", "開きました: %1").arg(FileName(outcome.File));
     case OutcomeKind::Solved:
     case OutcomeKind::FileRefused:
+    case OutcomeKind::StartRefused:
     case OutcomeKind::Error: return OneLine(boxText);
   }
   return QString();

@@ -77,6 +77,8 @@ void WindowEffects::ShowCommands(uint16_t) { window_.RefreshCommands(); }
 
 void WindowEffects::ShowRedoAvailable(bool) { window_.RefreshCommands(); }
 
+void WindowEffects::ShowEditorCommands() { window_.RefreshCommands(); }
+
 void WindowEffects::ShowLoading(bool underWay) {
   window_.RefreshCommands();
   // The board on show is being replaced: the live check's marks go with the old one at once.

@@ -12,7 +12,8 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 }
 
 CommandFacts FactsOf(const Engine& engine) {
-  return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo()};
+  return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo(), engine.Edit().CanUndoEdit(),
+          engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {
@@ -20,6 +21,9 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
   if (const std::optional<Command> described = DescribedCommandOf(id)) return offered(*described);
   switch (id) {
     case CommandId::Redo: return !facts.Loading && facts.RedoWaits;
+    case CommandId::UndoEdit: return !facts.Loading && facts.EditUndoWaits;
+    case CommandId::RedoEdit: return !facts.Loading && facts.EditRedoWaits;
+    case CommandId::SaveInPlace: return !facts.Loading && facts.ProblemHasFile;
     // The described state offers a pause exactly while the clock runs.
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);
@@ -27,6 +31,8 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     // What the library opens, 開く would open.
     case CommandId::Library:
     case CommandId::DayPuzzle: return offered(Command::OpenAll);
+    // A problem is saved from the editor whatever the mask left of 保存 (a made problem played).
+    case CommandId::SaveAs:
     case CommandId::NewPuzzle:
     case CommandId::Check:
     case CommandId::Make:

@@ -5,7 +5,10 @@
 // for a move taken back while the clock runs; a hint and the solution are offered while the clock
 // runs, which is when the mask offers a pause; the check, the making of a problem, a new puzzle,
 // the picture and the print whenever no text loads; the library of puzzles and the puzzle of the
-// day when the play panel's 開く is offered, since they open their files as 開く does.
+// day when the play panel's 開く is offered, since they open their files as 開く does; the editor's
+// undo while an edit can be taken back and its redo while one waits, whenever no text loads; the
+// save in place while the problem has its file; the save of the problem with its dialog by its own
+// key whenever no text loads, so that a problem made and played can still be saved as a problem.
 //
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.
@@ -25,8 +28,9 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs,
 };
-inline constexpr int CommandIdCount = static_cast<int>(CommandId::Quit) + 1;
+inline constexpr int CommandIdCount = static_cast<int>(CommandId::SaveAs) + 1;
 
 // The described command id is, when it is one of the nine.
 std::optional<Command> DescribedCommandOf(CommandId id);
@@ -39,6 +43,12 @@ struct CommandFacts {
   bool Loading = false;
   // A move taken back waits to be made again while the clock runs (Playing::CanRedo).
   bool RedoWaits = false;
+  // An edit can be taken back, or one taken back waits to be made again (Editing::CanUndoEdit,
+  // CanRedoEdit).
+  bool EditUndoWaits = false;
+  bool EditRedoWaits = false;
+  // The problem on show has its file (PuzzleFiles::HasProblemFile).
+  bool ProblemHasFile = false;
 };
 
 CommandFacts FactsOf(const Engine& engine);

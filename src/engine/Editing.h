@@ -1,6 +1,8 @@
 // Editing a problem: walls by drags (edit/EdgeEditing.h), clues from the picker
 // (edit/CluePicker.h), a new, empty problem of one of the four sizes, and a problem the program
 // made installed as new work. Every change marks the work unsaved and enables the save command.
+// Each of these is one edit that undo takes back and redo makes again (edit/EditHistory.h): a
+// drag however many edges it toggled, a clue set or removed, a new board, a made problem.
 #pragma once
 
 #include "board/Board.h"
@@ -30,6 +32,15 @@ class Editing : private EngineService {
   // work in editing, named as a new board of its size. False while a text loads.
   bool InstallMadeProblem(const Board& made) { return session_.Obey(*this, &Editing::RunInstallMadeProblem, made); }
 
+  // Takes back the last edit, or makes again the last one taken back: the board shows the problem
+  // as it was, unsaved, and the live check follows. Nothing when there is none.
+  void UndoEdit() { session_.Obey(*this, &Editing::RunUndoEdit); }
+  void RedoEdit() { session_.Obey(*this, &Editing::RunRedoEdit); }
+  bool CanUndoEdit() const { return game_.edits.CanUndo(); }
+  bool CanRedoEdit() const { return game_.edits.CanRedo(); }
+  // Another problem is loaded: the edits of the one before are no longer undone on it.
+  void ForgetEdits();
+
   // The cell whose clue the picker sets next.
   void BeginCluePick(Cell cell);
 
@@ -41,6 +52,14 @@ class Editing : private EngineService {
   bool RunBeginNewPuzzle();
   void RunChooseBoardSize(int sizeIndex);
   bool RunInstallMadeProblem(const Board& made);
+  void RunUndoEdit();
+  void RunRedoEdit();
+
+  ProblemSnapshot SnapshotOfShown() const;
+  // The problem as it stands becomes an edit to take back.
+  void RecordEdit();
+  void RecordEdit(ProblemSnapshot before);
+  void ShowSnapshot(const ProblemSnapshot& snapshot);
 };
 
 }  // namespace kabefuda

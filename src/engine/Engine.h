@@ -75,10 +75,12 @@ class Engine {
 
   // --- the services ---
   Editing& Edit() { return edit_; }
+  const Editing& Edit() const { return edit_; }
   Playing& Play() { return play_; }
   const Playing& Play() const { return play_; }
   GameClock& Clock() { return clock_; }
   PuzzleFiles& Files() { return files_; }
+  const PuzzleFiles& Files() const { return files_; }
   RecordKeeping& Records() { return records_; }
   Judging& Judge() { return judge_; }
   const Judging& Judge() const { return judge_; }

@@ -1,6 +1,7 @@
 // Start, pause, continue and the clock's tick (GameClock.h).
 #include "engine/GameClock.h"
 
+#include "board/RoomBuilder.h"
 #include "board/UserText.h"
 #include "engine/Engine.h"
 
@@ -29,6 +30,14 @@ void GameClock::SetTimerEnabled(bool on) {
 }
 
 Outcome GameClock::RunStartGame() {
+  // Rooms are built when a text is read; the editor changes walls and clues without them. Play
+  // checks its moves against the rooms, so they are built from the board on show, which a
+  // problem read from a file gives unchanged, and a board that is no problem does not start.
+  if (const RoomBuildResult rooms = BuildRoomsOf(game_.board); !rooms.Ok) {
+    const Outcome refusal = Outcome::StartRefusal(rooms.Message);
+    dialogue_.Report(refusal);
+    return refusal;
+  }
   if (game_.Modified && !dialogue_.Ask({StartOverQuestion, {}})) return {};
   game_.board.ResetPlay();
   repaints_.DrawBoard();

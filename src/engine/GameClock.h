@@ -16,8 +16,9 @@ class GameClock : private EngineService {
   GameClock(Engine& engine, Session& session);
 
   // --- commands, through the gate; each returns what became of it, as it reports it ---
-  // A new run from zero seconds on the board as drawn: ClockStarted, or None when the question
-  // about unsaved work was cancelled.
+  // A new run from zero seconds on the board as drawn, its rooms built from it first:
+  // ClockStarted; StartRefused with the room builder's message when the board is no valid
+  // problem; or None when the question about unsaved work was cancelled.
   Outcome StartGame() { return session_.Obey(*this, &GameClock::RunStartGame); }
   // Paused; Continued.
   Outcome PauseGame() { return session_.Obey(*this, &GameClock::RunPauseGame); }

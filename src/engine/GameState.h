@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "edit/EditHistory.h"
 #include "engine/Commands.h"
 #include "files/Records.h"
 #include "play/MoveHistory.h"
@@ -26,11 +27,16 @@ struct GameState {
   Board board;
   MoveHistory history;
   RedoList redo;
+  // The editor's edits of the problem on show, for undo and redo (Editing::UndoEdit).
+  EditHistory edits;
   ClockState clock;
   RecordBook records;
   // The puzzle text last loaded, one byte string per line.
   std::vector<std::string> ProblemText;
   std::string PuzzleName;
+  // The file the problem on show was opened from or last saved to as a problem, which 上書き保存
+  // writes; empty for any other board (a new one, a made one, a saved game's, the built-in one).
+  std::string ProblemFile;
   ProgramMode Mode = ProgramMode::Idle;
   // Unsaved changes: set by accepted moves and edits, cleared by every load and file write.
   bool Modified = false;

@@ -19,6 +19,8 @@
 //   Loaded        File (empty for a text) loaded whole   -
 //   FileRefused   the file or text not taken             Message: why
 //   Error         a failed operation                     Error: what and why
+//   StartRefused  the board on show is no valid problem:   Message: the room builder's why
+//                 play did not start
 #pragma once
 
 #include <cstdint>
@@ -47,6 +49,7 @@ enum class OutcomeKind : uint8_t {
   Loaded,
   FileRefused,
   Error,
+  StartRefused,
 };
 
 // How a solve counts.
@@ -109,6 +112,9 @@ struct Outcome {
     return Shown(OutcomeKind::FileRefused, OutcomeBox::Message, {"%1", {{why, true}}});
   }
   // A failed operation, said in an error box.
+  static Outcome StartRefusal(const std::string& why) {
+    return Shown(OutcomeKind::StartRefused, OutcomeBox::Message, {"%1", {{why, true}}});
+  }
   static Outcome Failure(UserText text) { return Shown(OutcomeKind::Error, OutcomeBox::Error, std::move(text)); }
 
  private:

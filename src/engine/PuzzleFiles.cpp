@@ -134,6 +134,9 @@ bool PuzzleFiles::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
       *decoded.Puzzle,
       [this, kind, fileName, help] {
         SetPuzzleName(fileName);
+        // A saved game's file is never the problem's: writing a problem over it would lose its moves.
+        if (kind == FileKind::Problem) game_.ProblemFile = fileName;
+        dialogue_.ShowEditorCommands();
         game_.Modified = false;
         game_.Mode = ModeOf(kind);
         engine_.Judge().NoteHelpTaken(help);
@@ -151,8 +154,19 @@ Outcome PuzzleFiles::RunSavePuzzle(FileKind kind) {
   const Outcome written = WriteFile(*fileName, kind == FileKind::Game);
   if (written.Kind != OutcomeKind::Saved) return written;
   // A problem saved is the puzzle of that name from now on; a game keeps its puzzle's name.
-  if (kind == FileKind::Problem) SetPuzzleName(*fileName);
+  if (kind == FileKind::Problem) {
+    SetPuzzleName(*fileName);
+    game_.ProblemFile = *fileName;
+    dialogue_.ShowEditorCommands();
+  }
   dialogue_.Report(written);
+  return written;
+}
+
+Outcome PuzzleFiles::RunSaveProblemInPlace() {
+  if (game_.ProblemFile.empty()) return RunSavePuzzle(FileKind::Problem);
+  const Outcome written = WriteFile(game_.ProblemFile, false);
+  if (written.Kind == OutcomeKind::Saved) dialogue_.Report(written);
   return written;
 }
 
@@ -202,6 +216,8 @@ void PuzzleFiles::InstallPuzzle(const DecodedPuzzle& puzzle, std::function<void(
   engine_.Play().ForgetMoves();
   engine_.Play().ShowRedoState();
   engine_.Recovery().DiscardRecoveryCopy();
+  engine_.Edit().ForgetEdits();
+  game_.ProblemFile.clear();
   game_.Modified = false;
   game_.board.Rows = puzzle.Grid->Rows;
   game_.board.Cols = puzzle.Grid->Cols;

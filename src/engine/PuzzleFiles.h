@@ -64,6 +64,10 @@ class PuzzleFiles : private EngineService {
   // file's folder becomes the folder of the file on show. Saved, Error (said in its box), or None
   // when the dialog was cancelled.
   Outcome SavePuzzle(FileKind kind) { return session_.Obey(*this, &PuzzleFiles::RunSavePuzzle, kind); }
+  // The problem written to its file (GameState::ProblemFile) at once, atomically, with no dialog:
+  // Saved, or Error as the save reports it; without a file, the save of a problem with its dialog.
+  Outcome SaveProblemInPlace() { return session_.Obey(*this, &PuzzleFiles::RunSaveProblemInPlace); }
+  bool HasProblemFile() const { return !game_.ProblemFile.empty(); }
   // The program's first board: the idle command state, then lines (the built-in problem,
   // files/BuiltInPuzzle.h) loaded as the problem named Kabefuda000, with no record looked up.
   void LoadBuiltInPuzzle(const std::vector<std::string>& lines) {
@@ -121,6 +125,7 @@ class PuzzleFiles : private EngineService {
   void RunOpenPuzzle(FileKind kind);
   void RunOpenPuzzleFile(FileKind kind, const std::string& fileName);
   Outcome RunSavePuzzle(FileKind kind);
+  Outcome RunSaveProblemInPlace();
   void RunLoadBuiltInPuzzle(const std::vector<std::string>& lines);
   bool RunConfirmLeavingWork();
   // WritePuzzleFile's work: Saved (not reported), or the failure, reported.

@@ -59,7 +59,7 @@ class ArrowKeysTest : public FormTest {
 
 // The state each button is offered in (終了 with unsaved work, so that its question comes and is
 // cancelled).
-enum class Situation { Editing, EditingUnsaved, Playing, RunningAfterAnUndo, Paused };
+enum class Situation { Editing, EditingUnsaved, EditingAfterAnUndo, EditingSaved, Playing, RunningAfterAnUndo, Paused };
 
 struct ClickCase {
   const char* button;
@@ -79,6 +79,8 @@ const ClickCase ClickCases[] = {
     {"ButtonNewPuzzle", Situation::RunningAfterAnUndo}, {"ButtonShowSolution", Situation::RunningAfterAnUndo},
     {"ButtonContinue", Situation::Paused},       {"ButtonSaveAll", Situation::Paused},
     {"ButtonLibrary", Situation::Paused},        {"ButtonDayPuzzle", Situation::Paused},
+    {"ButtonUndoEdit", Situation::EditingUnsaved}, {"ButtonRedoEdit", Situation::EditingAfterAnUndo},
+    {"ButtonSaveInPlace", Situation::EditingSaved},
 };
 
 TEST(ArrowPanCases, ClickEveryButtonOfTheTableOfCommands) {
@@ -93,13 +95,23 @@ TEST(ArrowPanCases, ClickEveryButtonOfTheTableOfCommands) {
 class ArrowsAfterAClick : public ArrowKeysTest, public ::testing::WithParamInterface<ClickCase> {
  protected:
   void Bring(Situation situation) {
-    form->ChooseMenuItem(situation == Situation::Editing || situation == Situation::EditingUnsaved ? 0 : 1);
+    const bool editing = situation == Situation::Editing || situation == Situation::EditingUnsaved ||
+                         situation == Situation::EditingAfterAnUndo || situation == Situation::EditingSaved;
+    form->ChooseMenuItem(editing ? 0 : 1);
     switch (situation) {
       case Situation::EditingUnsaved:
+      case Situation::EditingAfterAnUndo:
+      case Situation::EditingSaved:
         // A new board of the largest size (room for a pan of ten) with a wall drawn on it.
         NewPuzzle(3);
         Click(PixelOfWorld(-3, -4), Qt::LeftButton);
         ASSERT_TRUE(Button("ButtonSave")->isEnabled());
+        if (situation == Situation::EditingAfterAnUndo) Button("ButtonUndoEdit")->click();
+        if (situation == Situation::EditingSaved) {
+          dialogs->SaveChoices = {QDir(folder.path()).filePath(QStringLiteral("KabefudaS.txt"))};
+          Button("ButtonSave")->click();
+          ASSERT_TRUE(Button("ButtonSaveInPlace")->isEnabled());
+        }
         break;
       case Situation::RunningAfterAnUndo:
         Button("ButtonStart")->click();

@@ -20,7 +20,7 @@ using Id = CommandId;
 const std::set<Id> Always = {Id::LiveCheck, Id::Palette, Id::HelpWindow, Id::HelpText, Id::GoToBoard, Id::TellTimeAndCount,
                            Id::Quit};
 // Offered whenever no text loads.
-const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print};
+const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print, Id::SaveAs};
 
 std::set<Id> Joined(std::initializer_list<std::set<Id>> parts) {
   std::set<Id> all;
@@ -66,9 +66,16 @@ TEST(CommandAvailability, FollowsTheDescribedMasksAndTheRulesOfTheAddedCommands)
        Joined({{Id::Open, Id::New, Id::Start, Id::Undo, Id::SaveAll, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"editing, unsaved", {MaskIdle | CommandBit(Command::Save), false, false},
        Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
+      {"editing, an edit to take back", {MaskIdle | CommandBit(Command::Save), false, false, true, false},
+       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::UndoEdit}, UnlessLoading, Always})},
+      {"editing, an edit taken back", {MaskIdle | CommandBit(Command::Save), false, false, false, true},
+       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::RedoEdit}, UnlessLoading, Always})},
+      {"editing a problem that has its file", {MaskIdle, false, false, false, false, true},
+       Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::SaveInPlace}, UnlessLoading, Always})},
       {"before the first board", {0, false, false}, Joined({UnlessLoading, Always})},
       {"a saved game loading", {MaskSavedGame, true, false}, Always},
       {"loading with every bit set", {AllCommandBits, true, true}, Always},
+      {"loading with edits either way and a file", {AllCommandBits, true, true, true, true, true}, Always},
   };
   for (const Case& c : cases) EXPECT_EQ(AvailableUnder(c.facts), c.available) << c.situation << ": " << Names(AvailableUnder(c.facts));
 }
