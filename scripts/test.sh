@@ -15,13 +15,13 @@ if [ "${SANITIZE:-0}" = 1 ]; then
   # Leaks fail the run; those inside system libraries (named in the suppression file) do not.
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS="suppressions='$(pwd)/scripts/lsan-suppressions.txt':print_suppressions=0"
-  ctest --test-dir build-asan --output-on-failure -j2
+  ctest --test-dir build-asan --output-on-failure -j2 --timeout 600
 else
   bash scripts/build.sh default
   # The tests work on copies of the samples: whatever they leave in puzzles/ (a records file, an
   # answer file, made by an open or a solve of a sample itself) fails the run.
   samples_before=$(ls -A puzzles)
-  ctest --test-dir build --output-on-failure -j2
+  ctest --test-dir build --output-on-failure -j2 --timeout 600
   samples_after=$(ls -A puzzles)
   if [ "$samples_before" != "$samples_after" ]; then
     echo "test.sh: the tests left files in puzzles/:" >&2

@@ -14,6 +14,7 @@
 #include "solve/Judge.h"
 #include "support/FormFixture.h"
 #include "view/BoardPanel.h"
+#include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
@@ -237,7 +238,7 @@ TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSets
   Hint();
   for (int i = 1; i <= 10; ++i)
     for (int j = 1; j <= 10; ++j) Colour(i, j, SolutionAt(verdict, i, j));
-  EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．"));
+  EXPECT_EQ(LastMessage(), QString::fromStdString(testing::MessageLine(testing::CongratulationAfterHint)));
   EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("Kabefuda1_Kotae.txt"))));
   EXPECT_EQ(records(), recordsBefore);
   EXPECT_FALSE(records().contains("Kabefuda1 "));
@@ -246,7 +247,7 @@ TEST_F(JudgeCommandsTest, AGameSolvedAfterAHintIsCongratulatedAndAnsweredButSets
   Button("ButtonStart")->click();
   for (int i = 1; i <= 10; ++i)
     for (int j = 1; j <= 10; ++j) Colour(i, j, SolutionAt(verdict, i, j));
-  EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　"));
+  EXPECT_EQ(LastMessage(), QString::fromStdString(testing::MessageLine(testing::Congratulation)));
   EXPECT_TRUE(records().contains("Kabefuda1 "));
 }
 
@@ -301,7 +302,7 @@ TEST_F(HintThroughSaveTest, AGameSavedAfterAHintSetsNoRecordWhenOpenedAgainAfter
   ASSERT_EQ(e().View().Mode, ProgramMode::Playing);
   for (int i = 1; i <= 10; ++i)
     for (int j = 1; j <= 10; ++j) Colour(i, j, SolutionAt(verdict, i, j));
-  EXPECT_EQ(LastMessage(), QStringLiteral("Message 　　お　め　で　と　う　　\n\nヒントを使ったので，記録は残しません．"));
+  EXPECT_EQ(LastMessage(), QString::fromStdString(testing::MessageLine(testing::CongratulationAfterHint)));
   EXPECT_EQ(records(), recordsBefore);
   EXPECT_FALSE(records().contains("Kabefuda1 "));
 }
