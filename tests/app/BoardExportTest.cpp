@@ -16,7 +16,7 @@
 #include "app/BoardExport.h"
 #include "files/FileBytes.h"
 #include "support/FormFixture.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempFolder.h"
 
 namespace kabefuda {
@@ -192,7 +192,7 @@ TEST_F(BoardExportTest, AnUnwritablePlaceIsReportedAndChangesNothing) {
 
 // A picture chosen over a device, a pipe or a link to one is refused by name; the node stays.
 TEST_F(BoardExportTest, APictureOverADeviceOrPipeIsRefusedByNameAndTheNodeStays) {
-  const testing::SpecialFiles nodes(QFile::encodeName(folder.path()).toStdString());
+  const testing::NonRegularFiles nodes(QFile::encodeName(folder.path()).toStdString());
   testing::HangGuard guard;  // opening the pipe to write would wait for a reader
   for (const std::string& node : nodes.All()) {
     const std::filesystem::file_type kind = testing::KindAt(node);

@@ -19,7 +19,7 @@
 #include "files/FileBytes.h"
 #include "support/FormFixture.h"
 #include "support/PuzzleFixture.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 
 namespace kabefuda {
 namespace {
@@ -160,7 +160,7 @@ TEST(Program, ABadOptionOrAMissingFileIsSaidOnStandardErrorWithTwo) {
 // Help and version whose text is lost (standard output a full device) end with 1 and say why.
 TEST(Program, HelpAndVersionLostOnAFullOutputEndWithAFailureSaid) {
   QTemporaryDir folder;
-  const testing::SpecialFiles nodes(folder.path().toStdString());
+  const testing::NonRegularFiles nodes(folder.path().toStdString());
   // Our own node of the full device when we may make one; else the system's, only written to.
   const QString full = nodes.HasDevice() ? QString::fromStdString(nodes.Device()) : QStringLiteral("/dev/full");
   for (const char* option : {"--help", "--version"}) {

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "files/FileBytes.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempFolder.h"
 
 namespace kabefuda {
@@ -289,7 +289,7 @@ TEST(WriteFileAtomically, TheProgramsOwnFileReplacesALinkAtItsNameAndIsPrivate) 
 // leads, is refused with a message naming it and stays what it was; no temporary is left.
 TEST(WriteFileAtomically, RefusesADevicePipeOrSocketAndALinkToOneLeavingThemAsTheyAre) {
   TempFolder folder;
-  const testing::SpecialFiles nodes(folder.Path());
+  const testing::NonRegularFiles nodes(folder.Path());
   std::vector<std::pair<std::string, FileOwner>> cases;
   for (const std::string& node : nodes.All()) cases.emplace_back(node, FileOwner::User);
   // The program's own files replace a link at their name (above), but never a node itself.

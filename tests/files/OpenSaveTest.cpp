@@ -14,7 +14,7 @@
 #include "files/Records.h"
 #include "support/FakeEffects.h"
 #include "support/PuzzleFixture.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempFolder.h"
 #include "support/DescribedTexts.h"
 
@@ -228,7 +228,7 @@ TEST_F(OpenSaveTest, ASaveOverADeviceOrPipeIsRefusedByNameAndTheNodeStays) {
   WriteFile("Kabefuda010.txt", CrLfText(Example3x3()));
   Open(FileKind::Game, "Kabefuda010.txt");
   testing::MakeUnsaved(*engine);
-  const testing::SpecialFiles nodes(folder.Path());
+  const testing::NonRegularFiles nodes(folder.Path());
   testing::HangGuard guard;
   for (const std::string& node : nodes.All()) {
     for (const FileKind kind : {FileKind::Problem, FileKind::Game}) {
@@ -247,7 +247,7 @@ TEST_F(OpenSaveTest, ASaveOverADeviceOrPipeIsRefusedByNameAndTheNodeStays) {
 // A records file that is a link to a device is never replaced: the records say why, and the
 // answer of a solve is written all the same.
 TEST_F(OpenSaveTest, ARecordsFileLinkedToADeviceOrPipeIsLeftAsItIs) {
-  const testing::SpecialFiles nodes(folder.Path());
+  const testing::NonRegularFiles nodes(folder.Path());
   for (const std::string& target : {nodes.LinkToPipe(), nodes.LinkToDevice()}) {
     if (target == nodes.LinkToDevice() && !nodes.HasDevice()) continue;
     std::filesystem::remove(folder.File(RecordsFileName));

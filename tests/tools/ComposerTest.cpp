@@ -19,7 +19,7 @@
 
 #include "files/FileBytes.h"
 #include "support/ComposerRun.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempFolder.h"
 
 namespace kabefuda {
@@ -189,7 +189,7 @@ TEST(ComposerGrade, SaysTheVerdictOfEachFileWithoutALevel) {
 // to one as OUT is refused, named, and left as it was.
 TEST(ComposerWrites, RefuseADevicePipeOrSocketAsTheFileToWrite) {
   TempFolder folder;
-  const testing::SpecialFiles nodes(folder.Path());
+  const testing::NonRegularFiles nodes(folder.Path());
   HangGuard guard;  // opening the pipe to write would wait for a reader
   for (const std::string& node : nodes.All()) {
     const std::filesystem::file_type kind = testing::KindAt(node);
@@ -211,7 +211,7 @@ TEST(ComposerWrites, RefuseADevicePipeOrSocketAsTheFileToWrite) {
 // Output lost on standard output (a full device) is a failure said on standard error.
 TEST(ComposerOutput, LostOnStandardOutputEndsWithAFailureSaid) {
   TempFolder folder;
-  const testing::SpecialFiles nodes(folder.Path());
+  const testing::NonRegularFiles nodes(folder.Path());
   // Our own node of the full device when we may make one; else the system's, only written to.
   const std::string full = nodes.HasDevice() ? nodes.Device() : "/dev/full";
   const std::vector<std::string> commands[] = {

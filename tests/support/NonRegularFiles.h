@@ -25,9 +25,9 @@ inline std::filesystem::file_type KindAt(const std::string& path) {
 
 // Makes the nodes in folder and closes the socket's descriptor when it goes. Devices need root
 // (or CAP_MKNOD): HasDevice says whether one was made.
-class SpecialFiles {
+class NonRegularFiles {
  public:
-  explicit SpecialFiles(const std::filesystem::path& folder) : folder_(folder) {
+  explicit NonRegularFiles(const std::filesystem::path& folder) : folder_(folder) {
     hasDevice_ = ::mknod(Device().c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0;
     ::mkfifo(Pipe().c_str(), 0666);
     socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -38,11 +38,11 @@ class SpecialFiles {
     std::filesystem::create_symlink(Pipe(), LinkToPipe());
     if (hasDevice_) std::filesystem::create_symlink("device", LinkToDevice());
   }
-  ~SpecialFiles() {
+  ~NonRegularFiles() {
     if (socket_ >= 0) ::close(socket_);
   }
-  SpecialFiles(const SpecialFiles&) = delete;
-  SpecialFiles& operator=(const SpecialFiles&) = delete;
+  NonRegularFiles(const NonRegularFiles&) = delete;
+  NonRegularFiles& operator=(const NonRegularFiles&) = delete;
 
   bool HasDevice() const { return hasDevice_; }
   std::string Device() const { return (folder_ / "device").string(); }
