@@ -1563,7 +1563,7 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <name>kabefuda::PuzzleLibrary</name>
     <message>
         <source>パズル一覧</source>
-        <translation>Puzzle library</translation>
+        <translation>Library</translation>
     </message>
     <message>
         <source>見本，作った問題，開いたことのあるフォルダのパズルを，大きさ・レベル・最高記録とともに一覧にし，選んだものを開きます</source>
@@ -1675,7 +1675,7 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     </message>
     <message>
         <source>今日の問題</source>
-        <translation>Puzzle of the day</translation>
+        <translation>Daily puzzle</translation>
     </message>
     <message>
         <source>選んだ大きさとレベルで今日の問題を開きます（同じ日には誰でも同じ問題．made フォルダに日付の名前で残ります）</source>

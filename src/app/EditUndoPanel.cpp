@@ -2,7 +2,7 @@
 // places:
 //
 //   PanelJudge     (added)
-//   PanelEditUndo  元に戻す: take back the last edit | やり直す: make it again |
+//   PanelEditUndo  元に戻す: take back the last edit | やり直す: make it again
 //                  上書き保存: the problem written to its file, no dialog; shown with PanelMondai
 //
 // The edits and their history are the engine's editing service (engine/Editing.h); the captions,
@@ -23,13 +23,15 @@ QFrame* MainWindow::BuildEditUndoPanel() {
   editUndoPanel_ = MakeAddedPanel(QStringLiteral("PanelEditUndo"), commandColumn_);
   // The judge panel's small bold face, so that both captions fit the column.
   editUndoPanel_->setFont(FontOf(FontGothic, 13, true));
-  undoEditButton_ = MakeCommandButton(CommandId::UndoEdit, QSize(41, 28), editUndoPanel_);
-  redoEditButton_ = MakeCommandButton(CommandId::RedoEdit, QSize(41, 28), editUndoPanel_);
-  saveInPlaceButton_ = MakeCommandButton(CommandId::SaveInPlace, QSize(44, 28), editUndoPanel_);
-  // One row: the column must still fit the window with the live check's status line shown, so
-  // the captions take the smaller face they need.
-  FitCaptionsInRow({undoEditButton_, redoEditButton_, saveInPlaceButton_});
-  AddPanelRow(*editUndoPanel_, {undoEditButton_, redoEditButton_, saveInPlaceButton_}, {.Left = 3, .Top = 4, .Gap = 1});
+  undoEditButton_ = MakeCommandButton(CommandId::UndoEdit, QSize(63, 28), editUndoPanel_);
+  redoEditButton_ = MakeCommandButton(CommandId::RedoEdit, QSize(63, 28), editUndoPanel_);
+  saveInPlaceButton_ = MakeCommandButton(CommandId::SaveInPlace, QSize(128, 24), editUndoPanel_);
+  // Two rows, so that every caption shows whole: undo and redo side by side, then the save in place
+  // across the column, as the judge panel's toggle sits under its two buttons.
+  FitCaptionsInRow({undoEditButton_, redoEditButton_});
+  editUndoPanel_->setFixedHeight(62);
+  AddPanelRow(*editUndoPanel_, {undoEditButton_, redoEditButton_}, {.Left = 3, .Top = 4, .Gap = 2});
+  AddPanelRow(*editUndoPanel_, {saveInPlaceButton_}, {.Left = 3, .Top = 33});
   return editUndoPanel_;
 }
 

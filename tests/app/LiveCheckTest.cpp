@@ -211,6 +211,10 @@ TEST_F(LiveCheckTest, RapidEditsShowOnlyTheNewestAnalysis) {
 }
 
 TEST_F(LiveCheckTest, MarksStayOutOfPicturesAndTheCanvas) {
+  // Tall enough for the whole editing column with the status line shown, so that the check's
+  // line does not grow the window (and the canvas with it) between the two snapshots.
+  form->resize(form->width(), 640);
+  QCoreApplication::processEvents();
   EditProblem(Several1x3);
   const auto picture = [&](const QString& name) {
     const QString file = QDir(folder.path()).filePath(name);
