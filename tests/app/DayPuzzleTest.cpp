@@ -20,36 +20,16 @@ namespace {
 
 const QString AskLeave = QString::fromStdString(testing::AskLine(testing::LeaveUnsavedQuestion));
 
-class DayPuzzleTest : public testing::FormTest {
+class DayPuzzleTest : public testing::MadeFolderFormTest {
  protected:
-  QTemporaryDir data;
-  std::deque<std::optional<NewPuzzleChoice>> choices;
-
   void SetUp() override {
-    ASSERT_TRUE(data.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    FormTest::SetUp();
-    form->SetNewPuzzleChooser([this](QWidget*) -> std::optional<NewPuzzleChoice> {
-      if (choices.empty()) return std::nullopt;
-      const auto choice = choices.front();
-      choices.pop_front();
-      return choice;
-    });
+    MadeFolderFormTest::SetUp();
     ShowDay(QDate(2027, 1, 3), QTime(9, 30));
-  }
-  void TearDown() override {
-    FormTest::TearDown();
-    qunsetenv("XDG_DATA_HOME");
   }
 
   void ShowDay(QDate date, QTime time) { system->Clock = DaysOf(QDateTime(date, time)); }
-  QDir Made() { return QDir(MadeFolder()); }
   // The puzzle files of the made folder (its records file lies beside them once one is opened).
   QStringList Puzzles() { return Made().entryList({QStringLiteral("Kabefuda*.txt")}, QDir::Files); }
-  QByteArray MadeFile(const QString& name) {
-    QFile file(Made().filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
   // 今日の問題 at choice, waiting for any making to end; whether any was started.
   bool OpenDayPuzzle(NewPuzzleChoice choice) {
     choices.push_back(choice);

@@ -31,33 +31,8 @@ namespace {
 const QString AskLeave = QString::fromStdString(testing::AskLine(testing::LeaveUnsavedQuestion));
 const QString AskShow = QStringLiteral("Ask 答えを見ると，この回の記録は残りません．答えを見ますか？");
 
-class MadePuzzleTest : public testing::FormTest {
+class MadePuzzleTest : public testing::MadeFolderFormTest {
  protected:
-  QTemporaryDir data;
-  // The choices the scripted dialog gives, in order; cancelled when none is left.
-  std::deque<std::optional<NewPuzzleChoice>> choices;
-
-  void SetUp() override {
-    ASSERT_TRUE(data.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    FormTest::SetUp();
-    form->SetNewPuzzleChooser([this](QWidget*) -> std::optional<NewPuzzleChoice> {
-      if (choices.empty()) return std::nullopt;
-      const auto choice = choices.front();
-      choices.pop_front();
-      return choice;
-    });
-  }
-  void TearDown() override {
-    FormTest::TearDown();
-    qunsetenv("XDG_DATA_HOME");
-  }
-
-  QDir Made() { return QDir(UserDataFolder() + QStringLiteral("/made")); }
-  QByteArray MadeFile(const QString& name) {
-    QFile file(Made().filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
   void WaitForWork() {
     QElapsedTimer clock;
     clock.start();

@@ -17,10 +17,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/DataFolders.h"
 #include "app/MainWindow.h"
 #include "platform/RadioGroup.h"
 #include "support/FakeDialogs.h"
@@ -171,6 +174,37 @@ class FormTest : public ::testing::Test {
   }
 
   Qt::MouseButtons held_ = Qt::NoButton;
+};
+
+// The window with a user data folder of the test's own (XDG_DATA_HOME), where made puzzles go, and
+// the new-puzzle dialog scripted: each time it asks, it gives the next of choices, or is cancelled
+// when none is left.
+class MadeFolderFormTest : public FormTest {
+ protected:
+  QTemporaryDir data;
+  std::deque<std::optional<NewPuzzleChoice>> choices;
+
+  void SetUp() override {
+    ASSERT_TRUE(data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    FormTest::SetUp();
+    form->SetNewPuzzleChooser([this](QWidget*) -> std::optional<NewPuzzleChoice> {
+      if (choices.empty()) return std::nullopt;
+      const auto choice = choices.front();
+      choices.pop_front();
+      return choice;
+    });
+  }
+  void TearDown() override {
+    FormTest::TearDown();
+    qunsetenv("XDG_DATA_HOME");
+  }
+
+  QDir Made() { return QDir(MadeFolder()); }
+  QByteArray MadeFile(const QString& name) {
+    QFile file(Made().filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
 };
 
 }  // namespace kabefuda::testing
