@@ -118,7 +118,7 @@ bool MainWindow::HandleKey(QObject* watched, QEvent* event) {
     case KeyRoute::Engine: break;
   }
   const KeyAction action = event->type() == QEvent::KeyPress ? KeyAction::Press : KeyAction::Release;
-  engine_->Input().HandleKey({action, KeyOf(key->key()), ModifiersOf(key->modifiers()), key->isAutoRepeat()});
+  Dispatch([&] { engine_->Input().HandleKey({action, KeyOf(key->key()), ModifiersOf(key->modifiers()), key->isAutoRepeat()}); });
   return true;
 }
 

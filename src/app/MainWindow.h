@@ -212,9 +212,13 @@ class MainWindow : public QMainWindow {
   // shortcuts made. Precondition: every button of the table has been made.
   void ConnectCommands();
   // Every command's enabled state from its availability (engine/CommandAvailability.h), with the
-  // cell panel and the selectors that wait for a load: at every change of the engine's command
-  // state, redo's offer and a load's beginning and end.
+  // cell panel and the selectors that wait for a load: after every command and input handed to the
+  // engine (Dispatch), every outcome it reports, and a load's beginning and end.
   void RefreshCommands();
+  // Hands the engine what a command, a control or an input event asks (handle), then sets every
+  // command's enabled state from what the engine holds now: the one place where the buttons follow
+  // what the engine did, whatever it was, with no call of the engine's for each kind of change.
+  void Dispatch(const std::function<void()>& handle);
   // --- keyboard access (KeyboardAccess.cpp) and the help window (HelpWindow.cpp) ---
   // Precondition: the board image exists.
   void OrderTabStops();

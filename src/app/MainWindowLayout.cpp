@@ -309,27 +309,33 @@ void MainWindow::BuildCluePicker() {
 }
 
 void MainWindow::ConnectHandlers() {
-  connect(modeChoice_, &RadioGroup::itemClicked, this, [this] { RadioGroupMenuClick(); });
+  connect(modeChoice_, &RadioGroup::itemClicked, this, [this] { Dispatch([this] { RadioGroupMenuClick(); }); });
   connect(openProblemButton_, &QPushButton::clicked, this, [this] { ButtonOpenClick(FileKind::Problem); });
   connect(openGameButton_, &QPushButton::clicked, this, [this] { ButtonOpenClick(FileKind::Game); });
   connect(saveProblemButton_, &QPushButton::clicked, this, [this] { ButtonSaveClick(FileKind::Problem); });
   connect(saveGameButton_, &QPushButton::clicked, this, [this] { ButtonSaveClick(FileKind::Game); });
   connect(newProblemButton_, &QPushButton::clicked, this, [this] { ButtonNewClick(); });
-  connect(sizeChoice_, &RadioGroup::itemClicked, this, [this] { RadioGroupSizeClick(); });
+  connect(sizeChoice_, &RadioGroup::itemClicked, this, [this] { Dispatch([this] { RadioGroupSizeClick(); }); });
   connect(startButton_, &QPushButton::clicked, this, [this] { ButtonStartClick(); });
   connect(pauseButton_, &QPushButton::clicked, this, [this] { ButtonPauseClick(); });
   connect(continueButton_, &QPushButton::clicked, this, [this] { ButtonContinueClick(); });
   connect(undoButton_, &QPushButton::clicked, this, [this] { ButtonUndoClick(); });
-  connect(clockTimer_, &QTimer::timeout, this, [this] { ClockTick(); });
+  connect(clockTimer_, &QTimer::timeout, this, [this] { Dispatch([this] { ClockTick(); }); });
   connect(quitButton_, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
-  connect(cluePicker_, &RadioGroup::itemClicked, this, [this] { CluePickerClick(); });
+  connect(cluePicker_, &RadioGroup::itemClicked, this, [this] { Dispatch([this] { CluePickerClick(); }); });
 
   connect(boardPanel_, &BoardPanel::boardImageCreated, this, [this] { BoardImageCreated(); });
   connect(boardPanel_, &BoardPanel::whiteCountShown, this, &MainWindow::ShowWhiteCount);
-  connect(boardPanel_, &BoardPanel::imageMouseDown, this, &MainWindow::ImageMouseDown);
-  connect(boardPanel_, &BoardPanel::imageMouseMove, this, &MainWindow::ImageMouseMove);
-  connect(boardPanel_, &BoardPanel::imageMouseUp, this, &MainWindow::ImageMouseUp);
-  connect(boardPanel_, &BoardPanel::boardFocusChanged, this, &MainWindow::BoardFocusChanged);
+  connect(boardPanel_, &BoardPanel::imageMouseDown, this, [this](int button, bool ctrl, int x, int y) {
+    Dispatch([&] { ImageMouseDown(button, ctrl, x, y); });
+  });
+  connect(boardPanel_, &BoardPanel::imageMouseMove, this, [this](int x, int y) { Dispatch([&] { ImageMouseMove(x, y); }); });
+  connect(boardPanel_, &BoardPanel::imageMouseUp, this, [this](int button, int x, int y) {
+    Dispatch([&] { ImageMouseUp(button, x, y); });
+  });
+  connect(boardPanel_, &BoardPanel::boardFocusChanged, this, [this](bool gained, Qt::FocusReason reason) {
+    Dispatch([&] { BoardFocusChanged(gained, reason); });
+  });
   ConnectRedoAndViewPanels();
   ConnectJudgePanels();
   ConnectEditUndoPanel();
@@ -338,10 +344,20 @@ void MainWindow::ConnectHandlers() {
 }
 
 void MainWindow::ConnectCommands() {
-  for (const CommandEntry& entry : CommandTable())
-    if (entry.Button) commandButtons_[static_cast<size_t>(entry.Id)] = findChild<QPushButton*>(QString::fromLatin1(entry.Button));
+  for (const CommandEntry& entry : CommandTable()) {
+    if (!entry.Button) continue;
+    QPushButton* button = findChild<QPushButton*>(QString::fromLatin1(entry.Button));
+    commandButtons_[static_cast<size_t>(entry.Id)] = button;
+    // After the command's own handler, connected before: whatever it did, the buttons follow.
+    connect(button, &QPushButton::clicked, this, [this] { RefreshCommands(); });
+  }
   AddCommandShortcuts(this);
   ConnectKeysWithoutButtons();
+  RefreshCommands();
+}
+
+void MainWindow::Dispatch(const std::function<void()>& handle) {
+  handle();
   RefreshCommands();
 }
 
