@@ -13,11 +13,17 @@ namespace kabefuda {
 namespace {
 // The bottom edge of the panel's last row, kept on the panel for the row that comes next.
 const char* const RowsBottom = "kabefudaRowsBottom";
+const char* const Side = "kabefudaPanelSide";
 }  // namespace
 
-QFrame* MakeAddedPanel(const QString& name, QWidget* parent) {
+void SetPanelSide(QWidget& panel, PanelSide side) { panel.setProperty(Side, static_cast<int>(side)); }
+
+PanelSide SideOf(const QWidget& panel) { return static_cast<PanelSide>(panel.property(Side).toInt()); }
+
+QFrame* MakeAddedPanel(const QString& name, PanelSide side, QWidget* parent) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
+  SetPanelSide(*panel, side);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setFixedHeight(36);
   QPalette palette = panel->palette();

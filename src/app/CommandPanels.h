@@ -16,8 +16,16 @@ namespace kabefuda {
 // The inactive title bar colour the command panels are filled with.
 inline const QColor PanelColour(0xBF, 0xCD, 0xDB);
 
-// A framed panel of added commands in the command panels' colour, hidden until its mode shows it.
-QFrame* MakeAddedPanel(const QString& name, QWidget* parent);
+// Which side of the program a panel of the command column belongs to: shown while the mode menu has
+// problem editing chosen, or puzzle play, or whichever is (the view, help and close panels). The
+// mode menu shows and hides the column's panels by it (MainWindow::RadioGroupMenuClick).
+enum class PanelSide { Both, Editing, Play };
+void SetPanelSide(QWidget& panel, PanelSide side);
+PanelSide SideOf(const QWidget& panel);
+
+// A framed panel of added commands of side in the command panels' colour, hidden until its mode
+// shows it.
+QFrame* MakeAddedPanel(const QString& name, PanelSide side, QWidget* parent);
 
 // Where a row of a panel's controls goes: its first control's left and top edges in the panel
 // (its frame included), and the room between two of its controls side by side.

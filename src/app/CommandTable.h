@@ -4,8 +4,10 @@
 // shortcuts, the tooltips, the accessible names and the help window's rows of commands all read
 // this table (CommandTable.cpp); the keyboard table of the docs is checked against it by a test.
 //
-// Adding a command: a CommandId and its rule in engine/CommandAvailability.*, a row here, its
-// button placed in its panel's Build function and its click connected to what it does.
+// A row also says what runs when the command is chosen (Run): the window binds every button's
+// click and every key without a button to it once (MainWindow::ConnectCommands), each through
+// the one place after which the buttons follow what the engine did (MainWindow::Dispatch).
+// Adding a command: docs/developer.md, "Adding a command".
 #pragma once
 
 #include <QKeySequence>
@@ -21,6 +23,8 @@ class QPushButton;
 class QWidget;
 
 namespace kabefuda {
+
+class MainWindow;
 
 // One of the program's own texts: its source text (marked for lupdate with QT_TRANSLATE_NOOP in
 // the table) and the translation context it has always had, so that its translations still apply.
@@ -48,6 +52,9 @@ struct CommandEntry {
   // reached by its keys alone (the window connects its shortcut).
   const char* Button;
   const char* Panel;
+  // What choosing the command runs in the window: a click of its button, its keys. None for a
+  // command its control runs itself (説明表示 held down, 自動検査's toggle, LiveCheck.h).
+  void (*Run)(MainWindow& window) = nullptr;
   CommandText Caption;
   // The keys in Qt's portable form, "; " between two; none for a command reached by Tab alone.
   const char* Keys = nullptr;

@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "app/CommandPanels.h"
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 #include "files/FileBytes.h"
@@ -19,14 +20,11 @@
 namespace kabefuda {
 
 void MainWindow::RadioGroupMenuClick() {
-  problemPanel_->setVisible(modeChoice_->ItemIndex() == 0);
-  puzzlePanel_->setVisible(modeChoice_->ItemIndex() == 1);
-  redoPanel_->setVisible(modeChoice_->ItemIndex() == 1);
-  judgePanel_->setVisible(modeChoice_->ItemIndex() == 0);
-  editUndoPanel_->setVisible(modeChoice_->ItemIndex() == 0);
-  hintPanel_->setVisible(modeChoice_->ItemIndex() == 1);
-  newPuzzlePanel_->setVisible(modeChoice_->ItemIndex() == 1);
-  libraryPanel_->setVisible(modeChoice_->ItemIndex() == 1);
+  // Every panel of the column of one side or the other, by the side it was made for (CommandPanels.h).
+  for (QWidget* panel : commandColumn_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const PanelSide side = SideOf(*panel);
+    if (side != PanelSide::Both) panel->setVisible(modeChoice_->ItemIndex() == (side == PanelSide::Editing ? 0 : 1));
+  }
   ClearJudgement();
   liveCheck_->FollowMode();
 }
@@ -42,6 +40,10 @@ void MainWindow::ButtonOpenClick(FileKind kind) {
 }
 
 void MainWindow::ButtonSaveClick(FileKind kind) { engine_->Files().SavePuzzle(kind); }
+
+void MainWindow::SaveProblemAs() {
+  if (problemPanel_->isVisible() && IsAvailable(CommandId::SaveAs, FactsOf(*engine_))) ButtonSaveClick(FileKind::Problem);
+}
 
 void MainWindow::OpenFileAtStart(const std::string& file, FileKind kind) {
   const auto open = [this, file, kind] {
@@ -157,7 +159,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Any mouse button holds the help text up, not only the one that clicks a button.
-  if (watched == helpButton_) {
+  if (watched == ButtonOf(CommandId::HelpText)) {
     if (event->type() == QEvent::MouseButtonPress) HelpButtonDown();
     if (event->type() == QEvent::MouseButtonRelease) HelpButtonUp();
   }

@@ -254,7 +254,7 @@ TEST_F(KeyboardTest, TheHelpTextHeldUpShowsItsLastLineAtTheDesignSizeAndWhenTheW
     SCOPED_TRACE(size.height());
     form->resize(size);
     QCoreApplication::processEvents();
-    form->HelpButtonDown();
+    QTest::mousePress(Button("ButtonSetsumei"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QTextCursor cursor(HelpText()->document()->findBlockByNumber(last));
     const QRect lastLine = HelpText()->cursorRect(cursor);
@@ -263,7 +263,7 @@ TEST_F(KeyboardTest, TheHelpTextHeldUpShowsItsLastLineAtTheDesignSizeAndWhenTheW
     EXPECT_LE(lastLine.bottom(), shownBottom);
     EXPECT_EQ(HelpText()->x(), 83);
     EXPECT_EQ(HelpText()->width(), 653);
-    form->HelpButtonUp();
+    QTest::mouseRelease(Button("ButtonSetsumei"), Qt::LeftButton);
   }
   // With room to spare the described font stays.
   EXPECT_EQ(HelpText()->font().pixelSize(), 17);

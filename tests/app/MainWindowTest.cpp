@@ -17,6 +17,7 @@ namespace kabefuda {
 namespace {
 
 using testing::FormTest;
+using testing::RunCommandRow;
 
 const QString FormCaption = QString::fromStdString(testing::FormCaption);
 
@@ -413,8 +414,8 @@ TEST_F(LoadingFormTest, NoCommandIsOfferedWhileASavedGameLoads) {
     for (QPushButton* button : CommandButtons()) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_FALSE(Choice("RadioGroupSize")->isEnabled());
     // What a click would do gets nowhere either.
-    form->ButtonUndoClick();
-    form->ButtonStartClick();
+    RunCommandRow(*form, CommandId::Undo);
+    RunCommandRow(*form, CommandId::Start);
     Choice("RadioGroupSize")->Item(0)->click();
   };
   OpenFile(SolvedGame(), QStringLiteral("Kabefuda001_.txt"), Button("ButtonOpenAll"));

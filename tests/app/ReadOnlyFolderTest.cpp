@@ -17,6 +17,7 @@
 namespace kabefuda {
 namespace {
 
+using testing::ClickCommand;
 using testing::FormTest;
 using testing::Problem3x3;
 
@@ -46,7 +47,7 @@ class ReadOnlyFolderTest : public FormTest {
 
   void OpenSample() {
     dialogs->OpenChoices.push_back(QDir(samples).filePath(QStringLiteral("Kabefuda3.txt")));
-    form->ButtonOpenClick(FileKind::Game);
+    ClickCommand(*form, CommandId::OpenAll);
     FinishLoading();
   }
   // The place kept for the samples' folder.

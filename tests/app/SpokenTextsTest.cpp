@@ -158,7 +158,7 @@ class EnglishHelpTest : public testing::FormTest {
 // Every heading and line of the help window is English, so the English voice reads no Japanese
 // letter by letter.
 TEST_F(EnglishHelpTest, TheHelpWindowHasNoJapanese) {
-  form->ButtonHelpClick();
+  testing::ClickCommand(*form, CommandId::HelpWindow);
   auto* browser = form->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
   ASSERT_NE(browser, nullptr);
   const QString text = browser->toPlainText();
