@@ -68,6 +68,11 @@ void AddPanelRow(QFrame& panel, const QList<QWidget*>& widgets, RowPlace place) 
   panel.setProperty(RowsBottom, place.Top + height);
 }
 
+QList<QWidget*> ButtonRow(const QList<QList<QPushButton*>>& rows, qsizetype k) {
+  const QList<QPushButton*> row = rows.value(k);
+  return {row.begin(), row.end()};
+}
+
 void FitCaptionsInRow(const QList<QPushButton*>& buttons) {
   // Room the button's frame and a little air take beside its caption.
   constexpr int Padding = 8;

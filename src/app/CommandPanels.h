@@ -43,6 +43,10 @@ struct RowPlace {
 // Precondition: place.Top is at or below the bottom of the row above.
 void AddPanelRow(QFrame& panel, const QList<QWidget*>& widgets, RowPlace place);
 
+// Row k of a panel's buttons (MakePanelButtons) as a row's widgets for AddPanelRow; none when the
+// panel has no such row.
+QList<QWidget*> ButtonRow(const QList<QList<QPushButton*>>& rows, qsizetype k);
+
 // Buttons side by side in one row keep the widths they were given while every caption fits them.
 // When one does not, as a longer translation may, the room they span is shared in proportion to
 // their captions, and their font shrinks a pixel at a time, down to 9 pixels, until every caption

@@ -41,7 +41,7 @@ std::span<const CommandEntry> CommandTable() {
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題か，保存したパズルのファイルを開きます")}},
     // First of the buttons Ctrl+S may press: in editing once the problem has its file the key
     // writes it there; otherwise it is off and the key presses 保存 as it always did.
-    {.Id = SaveInPlace, .Button = "ButtonSaveInPlace", .Panel = "PanelEditUndo",
+    {.Id = SaveInPlace, .Button = "ButtonSaveInPlace", .Panel = "PanelEditUndo", .Place = {.Row = 1, .Width = 128, .Height = 24},
      .Run = [](MainWindow& w) { w.engine().Files().SaveProblemInPlace(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "上書き保存")}, .Keys = "Ctrl+S", .SharedShortcut = "SaveShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題を今のファイルに，確かめずに保存します")},
@@ -82,7 +82,7 @@ std::span<const CommandEntry> CommandTable() {
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "一手戻る")}, .Keys = "Ctrl+Z",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "最後の手を取り消します")},
      .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "一手戻る")}},
-    {.Id = HelpWindow, .Button = "ButtonHelp", .Panel = "PanelHelp",
+    {.Id = HelpWindow, .Button = "ButtonHelp", .Panel = "PanelHelp", .Place = {.Width = 96},
      .Run = [](MainWindow& w) { w.ButtonHelpClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "ヘルプ")}, .Keys = "F1",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "操作とキーの一覧を別の窓で開きます")},
@@ -101,29 +101,29 @@ std::span<const CommandEntry> CommandTable() {
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "押している間，説明を表示します")}},
 
     // --- the commands added below the described controls ---
-    {.Id = Redo, .Button = "ButtonRedo", .Panel = "PanelRedo",
+    {.Id = Redo, .Button = "ButtonRedo", .Panel = "PanelRedo", .Place = {.Width = 100},
      .Run = [](MainWindow& w) { w.ButtonRedoClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "一手進む")}, .Keys = "Ctrl+Shift+Z; Ctrl+Y",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "一手戻るで取り消した手を，もう一度打ちます")},
      .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "一手戻るで取り消した手を，もう一度打つ")}},
-    {.Id = Hint, .Button = "ButtonHint", .Panel = "PanelHint",
+    {.Id = Hint, .Button = "ButtonHint", .Panel = "PanelHint", .Place = {.Width = 100},
      .Run = [](MainWindow& w) { w.ButtonHintClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "ヒント")}, .Keys = "Ctrl+H",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow",
                                            "今の盤面から次に決まるマスを示します（盤は変えません）．ヒントを使うと記録は残りません")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "次に決まるマスを枠で示す（使うと記録は残らない）")}},
-    {.Id = Check, .Button = "ButtonCheck", .Panel = "PanelJudge",
+    {.Id = Check, .Button = "ButtonCheck", .Panel = "PanelJudge", .Place = {.Width = 44},
      .Run = [](MainWindow& w) { w.ButtonCheckClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "検査")}, .Keys = "Ctrl+K",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題の解がただ一つかを調べ，違うところを盤に示します")},
      .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題の解がただ一つかを調べる")}},
-    {.Id = Make, .Button = "ButtonMake", .Panel = "PanelJudge",
+    {.Id = Make, .Button = "ButtonMake", .Panel = "PanelJudge", .Place = {.Width = 82},
      .Run = [](MainWindow& w) { w.ButtonMakeClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題を作る")}, .Keys = "Ctrl+M",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "今の盤の大きさで，解がただ一つの新しい問題を作ります")},
      .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "今の大きさで，解がただ一つの問題を作る")}},
-    {.Id = Palette, .Button = "ButtonPalette", .Panel = "PanelView",
+    {.Id = Palette, .Button = "ButtonPalette", .Panel = "PanelView", .Place = {.Width = 40, .Toggle = true},
      .Run = [](MainWindow& w) { w.ButtonPaletteClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "配色")}, .Keys = "Ctrl+Shift+C",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow",
@@ -133,33 +133,33 @@ std::span<const CommandEntry> CommandTable() {
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "配色の切り替え")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "色覚の違いに配慮した配色と元の配色を切り替える")}},
-    {.Id = Picture, .Button = "ButtonExport", .Panel = "PanelView",
+    {.Id = Picture, .Button = "ButtonExport", .Panel = "PanelView", .Place = {.Width = 40},
      .Run = [](MainWindow& w) { w.ButtonExportClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "画像")}, .Keys = "Ctrl+E",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤面を画像ファイル（PNG または SVG）に書き出します")},
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "画像に書き出す")},
      .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "盤面を PNG か SVG に書き出す")}},
-    {.Id = Print, .Button = "ButtonPrint", .Panel = "PanelView",
+    {.Id = Print, .Button = "ButtonPrint", .Panel = "PanelView", .Place = {.Width = 40},
      .Run = [](MainWindow& w) { w.ButtonPrintClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "印刷")}, .Keys = "Ctrl+P",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤面を用紙に合わせて印刷します")},
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤面を印刷")},
      .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "盤面を印刷する")}},
-    {.Id = NewPuzzle, .Button = "ButtonNewPuzzle", .Panel = "PanelNewPuzzle",
+    {.Id = NewPuzzle, .Button = "ButtonNewPuzzle", .Panel = "PanelNewPuzzle", .Place = {.Width = 63},
      .Run = [](MainWindow& w) { w.ButtonNewPuzzleClick(); },
      .Caption = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "新しい問題")}, .Keys = "Ctrl+Shift+N",
      .Tooltip = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "大きさとレベルを選んで新しい問題を作り，すぐに遊べるように開きます")},
      .AccessibleName = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "新しい問題を作って開く")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "大きさとレベルを選んで問題を作り，遊べるように開く（made フォルダに保存）")}},
-    {.Id = ShowSolution, .Button = "ButtonShowSolution", .Panel = "PanelNewPuzzle",
+    {.Id = ShowSolution, .Button = "ButtonShowSolution", .Panel = "PanelNewPuzzle", .Place = {.Width = 63},
      .Run = [](MainWindow& w) { w.ButtonShowSolutionClick(); },
      .Caption = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "答えを見る")}, .Keys = "Ctrl+Shift+A",
      .Tooltip = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "答えを盤に表示します．この回の記録は残りません")},
      .AccessibleName = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "答えを盤に表示")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "答えを盤に表示する（記録は残らない．一手戻るで元の盤面に戻る）")}},
-    {.Id = CommandId::Library, .Button = "ButtonLibrary", .Panel = "PanelLibrary",
+    {.Id = CommandId::Library, .Button = "ButtonLibrary", .Panel = "PanelLibrary", .Place = {.Width = 63},
      .Run = [](MainWindow& w) { w.ButtonLibraryClick(); },
      .Caption = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "パズル一覧")}, .Keys = "Ctrl+L",
      .Tooltip = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary",
@@ -167,7 +167,7 @@ std::span<const CommandEntry> CommandTable() {
      .AccessibleName = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "パズル一覧を開く")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "パズルの一覧（大きさ，レベル，最高記録，解いたか，続きから）から選んで開く")}},
-    {.Id = CommandId::DayPuzzle, .Button = "ButtonDayPuzzle", .Panel = "PanelLibrary",
+    {.Id = CommandId::DayPuzzle, .Button = "ButtonDayPuzzle", .Panel = "PanelLibrary", .Place = {.Width = 63},
      .Run = [](MainWindow& w) { w.ButtonDayPuzzleClick(); },
      .Caption = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "今日の問題")}, .Keys = "Ctrl+D",
      .Tooltip = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary",
@@ -185,14 +185,14 @@ std::span<const CommandEntry> CommandTable() {
                                           "問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")}},
     // In editing the play panel is hidden, so Ctrl+Z and the redo keys reach these; in play 一手戻る
     // and 一手進む, as they always did.
-    {.Id = UndoEdit, .Button = "ButtonUndoEdit", .Panel = "PanelEditUndo",
+    {.Id = UndoEdit, .Button = "ButtonUndoEdit", .Panel = "PanelEditUndo", .Place = {.Width = 63},
      .Run = [](MainWindow& w) { w.ButtonUndoEditClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "元に戻す")}, .Keys = "Ctrl+Z", .SharedShortcut = "ButtonUndoShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "最後の編集（線，数字，新しい盤，作った問題）を取り消します")},
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "編集を元に戻す")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 最後の編集を取り消す（パズル実行では一手戻る）")}},
-    {.Id = RedoEdit, .Button = "ButtonRedoEdit", .Panel = "PanelEditUndo",
+    {.Id = RedoEdit, .Button = "ButtonRedoEdit", .Panel = "PanelEditUndo", .Place = {.Width = 63},
      .Run = [](MainWindow& w) { w.ButtonRedoEditClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "やり直す")}, .Keys = "Ctrl+Shift+Z; Ctrl+Y", .SharedShortcut = "ButtonRedoShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "元に戻すで取り消した編集を，もう一度します")},
@@ -277,6 +277,18 @@ QPushButton* MakeCommandButton(CommandId id, QRect bounds, QWidget* parent) {
 
 QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent) {
   return MakeCommandButton(id, QRect(QPoint(0, 0), size), parent);
+}
+
+QList<QList<QPushButton*>> MakePanelButtons(QWidget& panel) {
+  QList<QList<QPushButton*>> rows;
+  for (const CommandEntry& entry : CommandTable()) {
+    if (!entry.Panel || entry.Place.Width == 0 || panel.objectName() != QLatin1String(entry.Panel)) continue;
+    QPushButton* button = MakeCommandButton(entry.Id, QSize(entry.Place.Width, entry.Place.Height), &panel);
+    button->setCheckable(entry.Place.Toggle);
+    while (rows.size() <= entry.Place.Row) rows.emplace_back();
+    rows[entry.Place.Row] << button;
+  }
+  return rows;
 }
 
 void AddCommandShortcuts(QWidget* window) {

@@ -46,12 +46,25 @@ enum class HelpSection {
   Added,
 };
 
+// Where the button of a command of an added panel goes (CommandPanels.h): its row of the panel, the
+// first at the top, and its size before its row's captions are fitted; a toggle stays down until it
+// is pressed again. A row's buttons stand in the order of the table. The described buttons, and the
+// live check's toggle (LiveCheck.h), are made and placed by their panels themselves.
+struct ButtonPlace {
+  int Row = 0;
+  // None: the button is not made from its place.
+  int Width = 0;
+  int Height = 28;
+  bool Toggle = false;
+};
+
 struct CommandEntry {
   CommandId Id;
   // The object names the program knows its button and the button's panel by; none for a command
   // reached by its keys alone (the window connects its shortcut).
   const char* Button;
   const char* Panel;
+  ButtonPlace Place{};
   // What choosing the command runs in the window: a click of its button, its keys. None for a
   // command its control runs itself (説明表示 held down, 自動検査's toggle, LiveCheck.h).
   void (*Run)(MainWindow& window) = nullptr;
@@ -89,6 +102,11 @@ QString HelpKeysOf(const CommandEntry& entry);
 QPushButton* MakeCommandButton(CommandId id, QRect bounds, QWidget* parent);
 // The same of size, for a panel's layout to place (CommandPanels.h).
 QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent);
+
+// The buttons of panel's commands made from their rows (their Place) as panel's children, by row of
+// the panel, for its Build function to fit and lay out (FitCaptionsInRow, AddPanelRow): a command
+// given a place in a panel is made there with no line of the panel's own.
+QList<QList<QPushButton*>> MakePanelButtons(QWidget& panel);
 
 // The shortcuts of the table on window, one a key (a shared key is one shortcut over the buttons
 // that share it): each clicks the first of its buttons that is shown and on, so that a key does just what

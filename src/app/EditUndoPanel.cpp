@@ -23,15 +23,13 @@ QFrame* MainWindow::BuildEditUndoPanel() {
   QFrame* panel = MakeAddedPanel(QStringLiteral("PanelEditUndo"), PanelSide::Editing, commandColumn_);
   // The judge panel's small bold face, so that both captions fit the column.
   panel->setFont(FontOf(FontGothic, 13, true));
-  const QList<QPushButton*> undoRow{MakeCommandButton(CommandId::UndoEdit, QSize(63, 28), panel),
-                                    MakeCommandButton(CommandId::RedoEdit, QSize(63, 28), panel)};
-  QPushButton* saveInPlace = MakeCommandButton(CommandId::SaveInPlace, QSize(128, 24), panel);
   // Two rows, so that every caption shows whole: undo and redo side by side, then the save in place
   // across the column, as the judge panel's toggle sits under its two buttons.
-  FitCaptionsInRow(undoRow);
+  const QList<QList<QPushButton*>> rows = MakePanelButtons(*panel);
+  FitCaptionsInRow(rows.value(0));
   panel->setFixedHeight(62);
-  AddPanelRow(*panel, {undoRow.begin(), undoRow.end()}, {.Left = 3, .Top = 4, .Gap = 2});
-  AddPanelRow(*panel, {saveInPlace}, {.Left = 3, .Top = 33});
+  AddPanelRow(*panel, ButtonRow(rows, 0), {.Left = 3, .Top = 4, .Gap = 2});
+  AddPanelRow(*panel, ButtonRow(rows, 1), {.Left = 3, .Top = 33});
   return panel;
 }
 

@@ -135,9 +135,10 @@ QFrame* MainWindow::BuildHelpPanel() {
   panel->setFrameStyle(QFrame::NoFrame);
   panel->setFixedHeight(34);
   panel->setFont(FontOf(FontGothic, 13, true));
-  QPushButton* button = MakeCommandButton(CommandId::HelpWindow, QSize(96, 28), panel);
-  button->setFont(FontOf(FontGothic, 16, true));
-  AddPanelRow(*panel, {button}, {.Left = 20, .Top = 2});
+  const QList<QWidget*> row = ButtonRow(MakePanelButtons(*panel), 0);
+  // The large face of 説明表示 and 終了 below it.
+  for (QWidget* button : row) button->setFont(FontOf(FontGothic, 16, true));
+  AddPanelRow(*panel, row, {.Left = 20, .Top = 2});
   return panel;
 }
 

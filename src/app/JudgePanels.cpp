@@ -33,8 +33,7 @@ QFrame* MainWindow::BuildJudgePanel() {
   QFrame* panel = MakeAddedPanel(QStringLiteral("PanelJudge"), PanelSide::Editing, commandColumn_);
   // The small bold face of the view panel's buttons, so that both captions fit the column.
   panel->setFont(FontOf(FontGothic, 13, true));
-  AddPanelRow(*panel, {MakeCommandButton(CommandId::Check, QSize(44, 28), panel), MakeCommandButton(CommandId::Make, QSize(82, 28), panel)},
-              {.Left = 3, .Top = 4, .Gap = 2});
+  AddPanelRow(*panel, ButtonRow(MakePanelButtons(*panel), 0), {.Left = 3, .Top = 4, .Gap = 2});
   // The live check adds its rows below.
   liveCheck_ = new LiveCheck(*this, *panel);
   return panel;
@@ -42,7 +41,7 @@ QFrame* MainWindow::BuildJudgePanel() {
 
 QFrame* MainWindow::BuildHintPanel() {
   QFrame* panel = MakeAddedPanel(QStringLiteral("PanelHint"), PanelSide::Play, commandColumn_);
-  AddPanelRow(*panel, {MakeCommandButton(CommandId::Hint, QSize(100, 28), panel)}, {.Left = 16, .Top = 4});
+  AddPanelRow(*panel, ButtonRow(MakePanelButtons(*panel), 0), {.Left = 16, .Top = 4});
   return panel;
 }
 

@@ -50,10 +50,9 @@ constexpr int MaxOpenedFolders = 20;
 QFrame* MainWindow::BuildLibraryPanel() {
   QFrame* panel = MakeAddedPanel(QStringLiteral("PanelLibrary"), PanelSide::Play, commandColumn_);
   panel->setFont(FontOf(FontGothic, 13, true));
-  const QList<QPushButton*> row{MakeCommandButton(CommandId::Library, QSize(63, 28), panel),
-                                MakeCommandButton(CommandId::DayPuzzle, QSize(63, 28), panel)};
-  FitCaptionsInRow(row);
-  AddPanelRow(*panel, {row.begin(), row.end()}, {.Left = 3, .Top = 4, .Gap = 2});
+  const QList<QList<QPushButton*>> rows = MakePanelButtons(*panel);
+  FitCaptionsInRow(rows.value(0));
+  AddPanelRow(*panel, ButtonRow(rows, 0), {.Left = 3, .Top = 4, .Gap = 2});
   return panel;
 }
 

@@ -32,10 +32,9 @@ namespace kabefuda {
 QFrame* MainWindow::BuildNewPuzzlePanel() {
   QFrame* panel = MakeAddedPanel(QStringLiteral("PanelNewPuzzle"), PanelSide::Play, commandColumn_);
   panel->setFont(FontOf(FontGothic, 13, true));
-  const QList<QPushButton*> row{MakeCommandButton(CommandId::NewPuzzle, QSize(63, 28), panel),
-                                MakeCommandButton(CommandId::ShowSolution, QSize(63, 28), panel)};
-  FitCaptionsInRow(row);
-  AddPanelRow(*panel, {row.begin(), row.end()}, {.Left = 3, .Top = 4, .Gap = 2});
+  const QList<QList<QPushButton*>> rows = MakePanelButtons(*panel);
+  FitCaptionsInRow(rows.value(0));
+  AddPanelRow(*panel, ButtonRow(rows, 0), {.Left = 3, .Top = 4, .Gap = 2});
   return panel;
 }
 

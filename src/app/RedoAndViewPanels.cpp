@@ -22,7 +22,7 @@ namespace kabefuda {
 
 QFrame* MainWindow::BuildRedoPanel() {
   QFrame* panel = MakeAddedPanel(QStringLiteral("PanelRedo"), PanelSide::Play, commandColumn_);
-  AddPanelRow(*panel, {MakeCommandButton(CommandId::Redo, QSize(100, 28), panel)}, {.Left = 16, .Top = 4});
+  AddPanelRow(*panel, ButtonRow(MakePanelButtons(*panel), 0), {.Left = 16, .Top = 4});
   return panel;
 }
 
@@ -32,12 +32,9 @@ QFrame* MainWindow::BuildViewPanel() {
   panel->setFrameStyle(QFrame::NoFrame);
   panel->setFixedHeight(34);
   panel->setFont(FontOf(FontGothic, 13, true));
-  QPushButton* palette = MakeCommandButton(CommandId::Palette, QSize(40, 28), panel);
-  palette->setCheckable(true);
-  const QList<QPushButton*> row{palette, MakeCommandButton(CommandId::Picture, QSize(40, 28), panel),
-                                MakeCommandButton(CommandId::Print, QSize(40, 28), panel)};
-  FitCaptionsInRow(row);
-  AddPanelRow(*panel, {row.begin(), row.end()}, {.Left = 4, .Top = 3, .Gap = 3});
+  const QList<QList<QPushButton*>> rows = MakePanelButtons(*panel);
+  FitCaptionsInRow(rows.value(0));
+  AddPanelRow(*panel, ButtonRow(rows, 0), {.Left = 4, .Top = 3, .Gap = 3});
   return panel;
 }
 
