@@ -88,8 +88,6 @@ class MainWindow : public QMainWindow {
 
   // Shows the problem's (0) or the puzzle's (1) command panel, as choosing it in the menu does.
   void ChooseMenuItem(int index);
-  // The clock timer's tick.
-  void ClockTick();
   // The check, the hint or the making under way, with its progress dialog; null when none.
   LongWork* RunningWork() const { return longWork_; }
   // 自動検査, its toggle and status line in the judge panel (LiveCheck.h).
@@ -145,6 +143,8 @@ class MainWindow : public QMainWindow {
   void ButtonPauseClick();
   void ButtonContinueClick();
   void ButtonUndoClick();
+  // The clock timer's tick.
+  void ClockTick();
   void ButtonCloseClick();
   // The help text is held up while its button is held down, fitted so that all of it shows.
   void HelpButtonDown();

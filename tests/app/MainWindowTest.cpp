@@ -307,7 +307,7 @@ TEST_F(FormTest, MenuAndSizeItemsChosenThroughAccessibilityActAsClicks) {
 TEST_F(FormTest, ClockTicksIntoPanelTimeAndStopsWithPause) {
   Button("ButtonStart")->click();
   system->AdvanceSeconds(75);
-  form->ClockTick();
+  testing::TickClock(*form);
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分15秒"));
   Button("ButtonPause")->click();
   EXPECT_FALSE(ClockTimer()->isActive());

@@ -65,7 +65,7 @@ TEST_F(ReadOnlyFolderTest, TheRecordAndAnswerGoToTheDataFolderAndTheBestTimeCome
   EXPECT_EQ(form->windowTitle(), QString::fromStdString(testing::PuzzleCaptionHead) + QStringLiteral("Kabefuda3     60000分 0秒"));
   Button("ButtonStart")->click();
   system->AdvanceSeconds(65);
-  form->ClockTick();
+  testing::TickClock(*form);
   // Greens at (1, 2), (3, 1) and (3, 3), every other cell yellow.
   for (const auto& [row, col] : {std::pair{1, 2}, {3, 1}, {3, 3}}) Click(PixelOfCell(row, col), Qt::RightButton);
   for (const auto& [row, col] : {std::pair{1, 1}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 2}})

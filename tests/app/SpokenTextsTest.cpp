@@ -133,7 +133,7 @@ TEST_F(TellTest, F9TellsThePlayTimeAndTheUndecidedCells) {
   Button("ButtonStart")->click();
   Click(PixelOfCell(1, 1), Qt::RightButton);
   system->AdvanceSeconds(65);
-  form->ClockTick();
+  testing::TickClock(*form);
   tell->trigger();
   EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Message プレイ時間 1分 5秒，未確定のマス 8"));
   Click(PixelOfCell(3, 3), Qt::RightButton);  // green, apart from (1, 1)

@@ -180,7 +180,7 @@ class LanguageJourneyTest : public testing::FormTest {
     Click(PixelOfCell(1, 1), Qt::RightButton);
     ASSERT_EQ(e().View().history.MoveCount, 1);
     system->AdvanceSeconds(65);
-    form->ClockTick();
+    testing::TickClock(*form);
     Button("ButtonPause")->click();
   }
 

@@ -36,6 +36,9 @@ inline QFrame* PanelOf(const QWidget& window, const char* name) { return Control
 inline QLabel* LabelOf(const QWidget& window, const char* name) { return ControlOf<QLabel>(window, name); }
 // The one-second clock timer.
 inline QTimer* ClockTimerOf(const QWidget& window) { return ControlOf<QTimer>(window, "Timer"); }
+// One tick of the clock timer, as if a second had passed: the timer's own signal, so that the tick
+// goes where the timer's go.
+inline void TickClock(const QWidget& window) { QMetaObject::invokeMethod(ClockTimerOf(window), "timeout"); }
 // The help text held up by its button.
 inline QPlainTextEdit* HelpTextOf(const QWidget& window) { return ControlOf<QPlainTextEdit>(window, "MemoSetsumei"); }
 
