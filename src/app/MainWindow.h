@@ -12,7 +12,8 @@
 //   CluePickerKeys.cpp      the clue picker opened by a key and used with the keys
 //   HelpText.cpp            the help text held up by its button
 //   HelpWindow.cpp          the help button below the described controls and the help window
-//   CommandTable.cpp        every command's caption, keys, tooltip, accessible name and help line
+//   CommandTable.cpp        every command's button, place, what it runs, caption, keys, tooltip,
+//                           accessible name and help line
 //   KeyboardAccess.cpp      the order of Tab, the routes of keys
 //   WindowEffects.cpp       the engine's effects on this window
 //   Notices.cpp             everything the window tells of what just happened, in one place
