@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
 #include "app/CommandPanels.h"
 #include "app/LiveCheck.h"
@@ -19,12 +21,33 @@
 
 namespace kabefuda {
 
+namespace {
+
+// The order the mode menu shows and hides the panels in. Each panel shown makes the column's layout
+// take its room at once, and the window grows to hold whatever shows at that moment: in this order,
+// the panels as they have always been switched (the described two, then the added ones as they
+// came), the window keeps the size it has always had after a switch. A panel not named here comes
+// after them, in the column's order.
+const char* const SwitchOrder[] = {"PanelMondai", "PanelPuzzle", "PanelRedo", "PanelJudge",
+                                   "PanelEditUndo", "PanelHint", "PanelNewPuzzle", "PanelLibrary"};
+
+qsizetype SwitchRankOf(const QWidget& panel) {
+  const auto named = std::find_if(std::begin(SwitchOrder), std::end(SwitchOrder),
+                                  [&panel](const char* name) { return panel.objectName() == QLatin1String(name); });
+  return named - std::begin(SwitchOrder);
+}
+
+}  // namespace
+
 void MainWindow::RadioGroupMenuClick() {
   // Every panel of the column of one side or the other, by the side it was made for (CommandPanels.h).
-  for (QWidget* panel : commandColumn_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const PanelSide side = SideOf(*panel);
-    if (side != PanelSide::Both) panel->setVisible(modeChoice_->ItemIndex() == (side == PanelSide::Editing ? 0 : 1));
-  }
+  QList<QWidget*> panels;
+  for (QWidget* panel : commandColumn_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (SideOf(*panel) != PanelSide::Both) panels << panel;
+  std::stable_sort(panels.begin(), panels.end(),
+                   [](const QWidget* a, const QWidget* b) { return SwitchRankOf(*a) < SwitchRankOf(*b); });
+  for (QWidget* panel : panels)
+    panel->setVisible(modeChoice_->ItemIndex() == (SideOf(*panel) == PanelSide::Editing ? 0 : 1));
   ClearJudgement();
   liveCheck_->FollowMode();
 }
