@@ -1,5 +1,5 @@
 // The window's commands, each declared once: its identity, its button, the panel the button sits
-// in, its caption, its shortcut keys, its tooltip, its accessible name, its line in the help
+// in and its place there, its caption, its shortcut keys, its tooltip, its accessible name, its line in the help
 // window and (by its identity) its availability (engine/CommandAvailability.h). The buttons, the
 // shortcuts, the tooltips, the accessible names and the help window's rows of commands all read
 // this table (CommandTable.cpp); the keyboard table of the docs is checked against it by a test.
