@@ -28,7 +28,12 @@ double Luby(int index) {
 constexpr int kRestartUnit = 100;       // conflicts in the shortest run between restarts
 constexpr int64_t kReduceFirst = 2000;  // conflicts before the first reduction of learnt clauses
 constexpr int64_t kReduceStep = 300;    // and how much longer each interval is than the last
-constexpr uint32_t kKeptGlue = 2;       // learnt clauses this tight are never removed
+// Learnt clauses this tight are never removed. On tall banded boards without clues what the
+// search learns about the rows it has settled holds for a long time, and clauses of glue 3 to 6
+// dropped half by half at each reduction had to be learnt again: keeping them made the top 112 to
+// 124 rows of the 126 x 126 banded board three to five times faster. Searches that end within a
+// few thousand conflicts never reduce and are unchanged.
+constexpr uint32_t kKeptGlue = 6;
 constexpr double kActivityDecay = 0.95;
 constexpr int kPollsPerStopTest = 128;
 constexpr int kChronoJump = 100;  // levels a backjump may skip before it is made chronological
@@ -453,7 +458,8 @@ int Cdcl::PickBranchVar() {
 }
 
 // Keeps the tightest half of the learnt clauses (by glue, then length) and every clause of glue
-// two or less. Runs at the root, where no clause is the reason of a literal that analysis reads.
+// kKeptGlue or less. Runs at the root, where no clause is the reason of a literal that analysis
+// reads.
 void Cdcl::ReduceLearnts() {
   for (const Lit lit : trail_) {
     const int var = VarOf(lit);
