@@ -3,7 +3,8 @@
 // moves with its replay. Loads are measured in the window (fitted, painted, pending events
 // handled after every replayed move, as the program does) and, for the rules' own share, with
 // effects that do nothing. A saved game of 15,000 moves is opened whole as the play panel's open
-// opens a file: read, checked, replayed and painted until nothing is left to show.
+// opens a file: read, checked, replayed and painted until nothing is left to show, with the frames
+// the screen was given meanwhile (view/ScreenFrames.h).
 #include <QCoreApplication>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "files/BuiltInPuzzle.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
+#include "view/ScreenFrames.h"
 
 namespace kabefuda::bench {
 
@@ -95,6 +97,8 @@ void Open_SavedGame15000_Window(benchmark::State& state) {
     w.Settle();
   }
   state.counters["moves"] = e.View().history.MoveCount;
+  // The frames the screen was given while the last open replayed its moves.
+  if (const ScreenFrames* frames = w.Form().findChild<ScreenFrames*>()) state.counters["frames"] = frames->FramesFlushed();
   if (e.View().history.MoveCount != LongerGameMoves) state.SkipWithError("the saved game was not replayed whole");
 }
 
