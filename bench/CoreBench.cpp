@@ -75,8 +75,9 @@ void RunWindowLoad(benchmark::State& state, const std::vector<std::string>& line
 }
 
 // The play panel's open of a saved game written to a file first: the whole open, from reading the
-// file to the last replayed move painted.
-void Open_SavedGame15000_Window(benchmark::State& state) {
+// file to the last replayed move painted; with the window's repaints flushed once a frame, or once
+// a turn of the event loop as Qt flushes them by itself (coalescing off), for comparison.
+void RunSavedGameOpen(benchmark::State& state, bool coalescing) {
   std::string text;
   for (const std::string& line : LongerGameLines()) text += line + "\r\n";
   const std::string file = RunFolder() + "/KabefudaLong_.txt";
@@ -87,6 +88,12 @@ void Open_SavedGame15000_Window(benchmark::State& state) {
   }
   BenchWindow& w = BenchWindow::Get();
   Engine& e = w.Rules();
+  ScreenFrames* frames = w.Form().findChild<ScreenFrames*>();
+  if (!frames) {
+    state.SkipWithError("the window has no screen frames");
+    return;
+  }
+  frames->SetCoalescing(coalescing);
   for (auto _ : state) {
     state.PauseTiming();
     w.Forget();
@@ -98,9 +105,13 @@ void Open_SavedGame15000_Window(benchmark::State& state) {
   }
   state.counters["moves"] = e.View().history.MoveCount;
   // The frames the screen was given while the last open replayed its moves.
-  if (const ScreenFrames* frames = w.Form().findChild<ScreenFrames*>()) state.counters["frames"] = frames->FramesFlushed();
+  state.counters["frames"] = frames->FramesFlushed();
+  frames->SetCoalescing(true);
   if (e.View().history.MoveCount != LongerGameMoves) state.SkipWithError("the saved game was not replayed whole");
 }
+
+void Open_SavedGame15000_Window(benchmark::State& state) { RunSavedGameOpen(state, true); }
+void Open_SavedGame15000_WindowEveryMove(benchmark::State& state) { RunSavedGameOpen(state, false); }
 
 void Load_BuiltIn_Rules(benchmark::State& state) { RunRulesLoad(state, BuiltInPuzzleLines(), false); }
 void Load_BuiltIn_Window(benchmark::State& state) { RunWindowLoad(state, BuiltInPuzzleLines(), false); }
@@ -152,6 +163,9 @@ void RegisterCoreBenchmarks(FillRatioReporter& reporter) {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
   reporter.SetTarget("Open/SavedGame15000/Window", Target{0.3, 0, "≤ 0.3 s"});
+  benchmark::RegisterBenchmark("Open/SavedGame15000/WindowEveryMove", Open_SavedGame15000_WindowEveryMove)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
 }
 
 }  // namespace kabefuda::bench
