@@ -105,7 +105,7 @@ void RunSavedGameOpen(benchmark::State& state, bool coalescing) {
   }
   state.counters["moves"] = e.View().history.MoveCount;
   // The frames the screen was given while the last open replayed its moves.
-  state.counters["frames"] = frames->FramesFlushed();
+  if (coalescing) state.counters["frames"] = frames->FramesFlushed();
   frames->SetCoalescing(true);
   if (e.View().history.MoveCount != LongerGameMoves) state.SkipWithError("the saved game was not replayed whole");
 }
