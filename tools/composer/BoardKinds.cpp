@@ -400,7 +400,8 @@ void GiveEveryClue(Puzzle& p, const Colouring& colours) {
 
 // Cuts every room marked in differs by the first of its cuts to try, rules or not; then a
 // colouring of the new rooms from the search: with every clue kept but those of the pieces and
-// of the rooms beside them, else with no clue at all. False when it finds none.
+// of the rooms beside them, else with only the large rooms kept yellow, else with no clue at all.
+// False when it finds none.
 bool CutAndColourAgain(Puzzle& p, const std::vector<char>& differs, Colouring& colours, const Colouring& other) {
   std::vector<RoomRect> rooms;
   std::vector<char> cut(p.CellCount(), 0);
@@ -427,10 +428,9 @@ bool CutAndColourAgain(Puzzle& p, const std::vector<char>& differs, Colouring& c
   auto keptYellow = [](const RoomRect& room) { return room.Clue == 0 && room.Size() > kMaxRoomCells; };
   for (size_t k = 0; k < p.Rooms.size(); ++k)
     if (unclued[k] && !keptYellow(p.Rooms[k])) p.Rooms[k].Clue = kNoClue;
-  for (const bool anyClue : {true, false}) {
-    if (!anyClue)
-      for (RoomRect& room : p.Rooms)
-        if (!keptYellow(room)) room.Clue = kNoClue;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (RoomRect& room : p.Rooms)
+      if (pass == 2 || (pass == 1 && !keptYellow(room))) room.Clue = kNoClue;
     const Verdict verdict = JudgeWithinTime(p);
     if (verdict.Kind == VerdictKind::Unique || verdict.Kind == VerdictKind::Several) {
       colours = verdict.Solution;
