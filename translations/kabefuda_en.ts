@@ -924,6 +924,24 @@ Undo takes the board back to where it was before.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>仮置きを始めました．</source>
+        <translation>Trial begun.</translation>
+    </message>
+    <message numerus="yes">
+        <source>仮置きを確定しました（%n手）．</source>
+        <translation>
+            <numerusform>Trial kept (%n move).</numerusform>
+            <numerusform>Trial kept (%n moves).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>仮置きを戻しました（%n手）．</source>
+        <translation>
+            <numerusform>Trial undone (%n move).</numerusform>
+            <numerusform>Trial undone (%n moves).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kabefuda::BoardPanel</name>

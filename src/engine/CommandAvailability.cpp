@@ -13,11 +13,13 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 
 CommandFacts FactsOf(const Engine& engine) {
   return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo(), engine.Edit().CanUndoEdit(),
-          engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile()};
+          engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile(), engine.Trial().IsUnderWay(),
+          engine.Trial().IsAtItsStart()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {
   const auto offered = [&facts](Command c) { return !facts.Loading && (facts.EnabledCommands & CommandBit(c)) != 0; };
+  if (id == CommandId::Undo) return offered(Command::Undo) && !facts.TrialAtStart;
   if (const std::optional<Command> described = DescribedCommandOf(id)) return offered(*described);
   switch (id) {
     case CommandId::Redo: return !facts.Loading && facts.RedoWaits;

@@ -10,6 +10,9 @@
 // save in place while the problem has its file; the save of the problem with its dialog by its own
 // key whenever no text loads, so that a problem made and played can still be saved as a problem.
 //
+// Undo, within the described mask, stops at the start of a trial under way (the moves before it
+// are reached by keeping or taking back the trial).
+//
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.
 #pragma once
@@ -49,6 +52,9 @@ struct CommandFacts {
   bool EditRedoWaits = false;
   // The problem on show has its file (PuzzleFiles::HasProblemFile).
   bool ProblemHasFile = false;
+  // A trial is under way, and it holds no move yet (TrialMoves::IsUnderWay, IsAtItsStart).
+  bool TrialUnderWay = false;
+  bool TrialAtStart = false;
 };
 
 CommandFacts FactsOf(const Engine& engine);
