@@ -88,6 +88,10 @@
             <numerusform>walls %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>仮置き</source>
+        <translation>trial move</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -139,7 +139,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     const Cell cell{row_ + 1, column_ + 1};
     if (t == QAccessible::Name) return CellAccessibleName(panel.ShownBoard(), cell);
     if (t == QAccessible::Description)
-      return CellAccessibleDescription(panel.ShownBoard(), cell, SettledColourOf(panel, cell));
+      return CellAccessibleDescription(panel.ShownBoard(), cell, SettledColourOf(panel, cell),
+                                       panel.ShownMarks().IsTrialMarked(2 * cell.Row - 1, 2 * cell.Col - 1));
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -321,13 +322,14 @@ QString CellAccessibleName(const Board& board, Cell cell) {
       .arg(roomCells);
 }
 
-QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled) {
+QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled, bool inTrial) {
   QStringList parts;
   if (const QString walls = WallsText(board, cell); !walls.isEmpty()) parts << walls;
   const Area area = AreaOf(board, cell);
   parts << (area.Clue ? QCoreApplication::translate("BoardTable", "%n マスの部屋，数 %1", nullptr, area.Cells).arg(*area.Clue)
                       : QCoreApplication::translate("BoardTable", "%n マスの部屋，数なし", nullptr, area.Cells));
   if (settled != csWhite) parts << QCoreApplication::translate("BoardTable", "自動検査で%1").arg(ColourName(settled));
+  if (inTrial) parts << QCoreApplication::translate("BoardTable", "仮置き");
   return parts.join(QCoreApplication::translate("BoardTable", "，"));
 }
 

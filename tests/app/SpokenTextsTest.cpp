@@ -51,6 +51,8 @@ struct DescriptionCase {
   CellColour Settled;
   const char* Japanese;
   const char* InEnglish;
+  // The cell carries the trial mark.
+  bool InTrial = false;
 };
 
 const DescriptionCase DescriptionCases[] = {
@@ -74,13 +76,17 @@ const DescriptionCase DescriptionCases[] = {
     {&Ring, {2, 2}, csWhite, "四方に壁，1 マスの部屋，数なし", "walls on all four sides, room of 1 cell, no number"},
     {&Ring, {1, 2}, csWhite, "下に壁，8 マスの部屋，数なし", "wall below, room of 8 cells, no number"},
     {&Ring, {2, 3}, csWhite, "左に壁，8 マスの部屋，数なし", "wall left, room of 8 cells, no number"},
+    // A cell a trial changed says so last, after what the live check settled.
+    {&Ring, {2, 3}, csWhite, "左に壁，8 マスの部屋，数なし，仮置き", "wall left, room of 8 cells, no number, trial move", true},
+    {&testing::Example3x3(), {1, 3}, csYellow, "左に壁，3 マスの部屋，数 1，自動検査で黄，仮置き",
+     "wall left, room of 3 cells, number 1, settled yellow by the live check, trial move", true},
 };
 
 TEST(CellDescription, TellsWallsRoomNumberAndSettledColourInJapanese) {
   testing::WindowTestApp();
   for (const DescriptionCase& c : DescriptionCases) {
     const auto board = testing::BoardFromPicture(*c.Picture);
-    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled), QString::fromUtf8(c.Japanese))
+    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.InTrial), QString::fromUtf8(c.Japanese))
         << c.At.Row << "," << c.At.Col;
   }
 }
@@ -90,7 +96,7 @@ TEST(CellDescription, TellsWallsRoomNumberAndSettledColourInEnglish) {
   ASSERT_TRUE(english.Loaded());
   for (const DescriptionCase& c : DescriptionCases) {
     const auto board = testing::BoardFromPicture(*c.Picture);
-    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled), QString::fromUtf8(c.InEnglish))
+    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.InTrial), QString::fromUtf8(c.InEnglish))
         << c.At.Row << "," << c.At.Col;
   }
 }
