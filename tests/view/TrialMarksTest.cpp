@@ -29,19 +29,9 @@ class TrialMarksTest : public testing::PanelTest {
     marks->SetTrialMark(1, 2 * j - 1, on);
     panel->DrawCell(1, 2 * j - 1);
   }
-  QImage Screen() { return Image().grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  // Pixels of colour on screen within cell (1, j).
-  int CountInCell(const QImage& screen, int j, TColor colour) {
-    const QPoint a = Image().WorldToPixel(2 * j - 2 - 4, -1), z = Image().WorldToPixel(2 * j - 4, 1);
-    int n = 0;
-    for (int y = a.y(); y < z.y(); ++y)
-      for (int x = a.x(); x < z.x(); ++x) n += QColor(screen.pixel(x, y)) == ToQColor(colour);
-    return n;
-  }
-  int CellArea() {
-    const QPoint a = Image().WorldToPixel(-4, -1), z = Image().WorldToPixel(-2, 1);
-    return (z.x() - a.x()) * (z.y() - a.y());
-  }
+  QImage Screen() { return ScreenOfImage(); }
+  int CountInCell(const QImage& screen, int j, TColor colour) { return CountInCellOnScreen(screen, 1, j, colour); }
+  int CellArea() { return CellPixelArea(1, 1); }
 };
 
 TEST_F(TrialMarksTest, AMarkedCellShowsASmallDotOnScreenOnlyInEitherPalette) {
