@@ -29,6 +29,9 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     // The described state offers a pause exactly while the clock runs.
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);
+    case CommandId::BeginTrial: return offered(Command::Pause) && !facts.TrialUnderWay;
+    case CommandId::KeepTrial:
+    case CommandId::UndoTrial: return offered(Command::Pause) && facts.TrialUnderWay;
     // A picture or a print of a board half loaded would show neither board.
     // What the library opens, 開く would open.
     case CommandId::Library:

@@ -10,8 +10,9 @@
 // save in place while the problem has its file; the save of the problem with its dialog by its own
 // key whenever no text loads, so that a problem made and played can still be saved as a problem.
 //
-// Undo, within the described mask, stops at the start of a trial under way (the moves before it
-// are reached by keeping or taking back the trial).
+// A trial (TrialMoves.h) begins while the clock runs and none is under way, and is kept or taken
+// back while the clock runs and one is; undo, within the described mask, stops at the start of a
+// trial under way (the moves before it are reached by keeping or taking back the trial).
 //
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.
@@ -31,9 +32,9 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
-  UndoEdit, RedoEdit, SaveInPlace, SaveAs,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs, BeginTrial, KeepTrial, UndoTrial,
 };
-inline constexpr int CommandIdCount = static_cast<int>(CommandId::SaveAs) + 1;
+inline constexpr int CommandIdCount = static_cast<int>(CommandId::UndoTrial) + 1;
 
 // The described command id is, when it is one of the nine.
 std::optional<Command> DescribedCommandOf(CommandId id);

@@ -38,6 +38,8 @@ Outcome TrialMoves::RunUndoTrial() {
   const int moves = MoveCount();
   Playing& play = engine_.Play();
   play.ClearMarks();
+  // Frames of a check or a hint point at cells of a board about to change.
+  engine_.Judge().ClearFrames();
   // Back through the positions the trial went through, each already checked when it was reached:
   // none is solved, so no step on the way ends the game.
   while (game_.history.MoveCount > game_.trial.StartMoveCount) {
