@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "app/LiveCheck.h"
+#include "app/StatusLine.h"
 #include "support/FormFixture.h"
 #include "support/JapaneseText.h"
 #include "support/PuzzleFixture.h"
@@ -125,6 +126,29 @@ TEST(LiveCheckStatus, CountsOpenCellsInTheRightNumber) {
   const English english;
   ASSERT_TRUE(english.Loaded());
   for (const Case& c : cases) EXPECT_EQ(statusOf(c.Open), QString::fromUtf8(c.InEnglish));
+}
+
+// The trial's steps on the status line, in both languages, the moves counted in the right number.
+TEST(TrialStatus, SaysEachStepAndCountsTheMovesInTheRightNumber) {
+  testing::WindowTestApp();
+  struct Case {
+    OutcomeKind Kind;
+    int Moves;
+    const char* Japanese;
+    const char* InEnglish;
+  };
+  const Case cases[] = {
+      {OutcomeKind::TrialBegun, 0, "仮置きを始めました．", "Trial begun."},
+      {OutcomeKind::TrialKept, 1, "仮置きを確定しました（1手）．", "Trial kept (1 move)."},
+      {OutcomeKind::TrialKept, 3, "仮置きを確定しました（3手）．", "Trial kept (3 moves)."},
+      {OutcomeKind::TrialUndone, 0, "仮置きを戻しました（0手）．", "Trial undone (0 moves)."},
+      {OutcomeKind::TrialUndone, 1, "仮置きを戻しました（1手）．", "Trial undone (1 move)."},
+  };
+  const auto said = [](const Case& c) { return StatusTextOf({Outcome::OfTrial(c.Kind, c.Moves), std::nullopt}); };
+  for (const Case& c : cases) EXPECT_EQ(said(c), QString::fromUtf8(c.Japanese)) << c.Moves;
+  const English english;
+  ASSERT_TRUE(english.Loaded());
+  for (const Case& c : cases) EXPECT_EQ(said(c), QString::fromUtf8(c.InEnglish)) << c.Moves;
 }
 
 // F9 tells the play time and the undecided cells, as their captions show them, in a message box

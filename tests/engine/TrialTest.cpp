@@ -229,13 +229,23 @@ TEST_F(TrialTest, ATrialThatSolvesThePuzzleIsKeptAndTheSolveCounts) {
 
 TEST_F(TrialTest, BeginsOnlyWhileTheClockRunsAndNeverInsideAnother) {
   Build(Rooms3x3, Clues3x3);
+  // What the window offers, read from the engine as it goes.
+  const auto offered = [this] {
+    return std::vector<bool>{CommandOffered(CommandId::BeginTrial), CommandOffered(CommandId::KeepTrial),
+                             CommandOffered(CommandId::UndoTrial)};
+  };
+  const std::vector<bool> beginOnly = {true, false, false}, endsOnly = {false, true, true}, none = {false, false, false};
+  EXPECT_EQ(offered(), none);
   EXPECT_EQ(e().Trial().BeginTrial().Kind, OutcomeKind::None) << "before the start";
   e().Clock().StartGame();
+  EXPECT_EQ(offered(), beginOnly);
   Make({{mvTowardGreen, {1, 1}}});
   e().Clock().PauseGame();
+  EXPECT_EQ(offered(), none);
   EXPECT_EQ(e().Trial().BeginTrial().Kind, OutcomeKind::None) << "paused";
   e().Clock().ContinueGame();
   ASSERT_EQ(e().Trial().BeginTrial().Kind, OutcomeKind::TrialBegun);
+  EXPECT_EQ(offered(), endsOnly);
   Make({{mvTowardYellow, {1, 2}}});
   fx.Outcomes.clear();
 
@@ -243,10 +253,12 @@ TEST_F(TrialTest, BeginsOnlyWhileTheClockRunsAndNeverInsideAnother) {
 
   EXPECT_TRUE(fx.Outcomes.empty());
   EXPECT_EQ(e().Trial().MoveCount(), 1) << "the trial under way keeps its start";
-  // A pause keeps the trial; the clock runs on as ever.
+  // A pause keeps the trial, which waits for the clock; the clock runs on as ever.
   e().Clock().PauseGame();
   EXPECT_TRUE(e().Trial().IsUnderWay());
+  EXPECT_EQ(offered(), none);
   e().Clock().ContinueGame();
+  EXPECT_EQ(offered(), endsOnly);
   EXPECT_EQ(e().Trial().UndoTrial().Moves, 1);
   EXPECT_EQ(e().Trial().KeepTrial().Kind, OutcomeKind::None) << "no trial left to keep";
   EXPECT_EQ(e().Trial().UndoTrial().Kind, OutcomeKind::None) << "nor to take back";
