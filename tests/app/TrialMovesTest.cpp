@@ -21,6 +21,7 @@ namespace kabefuda {
 namespace {
 
 using testing::FormTest;
+using testing::SameMoves;
 
 class TrialMovesTest : public FormTest {
  protected:
@@ -67,13 +68,6 @@ class TrialMovesTest : public FormTest {
 
   static constexpr Cell ThreeCells[] = {{1, 2}, {2, 1}, {3, 3}};
 };
-
-bool SameMoves(const std::vector<Move>& a, const std::vector<Move>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t k = 0; k < a.size(); ++k)
-    if (a[k].Kind != b[k].Kind || a[k].Row != b[k].Row || a[k].Col != b[k].Col) return false;
-  return true;
-}
 
 TEST_F(TrialMovesTest, ABegunTrialOfThreeMovesTakenBackLeavesTheBoardAndTheHistoryAsBefore) {
   PlayWithOneMove();

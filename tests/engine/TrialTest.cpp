@@ -59,13 +59,6 @@ class TrialTest : public PlayTest {
   bool CommandOffered(CommandId id) { return IsAvailable(id, FactsOf(e())); }
 };
 
-bool SameMoves(const std::vector<Move>& a, const std::vector<Move>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t k = 0; k < a.size(); ++k)
-    if (a[k].Kind != b[k].Kind || a[k].Row != b[k].Row || a[k].Col != b[k].Col) return false;
-  return true;
-}
-
 TEST_F(TrialTest, TakenBackGivesBackTheBoardTheHistoryAndTheMovesToRedo) {
   StartWithTwoMoves();
   Make({{mvTowardYellow, {2, 1}}});
