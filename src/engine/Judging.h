@@ -86,6 +86,13 @@ class Judging : private EngineService {
   // one on show: true when kept, false when dropped.
   SettleJob LiveCheckJob() const { return SettleJobFor(game_.board); }
   bool ShowSettlement(const SettleJob& job, solve::Settlement settlement);
+  // Once that analysis found the problem unique, the clues that are not needed: the job to run,
+  // whose clues then go to ShowRedundantClues, kept (ScreenState::Removable) only while the
+  // analysis of the same problem is kept: true when kept, false when dropped.
+  RedundantJob RedundantCluesJob() const { return RedundantJobFor(game_.board); }
+  bool ShowRedundantClues(const RedundantJob& job, solve::RedundantClues clues);
+  // The first clue the kept look found removable, if any.
+  std::optional<solve::ClueOnBoard> KeptRedundantClue() const;
 
   // --- what the service holds ---
   // The verdict kept for the problem whose text is problemText, or null.
@@ -128,7 +135,7 @@ class Judging : private EngineService {
   // The walls or clues may have changed: when the problem's text is no longer the one the live
   // check's analysis is of, the analysis goes and the window is told (Dialogue::ShowProblemChanged).
   void NoteProblemChanged();
-  // The live check's analysis goes (a load begins).
+  // The live check's analysis and the clues it found removable go (a load begins).
   void ForgetSettlement();
 
  private:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/CluePicker.h"
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
 #include "support/TempFolder.h"
@@ -21,6 +22,10 @@ using testing::FakeEffects;
 const std::vector<std::string> Unique1x3 = {"   1   3", "+-----+", "|0    |", "+-----+"};
 // 1 x 3, one room without a number: yellow throughout, or one green at either end.
 const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "+-----+"};
+// 1 x 4, rooms of 1, 2 and 1 cells numbered 1, 0, 0: green, then yellow throughout. Without the 1
+// the first cell is still green (four yellows would span three rooms); without the middle 0 it is
+// still yellow; without the last 0 the last cell may be green.
+const std::vector<std::string> Thinnable1x4 = {"   1   4", "+-+---+-+", "|1|0  |0|", "+-+---+-+"};
 
 TEST(JudgingCells, ACheckFramesWhatItsVerdictPointsAt) {
   solve::Verdict v;
@@ -170,6 +175,38 @@ TEST_F(LiveCheckEngineTest, AnAnalysisIsKeptOnlyForTheProblemOnShowAndGoesWithTh
   ToggleFirstWall();
   EXPECT_GT(fx.Changes, changes);
   EXPECT_EQ(engine->Screen().Settled, nullptr);
+}
+
+TEST_F(LiveCheckEngineTest, RemovableCluesAreKeptOnlyBesideTheAnalysisOfTheirProblem) {
+  ASSERT_TRUE(testing::LoadLines(*engine, fx, Thinnable1x4, false));
+  const RedundantJob early = engine->Judge().RedundantCluesJob();
+  // Without the analysis they belong to, the clues found are not kept.
+  EXPECT_FALSE(engine->Judge().ShowRedundantClues(early, early.Run({})));
+  EXPECT_EQ(engine->Screen().Removable, nullptr);
+  EXPECT_FALSE(engine->Judge().KeptRedundantClue());
+
+  const SettleJob analysis = engine->Judge().LiveCheckJob();
+  ASSERT_TRUE(engine->Judge().ShowSettlement(analysis, analysis.Run({})));
+  ASSERT_EQ(engine->Screen().Settled->Kind, solve::VerdictKind::Unique);
+  const RedundantJob job = engine->Judge().RedundantCluesJob();
+  const solve::RedundantClues clues = job.Run({});
+  const std::vector<solve::ClueOnBoard> expected = {{{1, 1}, 1}, {{1, 2}, 0}};
+  EXPECT_EQ(clues.Removable, expected);
+  EXPECT_TRUE(clues.Complete);
+  // The first of them alone, as the command that removes one asks when nothing is kept.
+  EXPECT_EQ(job.RunFirst({}).Removable, std::vector<solve::ClueOnBoard>{expected.front()});
+  ASSERT_TRUE(engine->Judge().ShowRedundantClues(job, clues));
+  ASSERT_NE(engine->Screen().Removable, nullptr);
+  EXPECT_EQ(engine->Judge().KeptRedundantClue(), expected.front());
+
+  // An edit takes them away with the analysis; a look at the problem before it is dropped.
+  SetClue(1, 4, ClueItemNone);
+  EXPECT_EQ(engine->Screen().Removable, nullptr);
+  EXPECT_FALSE(engine->Judge().KeptRedundantClue());
+  const SettleJob after = engine->Judge().LiveCheckJob();
+  ASSERT_TRUE(engine->Judge().ShowSettlement(after, after.Run({})));
+  EXPECT_FALSE(engine->Judge().ShowRedundantClues(job, clues));
+  EXPECT_EQ(engine->Screen().Removable, nullptr);
 }
 
 }  // namespace
