@@ -55,7 +55,10 @@ LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window),
   });
 }
 
-LiveCheck::~LiveCheck() { runner_.Stop(); }
+LiveCheck::~LiveCheck() {
+  runner_.Stop();
+  clueRunner_.Stop();
+}
 
 bool LiveCheck::IsOn() const { return toggle_->isChecked(); }
 
@@ -74,6 +77,7 @@ void LiveCheck::FollowMode() { Refresh(); }
 void LiveCheck::Supersede() {
   pause_.stop();
   runner_.CancelAll();
+  clueRunner_.CancelAll();
 }
 
 void LiveCheck::Refresh() {
@@ -86,8 +90,8 @@ void LiveCheck::Refresh() {
   }
   judgePanel_.setFixedHeight(GrownPanelHeight);
   status_->show();
-  if (const auto& settled = window_.engine().Screen().Settled) {
-    ShowStatus(StatusOf(*settled));
+  if (window_.engine().Screen().Settled) {
+    ShowStatus(KeptStatus());
   } else if (!pause_.isActive()) {
     Supersede();
     Schedule();
@@ -119,9 +123,39 @@ void LiveCheck::TakeResult(const SettleJob& job, solve::Settlement settlement) {
     return;
   }
   ++shown_;
-  ShowStatus(StatusOf(*window_.engine().Screen().Settled));
+  ShowStatus(KeptStatus());
   ShowMarks();
   emit settlementShown();
+  if (window_.engine().Screen().Settled->Kind == solve::VerdictKind::Unique) StartClueLook();
+}
+
+void LiveCheck::StartClueLook() {
+  clueRunner_.Start([this, job = window_.engine().Judge().RedundantCluesJob()](const solve::Limits& limits) -> WorkRunner::Delivery {
+    solve::Limits timed = limits;
+    timed.TimeLimitSeconds = TimeLimitSeconds;
+    auto clues = std::make_shared<solve::RedundantClues>(job.Run(timed));
+    return [this, job, clues] { TakeClues(job, std::move(*clues)); };
+  });
+  ++clueLooksStarted_;
+}
+
+void LiveCheck::TakeClues(const RedundantJob& job, solve::RedundantClues clues) {
+  if (!Active() || !window_.engine().Judge().ShowRedundantClues(job, std::move(clues))) {
+    ++dropped_;
+    return;
+  }
+  ++clueLooksShown_;
+  ShowStatus(KeptStatus());
+  ShowMarks();
+  emit redundantCluesShown();
+}
+
+QString LiveCheck::KeptStatus() const {
+  const ScreenState& screen = window_.engine().Screen();
+  const QString settled = StatusOf(*screen.Settled);
+  // One line for the window's status line as well: the two joined as a sentence joins them.
+  if (screen.Removable) return tr("%1，%2").arg(settled, StatusOf(*screen.Removable));
+  return settled;
 }
 
 void LiveCheck::ShowStatus(const QString& text) {
@@ -142,6 +176,8 @@ void LiveCheck::ShowMarks() {
     const std::vector<Cell>& framed =
         settled->Kind == solve::VerdictKind::BadBoard ? settled->FaultCells : settled->Conflict;
     for (const Cell& cell : framed) marks.Framed.emplace_back(cell.Col, cell.Row);
+    if (const auto& removable = window_.engine().Screen().Removable)
+      for (const solve::ClueOnBoard& clue : removable->Removable) marks.Removable.emplace_back(clue.Room.Col, clue.Room.Row);
   }
   window_.boardPanel()->ShowSettledMarks(std::move(marks));
 }
@@ -163,6 +199,13 @@ QString LiveCheck::StatusOf(const solve::Settlement& settlement) {
     case solve::VerdictKind::Stopped: break;
   }
   return tr("時間切れ（分かったところまで）");
+}
+
+QString LiveCheck::StatusOf(const solve::RedundantClues& clues) {
+  const int count = static_cast<int>(clues.Removable.size());
+  // A look cut short by its time claims only the clues it got to.
+  if (!clues.Complete) return tr("外せる数字: %1 個以上").arg(count);
+  return tr("外せる数字: %1 個").arg(count);
 }
 
 LiveCheckSetting::LiveCheckSetting(LiveCheck& check, std::shared_ptr<SettingsFile> settings)

@@ -11,7 +11,10 @@
 #include <QTest>
 
 #include "app/LiveCheck.h"
+#include "edit/CluePicker.h"
+#include "files/FileBytes.h"
 #include "files/PuzzleText.h"
+#include "solve/RedundantClues.h"
 #include "platform/Color.h"
 #include "support/FormFixture.h"
 
@@ -25,6 +28,13 @@ using testing::FormTest;
 const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "+-----+"};
 // 1 x 2, one room numbered 2: two greens side by side, never allowed.
 const std::vector<std::string> None1x2 = {"   1   2", "+---+", "|2  |", "+---+"};
+// 1 x 4, rooms of 1, 2 and 1 cells numbered 1, 0, 0: one solution, which holds without the 1 or
+// without the middle 0, but not without the last 0.
+const std::vector<std::string> Thinnable1x4 = {"   1   4", "+-+---+-+", "|1|0  |0|", "+-+---+-+"};
+
+std::vector<std::string> SourceLines(const std::string& relativePath) {
+  return SplitLines(ReadFileBytes(std::string(KABEFUDA_SOURCE_DIR) + "/" + relativePath).value_or(""));
+}
 
 class LiveCheckTest : public FormTest {
  protected:
@@ -41,6 +51,20 @@ class LiveCheckTest : public FormTest {
   void WaitForSettlement() {
     const int before = live().ResultsShown();
     ASSERT_TRUE(WaitUntil([&] { return live().ResultsShown() > before; })) << "no analysis came back";
+  }
+  // Waits for the analysis and then for the clues that are not needed.
+  bool WaitForRemovableClues() {
+    const int before = live().ClueLooksShown();
+    return WaitUntil([&] { return live().ClueLooksShown() > before; });
+  }
+  // The clues FindRedundantClues lists for the problem on show, as the marks name their cells.
+  std::vector<QPoint> ExpectedRings() {
+    const solve::RedundantClues clues = solve::FindRedundantClues(e().View().board);
+    EXPECT_EQ(clues.Kind, solve::VerdictKind::Unique);
+    EXPECT_TRUE(clues.Complete);
+    std::vector<QPoint> cells;
+    for (const solve::ClueOnBoard& clue : clues.Removable) cells.emplace_back(clue.Room.Col, clue.Room.Row);
+    return cells;
   }
   void EditProblem(const std::vector<std::string>& lines) {
     form->ChooseMenuItem(0);
@@ -238,6 +262,51 @@ TEST_F(LiveCheckTest, MarksStayOutOfPicturesAndTheCanvas) {
   EXPECT_EQ(image()->Surface().Image(), canvasOff);
 }
 
+TEST_F(LiveCheckTest, AUniqueProblemsCluesThatAreNotNeededAreRingedAndCounted) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    size_t removable;
+  } cases[] = {{"1 x 4", Thinnable1x4, 2}, {"Kabefuda001", SourceLines("puzzles/Kabefuda001.txt"), 4}};
+  live().SetOn(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditProblem(c.lines);
+    ASSERT_TRUE(WaitForRemovableClues()) << "the clues that are not needed were not shown";
+    ASSERT_EQ(e().Screen().Settled->Kind, solve::VerdictKind::Unique);
+    const std::vector<QPoint> rings = ExpectedRings();
+    ASSERT_EQ(rings.size(), c.removable);
+    EXPECT_EQ(panel()->SettledMarksShown().Removable, rings);
+    // Beside the settled cells' signs, which stay.
+    EXPECT_EQ(panel()->SettledMarksShown().Colours, e().Screen().Settled->Settled);
+    const QString count = QStringLiteral("外せる数字: %1 個").arg(c.removable);
+    EXPECT_EQ(StatusText(), LiveCheck::StatusOf(*e().Screen().Settled) + QStringLiteral("，") + count);
+    EXPECT_EQ(Label("LabelLiveCheck")->accessibleName(), StatusText());
+    EXPECT_TRUE(Label("LabelStatus")->text().contains(count)) << Label("LabelStatus")->text().toStdString();
+  }
+
+  // An edit takes the rings away at once; a problem with several solutions gets none, and no look.
+  SetClue(1, 9, ClueItemNone);  // Kabefuda001's 0 in the top row, which is needed
+  EXPECT_TRUE(panel()->SettledMarksShown().Removable.empty());
+  const int looks = live().ClueLooksStarted();
+  WaitForSettlement();
+  ASSERT_EQ(e().Screen().Settled->Kind, solve::VerdictKind::Several);
+  EXPECT_EQ(live().ClueLooksStarted(), looks);
+  EXPECT_TRUE(panel()->SettledMarksShown().Removable.empty());
+  EXPECT_FALSE(StatusText().contains(QStringLiteral("外せる数字")));
+  // Taken back, the problem is unique again and its clues are looked at again.
+  e().Edit().UndoEdit();
+  ASSERT_TRUE(WaitForRemovableClues());
+  EXPECT_EQ(panel()->SettledMarksShown().Removable, ExpectedRings());
+  // Off, and in play, no rings.
+  form->ChooseMenuItem(1);
+  EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+  form->ChooseMenuItem(0);
+  EXPECT_EQ(panel()->SettledMarksShown().Removable, ExpectedRings());
+  live().SetOn(false);
+  EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+}
+
 TEST(LiveCheckStatus, EveryOutcomeHasItsLine) {
   testing::WindowTestApp();
   solve::Settlement stopped;  // stopped by the time limit, nothing proven
@@ -250,6 +319,15 @@ TEST(LiveCheckStatus, EveryOutcomeHasItsLine) {
   ungraded.Complete = true;
   ungraded.Reason = "grading stopped";
   EXPECT_EQ(LiveCheck::StatusOf(ungraded), QStringLiteral("解はただ一つ（レベル不明）"));
+  // The clues that are not needed: all of them looked at, or a look cut short by its time.
+  solve::RedundantClues looked;
+  looked.Kind = solve::VerdictKind::Unique;
+  looked.Complete = true;
+  EXPECT_EQ(LiveCheck::StatusOf(looked), QStringLiteral("外せる数字: 0 個"));
+  looked.Removable = {{{1, 1}, 2}, {{3, 4}, 0}};
+  EXPECT_EQ(LiveCheck::StatusOf(looked), QStringLiteral("外せる数字: 2 個"));
+  looked.Complete = false;
+  EXPECT_EQ(LiveCheck::StatusOf(looked), QStringLiteral("外せる数字: 2 個以上"));
 }
 
 }  // namespace
