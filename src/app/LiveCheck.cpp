@@ -4,8 +4,13 @@
 
 #include <QAccessible>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <memory>
 
 #include "app/CommandPanels.h"
@@ -28,12 +33,36 @@ constexpr RowPlace StatusPlace{.Left = 5, .Top = 59};
 constexpr int TogglePanelHeight = 62;
 constexpr int GrownPanelHeight = 92;
 const QString SettingKey = QStringLiteral("judge/live-check");
+
+// The style's own check box beside the caption, ticked while the check is on: the state reads at
+// a glance, whatever the style makes of a pressed button, and the caption stays as it is.
+QIcon CheckBoxIcon(const QPushButton& button) {
+  const QStyle* style = button.style();
+  const int side = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button);
+  const qreal ratio = button.devicePixelRatioF();
+  QIcon icon;
+  for (const bool on : {false, true}) {
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = QRect(0, 0, side, side);
+    option.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &button);
+    painter.end();
+    icon.addPixmap(pixmap, QIcon::Normal, on ? QIcon::On : QIcon::Off);
+  }
+  return icon;
+}
 }  // namespace
 
 LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window), window_(window), judgePanel_(judgePanel) {
   judgePanel_.setFixedHeight(TogglePanelHeight);
   toggle_ = MakeCommandButton(CommandId::LiveCheck, ToggleSize, &judgePanel_);
   toggle_->setCheckable(true);
+  toggle_->setIcon(CheckBoxIcon(*toggle_));
   toggle_->setAccessibleDescription(toggle_->toolTip());
 
   status_ = new QLabel(&judgePanel_);

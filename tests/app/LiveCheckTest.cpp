@@ -111,6 +111,23 @@ TEST_F(LiveCheckTest, ToggleIsOffByDefaultNamedWithItsKeyAndHeardWithItsState) {
   EXPECT_FALSE(toggle->isChecked());
   EXPECT_FALSE(accessible->state().checked);
   EXPECT_FALSE(Label("LabelLiveCheck")->isVisible());
+  // Seen at a glance: a check box beside the caption, ticked while on, the caption as it was.
+  EXPECT_EQ(toggle->text(), QStringLiteral("自動検査"));
+  const QSize iconSize = toggle->iconSize();
+  const QImage tickOff = toggle->icon().pixmap(iconSize, QIcon::Normal, QIcon::Off).toImage();
+  const QImage tickOn = toggle->icon().pixmap(iconSize, QIcon::Normal, QIcon::On).toImage();
+  ASSERT_FALSE(tickOff.isNull());
+  EXPECT_NE(tickOn, tickOff);
+  // It is painted on the button, in both states: without it the button looks otherwise.
+  for (const bool state : {false, true}) {
+    toggle->setChecked(state);
+    const QImage shown = toggle->grab().toImage();
+    const QIcon icon = toggle->icon();
+    toggle->setIcon(QIcon());
+    EXPECT_NE(toggle->grab().toImage(), shown) << state;
+    toggle->setIcon(icon);
+  }
+  toggle->setChecked(false);
   // Focused, Space and Enter press it as they press every button.
   toggle->setFocus(Qt::TabFocusReason);
   QTest::keyClick(toggle, Qt::Key_Space);
