@@ -1009,6 +1009,18 @@ Undo takes the board back to where it was before.</translation>
             <numerusform>Several solutions (%n cells open)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>外せる数字: %1 個以上</source>
+        <translation>removable clues: %1 or more</translation>
+    </message>
+    <message>
+        <source>外せる数字: %1 個</source>
+        <translation>removable clues: %1</translation>
+    </message>
 </context>
 <context>
     <name>kabefuda::LongWork</name>

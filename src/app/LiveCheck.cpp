@@ -32,6 +32,11 @@ constexpr QSize StatusSize{124, 30};
 constexpr RowPlace StatusPlace{.Left = 5, .Top = 59};
 constexpr int TogglePanelHeight = 62;
 constexpr int GrownPanelHeight = 92;
+// Below the status line, while a problem with one solution shows, how many clues are not needed
+// (one line); the panel grows by it only then.
+constexpr QSize RemovableSize{124, 15};
+constexpr RowPlace RemovablePlace{.Left = 5, .Top = 89};
+constexpr int CountedPanelHeight = 107;
 const QString SettingKey = QStringLiteral("judge/live-check");
 
 // The style's own check box beside the caption, ticked while the check is on: the state reads at
@@ -72,13 +77,21 @@ LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window),
   status_->setWordWrap(true);
   status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   status_->hide();
+  removable_ = new QLabel(&judgePanel_);
+  removable_->setObjectName(QStringLiteral("LabelRemovableClues"));
+  removable_->resize(RemovableSize);
+  removable_->setFont(status_->font());
+  removable_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  removable_->hide();
   AddPanelRow(judgePanel_, {toggle_}, TogglePlace);
   AddPanelRow(judgePanel_, {status_}, StatusPlace);
+  AddPanelRow(judgePanel_, {removable_}, RemovablePlace);
 
   pause_.setSingleShot(true);
   pause_.setInterval(PauseMs);
   connect(&pause_, &QTimer::timeout, this, [this] { StartAnalysis(); });
   connect(toggle_, &QPushButton::toggled, this, [this](bool on) {
+    window_.engine().Judge().NoteLiveCheckOn(on);
     Refresh();
     emit switched(on);
   });
@@ -119,8 +132,8 @@ void LiveCheck::Refresh() {
   }
   judgePanel_.setFixedHeight(GrownPanelHeight);
   status_->show();
-  if (window_.engine().Screen().Settled) {
-    ShowStatus(KeptStatus());
+  if (const auto& settled = window_.engine().Screen().Settled) {
+    ShowStatus(StatusOf(*settled));
   } else if (!pause_.isActive()) {
     Supersede();
     Schedule();
@@ -152,7 +165,7 @@ void LiveCheck::TakeResult(const SettleJob& job, solve::Settlement settlement) {
     return;
   }
   ++shown_;
-  ShowStatus(KeptStatus());
+  ShowStatus(StatusOf(*window_.engine().Screen().Settled));
   ShowMarks();
   emit settlementShown();
   if (window_.engine().Screen().Settled->Kind == solve::VerdictKind::Unique) StartClueLook();
@@ -169,22 +182,24 @@ void LiveCheck::StartClueLook() {
 }
 
 void LiveCheck::TakeClues(const RedundantJob& job, solve::RedundantClues clues) {
-  if (!Active() || !window_.engine().Judge().ShowRedundantClues(job, std::move(clues))) {
-    ++dropped_;
-    return;
-  }
+  // Dropped as an analysis of another problem is, but not counted with the analyses.
+  if (!Active() || !window_.engine().Judge().ShowRedundantClues(job, std::move(clues))) return;
   ++clueLooksShown_;
-  ShowStatus(KeptStatus());
   ShowMarks();
+  // The window's status line is one line: the two said together, as a sentence joins them.
+  window_.SayLiveCheckStatus(tr("%1，%2").arg(status_->text(), removable_->text()));
   emit redundantCluesShown();
 }
 
-QString LiveCheck::KeptStatus() const {
-  const ScreenState& screen = window_.engine().Screen();
-  const QString settled = StatusOf(*screen.Settled);
-  // One line for the window's status line as well: the two joined as a sentence joins them.
-  if (screen.Removable) return tr("%1，%2").arg(settled, StatusOf(*screen.Removable));
-  return settled;
+void LiveCheck::ShowRemovableCount() {
+  const auto& removable = window_.engine().Screen().Removable;
+  const bool shown = Active() && removable;
+  if (shown) {
+    removable_->setText(StatusOf(*removable));
+    removable_->setAccessibleName(removable_->text());
+  }
+  removable_->setVisible(shown);
+  if (Active()) judgePanel_.setFixedHeight(shown ? CountedPanelHeight : GrownPanelHeight);
 }
 
 void LiveCheck::ShowStatus(const QString& text) {
@@ -209,6 +224,8 @@ void LiveCheck::ShowMarks() {
       for (const solve::ClueOnBoard& clue : removable->Removable) marks.Removable.emplace_back(clue.Room.Col, clue.Room.Row);
   }
   window_.boardPanel()->ShowSettledMarks(std::move(marks));
+  // The count of the clues ringed comes and goes with the rings.
+  ShowRemovableCount();
 }
 
 QString LiveCheck::StatusOf(const solve::Settlement& settlement) {

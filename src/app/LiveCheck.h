@@ -3,8 +3,8 @@
 // off the window's thread; the board then shows each settled cell's colour as a small mark, the
 // cells of a contradiction or of a faulty room framed, and the judge panel a one-line status.
 // Once a problem is found to have exactly one solution, a second look on a lane of its own finds
-// the clues that are not needed (solve/RedundantClues.h): each is ringed on the board and the status
-// says how many there are.
+// the clues that are not needed (solve/RedundantClues.h): each is ringed on the board and a line
+// under the status says how many there are.
 //
 // The engine says when the problem changed (Dialogue::ShowProblemChanged) and keeps the analysis
 // on show (ScreenState::Settled); this object owns the toggle and the status line in the judge panel,
@@ -50,6 +50,7 @@ class LiveCheck : public QObject {
 
   QPushButton* Toggle() const { return toggle_; }
   QLabel* Status() const { return status_; }
+  QLabel* RemovableCount() const { return removable_; }
   bool IsOn() const;
   void SetOn(bool on);
 
@@ -60,7 +61,7 @@ class LiveCheck : public QObject {
 
   // What the status line says of settlement, in the window's language.
   static QString StatusOf(const solve::Settlement& settlement);
-  // What it adds once the clues that are not needed are known.
+  // What the line under it says once the clues that are not needed are known.
   static QString StatusOf(const solve::RedundantClues& clues);
 
   // Counts for tests and benchmarks: analyses handed to the lane, results shown, results dropped
@@ -92,8 +93,8 @@ class LiveCheck : public QObject {
   // The problem on show was found unique: the look for its clues that are not needed.
   void StartClueLook();
   void TakeClues(const RedundantJob& job, solve::RedundantClues clues);
-  // The status of the kept analysis, with what the kept look found.
-  QString KeptStatus() const;
+  // The line under the status: how many clues the kept look found not needed, while active.
+  void ShowRemovableCount();
   void ShowStatus(const QString& text);
   // The marks of the kept analysis on the board, or none.
   void ShowMarks();
@@ -104,6 +105,7 @@ class LiveCheck : public QObject {
   QFrame& judgePanel_;
   QPushButton* toggle_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* removable_ = nullptr;
   QTimer pause_;
   WorkRunner runner_{WorkRunner::Newer::Supersedes};
   // Its own lane, so that the analysis whose result starts it is not cancelled with it.

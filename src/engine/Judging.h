@@ -93,6 +93,10 @@ class Judging : private EngineService {
   bool ShowRedundantClues(const RedundantJob& job, solve::RedundantClues clues);
   // The first clue the kept look found removable, if any.
   std::optional<solve::ClueOnBoard> KeptRedundantClue() const;
+  // Whether the window's live check is on: while it is, the clue that is not needed is the one it
+  // found, and none is offered before it has looked (CommandAvailability.h).
+  void NoteLiveCheckOn(bool on) { liveCheckOn_ = on; }
+  bool LiveCheckOn() const { return liveCheckOn_; }
 
   // --- what the service holds ---
   // The verdict kept for the problem whose text is problemText, or null.
@@ -151,6 +155,7 @@ class Judging : private EngineService {
   std::shared_ptr<const solve::Verdict> kept_;
   bool hintUsed_ = false;
   bool solutionShown_ = false;
+  bool liveCheckOn_ = false;
 };
 
 }  // namespace kabefuda

@@ -296,10 +296,17 @@ TEST_F(LiveCheckTest, AUniqueProblemsCluesThatAreNotNeededAreRingedAndCounted) {
     EXPECT_EQ(panel()->SettledMarksShown().Removable, rings);
     // Beside the settled cells' signs, which stay.
     EXPECT_EQ(panel()->SettledMarksShown().Colours, e().Screen().Settled->Settled);
+    // A line of its own under the status, which stays as it was; the window's status line says
+    // both.
     const QString count = QStringLiteral("外せる数字: %1 個").arg(c.removable);
-    EXPECT_EQ(StatusText(), LiveCheck::StatusOf(*e().Screen().Settled) + QStringLiteral("，") + count);
-    EXPECT_EQ(Label("LabelLiveCheck")->accessibleName(), StatusText());
-    EXPECT_TRUE(Label("LabelStatus")->text().contains(count)) << Label("LabelStatus")->text().toStdString();
+    EXPECT_EQ(StatusText(), LiveCheck::StatusOf(*e().Screen().Settled));
+    QLabel* line = Label("LabelRemovableClues");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), count);
+    EXPECT_EQ(line->accessibleName(), count);
+    EXPECT_GE(line->geometry().top(), Label("LabelLiveCheck")->geometry().bottom());
+    EXPECT_GE(Panel("PanelJudge")->height(), line->geometry().bottom());
+    EXPECT_EQ(Label("LabelStatus")->text(), StatusText() + QStringLiteral("，") + count);
   }
 
   // An edit takes the rings away at once; a problem with several solutions gets none, and no look.
@@ -310,7 +317,8 @@ TEST_F(LiveCheckTest, AUniqueProblemsCluesThatAreNotNeededAreRingedAndCounted) {
   ASSERT_EQ(e().Screen().Settled->Kind, solve::VerdictKind::Several);
   EXPECT_EQ(live().ClueLooksStarted(), looks);
   EXPECT_TRUE(panel()->SettledMarksShown().Removable.empty());
-  EXPECT_FALSE(StatusText().contains(QStringLiteral("外せる数字")));
+  EXPECT_FALSE(Label("LabelRemovableClues")->isVisible());
+  EXPECT_EQ(Panel("PanelJudge")->height(), 92) << "the panel keeps the count's row while there is none";
   // Taken back, the problem is unique again and its clues are looked at again.
   e().Edit().UndoEdit();
   ASSERT_TRUE(WaitForRemovableClues());
@@ -320,8 +328,11 @@ TEST_F(LiveCheckTest, AUniqueProblemsCluesThatAreNotNeededAreRingedAndCounted) {
   EXPECT_TRUE(panel()->SettledMarksShown().Empty());
   form->ChooseMenuItem(0);
   EXPECT_EQ(panel()->SettledMarksShown().Removable, ExpectedRings());
+  EXPECT_TRUE(Label("LabelRemovableClues")->isVisible());
   live().SetOn(false);
   EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+  EXPECT_FALSE(Label("LabelRemovableClues")->isVisible());
+  EXPECT_EQ(Panel("PanelJudge")->height(), 62);
 }
 
 TEST(LiveCheckStatus, EveryOutcomeHasItsLine) {
