@@ -88,6 +88,10 @@
             <numerusform>walls %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>外せる数字</source>
+        <translation>removable clue</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
