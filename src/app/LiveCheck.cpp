@@ -134,6 +134,8 @@ void LiveCheck::Refresh() {
   status_->show();
   if (const auto& settled = window_.engine().Screen().Settled) {
     ShowStatus(StatusOf(*settled));
+    // A look cut short by the toggle or the mode menu begins again.
+    LookForClues();
   } else if (!pause_.isActive()) {
     Supersede();
     Schedule();
@@ -167,8 +169,13 @@ void LiveCheck::TakeResult(const SettleJob& job, solve::Settlement settlement) {
   ++shown_;
   ShowStatus(StatusOf(*window_.engine().Screen().Settled));
   ShowMarks();
+  LookForClues();
   emit settlementShown();
-  if (window_.engine().Screen().Settled->Kind == solve::VerdictKind::Unique) StartClueLook();
+}
+
+void LiveCheck::LookForClues() {
+  const ScreenState& screen = window_.engine().Screen();
+  if (screen.Settled && screen.Settled->Kind == solve::VerdictKind::Unique && !screen.Removable) StartClueLook();
 }
 
 void LiveCheck::StartClueLook() {

@@ -90,7 +90,9 @@ class LiveCheck : public QObject {
   void Schedule();
   void StartAnalysis();
   void TakeResult(const SettleJob& job, solve::Settlement settlement);
-  // The problem on show was found unique: the look for its clues that are not needed.
+  // The look for the clues that are not needed, once the kept analysis found the problem unique
+  // and while none is kept.
+  void LookForClues();
   void StartClueLook();
   void TakeClues(const RedundantJob& job, solve::RedundantClues clues);
   // The line under the status: how many clues the kept look found not needed, while active.

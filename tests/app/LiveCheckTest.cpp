@@ -335,6 +335,24 @@ TEST_F(LiveCheckTest, AUniqueProblemsCluesThatAreNotNeededAreRingedAndCounted) {
   EXPECT_EQ(Panel("PanelJudge")->height(), 62);
 }
 
+TEST_F(LiveCheckTest, ALookForTheCluesCutShortBeginsAgainWhenTheCheckIsBack) {
+  EditProblem(Thinnable1x4);
+  // Off the moment the analysis is shown, before the clues are looked at; then play and back.
+  const auto off = QObject::connect(&live(), &LiveCheck::settlementShown, [this] { live().SetOn(false); });
+  live().SetOn(true);
+  WaitForSettlement();
+  QObject::disconnect(off);
+  EXPECT_EQ(e().Screen().Removable, nullptr);
+  const auto away = QObject::connect(&live(), &LiveCheck::redundantCluesShown, [] { ADD_FAILURE() << "shown while off"; });
+  for (int k = 0; k < 20; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QObject::disconnect(away);
+  EXPECT_EQ(e().Screen().Removable, nullptr);
+  live().SetOn(true);
+  ASSERT_TRUE(WaitForRemovableClues());
+  EXPECT_EQ(panel()->SettledMarksShown().Removable, ExpectedRings());
+  EXPECT_EQ(live().ResultsShown(), 1) << "the kept analysis serves again";
+}
+
 TEST(LiveCheckStatus, EveryOutcomeHasItsLine) {
   testing::WindowTestApp();
   solve::Settlement stopped;  // stopped by the time limit, nothing proven
