@@ -94,6 +94,25 @@
     </message>
 </context>
 <context>
+    <name>ClueRemoval</name>
+    <message>
+        <source>数字 %1 を外しました</source>
+        <translation>clue %1 removed</translation>
+    </message>
+    <message>
+        <source>どの数字も外せません（外すと解がただ一つでなくなります）</source>
+        <translation>No clue can be removed: without any one of them the problem has more than one solution.</translation>
+    </message>
+    <message>
+        <source>解がただ一つの問題ではないので，外せる数字はありません</source>
+        <translation>The problem does not have exactly one solution, so no clue can be removed.</translation>
+    </message>
+    <message>
+        <source>時間内に外せる数字が見つかりませんでした</source>
+        <translation>No removable clue was found in the time allowed.</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>長方形でない部屋があります</source>
