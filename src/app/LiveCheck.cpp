@@ -61,6 +61,17 @@ QIcon CheckBoxIcon(const QPushButton& button) {
   }
   return icon;
 }
+// Hands job to lane, run with the live check's time limit; its result goes to take(job, result)
+// on the window's thread, unless the lane dropped it first.
+template <typename Job, typename Take>
+void StartTimed(WorkRunner& lane, Job job, Take take) {
+  lane.Start([job = std::move(job), take](const solve::Limits& limits) -> WorkRunner::Delivery {
+    solve::Limits timed = limits;
+    timed.TimeLimitSeconds = LiveCheck::TimeLimitSeconds;
+    auto result = std::make_shared<decltype(job.Run(timed))>(job.Run(timed));
+    return [job, take, result] { take(job, std::move(*result)); };
+  });
+}
 }  // namespace
 
 LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window), window_(window), judgePanel_(judgePanel) {
@@ -152,12 +163,8 @@ void LiveCheck::StartAnalysis() {
   // A load under way says the problem changed once it has ended.
   if (!Active() || window_.engine().IsLoading()) return;
   // The lane is this object's own: a result is delivered only while it is here.
-  runner_.Start([this, job = window_.engine().Judge().LiveCheckJob()](const solve::Limits& limits) -> WorkRunner::Delivery {
-    solve::Limits timed = limits;
-    timed.TimeLimitSeconds = TimeLimitSeconds;
-    auto settlement = std::make_shared<solve::Settlement>(job.Run(timed));
-    return [this, job, settlement] { TakeResult(job, std::move(*settlement)); };
-  });
+  StartTimed(runner_, window_.engine().Judge().LiveCheckJob(),
+             [this](const SettleJob& job, solve::Settlement settlement) { TakeResult(job, std::move(settlement)); });
   ++started_;
 }
 
@@ -179,12 +186,8 @@ void LiveCheck::LookForClues() {
 }
 
 void LiveCheck::StartClueLook() {
-  clueRunner_.Start([this, job = window_.engine().Judge().RedundantCluesJob()](const solve::Limits& limits) -> WorkRunner::Delivery {
-    solve::Limits timed = limits;
-    timed.TimeLimitSeconds = TimeLimitSeconds;
-    auto clues = std::make_shared<solve::RedundantClues>(job.Run(timed));
-    return [this, job, clues] { TakeClues(job, std::move(*clues)); };
-  });
+  StartTimed(clueRunner_, window_.engine().Judge().RedundantCluesJob(),
+             [this](const RedundantJob& job, solve::RedundantClues clues) { TakeClues(job, std::move(clues)); });
   ++clueLooksStarted_;
 }
 
