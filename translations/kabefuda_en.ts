@@ -694,6 +694,10 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>問題編集: ファイルを選んで問題を保存する</source>
         <translation>Editing: save the problem to a file chosen</translation>
     </message>
+    <message>
+        <source>問題編集: 外しても解がただ一つのままの数字を一つ外す（自動検査が点線の枠で示す数字の最初のもの）</source>
+        <translation>Problem editing: remove one clue the solution stays unique without (the first the live check rings with a dashed frame)</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -1529,6 +1533,22 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>%1，%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>外せる数字を探しています…</source>
+        <translation>Looking for a removable clue…</translation>
+    </message>
+    <message>
+        <source>不要な数字を外す</source>
+        <translation>Remove a clue</translation>
+    </message>
+    <message>
+        <source>外しても解がただ一つのままの数字を，一つ外します</source>
+        <translation>Removes one clue the solution stays unique without</translation>
+    </message>
+    <message>
+        <source>不要な数字を一つ外す</source>
+        <translation>Remove one clue that is not needed</translation>
     </message>
 </context>
 <context>

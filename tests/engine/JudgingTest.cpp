@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "edit/CluePicker.h"
+#include "engine/CommandAvailability.h"
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
 #include "support/TempFolder.h"
@@ -179,6 +180,12 @@ TEST_F(LiveCheckEngineTest, AnAnalysisIsKeptOnlyForTheProblemOnShowAndGoesWithTh
 
 TEST_F(LiveCheckEngineTest, RemovableCluesAreKeptOnlyBesideTheAnalysisOfTheirProblem) {
   ASSERT_TRUE(testing::LoadLines(*engine, fx, Thinnable1x4, false));
+  // The command that removes one: offered while the live check is off (it looks itself), and while
+  // it is on only once the live check has found a clue.
+  const auto offered = [this] { return IsAvailable(CommandId::RemoveClue, FactsOf(*engine)); };
+  EXPECT_TRUE(offered());
+  engine->Judge().NoteLiveCheckOn(true);
+  EXPECT_FALSE(offered());
   const RedundantJob early = engine->Judge().RedundantCluesJob();
   // Without the analysis they belong to, the clues found are not kept.
   EXPECT_FALSE(engine->Judge().ShowRedundantClues(early, early.Run({})));
@@ -198,11 +205,13 @@ TEST_F(LiveCheckEngineTest, RemovableCluesAreKeptOnlyBesideTheAnalysisOfTheirPro
   ASSERT_TRUE(engine->Judge().ShowRedundantClues(job, clues));
   ASSERT_NE(engine->Screen().Removable, nullptr);
   EXPECT_EQ(engine->Judge().KeptRedundantClue(), expected.front());
+  EXPECT_TRUE(offered());
 
   // An edit takes them away with the analysis; a look at the problem before it is dropped.
   SetClue(1, 4, ClueItemNone);
   EXPECT_EQ(engine->Screen().Removable, nullptr);
   EXPECT_FALSE(engine->Judge().KeptRedundantClue());
+  EXPECT_FALSE(offered());
   const SettleJob after = engine->Judge().LiveCheckJob();
   ASSERT_TRUE(engine->Judge().ShowSettlement(after, after.Run({})));
   EXPECT_FALSE(engine->Judge().ShowRedundantClues(job, clues));
