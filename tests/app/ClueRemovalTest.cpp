@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 
 #include "app/ClueRemoval.h"
 #include "app/LiveCheck.h"
@@ -123,7 +124,10 @@ TEST_F(ClueRemovalTest, WithoutTheLiveCheckItLooksForItselfAndSaysWhyWhenNoClueC
   ASSERT_FALSE(live().IsOn());
   ASSERT_TRUE(Remove()->isEnabled());
   const std::string before = Problem();
-  Remove()->click();
+  // By its key, as the platform sends it.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
   ASSERT_TRUE(WaitForWork());
   EXPECT_FALSE(IsClueChar(e().View().board.Cell(1, 1).Clue)) << "the first clue in reading order";
   EXPECT_EQ(solve::Judge(e().View().board).Kind, solve::VerdictKind::Unique);
