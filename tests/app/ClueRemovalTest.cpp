@@ -4,7 +4,6 @@
 // is off, saying why when there is nothing to remove.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include "app/ClueRemoval.h"
@@ -13,16 +12,16 @@
 #include "files/PuzzleText.h"
 #include "solve/Judge.h"
 #include "solve/RedundantClues.h"
+#include "support/EventLoopWait.h"
 #include "support/FormFixture.h"
+#include "support/PuzzleFixture.h"
 
 namespace kabefuda {
 namespace {
 
 using testing::FormTest;
+using testing::WaitUntil;
 
-// 1 x 4, rooms of 1, 2 and 1 cells numbered 1, 0, 0: one solution, which holds without the 1 or
-// without the middle 0, but not without the last 0.
-const std::vector<std::string> Thinnable1x4 = {"   1   4", "+-+---+-+", "|1|0  |0|", "+-+---+-+"};
 // 1 x 3, one room numbered 0: one solution, and its one clue is needed.
 const std::vector<std::string> Needed1x3 = {"   1   3", "+-----+", "|0    |", "+-----+"};
 // 1 x 3, one room without a number: several solutions.
@@ -32,13 +31,6 @@ class ClueRemovalTest : public FormTest {
  protected:
   LiveCheck& live() { return *form->liveCheck(); }
   QPushButton* Remove() { return Button("ButtonRemoveClue"); }
-  template <typename Done>
-  bool WaitUntil(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-  }
   bool WaitForRings() {
     const int before = live().ClueLooksShown();
     return WaitUntil([&] { return live().ClueLooksShown() > before; });
@@ -69,7 +61,7 @@ TEST_F(ClueRemovalTest, TheButtonSitsInTheEditorsUndoPanelWithItsKeyNamed) {
 }
 
 TEST_F(ClueRemovalTest, TheRingedClueGoesUndoBringsItBackAndTheLiveCheckLooksAgain) {
-  EditProblem(Thinnable1x4);
+  EditProblem(testing::Thinnable1x4());
   live().SetOn(true);
   ASSERT_TRUE(WaitForRings());
   ASSERT_EQ(Rings(), (std::vector<QPoint>{QPoint(1, 1), QPoint(2, 1)}));
@@ -120,7 +112,7 @@ TEST_F(ClueRemovalTest, WhileTheLiveCheckIsOnItWaitsForTheRings) {
 }
 
 TEST_F(ClueRemovalTest, WithoutTheLiveCheckItLooksForItselfAndSaysWhyWhenNoClueCanGo) {
-  EditProblem(Thinnable1x4);
+  EditProblem(testing::Thinnable1x4());
   ASSERT_FALSE(live().IsOn());
   ASSERT_TRUE(Remove()->isEnabled());
   const std::string before = Problem();

@@ -16,7 +16,9 @@
 #include "files/PuzzleText.h"
 #include "solve/RedundantClues.h"
 #include "platform/Color.h"
+#include "support/EventLoopWait.h"
 #include "support/FormFixture.h"
+#include "support/PuzzleFixture.h"
 
 namespace kabefuda {
 namespace {
@@ -28,9 +30,6 @@ using testing::FormTest;
 const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "+-----+"};
 // 1 x 2, one room numbered 2: two greens side by side, never allowed.
 const std::vector<std::string> None1x2 = {"   1   2", "+---+", "|2  |", "+---+"};
-// 1 x 4, rooms of 1, 2 and 1 cells numbered 1, 0, 0: one solution, which holds without the 1 or
-// without the middle 0, but not without the last 0.
-const std::vector<std::string> Thinnable1x4 = {"   1   4", "+-+---+-+", "|1|0  |0|", "+-+---+-+"};
 
 std::vector<std::string> SourceLines(const std::string& relativePath) {
   return SplitLines(ReadFileBytes(std::string(KABEFUDA_SOURCE_DIR) + "/" + relativePath).value_or(""));
@@ -42,10 +41,7 @@ class LiveCheckTest : public FormTest {
   // Runs the event loop until done() holds, a minute at most.
   template <typename Done>
   bool WaitUntil(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
+    return testing::WaitUntil(done);
   }
   // Waits for the analysis of the problem on show to be shown.
   void WaitForSettlement() {
@@ -284,7 +280,7 @@ TEST_F(LiveCheckTest, AUniqueProblemsCluesThatAreNotNeededAreRingedAndCounted) {
     const char* name;
     std::vector<std::string> lines;
     size_t removable;
-  } cases[] = {{"1 x 4", Thinnable1x4, 2}, {"Kabefuda001", SourceLines("puzzles/Kabefuda001.txt"), 4}};
+  } cases[] = {{"1 x 4", testing::Thinnable1x4(), 2}, {"Kabefuda001", SourceLines("puzzles/Kabefuda001.txt"), 4}};
   live().SetOn(true);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -336,7 +332,7 @@ TEST_F(LiveCheckTest, AUniqueProblemsCluesThatAreNotNeededAreRingedAndCounted) {
 }
 
 TEST_F(LiveCheckTest, ALookForTheCluesCutShortBeginsAgainWhenTheCheckIsBack) {
-  EditProblem(Thinnable1x4);
+  EditProblem(testing::Thinnable1x4());
   // Off the moment the analysis is shown, before the clues are looked at; then play and back.
   const auto off = QObject::connect(&live(), &LiveCheck::settlementShown, [this] { live().SetOn(false); });
   live().SetOn(true);

@@ -23,10 +23,6 @@ using testing::FakeEffects;
 const std::vector<std::string> Unique1x3 = {"   1   3", "+-----+", "|0    |", "+-----+"};
 // 1 x 3, one room without a number: yellow throughout, or one green at either end.
 const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "+-----+"};
-// 1 x 4, rooms of 1, 2 and 1 cells numbered 1, 0, 0: green, then yellow throughout. Without the 1
-// the first cell is still green (four yellows would span three rooms); without the middle 0 it is
-// still yellow; without the last 0 the last cell may be green.
-const std::vector<std::string> Thinnable1x4 = {"   1   4", "+-+---+-+", "|1|0  |0|", "+-+---+-+"};
 
 TEST(JudgingCells, ACheckFramesWhatItsVerdictPointsAt) {
   solve::Verdict v;
@@ -179,7 +175,7 @@ TEST_F(LiveCheckEngineTest, AnAnalysisIsKeptOnlyForTheProblemOnShowAndGoesWithTh
 }
 
 TEST_F(LiveCheckEngineTest, RemovableCluesAreKeptOnlyBesideTheAnalysisOfTheirProblem) {
-  ASSERT_TRUE(testing::LoadLines(*engine, fx, Thinnable1x4, false));
+  ASSERT_TRUE(testing::LoadLines(*engine, fx, testing::Thinnable1x4(), false));
   // The command that removes one: offered while the live check is off (it looks itself), and while
   // it is on only once the live check has found a clue.
   const auto offered = [this] { return IsAvailable(CommandId::RemoveClue, FactsOf(*engine)); };
