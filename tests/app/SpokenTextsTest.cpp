@@ -52,8 +52,8 @@ struct DescriptionCase {
   CellColour Settled;
   const char* Japanese;
   const char* InEnglish;
-  // The cell carries the trial mark.
-  bool InTrial = false;
+  bool Removable = false;  // the live check rings the cell's clue as one that is not needed
+  bool InTrial = false;    // the cell carries the trial mark
 };
 
 const DescriptionCase DescriptionCases[] = {
@@ -70,6 +70,11 @@ const DescriptionCase DescriptionCases[] = {
      "wall above, room of 2 cells, number 1, settled green by the live check"},
     {&testing::Example3x3(), {1, 3}, csYellow, "左に壁，3 マスの部屋，数 1，自動検査で黄",
      "wall left, room of 3 cells, number 1, settled yellow by the live check"},
+    // A clue the live check rings as not needed, with its settled colour or before it is known.
+    {&testing::Example3x3(), {1, 1}, csYellow, "4 マスの部屋，数 1，自動検査で黄，外せる数字",
+     "room of 4 cells, number 1, settled yellow by the live check, removable clue", true},
+    {&testing::Example3x3(), {1, 3}, csWhite, "左に壁，3 マスの部屋，数 1，外せる数字",
+     "wall left, room of 3 cells, number 1, removable clue", true},
     // Three walls; a number away from the room's top-left cell still names the room.
     {&Pocket, {2, 2}, csWhite, "上・左と右に壁，9 マスの部屋，数 2", "walls above, left and right, room of 9 cells, number 2"},
     {&Pocket, {1, 1}, csWhite, "9 マスの部屋，数 2", "room of 9 cells, number 2"},
@@ -77,17 +82,18 @@ const DescriptionCase DescriptionCases[] = {
     {&Ring, {2, 2}, csWhite, "四方に壁，1 マスの部屋，数なし", "walls on all four sides, room of 1 cell, no number"},
     {&Ring, {1, 2}, csWhite, "下に壁，8 マスの部屋，数なし", "wall below, room of 8 cells, no number"},
     {&Ring, {2, 3}, csWhite, "左に壁，8 マスの部屋，数なし", "wall left, room of 8 cells, no number"},
-    // A cell a trial changed says so last, after what the live check settled.
-    {&Ring, {2, 3}, csWhite, "左に壁，8 マスの部屋，数なし，仮置き", "wall left, room of 8 cells, no number, trial move", true},
-    {&testing::Example3x3(), {1, 3}, csYellow, "左に壁，3 マスの部屋，数 1，自動検査で黄，仮置き",
-     "wall left, room of 3 cells, number 1, settled yellow by the live check, trial move", true},
+    // A cell a trial changed says so last, after what the live check found.
+    {&Ring, {2, 3}, csWhite, "左に壁，8 マスの部屋，数なし，仮置き", "wall left, room of 8 cells, no number, trial move", false,
+     true},
+    {&testing::Example3x3(), {1, 3}, csYellow, "左に壁，3 マスの部屋，数 1，自動検査で黄，外せる数字，仮置き",
+     "wall left, room of 3 cells, number 1, settled yellow by the live check, removable clue, trial move", true, true},
 };
 
 TEST(CellDescription, TellsWallsRoomNumberAndSettledColourInJapanese) {
   testing::WindowTestApp();
   for (const DescriptionCase& c : DescriptionCases) {
     const auto board = testing::BoardFromPicture(*c.Picture);
-    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.InTrial), QString::fromUtf8(c.Japanese))
+    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.Removable, c.InTrial), QString::fromUtf8(c.Japanese))
         << c.At.Row << "," << c.At.Col;
   }
 }
@@ -97,7 +103,7 @@ TEST(CellDescription, TellsWallsRoomNumberAndSettledColourInEnglish) {
   ASSERT_TRUE(english.Loaded());
   for (const DescriptionCase& c : DescriptionCases) {
     const auto board = testing::BoardFromPicture(*c.Picture);
-    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.InTrial), QString::fromUtf8(c.InEnglish))
+    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.Removable, c.InTrial), QString::fromUtf8(c.InEnglish))
         << c.At.Row << "," << c.At.Col;
   }
 }
