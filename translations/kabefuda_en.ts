@@ -88,6 +88,33 @@
             <numerusform>walls %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>外せる数字</source>
+        <translation>removable clue</translation>
+    </message>
+    <message>
+        <source>仮置き</source>
+        <translation>trial move</translation>
+    </message>
+</context>
+<context>
+    <name>ClueRemoval</name>
+    <message>
+        <source>数字 %1 を外しました</source>
+        <translation>clue %1 removed</translation>
+    </message>
+    <message>
+        <source>どの数字も外せません（外すと解がただ一つでなくなります）</source>
+        <translation>No clue can be removed: without any one of them the problem has more than one solution.</translation>
+    </message>
+    <message>
+        <source>解がただ一つの問題ではないので，外せる数字はありません</source>
+        <translation>The problem does not have exactly one solution, so no clue can be removed.</translation>
+    </message>
+    <message>
+        <source>時間内に外せる数字が見つかりませんでした</source>
+        <translation>No removable clue was found in the time allowed.</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -671,6 +698,22 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>問題編集: ファイルを選んで問題を保存する</source>
         <translation>Editing: save the problem to a file chosen</translation>
     </message>
+    <message>
+        <source>問題編集: 外しても解がただ一つのままの数字を一つ外す（自動検査が点線の枠で示す数字の最初のもの）</source>
+        <translation>Problem editing: remove one clue the solution stays unique without (the first the live check rings with a dashed frame)</translation>
+    </message>
+    <message>
+        <source>今の盤面から仮置きを始める（変えたマスに点．一手戻るは仮置きの始めまで）</source>
+        <translation>Begin a trial from the board as it stands (the cells it changes get a dot; Undo stops at the trial&apos;s start)</translation>
+    </message>
+    <message>
+        <source>仮置きの手をふつうの手として残す</source>
+        <translation>Keep the trial&apos;s moves as ordinary moves</translation>
+    </message>
+    <message>
+        <source>仮置きの手をまとめて取り消し，仮置きを始めた盤面に戻る</source>
+        <translation>Take back every move of the trial at once, back to the board it began from</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -924,6 +967,24 @@ Undo takes the board back to where it was before.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>仮置きを始めました．</source>
+        <translation>Trial begun.</translation>
+    </message>
+    <message numerus="yes">
+        <source>仮置きを確定しました（%n手）．</source>
+        <translation>
+            <numerusform>Trial kept (%n move).</numerusform>
+            <numerusform>Trial kept (%n moves).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>仮置きを戻しました（%n手）．</source>
+        <translation>
+            <numerusform>Trial undone (%n move).</numerusform>
+            <numerusform>Trial undone (%n moves).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kabefuda::BoardPanel</name>
@@ -1008,6 +1069,18 @@ Undo takes the board back to where it was before.</translation>
             <numerusform>Several solutions (%n cell open)</numerusform>
             <numerusform>Several solutions (%n cells open)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>外せる数字: %1 個以上</source>
+        <translation>removable clues: %1 or more</translation>
+    </message>
+    <message>
+        <source>外せる数字: %1 個</source>
+        <translation>removable clues: %1</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1567,58 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>%1，%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>外せる数字を探しています…</source>
+        <translation>Looking for a removable clue…</translation>
+    </message>
+    <message>
+        <source>不要な数字を外す</source>
+        <translation>Remove a clue</translation>
+    </message>
+    <message>
+        <source>外しても解がただ一つのままの数字を，一つ外します</source>
+        <translation>Removes one clue the solution stays unique without</translation>
+    </message>
+    <message>
+        <source>不要な数字を一つ外す</source>
+        <translation>Remove one clue that is not needed</translation>
+    </message>
+    <message>
+        <source>仮置き開始</source>
+        <translation>Begin trial</translation>
+    </message>
+    <message>
+        <source>今の盤面から仮置きを始めます．仮置きで変えたマスには点が付き，あとで確定するか，まとめて戻せます</source>
+        <translation>Begins a trial from the board as it stands. The cells the trial changes get a dot; keep its moves later, or take them all back at once</translation>
+    </message>
+    <message>
+        <source>仮置きを始める</source>
+        <translation>Begin a trial</translation>
+    </message>
+    <message>
+        <source>仮置きを確定</source>
+        <translation>Keep trial</translation>
+    </message>
+    <message>
+        <source>仮置きの手をふつうの手として残し，仮置きを終えます</source>
+        <translation>Keeps the trial&apos;s moves as ordinary moves and ends the trial</translation>
+    </message>
+    <message>
+        <source>仮置きの手を確定する</source>
+        <translation>Keep the trial&apos;s moves</translation>
+    </message>
+    <message>
+        <source>仮置きを戻す</source>
+        <translation>Undo trial</translation>
+    </message>
+    <message>
+        <source>仮置きの手をすべて取り消し，仮置きを始めた盤面に戻ります</source>
+        <translation>Takes back every move of the trial, back to the board it began from</translation>
+    </message>
+    <message>
+        <source>仮置きの手をすべて戻す</source>
+        <translation>Take back every trial move</translation>
     </message>
 </context>
 <context>
