@@ -26,6 +26,10 @@ constexpr int kLayoutAttempts = 5;
 // For the search's solution when the colouring fails. A layout whose search needs longer counts
 // as one without a solution, so a machine many times slower could draw other boards.
 constexpr double kSolutionSeconds = 20;
+// For each judgement while a unique problem is made: the slowest so far took 5.5 s (a 126 x 126
+// board of long-tailed rooms, every room numbered, several solutions), so that a machine several
+// times slower makes the same problems.
+constexpr double kUniqueJudgementSeconds = 60;
 // Judgements spent taking clues away from a unique problem: on a 126 x 126 board each takes a few
 // hundredths of a second to a second, so the problems keep more clues than the composer's would.
 constexpr int kClueRemovalJudgements = 400;
@@ -282,12 +286,12 @@ bool FreeOneCell(Puzzle& p, const Colouring& solution, Random& random) {
   return false;
 }
 
-// The verdict of the search on p, within kSolutionSeconds.
+// The verdict of the search on p, within kUniqueJudgementSeconds.
 Verdict JudgeWithinTime(const Puzzle& p) {
   auto board = std::make_unique<Board>();
   BoardFromPuzzle(p, *board);
   Limits limits;
-  limits.TimeLimitSeconds = kSolutionSeconds;
+  limits.TimeLimitSeconds = kUniqueJudgementSeconds;
   limits.GradingSeconds = 0.01;
   return Judge(*board, limits);
 }
