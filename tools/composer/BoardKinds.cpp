@@ -462,14 +462,19 @@ bool CutUntilUnique(Puzzle& p, Colouring& colours) {
       if (other[v] != colours[v]) differs[p.RoomOf[v]] = 1;
     std::vector<RoomRect> rooms = p.Rooms;
     std::vector<int> roomOf = p.RoomOf;
+    // Small rooms first: the other solution usually differs in a large room together with small
+    // ones around it, and cutting those often shuts it out with the large room whole.
     bool cut = false;
-    for (size_t k = 0; k < differs.size(); ++k) {
-      if (!differs[k]) continue;
-      for (const RoomCut& tried : CutsToTry(p, p.Rooms[k], colours, other))
-        if (CutKeepingSolution(p, rooms, roomOf, k, tried, colours)) {
-          cut = true;
-          break;
-        }
+    for (const bool large : {false, true}) {
+      if (large && cut) break;
+      for (size_t k = 0; k < differs.size(); ++k) {
+        if (!differs[k] || (p.Rooms[k].Size() > kMaxRoomCells) != large) continue;
+        for (const RoomCut& tried : CutsToTry(p, p.Rooms[k], colours, other))
+          if (CutKeepingSolution(p, rooms, roomOf, k, tried, colours)) {
+            cut = true;
+            break;
+          }
+      }
     }
     if (!cut) {
       if (!CutAndColourAgain(p, differs, colours, other)) return false;
