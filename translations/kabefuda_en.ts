@@ -738,6 +738,16 @@ Undo takes the board back to where it was before.</translation>
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message numerus="yes">
+        <source>枠のマスは %n マスです．</source>
+        <translation>
+            <numerusform>%n cell is framed.</numerusform>
+            <numerusform>%n cells are framed.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PictureDialog</name>
     <message>
         <source>問題だけ（白いマスに数）</source>

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QWidget>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 
@@ -14,6 +15,7 @@
 #include "board/RoomBuilder.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
+#include "view/SpokenNotices.h"
 
 namespace kabefuda {
 
@@ -138,8 +140,11 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     const BoardPanel& panel = *PanelOf(image_);
     const Cell cell{row_ + 1, column_ + 1};
     if (t == QAccessible::Name) return CellAccessibleName(panel.ShownBoard(), cell);
-    if (t == QAccessible::Description)
+    if (t == QAccessible::Description) {
+      if (const QString* said = panel.Announcer() ? panel.Announcer()->SaidOn(QPoint(cell.Col, cell.Row)) : nullptr)
+        return *said;
       return CellAccessibleDescription(panel.ShownBoard(), cell, SettledColourOf(panel, cell));
+    }
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -370,23 +375,71 @@ void BoardAnnouncer::BoardPainted() {
 }
 
 void BoardAnnouncer::CursorShown(const std::optional<QPoint>& cell) {
+  if (cell && saidOn_ && *saidOn_ != *cell) {
+    saidOn_.reset();
+    said_.clear();
+  }
+  if (cell) lastCursor_ = cell;
   if (!image_ || !cell || !image_->hasFocus()) {
+    awayWithFocus_ = !cell && image_ && !image_->hasFocus() && cursorRow_ != 0;
     cursorRow_ = 0;
     return;
   }
-  if (cell->y() != cursorRow_) {
+  awayWithFocus_ = false;
+  const bool arriving = cursorRow_ == 0;
+  TellCursorFocus(*cell, cell->y() != cursorRow_);
+  // The image's own focus is told once its focus event is done: the cell's comes after it, unless
+  // something else was told of the board by then (which came after it as well).
+  if (arriving) QTimer::singleShot(0, image_.data(), [this, told = told_] { RetellCursorFocus(told); });
+}
+
+void BoardAnnouncer::TellCursorFocus(const QPoint& cell, bool renewRow) {
+  if (renewRow) {
     if (auto* table = dynamic_cast<BoardTableAccessible*>(QAccessible::queryAccessibleInterface(image_.data())))
-      table->RenewRow(cell->y() - 1);
-    cursorRow_ = cell->y();
+      table->RenewRow(cell.y() - 1);
   }
+  cursorRow_ = cell.y();
   QAccessibleEvent event(image_.data(), QAccessible::Focus);
-  event.setChild(ChildOf(cell->y(), cell->x()));
+  event.setChild(ChildOf(cell.y(), cell.x()));
   Tell(event);
 }
 
+void BoardAnnouncer::RetellCursorFocus(int toldBefore) {
+  if (told_ != toldBefore || !image_ || !image_->hasFocus() || cursorRow_ == 0 || !lastCursor_) return;
+  TellCursorFocus(*lastCursor_, false);
+}
+
+bool BoardAnnouncer::Say(const QString& text) {
+  if (!image_ || !lastCursor_ || !board_.IsCellOnBoard(lastCursor_->y(), lastCursor_->x())) return false;
+  const bool shown = image_->hasFocus() && cursorRow_ != 0;
+  const bool comingBack = awayWithFocus_ && image_->window() && image_->window()->focusWidget() == image_.data();
+  if (!shown && !comingBack) return false;
+  saidOn_ = lastCursor_;
+  said_ = text;
+  SpokenNotice notice{text, lastCursor_, nullptr, {}};
+  if (shown) {
+    // New cell objects, a model reset and the cell's focus: read afresh, name then description.
+    if (auto* table = dynamic_cast<BoardTableAccessible*>(QAccessible::queryAccessibleInterface(image_.data())))
+      table->RenewRow(lastCursor_->y() - 1);
+    QAccessibleTableModelChangeEvent reset(image_.data(), QAccessibleTableModelChangeEvent::ModelReset);
+    Raise(reset);
+    QAccessibleEvent focus(image_.data(), QAccessible::Focus);
+    focus.setChild(ChildOf(lastCursor_->y(), lastCursor_->x()));
+    Raise(focus);
+    notice.Events = {QAccessible::TableModelChanged, QAccessible::Focus};
+  }
+  ReportSpokenNotice(notice);
+  return true;
+}
+
 void BoardAnnouncer::Tell(QAccessibleEvent& event) {
-  QAccessible::updateAccessibility(&event);
+  Raise(event);
   if (announcementListener) announcementListener(event);
+}
+
+void BoardAnnouncer::Raise(QAccessibleEvent& event) {
+  ++told_;
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace kabefuda
