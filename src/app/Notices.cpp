@@ -2,6 +2,7 @@
 #include "app/Notices.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPoint>
 #include <QStringList>
 
@@ -44,7 +45,7 @@ void Notices::Announce(const Notice& notice) {
   const QString text = StatusTextOf(notice);
   // An outcome of nothing leaves the line saying what happened last.
   if (line_ && !text.isEmpty()) ShowStatusText(*line_, text);
-  SayToScreenReader(window_.boardPanel(), SpokenTextOf(notice, text));
+  SayToScreenReader(window_.boardPanel(), line_, SpokenTextOf(notice, text));
 }
 
 QString Notices::SpokenTextOf(const Notice& notice, const QString& lineText) const {

@@ -10,9 +10,14 @@
 //   sentence. The sentence stays the cell's description until the cursor moves to another cell.
 //   With a dialog over the window, the sentence waits on the cell and is read when the focus comes
 //   back to the board (BoardAnnouncer).
-// - on any other control, or on the window when no control has the focus: the sentence becomes
-//   that control's accessible description, which Orca reads when the focused object's description
-//   changes. The control's own description comes back once the focus has moved on.
+// - on any other control (one without parts of its own): the sentence becomes that control's
+//   accessible description and the control is handed out as a new object whose focus is told;
+//   Orca reads it whole, the sentence last. (A changed description alone is told by Qt 6.4 without
+//   its text, which Orca cannot read.) The control's own description comes back once the focus has
+//   moved on.
+// - when no control has the focus (the window has it) or the control has parts (a list): the
+//   status line tells a focus of its own, and Orca reads what it says (the sentence, or a box's
+//   text on one line, without the framed cells' count). The window's own focus is unchanged.
 // A board focused by a click (no cursor shown) says nothing more here: a refused move's reason is
 // already its description (BoardPanel::ShowRefusal).
 #pragma once
@@ -24,6 +29,7 @@
 #include <vector>
 
 class QObject;
+class QWidget;
 
 namespace kabefuda {
 
@@ -40,9 +46,9 @@ struct SpokenNotice {
   std::vector<QAccessible::Event> Events;
 };
 
-// Says text to a screen reader at once (see above); board is the window's board panel, or null.
-// Nothing for an empty text.
-void SayToScreenReader(BoardPanel* board, const QString& text);
+// Says text to a screen reader at once (see above); board is the window's board panel and line its
+// status line (or null). Nothing for an empty text.
+void SayToScreenReader(BoardPanel* board, QWidget* line, const QString& text);
 
 // Also hands every sentence said to listener (null: to nobody): for tests.
 using SpokenNoticeListener = void (*)(const SpokenNotice& notice);
