@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
 #include <QWidget>
@@ -336,7 +337,18 @@ QString CellAccessibleDescription(const Board& board, Cell cell, CellColour sett
   return parts.join(QCoreApplication::translate("BoardTable", "，"));
 }
 
-BoardAnnouncer::BoardAnnouncer(const Board& board, QWidget* image) : board_(board), image_(image) { TakeSnapshot(); }
+BoardAnnouncer::BoardAnnouncer(const Board& board, QWidget* image) : board_(board), image_(image) {
+  TakeSnapshot();
+  // A sentence waiting for the focus to come back is stale once the focus went to another control.
+  focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+    if (sayOnReturn_ && now && image_ && now != image_.data() && now->window() == image_->window()) {
+      sayOnReturn_ = false;
+      said_.clear();
+    }
+  });
+}
+
+BoardAnnouncer::~BoardAnnouncer() { QObject::disconnect(focusWatch_); }
 
 uint16_t BoardAnnouncer::NameKeyOf(int i, int j) const {
   const GridEntry& entry = board_.Cell(i, j);
@@ -386,6 +398,10 @@ void BoardAnnouncer::CursorShown(const std::optional<QPoint>& cell) {
     return;
   }
   awayWithFocus_ = false;
+  if (sayOnReturn_) {
+    saidOn_ = cell;
+    sayOnReturn_ = false;
+  }
   const bool arriving = cursorRow_ == 0;
   TellCursorFocus(*cell, cell->y() != cursorRow_);
   // The image's own focus is told once its focus event is done: the cell's comes after it, unless
@@ -414,10 +430,17 @@ bool BoardAnnouncer::Say(const QString& text) {
   const bool shown = image_->hasFocus() && cursorRow_ != 0;
   const bool comingBack = awayWithFocus_ && image_->window() && image_->window()->focusWidget() == image_.data();
   if (!shown && !comingBack) return false;
-  saidOn_ = lastCursor_;
   said_ = text;
+  if (!shown) {
+    // Where the cursor shows when the focus is back (a check may have moved it meanwhile).
+    saidOn_.reset();
+    sayOnReturn_ = true;
+    ReportSpokenNotice({text, std::nullopt, nullptr, {}});
+    return true;
+  }
+  saidOn_ = lastCursor_;
   SpokenNotice notice{text, lastCursor_, nullptr, {}};
-  if (shown) {
+  {
     // New cell objects, a model reset and the cell's focus: read afresh, name then description.
     if (auto* table = dynamic_cast<BoardTableAccessible*>(QAccessible::queryAccessibleInterface(image_.data())))
       table->RenewRow(lastCursor_->y() - 1);

@@ -15,6 +15,7 @@
 // (both from 0, as Qt counts; the names count from 1, as the program does).
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -53,6 +54,9 @@ class BoardAnnouncer {
  public:
   // image is the board image the table stands for; board is the board it shows.
   BoardAnnouncer(const Board& board, QWidget* image);
+  ~BoardAnnouncer();
+  BoardAnnouncer(const BoardAnnouncer&) = delete;
+  BoardAnnouncer& operator=(const BoardAnnouncer&) = delete;
 
   // The cell at grid (r, c) was painted: its name changed when its colour or clue did.
   void CellPainted(int r, int c);
@@ -66,8 +70,9 @@ class BoardAnnouncer {
   void CursorShown(const std::optional<QPoint>& cell);
   // Says text on the cursor's cell (SpokenNotices.h): the cell's description is text until the
   // cursor moves to another cell, its row is read afresh and its focus told again. While a dialog
-  // holds the focus that comes back to the board with its cursor, text waits on the cell and is
-  // read when the focus is back. False when the cursor is neither shown nor coming back.
+  // holds the focus that comes back to the board with its cursor, text waits and is read on the
+  // cell the cursor shows on when the focus is back (unless the focus goes to another control
+  // first). False when the cursor is neither shown nor coming back.
   bool Say(const QString& text);
   // The sentence said on cell (column, row, from 1) that stands as its description, or null.
   const QString* SaidOn(const QPoint& cell) const { return saidOn_ && *saidOn_ == cell ? &said_ : nullptr; }
@@ -103,6 +108,9 @@ class BoardAnnouncer {
   // The sentence said on a cell, standing as its description until the cursor leaves the cell.
   std::optional<QPoint> saidOn_;
   QString said_;
+  // said_ waits for the focus to come back, to stand on the cell the cursor then shows on.
+  bool sayOnReturn_ = false;
+  QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace kabefuda
