@@ -15,14 +15,14 @@
 #include <QTest>
 
 #include "app/Notices.h"
-#include "support/FormFixture.h"
+#include "support/KeyboardFormFixture.h"
 #include "view/BoardAccessibility.h"
 #include "view/SpokenNotices.h"
 
 namespace kabefuda {
 namespace {
 
-using testing::FormTest;
+using testing::KeyboardFormTest;
 
 std::vector<SpokenNotice>* spoken = nullptr;
 void RecordSpoken(const SpokenNotice& notice) {
@@ -42,12 +42,10 @@ const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "
 // 1 x 3, one room numbered 0: all yellow, the only solution.
 const std::vector<std::string> Unique1x3 = {"   1   3", "+-----+", "|0    |", "+-----+"};
 
-class SpokenNoticesTest : public FormTest {
+class SpokenNoticesTest : public KeyboardFormTest {
  protected:
   void SetUp() override {
-    FormTest::SetUp();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    KeyboardFormTest::SetUp();
     spoken = &heard;
     ListenToSpokenNotices(RecordSpoken);
     toldOfBoard = &boardTold;
@@ -58,21 +56,9 @@ class SpokenNoticesTest : public FormTest {
     ListenToBoardAnnouncements(nullptr);
     spoken = nullptr;
     toldOfBoard = nullptr;
-    FormTest::TearDown();
+    KeyboardFormTest::TearDown();
   }
 
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-  }
-  // The board takes the keyboard focus as Tab gives it, its cursor shown.
-  void FocusBoard() {
-    image()->clearFocus();
-    Key(Qt::Key_Tab);
-    image()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(image()->hasFocus());
-    ASSERT_TRUE(e().Interface().cursor.Shown);
-  }
   void WaitForWork() {
     QElapsedTimer clock;
     clock.start();
