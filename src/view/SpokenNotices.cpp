@@ -86,6 +86,8 @@ void SayOnLine(QWidget& line) {
 void SayOffTheBoard(BoardPanel* board, QWidget* line, const QString& text) {
   QWidget* control = QApplication::focusWidget();
   if (board && control && control == board->BoardImage()) return;
+  // Within the window only: a dialog or another window over it keeps the listener's attention.
+  if (!line || !line->window()->isActiveWindow() || (control && control->window() != line->window())) return;
   // A control with parts of its own (a list and its items) is not handed out anew: its parts
   // would point to an object Orca no longer knows.
   QAccessibleInterface* own = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
@@ -93,7 +95,7 @@ void SayOffTheBoard(BoardPanel* board, QWidget* line, const QString& text) {
     SayOnControl(*control, text);
     return;
   }
-  if (line && line->isVisible() && !line->accessibleName().isEmpty()) SayOnLine(*line);
+  if (line->isVisible() && !line->accessibleName().isEmpty()) SayOnLine(*line);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 //   cell's description, the cursor's row is handed out as new cell objects, the table tells a
 //   model reset and the cell's focus is told again; Orca reads the cell's name and then the
 //   sentence. The sentence stays the cell's description until the cursor moves to another cell.
-//   With a dialog over the window, the sentence waits on the cell and is read when the focus comes
-//   back to the board (BoardAnnouncer).
+//   With a dialog over the window, the sentence waits and is read on the cursor's cell when the
+//   focus comes back to the board (BoardAnnouncer).
 // - on any other control (one without parts of its own): the sentence becomes that control's
 //   accessible description and the control is handed out as a new object whose focus is told;
 //   Orca reads it whole, the sentence last. (A changed description alone is told by Qt 6.4 without
@@ -18,8 +18,10 @@
 // - when no control has the focus (the window has it) or the control has parts (a list): the
 //   status line tells a focus of its own, and Orca reads what it says (the sentence, or a box's
 //   text on one line, without the framed cells' count). The window's own focus is unchanged.
-// A board focused by a click (no cursor shown) says nothing more here: a refused move's reason is
-// already its description (BoardPanel::ShowRefusal).
+// Off the board, only while the window is the active one and the focus is in it: a dialog or
+// another window over it keeps the listener's attention. A board focused by a click (no cursor
+// shown) says nothing more here: a refused move's reason is already its description
+// (BoardPanel::ShowRefusal).
 #pragma once
 
 #include <QAccessible>

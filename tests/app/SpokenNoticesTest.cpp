@@ -247,6 +247,24 @@ TEST_F(SpokenNoticesTest, WithNoControlFocusedTheStatusLineSaysIt) {
   EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(SpokenNoticesTest, OffTheBoardNothingIsSaidWhileADialogHoldsTheFocus) {
+  OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
+  QDialog dialog(form.get());
+  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ok->setFocus(Qt::ActiveWindowFocusReason);
+  const QString own = ok->accessibleDescription();
+  QCoreApplication::processEvents();
+  heard.clear();
+  Button("ButtonStart")->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(heard.empty()) << "the dialog's button is not the window's";
+  EXPECT_EQ(ok->accessibleDescription(), own);
+  EXPECT_EQ(StatusText(), QStringLiteral("時計が動きました")) << "the line says it all the same";
+}
+
 TEST_F(SpokenNoticesTest, WhatIsSaidWhileADialogHoldsTheFocusIsHeardOnTheCellWhenTheFocusComesBack) {
   PlayProblem3x3();
   FocusBoard();
