@@ -671,6 +671,14 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>問題編集: ファイルを選んで問題を保存する</source>
         <translation>Editing: save the problem to a file chosen</translation>
     </message>
+    <message>
+        <source>検査やヒントが枠で示したマスの次のマスへ，盤のカーソルを移す</source>
+        <translation>Moves the board's cursor to the next cell a check or a hint framed</translation>
+    </message>
+    <message>
+        <source>検査やヒントが枠で示したマスの前のマスへ，盤のカーソルを移す</source>
+        <translation>Moves the board's cursor to the previous cell a check or a hint framed</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -1504,6 +1512,18 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>%1，%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>次の枠のマス</source>
+        <translation>Next framed cell</translation>
+    </message>
+    <message>
+        <source>前の枠のマス</source>
+        <translation>Previous framed cell</translation>
+    </message>
+    <message>
+        <source>枠のマス %2 マスのうち %1 マス目</source>
+        <translation>Framed cell %1 of %2</translation>
     </message>
 </context>
 <context>

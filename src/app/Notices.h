@@ -36,6 +36,7 @@ enum class WindowResult : uint8_t {
   LiveCheck,      // the live check's status in editing
   FirstStart,     // how to begin, at first start
   Unavailable,    // a click on the board that colours nothing now, and what would let it
+  FramedCell,     // F3 or Shift+F3: which of the framed cells the cursor went to
 };
 
 // What was said, as Announce is told of it: an outcome of the engine's, or a result of the

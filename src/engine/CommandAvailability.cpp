@@ -13,7 +13,7 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 
 CommandFacts FactsOf(const Engine& engine) {
   return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo(), engine.Edit().CanUndoEdit(),
-          engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile()};
+          engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile(), !engine.Screen().Framed.empty()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {
@@ -24,6 +24,9 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::UndoEdit: return !facts.Loading && facts.EditUndoWaits;
     case CommandId::RedoEdit: return !facts.Loading && facts.EditRedoWaits;
     case CommandId::SaveInPlace: return !facts.Loading && facts.ProblemHasFile;
+    // The cursor only moves: the board changes nothing.
+    case CommandId::NextFramedCell:
+    case CommandId::PreviousFramedCell: return facts.CellsFramed;
     // The described state offers a pause exactly while the clock runs.
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);

@@ -8,7 +8,8 @@
 // day when the play panel's 開く is offered, since they open their files as 開く does; the editor's
 // undo while an edit can be taken back and its redo while one waits, whenever no text loads; the
 // save in place while the problem has its file; the save of the problem with its dialog by its own
-// key whenever no text loads, so that a problem made and played can still be saved as a problem.
+// key whenever no text loads, so that a problem made and played can still be saved as a problem;
+// the steps of the cursor through the cells a check or a hint framed while any are framed.
 //
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.
@@ -28,9 +29,9 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
-  UndoEdit, RedoEdit, SaveInPlace, SaveAs,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs, NextFramedCell, PreviousFramedCell,
 };
-inline constexpr int CommandIdCount = static_cast<int>(CommandId::SaveAs) + 1;
+inline constexpr int CommandIdCount = static_cast<int>(CommandId::PreviousFramedCell) + 1;
 
 // The described command id is, when it is one of the nine.
 std::optional<Command> DescribedCommandOf(CommandId id);
@@ -49,6 +50,8 @@ struct CommandFacts {
   bool EditRedoWaits = false;
   // The problem on show has its file (PuzzleFiles::HasProblemFile).
   bool ProblemHasFile = false;
+  // A check or a hint frames cells on the board (ScreenState::Framed).
+  bool CellsFramed = false;
 };
 
 CommandFacts FactsOf(const Engine& engine);

@@ -162,6 +162,50 @@ TEST_F(SpokenNoticesTest, AHintPutsTheCursorOnTheFirstFramedCellAndSaysHowManyAr
   EXPECT_EQ(boardTold.back().Child, 0);
 }
 
+TEST_F(SpokenNoticesTest, F3AndShiftF3StepThroughTheFramedCellsAndSayWhichOfHowManyEachIs) {
+  Choice("RadioGroupMenu")->Item(1)->click();
+  OpenFile(Unique1x3, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpenAll"));
+  Button("ButtonStart")->click();
+  FocusBoard();
+  Key(Qt::Key_F3);
+  EXPECT_EQ(CursorCell(), QPoint(1, 1)) << "nothing framed: the key does nothing";
+  EXPECT_NE(StatusText(), QStringLiteral("枠のマス 3 マスのうち 1 マス目"));
+
+  Button("ButtonHint")->click();
+  WaitForWork();
+  if (!image()->hasFocus()) {  // the work's progress box held the focus
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  ASSERT_EQ(panel()->Highlight().size(), 3u);  // (1, 1), (1, 2), (1, 3)
+  const struct {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    QPoint To;
+    QString Says;
+  } steps[] = {
+      {Qt::Key_F3, Qt::NoModifier, QPoint(2, 1), QStringLiteral("枠のマス 3 マスのうち 2 マス目")},
+      {Qt::Key_F3, Qt::NoModifier, QPoint(3, 1), QStringLiteral("枠のマス 3 マスのうち 3 マス目")},
+      {Qt::Key_F3, Qt::NoModifier, QPoint(1, 1), QStringLiteral("枠のマス 3 マスのうち 1 マス目")},
+      {Qt::Key_F3, Qt::ShiftModifier, QPoint(3, 1), QStringLiteral("枠のマス 3 マスのうち 3 マス目")},
+      {Qt::Key_F3, Qt::ShiftModifier, QPoint(2, 1), QStringLiteral("枠のマス 3 マスのうち 2 マス目")},
+  };
+  for (const auto& step : steps) {
+    Key(step.Key, step.Modifiers);
+    EXPECT_EQ(CursorCell(), step.To) << step.Says.toStdString();
+    EXPECT_EQ(StatusText(), step.Says);
+    ExpectSaidOnCell(step.Says, step.To, step.Says.toStdString());
+  }
+
+  // From a button, the board takes the keys, its cursor on the next framed cell.
+  Button("ButtonPalette")->setFocus(Qt::TabFocusReason);
+  ASSERT_FALSE(e().Interface().cursor.Shown);
+  Key(Qt::Key_F3);
+  EXPECT_TRUE(image()->hasFocus());
+  EXPECT_EQ(panel()->CursorFrame(), std::optional<QPoint>(QPoint(3, 1)));
+  ExpectSaidOnCell(QStringLiteral("枠のマス 3 マスのうち 3 マス目"), QPoint(3, 1), "F3 from a button");
+}
+
 TEST_F(SpokenNoticesTest, ACheckWithoutTheBoardsFocusPutsTheCursorWhereTheBoardShowsItNext) {
   Choice("RadioGroupMenu")->Item(0)->click();
   OpenFile(Several1x3, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
