@@ -76,12 +76,7 @@ QFileDialog* MakeFileDialog(QWidget* parent, const FileDialogOptions& options) {
 
 std::optional<QString> RunFileDialog(QFileDialog* made) {
   std::unique_ptr<QFileDialog> dialog(made);
-  const int answer = dialog->exec();
-  // Some window managers (openbox) give the keys back to the window the dialog closed over
-  // without activating it: it is asked for, so that the window and a screen reader take the
-  // focus back.
-  if (QWidget* owner = dialog->parentWidget()) owner->window()->activateWindow();
-  if (answer != QDialog::Accepted) return std::nullopt;
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog->selectedFiles();
   if (files.isEmpty()) return std::nullopt;
   return QFileInfo(files.first()).absoluteFilePath();
