@@ -9,7 +9,9 @@
 // undo while an edit can be taken back and its redo while one waits, whenever no text loads; the
 // save in place while the problem has its file; the save of the problem with its dialog by its own
 // key whenever no text loads, so that a problem made and played can still be saved as a problem;
-// the steps of the cursor through the cells a check or a hint framed while any are framed.
+// the removal of a clue that is not needed while the live check has found one, or, with the live
+// check off, whenever no text loads (it looks for one itself); the steps of the cursor through
+// the cells a check or a hint framed while any are framed.
 //
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.
@@ -29,7 +31,7 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
-  UndoEdit, RedoEdit, SaveInPlace, SaveAs, NextFramedCell, PreviousFramedCell,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, NextFramedCell, PreviousFramedCell,
 };
 inline constexpr int CommandIdCount = static_cast<int>(CommandId::PreviousFramedCell) + 1;
 
@@ -50,6 +52,10 @@ struct CommandFacts {
   bool EditRedoWaits = false;
   // The problem on show has its file (PuzzleFiles::HasProblemFile).
   bool ProblemHasFile = false;
+  // The live check is on (Judging::LiveCheckOn), and it found a clue of the problem on show that
+  // is not needed (Judging::KeptRedundantClue).
+  bool LiveCheckOn = false;
+  bool RedundantClueKept = false;
   // A check or a hint frames cells on the board (ScreenState::Framed).
   bool CellsFramed = false;
 };

@@ -31,14 +31,17 @@ class BoardAnnouncer;
 class PlotSurface;
 
 // What the live check shows over the board (SettledMarks.cpp): the colour each settled cell must
-// take, and the cells framed where a contradiction lies or a room is faulty.
+// take, the cells framed where a contradiction lies or a room is faulty, and the clues that are
+// not needed (RemovableClueMarks.cpp).
 struct SettledMarks {
   int Rows = 0;
   int Cols = 0;
   // Rows * Cols, row-major: csGreen or csYellow for a settled cell, csWhite for none.
   std::vector<CellColour> Colours;
   std::vector<QPoint> Framed;  // QPoint(column j, row i)
-  bool Empty() const { return Colours.empty() && Framed.empty(); }
+  // The cells holding a clue whose removal alone keeps the one solution, QPoint(column j, row i).
+  std::vector<QPoint> Removable = {};
+  bool Empty() const { return Colours.empty() && Framed.empty() && Removable.empty(); }
 };
 
 class BoardPanel : public QWidget {
@@ -76,6 +79,10 @@ class BoardPanel : public QWidget {
   // marks put them away. Marks made for another size than the board's are not painted.
   void ShowSettledMarks(SettledMarks marks);
   const SettledMarks& SettledMarksShown() const { return settledMarks_; }
+  // The box the painter writes cell (QPoint(column j, row i))'s clue number in, opaque and centred
+  // on the cell (PlotSurface::PlotLabel): no mark over the board is painted into it. Empty when
+  // the cell holds no clue or there is no BoardImage yet.
+  QRect CluePixels(const QPoint& cell) const;
 
   // A move on cell (QPoint(column j, row i)) was refused, for why (a sentence in the window's
   // language): the cell flashes on screen for a moment, and the board's accessible description
@@ -206,6 +213,7 @@ class BoardPanel : public QWidget {
   bool paintingBoard_ = false;
   void PaintHighlight(QPainter& painter) const;
   void PaintSettledMarks(QPainter& painter) const;
+  void PaintRemovableClues(QPainter& painter) const;
   void PaintCursor(QPainter& painter) const;
   void PaintFlash(QPainter& painter) const;
   void EndFlash();

@@ -10,7 +10,8 @@
 // The marks are small and outlined, and the cell around them stays as it is: a played colour fills
 // the whole cell, a mark never does. The shapes differ as well as the colours, so that the two are
 // told apart by eyes that confuse the standard green and yellow. Cells where a contradiction lies
-// or whose room is faulty are framed as a check frames them.
+// or whose room is faulty are framed as a check frames them. The clues that are not needed carry a
+// ring of their own (RemovableClueMarks.cpp), beneath the other marks.
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -30,6 +31,7 @@ void BoardPanel::ShowSettledMarks(SettledMarks marks) {
 void BoardPanel::PaintSettledMarks(QPainter& painter) const {
   const SettledMarks& marks = settledMarks_;
   if (marks.Empty() || marks.Rows != board_.Rows || marks.Cols != board_.Cols) return;
+  PaintRemovableClues(painter);
   const QRect view = boardImage_->rect();
   if (marks.Colours.size() == static_cast<size_t>(marks.Rows) * static_cast<size_t>(marks.Cols)) {
     const int side = CellPixels({1, 1}).width();
