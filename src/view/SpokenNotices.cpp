@@ -33,12 +33,16 @@ void GiveDescriptionBack() {
   borrowed = {};
 }
 
-// Gives the description back after the focus has moved on, once the new focus has been told: a
-// screen reader then takes the change for an object it has left, and says nothing of it.
+// Gives the description back after the focus has left the control, once the new focus has been
+// told: a screen reader then takes the change for an object it has left, and says nothing of it.
+// A sentence said meanwhile on another control keeps that one's.
 void GiveBackWhenTheFocusMoves() {
   static const bool connected = [] {
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [] {
-      if (BorrowedDescription().Control) QTimer::singleShot(0, qApp, [] { GiveDescriptionBack(); });
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* left, QWidget*) {
+      if (!left || BorrowedDescription().Control != left) return;
+      QTimer::singleShot(0, qApp, [left = QPointer<QWidget>(left)] {
+        if (left && BorrowedDescription().Control == left && !left->hasFocus()) GiveDescriptionBack();
+      });
     });
     return true;
   }();

@@ -272,6 +272,34 @@ TEST_F(SpokenNoticesTest, OffTheBoardTheFocusedControlSaysItAndGetsItsOwnDescrip
   EXPECT_EQ(palette->accessibleDescription(), own);
 }
 
+// A command that turns its own button off passes the focus on: the sentence is said on the
+// control the focus went to, and stays its description while it has the focus.
+TEST_F(SpokenNoticesTest, ACommandThatTurnsItsButtonOffIsHeardWhereTheFocusWent) {
+  PlayProblem3x3();  // the clock runs
+  QPushButton* pause = Button("ButtonPause");
+  pause->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(pause->hasFocus());
+  // Something said on the pause button first, so that its description is borrowed when the focus
+  // moves on.
+  SayToScreenReader(panel(), Label("LabelStatus"), QStringLiteral("前の文"));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(pause->accessibleDescription(), QStringLiteral("前の文"));
+  heard.clear();
+  pause->click();
+  ASSERT_FALSE(pause->isEnabled());
+  QWidget* now = QApplication::focusWidget();
+  ASSERT_NE(now, pause);
+  ASSERT_NE(now, nullptr);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back().Text, QStringLiteral("時計が止まりました"));
+  EXPECT_EQ(heard.back().Control, now);
+  EXPECT_EQ(now->accessibleDescription(), QStringLiteral("時計が止まりました")) << "not given back under it";
+  EXPECT_NE(pause->accessibleDescription(), QStringLiteral("前の文")) << "the pause button's own back";
+}
+
 TEST_F(SpokenNoticesTest, WithNoControlFocusedTheStatusLineSaysIt) {
   OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
   if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
