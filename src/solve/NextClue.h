@@ -48,7 +48,9 @@ struct NextClue {
 };
 
 // board: walls and clues as the editor left them (cell states ignored). Limits bound the whole
-// proposal; a stop while candidates are tried keeps the best found so far.
-NextClue ProposeNextClue(const Board& board, const Limits& limits = {});
+// proposal; a stop while candidates are tried keeps the best found so far. No number above
+// largestNumber is proposed (the editor's clue picker offers fewer numbers than a file holds).
+// Precondition: 0 <= largestNumber <= kMaxClue.
+NextClue ProposeNextClue(const Board& board, const Limits& limits = {}, int largestNumber = kMaxClue);
 
 }  // namespace kabefuda::solve

@@ -4,6 +4,7 @@
 // cell is repainted without touching its neighbours. Colours come from the panel's palette
 // (view/Palette.h); a palette's corner dots go inside the cell, clear of its lines, and are
 // painted over by the cell's next fill like the rest of it.
+#include <QFontMetrics>
 #include <QString>
 #include <array>
 #include <string_view>
@@ -107,6 +108,20 @@ void BoardPanel::DrawCell(int r, int c) {
   if (palette_->HasDots(state)) DrawCellDots(x, y, palette_->DotColor(state), cellColor);
   emit whiteCountShown(WhiteCaption(board_.WhiteCount));
   if (announcer_ && !paintingBoard_) announcer_->CellPainted(r, c);
+}
+
+QRect BoardPanel::ClueInkPixels(const QPoint& cell) const {
+  const unsigned char clue = board_.Cell(cell.y(), cell.x()).Clue;
+  if (!boardImage_ || !IsClueChar(clue)) return {};
+  // Where PlotText puts the text box, centred on the cell's centre, and where the glyphs fall in it
+  // (the baseline at the font's ascent from the box's top).
+  const char digit = static_cast<char>(clue);
+  const QString& text = ClueText(RadixToInt62(std::string_view(&digit, 1)));
+  const QFontMetrics metrics(boardImage_->Surface().Font());
+  const QPoint centre = boardImage_->WorldToPixel(2 * cell.x() - 1 - board_.Cols, 2 * cell.y() - 1 - board_.Rows);
+  const QSize box(metrics.horizontalAdvance(text), metrics.height());
+  const QPoint baseline(centre.x() - box.width() / 2, centre.y() - box.height() / 2 + metrics.ascent());
+  return metrics.tightBoundingRect(text).translated(baseline);
 }
 
 void BoardPanel::DrawBoard() {

@@ -31,14 +31,17 @@ class BoardAnnouncer;
 class PlotSurface;
 
 // What the live check shows over the board (SettledMarks.cpp): the colour each settled cell must
-// take, and the cells framed where a contradiction lies or a room is faulty.
+// take, the cells framed where a contradiction lies, a room is faulty or two solutions differ, and
+// the room the next clue is proposed for, outlined.
 struct SettledMarks {
   int Rows = 0;
   int Cols = 0;
   // Rows * Cols, row-major: csGreen or csYellow for a settled cell, csWhite for none.
   std::vector<CellColour> Colours;
   std::vector<QPoint> Framed;  // QPoint(column j, row i)
-  bool Empty() const { return Colours.empty() && Framed.empty(); }
+  // The proposed room's cells: x column, y row, width columns, height rows; empty for none.
+  QRect ProposedRoom = QRect();
+  bool Empty() const { return Colours.empty() && Framed.empty() && ProposedRoom.isEmpty(); }
 };
 
 class BoardPanel : public QWidget {
@@ -208,6 +211,11 @@ class BoardPanel : public QWidget {
   void UpdateOverlay();
   // The pixel rectangle of cell (column x, row y) on BoardImage, its lines included.
   QRect CellPixels(const QPoint& cell) const;
+  // The pixels the glyphs of cell (column x, row y)'s clue cover as DrawCell writes them; empty
+  // when the cell holds none (BoardPainter.cpp).
+  QRect ClueInkPixels(const QPoint& cell) const;
+  // The outline of the room the next clue is proposed for (SettledMarks.cpp).
+  void PaintProposedRoom(QPainter& painter) const;
   // Pans the view by whole pixels so that the cell lies inside BoardImage, when it does not.
   void KeepCellInSight(const QPoint& cell);
 };

@@ -69,6 +69,49 @@ TEST_F(SettledMarksTest, EachSettledCellCarriesASmallSignOfItsColourAndTheCanvas
   EXPECT_TRUE(panel->SettledMarksShown().Empty());
 }
 
+// Numbers of one digit and of two (the widest the picker offers, and the widest a file holds)
+// under green and yellow marks: at every zoom the marks' pixels on screen stay out of the box of
+// the glyphs' pixels on the canvas, and from the zoom at which a bar fits below the glyphs on,
+// every cell with a number still shows its mark.
+TEST_F(SettledMarksTest, AMarkNeverCoversAClueDigitAtAnyZoom) {
+  OpenFitted(1, 3, 600, 200);
+  const unsigned char clues[] = {'8', 'Z', 'z'};
+  for (int j = 1; j <= 3; ++j) board->Cell(1, j).Clue = clues[j - 1];
+  const SettledMarks marks{1, 3, {csGreen, csYellow, csGreen}, {}};
+  for (const int zoom : {3, 5, 6, 8, 10, 12, 16, 20, 28, 34, 40}) {
+    SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+    panel->ZoomSlider()->setValue(zoom);
+    panel->DrawBoard();
+    const QImage canvas = Image().Surface().Image();
+    panel->ShowSettledMarks({});
+    const QImage bare = Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    panel->ShowSettledMarks(marks);
+    const QImage marked = Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int j = 1; j <= 3; ++j) {
+      SCOPED_TRACE(::testing::Message() << "cell " << j);
+      const QPoint a = Image().WorldToPixel(2 * j - 2 - 3, -1), z = Image().WorldToPixel(2 * j - 3, 1);
+      // The glyphs: whatever is neither the white of the cell nor the black of its lines.
+      QRect ink;
+      for (int y = a.y() + 2; y < z.y() - 1; ++y)
+        for (int x = a.x() + 2; x < z.x() - 1; ++x) {
+          const QColor c(canvas.pixel(x, y));
+          if (c != QColor(Qt::white) && c != QColor(Qt::black)) ink |= QRect(x, y, 1, 1);
+        }
+      ASSERT_FALSE(ink.isEmpty());
+      int markPixels = 0;
+      for (int y = a.y(); y <= z.y(); ++y)
+        for (int x = a.x(); x <= z.x(); ++x) {
+          if (marked.pixel(x, y) == bare.pixel(x, y)) continue;
+          ++markPixels;
+          EXPECT_FALSE(ink.contains(x, y)) << "mark pixel (" << x << ", " << y << ") over the glyphs";
+        }
+      if (zoom >= 6) {
+        EXPECT_GT(markPixels, 0);
+      }
+    }
+  }
+}
+
 TEST(SettledMarksPalette, TheOutlineShowsOnTheEditorsWhiteCellsToEveryEye) {
   for (const Palette* palette : {&StandardPalette(), &ColourVisionPalette()})
     for (const Vision vision : {Vision::Normal, Vision::Deuteranopia, Vision::Protanopia}) {
