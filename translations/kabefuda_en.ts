@@ -1560,6 +1560,52 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     </message>
 </context>
 <context>
+    <name>kabefuda::NextClueProposal</name>
+    <message>
+        <source>次の数字を探しています…</source>
+        <translation>Looking for the next clue…</translation>
+    </message>
+    <message>
+        <source>次の数字 %1: %2行%3列の部屋</source>
+        <translation>Next clue %1: room at row %2, column %3</translation>
+    </message>
+    <message>
+        <source>次の数字: どの部屋に置いても決まるマスは増えません</source>
+        <translation>Next clue: no number in any room settles another cell</translation>
+    </message>
+    <message>
+        <source>次の数字: 解はただ一つです</source>
+        <translation>Next clue: the solution is unique already</translation>
+    </message>
+    <message>
+        <source>次の数字: 解がありません</source>
+        <translation>Next clue: no solution</translation>
+    </message>
+    <message>
+        <source>次の数字: 問題になっていません</source>
+        <translation>Next clue: not a valid problem</translation>
+    </message>
+    <message>
+        <source>置くと解はただ一つになります．</source>
+        <translation>With it the solution is unique.</translation>
+    </message>
+    <message numerus="yes">
+        <source>置くと %n マスが決まります．</source>
+        <translation>
+            <numerusform>It settles %n cell.</numerusform>
+            <numerusform>It settles %n cells.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>この行をクリックするか，盤で Enter を押すと置きます．</source>
+        <translation>Click this line, or press Enter on the board, to set it.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>kabefuda::PuzzleLibrary</name>
     <message>
         <source>パズル一覧</source>

@@ -11,6 +11,7 @@
 #include "app/CommandPanels.h"
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
+#include "app/NextClueProposal.h"
 #include "app/Translation.h"
 #include "app/WindowFonts.h"
 #include "view/BoardPanel.h"
@@ -27,6 +28,8 @@ constexpr QSize StatusSize{124, 30};
 constexpr RowPlace StatusPlace{.Left = 5, .Top = 59};
 constexpr int TogglePanelHeight = 62;
 constexpr int GrownPanelHeight = 92;
+// And for the next clue's line below the status, only while it shows (NextClueProposal.cpp).
+constexpr int ProposalPanelHeight = 124;
 const QString SettingKey = QStringLiteral("judge/live-check");
 }  // namespace
 
@@ -45,6 +48,9 @@ LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window),
   status_->hide();
   AddPanelRow(judgePanel_, {toggle_}, TogglePlace);
   AddPanelRow(judgePanel_, {status_}, StatusPlace);
+  proposal_ = new NextClueProposal(window_, judgePanel_);
+  connect(proposal_, &NextClueProposal::lineChanged, this, [this] { FitPanel(); });
+  connect(proposal_, &NextClueProposal::proposalShown, this, [this] { ShowMarks(); });
 
   pause_.setSingleShot(true);
   pause_.setInterval(PauseMs);
@@ -65,6 +71,7 @@ bool LiveCheck::Active() const { return IsOn() && !judgePanel_.isHidden(); }
 
 void LiveCheck::FollowProblemChange() {
   Supersede();
+  proposal_->Forget();
   if (Active()) Schedule();
   ShowMarks();
 }
@@ -79,15 +86,19 @@ void LiveCheck::Supersede() {
 void LiveCheck::Refresh() {
   if (!Active()) {
     Supersede();
+    proposal_->Forget();
     status_->hide();
-    judgePanel_.setFixedHeight(TogglePanelHeight);
+    proposal_->AllowLine(false);
+    FitPanel();
     ShowMarks();
     return;
   }
-  judgePanel_.setFixedHeight(GrownPanelHeight);
   status_->show();
+  proposal_->AllowLine(true);
+  FitPanel();
   if (const auto& settled = window_.engine().Screen().Settled) {
     ShowStatus(StatusOf(*settled));
+    AskNextClueWhenSeveral();
   } else if (!pause_.isActive()) {
     Supersede();
     Schedule();
@@ -121,7 +132,20 @@ void LiveCheck::TakeResult(const SettleJob& job, solve::Settlement settlement) {
   ++shown_;
   ShowStatus(StatusOf(*window_.engine().Screen().Settled));
   ShowMarks();
+  AskNextClueWhenSeveral();
   emit settlementShown();
+}
+
+void LiveCheck::AskNextClueWhenSeveral() {
+  const auto& settled = window_.engine().Screen().Settled;
+  if (settled && settled->Kind == solve::VerdictKind::Several && settled->Complete) proposal_->Ask();
+}
+
+void LiveCheck::FitPanel() {
+  if (status_->isHidden())
+    judgePanel_.setFixedHeight(TogglePanelHeight);
+  else
+    judgePanel_.setFixedHeight(proposal_->LineShown() ? ProposalPanelHeight : GrownPanelHeight);
 }
 
 void LiveCheck::ShowStatus(const QString& text) {
@@ -142,6 +166,14 @@ void LiveCheck::ShowMarks() {
     const std::vector<Cell>& framed =
         settled->Kind == solve::VerdictKind::BadBoard ? settled->FaultCells : settled->Conflict;
     for (const Cell& cell : framed) marks.Framed.emplace_back(cell.Col, cell.Row);
+  }
+  // The next clue's room and the cells two solutions differ in, while it is kept for the problem
+  // on show (asked for by the live check or by 次の数字 with the check off), in editing only.
+  if (!judgePanel_.isHidden()) {
+    const Board& board = window_.engine().View().board;
+    marks.Rows = board.Rows;
+    marks.Cols = board.Cols;
+    proposal_->AddMarksTo(marks);
   }
   window_.boardPanel()->ShowSettledMarks(std::move(marks));
 }

@@ -2,6 +2,8 @@
 // a short pause, an analysis of which cells the problem already settles (solve/SettledCells.h),
 // off the window's thread; the board then shows each settled cell's colour as a small mark, the
 // cells of a contradiction or of a faulty room framed, and the judge panel a one-line status.
+// While the problem has several solutions, the next clue is asked for (NextClueProposal.h): its
+// line under the status, its room outlined and the cells where two solutions differ framed.
 //
 // The engine says when the problem changed (Dialogue::ShowProblemChanged) and keeps the analysis
 // on show (ScreenState::Settled); this object owns the toggle and the status line in the judge panel,
@@ -28,6 +30,7 @@ class QPushButton;
 namespace kabefuda {
 
 class MainWindow;
+class NextClueProposal;
 
 class LiveCheck : public QObject {
   Q_OBJECT
@@ -47,6 +50,7 @@ class LiveCheck : public QObject {
 
   QPushButton* Toggle() const { return toggle_; }
   QLabel* Status() const { return status_; }
+  NextClueProposal& NextClue() const { return *proposal_; }
   bool IsOn() const;
   void SetOn(bool on);
 
@@ -84,11 +88,16 @@ class LiveCheck : public QObject {
   void ShowMarks();
   // Every analysis asked for so far is out of date.
   void Supersede();
+  // The panel's height for the rows on show: the toggle, the status, the next clue's line.
+  void FitPanel();
+  // The kept analysis says several solutions: the next clue is asked for.
+  void AskNextClueWhenSeveral();
 
   MainWindow& window_;
   QFrame& judgePanel_;
   QPushButton* toggle_ = nullptr;
   QLabel* status_ = nullptr;
+  NextClueProposal* proposal_ = nullptr;
   QTimer pause_;
   WorkRunner runner_{WorkRunner::Newer::Supersedes};
   int started_ = 0;

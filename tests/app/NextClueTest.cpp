@@ -1,0 +1,133 @@
+// 次の数字 (where the next clue goes) through the real window: the line under the live check's
+// status for a problem with several solutions, its room outlined, the cells where two solutions
+// differ framed, the proposal set as one clue edit that 元に戻す takes back, and the line gone once
+// the problem is unique.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "app/LiveCheck.h"
+#include "app/NextClueProposal.h"
+#include "files/PuzzleText.h"
+#include "solve/Judge.h"
+#include "support/FormFixture.h"
+
+namespace kabefuda {
+namespace {
+
+using testing::FormTest;
+
+// 1 x 3, one room without a number: all yellow, or green at one end or both; 0 and 2 settle both
+// ends, 1 settles none.
+const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "+-----+"};
+// 2 x 2, one room without a number: all yellow, or one green anywhere.
+const std::vector<std::string> Several2x2 = {"   2   2", "+---+", "|   |", "|   |", "|   |", "+---+"};
+
+class NextClueTest : public FormTest {
+ protected:
+  LiveCheck& live() { return *form->liveCheck(); }
+  NextClueProposal& next() { return live().NextClue(); }
+  template <typename Done>
+  bool WaitUntil(Done done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+  }
+  void EditWithLiveCheck(const std::vector<std::string>& lines) {
+    form->ChooseMenuItem(0);
+    OpenFile(lines, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
+    ASSERT_EQ(e().View().Mode, ProgramMode::Editing);
+    const int before = next().ProposalsShown();
+    live().SetOn(true);
+    ASSERT_TRUE(WaitUntil([&] { return next().ProposalsShown() > before; })) << "no proposal came back";
+  }
+  QLabel* Line() { return Label("LabelNextClue"); }
+  unsigned char ClueAt(int i, int j) { return e().View().board.Cell(i, j).Clue; }
+};
+
+TEST_F(NextClueTest, AProposalForSeveralSolutionsShowsUnderTheStatusAndOutlinesItsRoom) {
+  EditWithLiveCheck(Several2x2);
+  const NextClueAdvice* proposal = next().Proposal();
+  ASSERT_NE(proposal, nullptr);
+  // 0 is the only number that leaves one solution; 1 leaves four.
+  EXPECT_EQ(proposal->Next.Clue, (solve::ClueOnBoard{{1, 1}, 0}));
+  EXPECT_TRUE(proposal->Next.LeavesOneSolution);
+  EXPECT_TRUE(Line()->isVisible());
+  EXPECT_EQ(Line()->text(), QStringLiteral("次の数字 0: 1行1列の部屋"));
+  EXPECT_EQ(Line()->accessibleName(), Line()->text());
+  EXPECT_TRUE(Line()->toolTip().contains(QStringLiteral("Enter"))) << Line()->toolTip().toStdString();
+  // Under the status line, the panel grown for it; the status says what it said.
+  EXPECT_GE(Line()->geometry().top(), Label("LabelLiveCheck")->geometry().bottom());
+  EXPECT_GE(Panel("PanelJudge")->height(), Line()->geometry().bottom());
+  EXPECT_EQ(Label("LabelLiveCheck")->text(), QStringLiteral("解が複数（未定 4 マス）"));
+  // The whole room outlined, the settled marks as before.
+  EXPECT_EQ(panel()->SettledMarksShown().ProposedRoom, QRect(1, 1, 2, 2));
+  // The window's status line keeps saying the live check's status.
+  EXPECT_EQ(StatusText(), Label("LabelLiveCheck")->text());
+}
+
+TEST_F(NextClueTest, TheCellsWhereTwoSolutionsDifferAreFramedWhileTheProblemHasSeveral) {
+  EditWithLiveCheck(Several1x3);
+  std::vector<QPoint> differences;
+  for (const Cell& c : solve::Judge(e().View().board).Differences) differences.emplace_back(c.Col, c.Row);
+  ASSERT_FALSE(differences.empty());
+  EXPECT_EQ(panel()->SettledMarksShown().Framed, differences);
+  // A settled cell is never one of them: the middle keeps its yellow mark and no frame.
+  const SettledMarks& marks = panel()->SettledMarksShown();
+  EXPECT_EQ(marks.Colours[1], csYellow);
+  EXPECT_EQ(std::count(marks.Framed.begin(), marks.Framed.end(), QPoint(2, 1)), 0);
+  // The check's own frames are not the live check's.
+  EXPECT_TRUE(panel()->Highlight().empty());
+}
+
+TEST_F(NextClueTest, SettingTheProposalIsOneClueEditThatUndoTakesBack) {
+  EditWithLiveCheck(Several1x3);
+  const std::string before = ProblemTextOf(e().View().board);
+  ASSERT_NE(next().Proposal(), nullptr);
+  const solve::ClueOnBoard clue = next().Proposal()->Next.Clue;
+  // A click on the line asks the window to set it.
+  int asked = 0;
+  QObject::connect(&next(), &NextClueProposal::setAsked, [&] { ++asked; });
+  QTest::mouseClick(Line(), Qt::LeftButton);
+  EXPECT_EQ(asked, 1);
+  ASSERT_TRUE(next().Set());
+  EXPECT_EQ(ClueAt(clue.Room.Row, clue.Room.Col), static_cast<unsigned char>('0' + clue.Number));
+  EXPECT_TRUE(e().View().Modified);
+  // The problem changed: the proposal went with it, and the unique problem proposes nothing.
+  EXPECT_EQ(next().Proposal(), nullptr);
+  EXPECT_FALSE(next().Set());
+  ASSERT_TRUE(WaitUntil([&] { return live().IsOn() && e().Screen().Settled != nullptr; }));
+  EXPECT_EQ(Label("LabelLiveCheck")->text(), QStringLiteral("解はただ一つ（やさしい）"));
+  EXPECT_FALSE(Line()->isVisible());
+  EXPECT_TRUE(panel()->SettledMarksShown().ProposedRoom.isEmpty());
+  EXPECT_EQ(Panel("PanelJudge")->height(), 92);
+
+  e().Edit().UndoEdit();
+  EXPECT_EQ(ProblemTextOf(e().View().board), before);
+  EXPECT_FALSE(IsClueChar(ClueAt(clue.Room.Row, clue.Room.Col)));
+  // And the proposal comes back for the problem as it was.
+  const int shown = next().ProposalsShown();
+  ASSERT_TRUE(WaitUntil([&] { return next().ProposalsShown() > shown; }));
+  EXPECT_EQ(next().Proposal()->Next.Clue, clue);
+}
+
+TEST_F(NextClueTest, TheLineGoesWithTheLiveCheckAndWithEditing) {
+  EditWithLiveCheck(Several1x3);
+  live().SetOn(false);
+  EXPECT_FALSE(Line()->isVisible());
+  EXPECT_EQ(Panel("PanelJudge")->height(), 62);
+  EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+  EXPECT_EQ(next().Proposal(), nullptr);
+  live().SetOn(true);
+  const int shown = next().ProposalsShown();
+  ASSERT_TRUE(WaitUntil([&] { return next().ProposalsShown() > shown; }));
+  form->ChooseMenuItem(1);
+  EXPECT_FALSE(Line()->isVisible());
+  EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+}
+
+}  // namespace
+}  // namespace kabefuda
