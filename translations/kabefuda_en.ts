@@ -1566,8 +1566,8 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
         <translation>Looking for the next clue…</translation>
     </message>
     <message>
-        <source>次の数字 %1: %2行%3列の部屋</source>
-        <translation>Next clue %1: room at row %2, column %3</translation>
+        <source>次の数字 %1: %2行%3列</source>
+        <translation>Next clue %1: row %2, column %3</translation>
     </message>
     <message>
         <source>次の数字: どの部屋に置いても決まるマスは増えません</source>
@@ -1586,23 +1586,23 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
         <translation>Next clue: not a valid problem</translation>
     </message>
     <message>
-        <source>置くと解はただ一つになります．</source>
-        <translation>With it the solution is unique.</translation>
-    </message>
-    <message numerus="yes">
-        <source>置くと %n マスが決まります．</source>
-        <translation>
-            <numerusform>It settles %n cell.</numerusform>
-            <numerusform>It settles %n cells.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>この行をクリックするか，盤で Enter を押すと置きます．</source>
         <translation>Click this line, or press Enter on the board, to set it.</translation>
     </message>
     <message>
         <source>%1%2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1行%2列の部屋に %3 を置くと，解はただ一つになります．</source>
+        <translation>%3 in the room at row %1, column %2 makes the solution unique.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1行%2列の部屋に %3 を置くと，%n マスが決まります．</source>
+        <translation>
+            <numerusform>%3 in the room at row %1, column %2 settles %n more cell.</numerusform>
+            <numerusform>%3 in the room at row %1, column %2 settles %n more cells.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -121,7 +121,7 @@ void NextClueProposal::AddMarksTo(SettledMarks& marks) const {
 QString NextClueProposal::LineOf(const NextClueAdvice& advice) {
   const solve::NextClue& next = advice.Next;
   if (next.Found)
-    return tr("次の数字 %1: %2行%3列の部屋").arg(next.Clue.Number).arg(next.Clue.Room.Row).arg(next.Clue.Room.Col);
+    return tr("次の数字 %1: %2行%3列").arg(next.Clue.Number).arg(next.Clue.Room.Row).arg(next.Clue.Room.Col);
   switch (next.Kind) {
     case solve::VerdictKind::Several:
       // Every candidate was asked and none settles a cell (or every room with an open cell has
@@ -140,8 +140,12 @@ QString NextClueProposal::LineOf(const NextClueAdvice& advice) {
 QString NextClueProposal::DetailOf(const NextClueAdvice& advice) {
   const solve::NextClue& next = advice.Next;
   if (!next.Found) return QString();
-  const QString settles = next.LeavesOneSolution ? tr("置くと解はただ一つになります．")
-                                                 : tr("置くと %n マスが決まります．", nullptr, next.NewlySettled);
+  const QString settles =
+      (next.LeavesOneSolution ? tr("%1行%2列の部屋に %3 を置くと，解はただ一つになります．")
+                              : tr("%1行%2列の部屋に %3 を置くと，%n マスが決まります．", nullptr, next.NewlySettled))
+          .arg(next.Clue.Room.Row)
+          .arg(next.Clue.Room.Col)
+          .arg(next.Clue.Number);
   // Two sentences, joined as the language joins them.
   return tr("%1%2").arg(settles, tr("この行をクリックするか，盤で Enter を押すと置きます．"));
 }

@@ -56,7 +56,7 @@ TEST_F(NextClueTest, AProposalForSeveralSolutionsShowsUnderTheStatusAndOutlinesI
   EXPECT_EQ(proposal->Next.Clue, (solve::ClueOnBoard{{1, 1}, 0}));
   EXPECT_TRUE(proposal->Next.LeavesOneSolution);
   EXPECT_TRUE(Line()->isVisible());
-  EXPECT_EQ(Line()->text(), QStringLiteral("次の数字 0: 1行1列の部屋"));
+  EXPECT_EQ(Line()->text(), QStringLiteral("次の数字 0: 1行1列"));
   EXPECT_EQ(Line()->accessibleName(), Line()->text());
   EXPECT_TRUE(Line()->toolTip().contains(QStringLiteral("Enter"))) << Line()->toolTip().toStdString();
   // Under the status line, the panel grown for it; the status says what it said.

@@ -69,6 +69,27 @@ TEST_F(SettledMarksTest, EachSettledCellCarriesASmallSignOfItsColourAndTheCanvas
   EXPECT_TRUE(panel->SettledMarksShown().Empty());
 }
 
+// The room the next clue is proposed for is outlined whole in the marks' dark outline, on screen
+// only: across both of its cells and none beyond, with no fill and no frame of the check's.
+TEST_F(SettledMarksTest, TheProposedRoomIsOutlinedWholeOnScreenOnly) {
+  OpenFitted(1, 3, 600, 200);
+  panel->DrawBoard();
+  canvasBefore = Image().Surface().Image();
+  SettledMarks marks{1, 3, {}, {}};
+  marks.ProposedRoom = QRect(1, 1, 2, 1);
+  panel->ShowSettledMarks(marks);
+  EXPECT_FALSE(panel->SettledMarksShown().Empty());
+  screen = Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const TColor outline = StandardPalette().MarkOutline;
+  EXPECT_GT(CountInCell(1, outline), 0);
+  EXPECT_GT(CountInCell(2, outline), 0);
+  EXPECT_EQ(CountInCell(3, outline), 0);
+  EXPECT_EQ(CountInCell(1, StandardPalette().Highlight) + CountInCell(2, StandardPalette().Highlight), 0);
+  // An outline, not a fill: the cells' middles stay white.
+  for (int j = 1; j <= 2; ++j) EXPECT_EQ(QColor(screen.pixel(Image().WorldToPixel(2 * j - 4, 0))), QColor(Qt::white)) << j;
+  EXPECT_EQ(Image().Surface().Image(), canvasBefore);
+}
+
 // Numbers of one digit and of two (the widest the picker offers, and the widest a file holds)
 // under green and yellow marks: at every zoom the marks' pixels on screen stay out of the box of
 // the glyphs' pixels on the canvas, and from the zoom at which a bar fits below the glyphs on,
