@@ -108,6 +108,18 @@ bool NextClueProposal::Set() {
   return true;
 }
 
+void NextClueProposal::Choose() {
+  // A check's frames go at the window's commands, as they go at the picker's clue.
+  window_.engine().Judge().ClearFrames();
+  if (Set()) return;
+  if (const NextClueAdvice* kept = Kept()) {
+    window_.SayLiveCheckStatus(LineOf(*kept));
+    return;
+  }
+  Ask();
+  if (!lineAllowed_) window_.SayLiveCheckStatus(tr("次の数字を探しています…"));
+}
+
 void NextClueProposal::AddMarksTo(SettledMarks& marks) const {
   const NextClueAdvice* advice = Kept();
   if (!advice) return;

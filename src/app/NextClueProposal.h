@@ -54,6 +54,9 @@ class NextClueProposal : public QObject {
   // Sets the proposal kept for the problem on show as the picker sets a clue: one edit, which undo
   // takes back. False, changing nothing, when there is none.
   bool Set();
+  // 次の数字, the command: sets the proposal on show; otherwise asks for one (said on the window's
+  // status line when the live check's line is not on show), or says again why there is none.
+  void Choose();
   // The proposed room and the cells where two solutions differ, added to marks.
   void AddMarksTo(SettledMarks& marks) const;
 

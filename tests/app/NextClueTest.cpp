@@ -129,5 +129,35 @@ TEST_F(NextClueTest, TheLineGoesWithTheLiveCheckAndWithEditing) {
   EXPECT_TRUE(panel()->SettledMarksShown().Empty());
 }
 
+// 次の数字 with the live check off: the first press asks, the window's status line says the
+// proposal and the board outlines its room; the next press sets it; a unique problem is told so.
+TEST_F(NextClueTest, TheCommandProposesThenSetsWithTheLiveCheckOff) {
+  form->ChooseMenuItem(0);
+  OpenFile(Several2x2, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
+  ASSERT_FALSE(live().IsOn());
+  const std::string before = ProblemTextOf(e().View().board);
+  const int shown = next().ProposalsShown();
+  next().Choose();
+  EXPECT_EQ(StatusText(), QStringLiteral("次の数字を探しています…"));
+  ASSERT_TRUE(WaitUntil([&] { return next().ProposalsShown() > shown; }));
+  EXPECT_EQ(StatusText(), QStringLiteral("次の数字 0: 1行1列"));
+  EXPECT_FALSE(Line()->isVisible());
+  EXPECT_EQ(Panel("PanelJudge")->height(), 62);
+  EXPECT_EQ(panel()->SettledMarksShown().ProposedRoom, QRect(1, 1, 2, 2));
+  EXPECT_TRUE(panel()->SettledMarksShown().Colours.empty()) << "settled marks belong to the live check";
+
+  next().Choose();
+  EXPECT_EQ(ClueAt(1, 1), static_cast<unsigned char>('0'));
+  EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+  next().Choose();
+  ASSERT_TRUE(WaitUntil([&] { return next().Kept() != nullptr; }));
+  EXPECT_EQ(StatusText(), QStringLiteral("次の数字: 解はただ一つです"));
+  EXPECT_EQ(next().Proposal(), nullptr);
+  // Saying so changed nothing.
+  EXPECT_EQ(ClueAt(1, 1), static_cast<unsigned char>('0'));
+  e().Edit().UndoEdit();
+  EXPECT_EQ(ProblemTextOf(e().View().board), before);
+}
+
 }  // namespace
 }  // namespace kabefuda
