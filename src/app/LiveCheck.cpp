@@ -29,7 +29,7 @@ constexpr RowPlace StatusPlace{.Left = 5, .Top = 59};
 constexpr int TogglePanelHeight = 62;
 constexpr int GrownPanelHeight = 92;
 // And for the next clue's line below the status, only while it shows (NextClueProposal.cpp).
-constexpr int ProposalPanelHeight = 124;
+constexpr int ProposalPanelHeight = 122;
 const QString SettingKey = QStringLiteral("judge/live-check");
 }  // namespace
 
@@ -48,7 +48,7 @@ LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window),
   status_->hide();
   AddPanelRow(judgePanel_, {toggle_}, TogglePlace);
   AddPanelRow(judgePanel_, {status_}, StatusPlace);
-  proposal_ = new NextClueProposal(window_, judgePanel_);
+  proposal_ = new NextClueProposal(window_, judgePanel_, *this);
   connect(proposal_, &NextClueProposal::lineChanged, this, [this] { FitPanel(); });
   connect(proposal_, &NextClueProposal::proposalShown, this, [this] { ShowMarks(); });
 

@@ -19,10 +19,11 @@ namespace kabefuda {
 namespace {
 // Under the live check's status line (LiveCheck.cpp), the same size: two lines of the small face.
 constexpr QSize LineSize{124, 30};
-constexpr RowPlace LinePlace{.Left = 5, .Top = 91};
+constexpr RowPlace LinePlace{.Left = 5, .Top = 89};
 }  // namespace
 
-NextClueProposal::NextClueProposal(MainWindow& window, QFrame& judgePanel) : QObject(&window), window_(window) {
+NextClueProposal::NextClueProposal(MainWindow& window, QFrame& judgePanel, QObject& owner)
+    : QObject(&owner), window_(window) {
   line_ = new QLabel(&judgePanel);
   line_->setObjectName(QStringLiteral("LabelNextClue"));
   line_->resize(LineSize);

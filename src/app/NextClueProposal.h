@@ -30,8 +30,9 @@ class NextClueProposal : public QObject {
   static constexpr double TimeLimitSeconds = 10;
 
   // Adds the line (LabelNextClue, hidden until a proposal is asked for) to judgePanel at its row
-  // under the live check's status.
-  NextClueProposal(MainWindow& window, QFrame& judgePanel);
+  // under the live check's status. Owned by owner (the live check, which the window ends while
+  // its engine is still there).
+  NextClueProposal(MainWindow& window, QFrame& judgePanel, QObject& owner);
   // Stops the ask under way and waits for the lane to end: the program is ending.
   ~NextClueProposal() override;
 

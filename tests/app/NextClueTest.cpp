@@ -60,8 +60,13 @@ TEST_F(NextClueTest, AProposalForSeveralSolutionsShowsUnderTheStatusAndOutlinesI
   EXPECT_EQ(Line()->accessibleName(), Line()->text());
   EXPECT_TRUE(Line()->toolTip().contains(QStringLiteral("Enter"))) << Line()->toolTip().toStdString();
   // Under the status line, the panel grown for it; the status says what it said.
-  EXPECT_GE(Line()->geometry().top(), Label("LabelLiveCheck")->geometry().bottom());
-  EXPECT_GE(Panel("PanelJudge")->height(), Line()->geometry().bottom());
+  EXPECT_EQ(Line()->geometry(), QRect(5, 89, 124, 30));
+  EXPECT_GT(Line()->geometry().top(), Label("LabelLiveCheck")->geometry().bottom());
+  EXPECT_EQ(Panel("PanelJudge")->height(), 122);
+  // The column still holds every panel at the window's design size, 終了 at its foot.
+  QCoreApplication::processEvents();
+  EXPECT_LE(Panel("PanelClose")->geometry().bottom(), Panel("PanelMain")->contentsRect().bottom());
+  EXPECT_GT(Panel("PanelClose")->geometry().top(), Panel("PanelJudge")->geometry().bottom());
   EXPECT_EQ(Label("LabelLiveCheck")->text(), QStringLiteral("解が複数（未定 4 マス）"));
   // The whole room outlined, the settled marks as before.
   EXPECT_EQ(panel()->SettledMarksShown().ProposedRoom, QRect(1, 1, 2, 2));
