@@ -50,7 +50,10 @@ void NextClueProposal::Ask() {
   Forget();
   asking_ = text;
   ShowLine(tr("次の数字を探しています…"), QString());
-  runner_.Start([this, job = NextClueJobFor(board)](const solve::Limits& limits) -> WorkRunner::Delivery {
+  // The live check's analysis of this problem, when it is kept, is not made again.
+  const ScreenState& screen = window_.engine().Screen();
+  NextClueJob job = NextClueJobFor(board, screen.SettledText == text ? screen.Settled : nullptr);
+  runner_.Start([this, job = std::move(job)](const solve::Limits& limits) -> WorkRunner::Delivery {
     solve::Limits timed = limits;
     timed.TimeLimitSeconds = TimeLimitSeconds;
     auto advice = std::make_shared<NextClueAdvice>(job.Run(timed));

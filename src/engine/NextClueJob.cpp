@@ -9,15 +9,17 @@
 namespace kabefuda {
 
 NextClueAdvice NextClueJob::Run(const solve::Limits& limits) const {
-  NextClueAdvice advice{solve::ProposeNextClue(*Problem, limits, LargestPickedClue)};
+  NextClueAdvice advice{solve::ProposeNextClue(*Problem, limits, LargestPickedClue, Settled.get())};
   if (advice.Next.Found) std::tie(advice.RoomRows, advice.RoomCols) = RoomExtentFrom(*Problem, advice.Next.Clue.Room);
   return advice;
 }
 
-NextClueJob NextClueJobFor(const Board& board) {
+NextClueJob NextClueJobFor(const Board& board, std::shared_ptr<const solve::Settlement> settled) {
   auto copy = std::make_shared<Board>();
   copy->CopyInUseFrom(board);
-  return {std::move(copy), ProblemTextOf(board)};
+  NextClueJob job{std::move(copy), ProblemTextOf(board), nullptr};
+  if (settled && settled->Complete) job.Settled = std::move(settled);
+  return job;
 }
 
 std::pair<int, int> RoomExtentFrom(const Board& board, Cell topLeft) {

@@ -12,6 +12,7 @@
 #include "board/Board.h"
 #include "board/Positions.h"
 #include "solve/NextClue.h"
+#include "solve/SettledCells.h"
 
 namespace kabefuda {
 
@@ -26,12 +27,15 @@ struct NextClueAdvice {
 struct NextClueJob {
   std::shared_ptr<const Board> Problem;
   std::string ProblemText;  // what the proposal is of
+  // The live check's complete analysis of the same problem, when there is one: not made again.
+  std::shared_ptr<const solve::Settlement> Settled;
   // Runs on any thread; stops within a tenth of a second when limits say so.
   NextClueAdvice Run(const solve::Limits& limits) const;
 };
 
-// The job of board's problem (walls and clues; cell states are ignored).
-NextClueJob NextClueJobFor(const Board& board);
+// The job of board's problem (walls and clues; cell states are ignored), with settled when it is
+// a complete analysis of that problem.
+NextClueJob NextClueJobFor(const Board& board, std::shared_ptr<const solve::Settlement> settled = nullptr);
 
 // The size of the rectangular room whose top-left cell is topLeft, read from board's walls
 // (rows, then columns). Precondition: topLeft is on the board.

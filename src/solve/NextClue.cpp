@@ -72,14 +72,14 @@ const char* WhyNoProposal(VerdictKind kind) {
 
 }  // namespace
 
-NextClue ProposeNextClue(const Board& board, const Limits& limits, int largestNumber) {
+NextClue ProposeNextClue(const Board& board, const Limits& limits, int largestNumber, const Settlement* settled) {
   const AdviceBudget budget(limits);
   NextClue out;
   if (budget.ShouldStop()) {
     out.Reason = budget.Why();
     return out;
   }
-  const Settlement before = FindSettledCells(board, budget.ForOneAnalysis());
+  const Settlement before = settled ? *settled : FindSettledCells(board, budget.ForOneAnalysis());
   out.Kind = before.Complete ? before.Kind : VerdictKind::Stopped;
   if (out.Kind != VerdictKind::Several) {
     out.Reason = before.Complete && out.Kind != VerdictKind::BadBoard ? WhyNoProposal(out.Kind) : before.Reason;

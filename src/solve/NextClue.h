@@ -23,6 +23,7 @@
 #include "board/Positions.h"
 #include "solve/ClueOnBoard.h"
 #include "solve/Judge.h"
+#include "solve/SettledCells.h"
 
 namespace kabefuda::solve {
 
@@ -50,7 +51,9 @@ struct NextClue {
 // board: walls and clues as the editor left them (cell states ignored). Limits bound the whole
 // proposal; a stop while candidates are tried keeps the best found so far. No number above
 // largestNumber is proposed (the editor's clue picker offers fewer numbers than a file holds).
-// Precondition: 0 <= largestNumber <= kMaxClue.
-NextClue ProposeNextClue(const Board& board, const Limits& limits = {}, int largestNumber = kMaxClue);
+// settled, when given, is the problem's settled cells as the live check found them, which are not
+// looked for again. Preconditions: 0 <= largestNumber <= kMaxClue; settled is of board's problem.
+NextClue ProposeNextClue(const Board& board, const Limits& limits = {}, int largestNumber = kMaxClue,
+                         const Settlement* settled = nullptr);
 
 }  // namespace kabefuda::solve
