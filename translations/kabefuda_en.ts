@@ -1586,10 +1586,6 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
         <translation>Next clue: not a valid problem</translation>
     </message>
     <message>
-        <source>この行をクリックするか，盤で Enter を押すと置きます．</source>
-        <translation>Click this line, or press Enter on the board, to set it.</translation>
-    </message>
-    <message>
         <source>%1%2</source>
         <translation>%1 %2</translation>
     </message>
@@ -1603,6 +1599,18 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
             <numerusform>%3 in the room at row %1, column %2 settles %n more cell.</numerusform>
             <numerusform>%3 in the room at row %1, column %2 settles %n more cells.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>次の数字</source>
+        <translation>Next clue</translation>
+    </message>
+    <message>
+        <source>問題編集: 解が複数のとき，決まるマスがいちばん増える数字と部屋を示し，もう一度押すと置く（盤で Enter，自動検査の下の行のクリックでも置く）</source>
+        <translation>Editing: with several solutions, shows the number and the room that settle the most cells; press again to set it (or Enter on the board, or a click on the line under the live check)</translation>
+    </message>
+    <message>
+        <source>この行をクリックするか，盤で Enter か %1 を押すと置きます．</source>
+        <translation>Click this line, or press Enter on the board or %1, to set it.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The next clue's line, its lane and the proposal kept (NextClueProposal.h).
 #include "app/NextClueProposal.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "app/CommandPanels.h"
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "app/WindowFonts.h"
 #include "files/PuzzleText.h"
@@ -23,7 +25,7 @@ constexpr RowPlace LinePlace{.Left = 5, .Top = 89};
 }  // namespace
 
 NextClueProposal::NextClueProposal(MainWindow& window, QFrame& judgePanel, QObject& owner)
-    : QObject(&owner), window_(window) {
+    : QObject(&owner), window_(window), judgePanel_(judgePanel) {
   line_ = new QLabel(&judgePanel);
   line_->setObjectName(QStringLiteral("LabelNextClue"));
   line_->resize(LineSize);
@@ -33,6 +35,11 @@ NextClueProposal::NextClueProposal(MainWindow& window, QFrame& judgePanel, QObje
   line_->hide();
   line_->installEventFilter(this);
   AddPanelRow(judgePanel, {line_}, LinePlace);
+  // The command's key, made with the window's shortcuts, runs its row through the window's one
+  // place for commands: so does a click on the line.
+  connect(this, &NextClueProposal::setAsked, this, [this] {
+    if (auto* key = window_.findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::NextClue)))) key->trigger();
+  });
 }
 
 NextClueProposal::~NextClueProposal() { runner_.Stop(); }
@@ -112,7 +119,11 @@ bool NextClueProposal::Set() {
   return true;
 }
 
+bool NextClueProposal::OnShow() const { return !judgePanel_.isHidden() && Proposal(); }
+
 void NextClueProposal::Choose() {
+  // Editing only: the judge panel shows there alone.
+  if (judgePanel_.isHidden() || !IsAvailable(CommandId::NextClue, FactsOf(window_.engine()))) return;
   // A check's frames go at the window's commands, as they go at the picker's clue.
   window_.engine().Judge().ClearFrames();
   if (Set()) return;
@@ -163,7 +174,8 @@ QString NextClueProposal::DetailOf(const NextClueAdvice& advice) {
           .arg(next.Clue.Room.Col)
           .arg(next.Clue.Number);
   // Two sentences, joined as the language joins them.
-  return tr("%1%2").arg(settles, tr("この行をクリックするか，盤で Enter を押すと置きます．"));
+  const QString how = tr("この行をクリックするか，盤で Enter か %1 を押すと置きます．").arg(KeysText(CommandEntryOf(CommandId::NextClue)));
+  return tr("%1%2").arg(settles, how);
 }
 
 void NextClueProposal::AllowLine(bool allowed) {

@@ -55,9 +55,12 @@ class NextClueProposal : public QObject {
   // Sets the proposal kept for the problem on show as the picker sets a clue: one edit, which undo
   // takes back. False, changing nothing, when there is none.
   bool Set();
-  // 次の数字, the command: sets the proposal on show; otherwise asks for one (said on the window's
-  // status line when the live check's line is not on show), or says again why there is none.
+  // 次の数字, the command (its row in CommandTable.cpp, Ctrl+Shift+H): in editing, sets the proposal
+  // on show; otherwise asks for one (said on the window's status line when the live check's line
+  // is not on show), or says again why there is none. Nothing in play or while a text loads.
   void Choose();
+  // A proposal is on show in editing: Enter on the board sets it (InputConversion.cpp).
+  bool OnShow() const;
   // The proposed room and the cells where two solutions differ, added to marks.
   void AddMarksTo(SettledMarks& marks) const;
 
@@ -75,7 +78,7 @@ class NextClueProposal : public QObject {
   void lineChanged();
   // What was found for the problem on show is kept (and the marks are to show it).
   void proposalShown();
-  // The line was clicked: the window sets the proposal as its command does.
+  // The line was clicked: the proposal is set through the command's row, as its key sets it.
   void setAsked();
 
  protected:
@@ -89,6 +92,7 @@ class NextClueProposal : public QObject {
   bool IsOfShownProblem(const std::string& text) const;
 
   MainWindow& window_;
+  QFrame& judgePanel_;
   QLabel* line_ = nullptr;
   bool lineAllowed_ = false;
   WorkRunner runner_{WorkRunner::Newer::Supersedes};

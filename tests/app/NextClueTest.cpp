@@ -4,10 +4,10 @@
 // the problem is unique.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 
+#include "app/CommandTable.h"
 #include "app/LiveCheck.h"
 #include "app/NextClueProposal.h"
 #include "files/PuzzleText.h"
@@ -29,13 +29,6 @@ class NextClueTest : public FormTest {
  protected:
   LiveCheck& live() { return *form->liveCheck(); }
   NextClueProposal& next() { return live().NextClue(); }
-  template <typename Done>
-  bool WaitUntil(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-  }
   void EditWithLiveCheck(const std::vector<std::string>& lines) {
     form->ChooseMenuItem(0);
     OpenFile(lines, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
@@ -45,6 +38,18 @@ class NextClueTest : public FormTest {
     ASSERT_TRUE(WaitUntil([&] { return next().ProposalsShown() > before; })) << "no proposal came back";
   }
   QLabel* Line() { return Label("LabelNextClue"); }
+  // A key pressed and let go where the keyboard focus is, as the platform sends it.
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  }
+  void ActivateWindow() {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void WaitForProposal(int after) {
+    ASSERT_TRUE(WaitUntil([&] { return next().ProposalsShown() > after; })) << "no proposal came back";
+  }
   unsigned char ClueAt(int i, int j) { return e().View().board.Cell(i, j).Clue; }
 };
 
@@ -93,12 +98,8 @@ TEST_F(NextClueTest, SettingTheProposalIsOneClueEditThatUndoTakesBack) {
   const std::string before = ProblemTextOf(e().View().board);
   ASSERT_NE(next().Proposal(), nullptr);
   const solve::ClueOnBoard clue = next().Proposal()->Next.Clue;
-  // A click on the line asks the window to set it.
-  int asked = 0;
-  QObject::connect(&next(), &NextClueProposal::setAsked, [&] { ++asked; });
+  // A click on the line sets it, through the command's row.
   QTest::mouseClick(Line(), Qt::LeftButton);
-  EXPECT_EQ(asked, 1);
-  ASSERT_TRUE(next().Set());
   EXPECT_EQ(ClueAt(clue.Room.Row, clue.Room.Col), static_cast<unsigned char>('0' + clue.Number));
   EXPECT_TRUE(e().View().Modified);
   // The problem changed: the proposal went with it, and the unique problem proposes nothing.
@@ -162,6 +163,42 @@ TEST_F(NextClueTest, TheCommandProposesThenSetsWithTheLiveCheckOff) {
   EXPECT_EQ(ClueAt(1, 1), static_cast<unsigned char>('0'));
   e().Edit().UndoEdit();
   EXPECT_EQ(ProblemTextOf(e().View().board), before);
+}
+
+// The keys: Enter on the board sets the proposal on show, Ctrl+Z takes it back, and
+// Ctrl+Shift+H sets it as well; Enter does nothing on the board without a proposal on show, and
+// the command's key nothing in play.
+TEST_F(NextClueTest, EnterOnTheBoardAndTheCommandsKeySetTheProposalOnShow) {
+  ActivateWindow();
+  EditWithLiveCheck(Several1x3);
+  ASSERT_NE(next().Proposal(), nullptr);
+  const solve::ClueOnBoard clue = next().Proposal()->Next.Clue;
+  const std::string before = ProblemTextOf(e().View().board);
+  Key(Qt::Key_F8);
+  ASSERT_TRUE(image()->hasFocus());
+  Key(Qt::Key_Return);
+  EXPECT_EQ(ClueAt(clue.Room.Row, clue.Room.Col), static_cast<unsigned char>('0' + clue.Number));
+  // No proposal on show now (the problem changed): Enter changes nothing.
+  ASSERT_EQ(next().Proposal(), nullptr);
+  const std::string set = ProblemTextOf(e().View().board);
+  Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(ProblemTextOf(e().View().board), set);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ProblemTextOf(e().View().board), before);
+
+  WaitForProposal(next().ProposalsShown());
+  Key(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ClueAt(clue.Room.Row, clue.Room.Col), static_cast<unsigned char>('0' + clue.Number));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ProblemTextOf(e().View().board), before);
+
+  // In play the key does nothing, and its help line names it.
+  form->ChooseMenuItem(1);
+  const int asks = next().AsksStarted();
+  Key(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(next().AsksStarted(), asks);
+  EXPECT_EQ(ProblemTextOf(e().View().board), before);
+  EXPECT_EQ(KeysText(CommandEntryOf(CommandId::NextClue)), QStringLiteral("Ctrl+Shift+H"));
 }
 
 }  // namespace
