@@ -28,7 +28,10 @@ constexpr QSize StatusSize{124, 30};
 constexpr RowPlace StatusPlace{.Left = 5, .Top = 59};
 constexpr int TogglePanelHeight = 62;
 constexpr int GrownPanelHeight = 92;
-// And for the next clue's line below the status, only while it shows (NextClueProposal.cpp).
+// And for the next clue's line below the status (NextClueProposal.cpp), from the first time it
+// shows until the check is off or editing ends: the panels below then stay where they are as
+// proposals come and go, so that a click that sets one does not find 元に戻す moved under the
+// pointer.
 constexpr int ProposalPanelHeight = 122;
 const QString SettingKey = QStringLiteral("judge/live-check");
 }  // namespace
@@ -142,10 +145,13 @@ void LiveCheck::AskNextClueWhenSeveral() {
 }
 
 void LiveCheck::FitPanel() {
-  if (status_->isHidden())
+  if (status_->isHidden()) {
+    proposalRowKept_ = false;
     judgePanel_.setFixedHeight(TogglePanelHeight);
-  else
-    judgePanel_.setFixedHeight(proposal_->LineShown() ? ProposalPanelHeight : GrownPanelHeight);
+    return;
+  }
+  proposalRowKept_ = proposalRowKept_ || proposal_->LineShown();
+  judgePanel_.setFixedHeight(proposalRowKept_ ? ProposalPanelHeight : GrownPanelHeight);
 }
 
 void LiveCheck::ShowStatus(const QString& text) {

@@ -88,7 +88,8 @@ class LiveCheck : public QObject {
   void ShowMarks();
   // Every analysis asked for so far is out of date.
   void Supersede();
-  // The panel's height for the rows on show: the toggle, the status, the next clue's line.
+  // The panel's height for the rows on show: the toggle, the status, the next clue's line (whose
+  // row stays once it has shown, while the status shows).
   void FitPanel();
   // The kept analysis says several solutions: the next clue is asked for.
   void AskNextClueWhenSeveral();
@@ -98,6 +99,7 @@ class LiveCheck : public QObject {
   QPushButton* toggle_ = nullptr;
   QLabel* status_ = nullptr;
   NextClueProposal* proposal_ = nullptr;
+  bool proposalRowKept_ = false;
   QTimer pause_;
   WorkRunner runner_{WorkRunner::Newer::Supersedes};
   int started_ = 0;

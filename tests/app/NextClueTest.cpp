@@ -98,6 +98,8 @@ TEST_F(NextClueTest, SettingTheProposalIsOneClueEditThatUndoTakesBack) {
   const std::string before = ProblemTextOf(e().View().board);
   ASSERT_NE(next().Proposal(), nullptr);
   const solve::ClueOnBoard clue = next().Proposal()->Next.Clue;
+  QPushButton* undo = Button("ButtonUndoEdit");
+  const QPoint undoAt = undo->mapTo(form.get(), QPoint());
   // A click on the line sets it, through the command's row.
   QTest::mouseClick(Line(), Qt::LeftButton);
   EXPECT_EQ(ClueAt(clue.Room.Row, clue.Room.Col), static_cast<unsigned char>('0' + clue.Number));
@@ -109,7 +111,10 @@ TEST_F(NextClueTest, SettingTheProposalIsOneClueEditThatUndoTakesBack) {
   EXPECT_EQ(Label("LabelLiveCheck")->text(), QStringLiteral("解はただ一つ（やさしい）"));
   EXPECT_FALSE(Line()->isVisible());
   EXPECT_TRUE(panel()->SettledMarksShown().ProposedRoom.isEmpty());
-  EXPECT_EQ(Panel("PanelJudge")->height(), 92);
+  // The line's row stays, so 元に戻す is where it was, not moved under the pointer that set it.
+  EXPECT_EQ(Panel("PanelJudge")->height(), 122);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(undo->mapTo(form.get(), QPoint()), undoAt);
 
   e().Edit().UndoEdit();
   EXPECT_EQ(ProblemTextOf(e().View().board), before);
