@@ -25,6 +25,10 @@ const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "
 // 2 x 2, one room without a number: all yellow, or one green anywhere.
 const std::vector<std::string> Several2x2 = {"   2   2", "+---+", "|   |", "|   |", "|   |", "+---+"};
 
+// 1 x 3, one room numbered 1: a green at either end, two solutions; no room without a number is
+// left, so no number settles another cell (only a wall would).
+const std::vector<std::string> Numbered1x3 = {"   1   3", "+-----+", "|1    |", "+-----+"};
+
 class NextClueTest : public FormTest {
  protected:
   LiveCheck& live() { return *form->liveCheck(); }
@@ -138,6 +142,24 @@ TEST_F(NextClueTest, TheLineGoesWithTheLiveCheckAndWithEditing) {
   form->ChooseMenuItem(1);
   EXPECT_FALSE(Line()->isVisible());
   EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+}
+
+// Every room with an open cell has its number: the line says that no number settles more, and
+// neither a click on it nor the command changes the problem.
+TEST_F(NextClueTest, WithoutARoomToNumberTheLineSaysNoNumberHelps) {
+  EditWithLiveCheck(Numbered1x3);
+  EXPECT_EQ(Label("LabelLiveCheck")->text(), QStringLiteral("解が複数（未定 2 マス）"));
+  EXPECT_EQ(Line()->text(), QStringLiteral("次の数字: どの部屋に置いても決まるマスは増えません"));
+  EXPECT_EQ(next().Proposal(), nullptr);
+  EXPECT_TRUE(Line()->toolTip().isEmpty());
+  EXPECT_TRUE(panel()->SettledMarksShown().ProposedRoom.isEmpty());
+  // The cells where two solutions differ are framed all the same.
+  EXPECT_FALSE(panel()->SettledMarksShown().Framed.empty());
+  const std::string before = ProblemTextOf(e().View().board);
+  QTest::mouseClick(Line(), Qt::LeftButton);
+  testing::RunCommandRow(*form, CommandId::NextClue);
+  EXPECT_EQ(ProblemTextOf(e().View().board), before);
+  EXPECT_EQ(StatusText(), Line()->text());
 }
 
 // 次の数字 with the live check off: the first press asks, the window's status line says the
