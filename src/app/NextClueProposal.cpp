@@ -51,6 +51,8 @@ bool NextClueProposal::IsOfShownProblem(const std::string& text) const {
 }
 
 void NextClueProposal::Ask() {
+  // A load under way says the problem changed once it has ended, and the live check asks then.
+  if (window_.engine().IsLoading()) return;
   const Board& board = window_.engine().View().board;
   const std::string text = ProblemTextOf(board);
   if ((kept_ && keptProblem_ == text) || (asking_ && *asking_ == text)) return;
