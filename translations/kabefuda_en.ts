@@ -88,6 +88,29 @@
             <numerusform>walls %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>外せる数字</source>
+        <translation>removable clue</translation>
+    </message>
+</context>
+<context>
+    <name>ClueRemoval</name>
+    <message>
+        <source>数字 %1 を外しました</source>
+        <translation>clue %1 removed</translation>
+    </message>
+    <message>
+        <source>どの数字も外せません（外すと解がただ一つでなくなります）</source>
+        <translation>No clue can be removed: without any one of them the problem has more than one solution.</translation>
+    </message>
+    <message>
+        <source>解がただ一つの問題ではないので，外せる数字はありません</source>
+        <translation>The problem does not have exactly one solution, so no clue can be removed.</translation>
+    </message>
+    <message>
+        <source>時間内に外せる数字が見つかりませんでした</source>
+        <translation>No removable clue was found in the time allowed.</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -671,6 +694,10 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>問題編集: ファイルを選んで問題を保存する</source>
         <translation>Editing: save the problem to a file chosen</translation>
     </message>
+    <message>
+        <source>問題編集: 外しても解がただ一つのままの数字を一つ外す（自動検査が点線の枠で示す数字の最初のもの）</source>
+        <translation>Problem editing: remove one clue the solution stays unique without (the first the live check rings with a dashed frame)</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -1008,6 +1035,18 @@ Undo takes the board back to where it was before.</translation>
             <numerusform>Several solutions (%n cell open)</numerusform>
             <numerusform>Several solutions (%n cells open)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>外せる数字: %1 個以上</source>
+        <translation>removable clues: %1 or more</translation>
+    </message>
+    <message>
+        <source>外せる数字: %1 個</source>
+        <translation>removable clues: %1</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1533,22 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>%1，%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>外せる数字を探しています…</source>
+        <translation>Looking for a removable clue…</translation>
+    </message>
+    <message>
+        <source>不要な数字を外す</source>
+        <translation>Remove a clue</translation>
+    </message>
+    <message>
+        <source>外しても解がただ一つのままの数字を，一つ外します</source>
+        <translation>Removes one clue the solution stays unique without</translation>
+    </message>
+    <message>
+        <source>不要な数字を一つ外す</source>
+        <translation>Remove one clue that is not needed</translation>
     </message>
 </context>
 <context>

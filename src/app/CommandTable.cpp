@@ -210,6 +210,14 @@ std::span<const CommandEntry> CommandTable() {
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "編集をやり直す")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 元に戻すで取り消した編集をもう一度する（パズル実行では一手進む）")}},
+    // Below the save in place: an edit, as the picker's なし is, that 元に戻す takes back.
+    {.Id = RemoveClue, .Button = "ButtonRemoveClue", .Panel = "PanelEditUndo", .Place = {.Row = 2, .Width = 128, .Height = 24},
+     .Run = [](MainWindow& w) { w.ButtonRemoveClueClick(); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "不要な数字を外す")}, .Keys = "Ctrl+R",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "外しても解がただ一つのままの数字を，一つ外します")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "不要な数字を一つ外す")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 外しても解がただ一つのままの数字を一つ外す（自動検査が点線の枠で示す数字の最初のもの）")}},
     // 保存 of the problem panel by a key of its own, its dialog asking for the file whatever file
     // the problem has, and offered in editing even while the button is off (KeyboardAccess.cpp).
     {.Id = SaveAs, .Button = nullptr, .Panel = nullptr,

@@ -36,6 +36,10 @@ QFrame* MainWindow::BuildJudgePanel() {
   AddPanelRow(*panel, ButtonRow(MakePanelButtons(*panel), 0), {.Left = 3, .Top = 4, .Gap = 2});
   // The live check adds its rows below.
   liveCheck_ = new LiveCheck(*this, *panel);
+  // What it found, and whether it is on, decide whether a clue may be removed (ClueRemoval.h);
+  // neither comes through Dispatch.
+  connect(liveCheck_, &LiveCheck::switched, this, [this] { RefreshCommands(); });
+  connect(liveCheck_, &LiveCheck::redundantCluesShown, this, [this] { RefreshCommands(); });
   return panel;
 }
 

@@ -164,6 +164,10 @@ class MainWindow : public QMainWindow {
   // 元に戻す and やり直す of the editor (EditUndoPanel.cpp).
   void ButtonUndoEditClick();
   void ButtonRedoEditClick();
+  // 不要な数字を外す (ClueRemoval.cpp): the clue the live check rings as not needed, or, with the
+  // live check off, the first one a look of its own finds, taken away as the clue picker does.
+  void ButtonRemoveClueClick();
+  void RemoveRedundantClue(const solve::ClueOnBoard& clue);
   // 新しい問題 and 答えを見る (NewPuzzlePanel.cpp).
   void ButtonNewPuzzleClick();
   void ButtonShowSolutionClick();

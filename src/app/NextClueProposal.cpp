@@ -20,8 +20,11 @@ namespace kabefuda {
 
 namespace {
 // Under the live check's status line (LiveCheck.cpp), the same size: two lines of the small face.
+// Its row comes after the count of the clues not needed (top 89, 15 high), which shows only for a
+// problem with one solution, never with this line: the panel's layout closes the hidden row, so
+// the line stands right under the status, at 89.
 constexpr QSize LineSize{124, 30};
-constexpr RowPlace LinePlace{.Left = 5, .Top = 89};
+constexpr RowPlace LinePlace{.Left = 5, .Top = 104};
 }  // namespace
 
 NextClueProposal::NextClueProposal(MainWindow& window, QFrame& judgePanel, QObject& owner)
@@ -50,7 +53,7 @@ bool NextClueProposal::IsOfShownProblem(const std::string& text) const {
   return text == ProblemTextOf(window_.engine().View().board);
 }
 
-void NextClueProposal::Ask() {
+void NextClueProposal::Ask(Asker asker) {
   // A load under way says the problem changed once it has ended, and the live check asks then.
   if (window_.engine().IsLoading()) return;
   const Board& board = window_.engine().View().board;
@@ -58,7 +61,11 @@ void NextClueProposal::Ask() {
   if ((kept_ && keptProblem_ == text) || (asking_ && *asking_ == text)) return;
   Forget();
   asking_ = text;
-  ShowLine(tr("次の数字を探しています…"), QString());
+  const QString looking = tr("次の数字を探しています…");
+  if (asker == Asker::LiveCheck)
+    ShowLine(looking, QString());
+  else
+    window_.SayLiveCheckStatus(looking);
   // The live check's analysis of this problem, when it is kept, is not made again.
   const ScreenState& screen = window_.engine().Screen();
   NextClueJob job = NextClueJobFor(board, screen.SettledText == text ? screen.Settled : nullptr);
@@ -93,10 +100,15 @@ void NextClueProposal::TakeResult(const NextClueJob& job, NextClueAdvice advice)
   kept_ = std::move(advice);
   keptProblem_ = job.ProblemText;
   ++shown_;
-  ShowLine(text, DetailOf(*kept_));
-  // Without its line (the live check off), the window's status line says it; with it, that line
-  // keeps saying the live check's status.
-  if (!lineAllowed_) window_.SayLiveCheckStatus(text);
+  // The line shows what there is to say of several solutions, under the status that says so; the
+  // window's status line says the rest, and everything while the live check is off (that line
+  // keeps saying the live check's status otherwise).
+  if (lineAllowed_ && kept_->Next.Kind == solve::VerdictKind::Several) {
+    ShowLine(text, DetailOf(*kept_));
+  } else {
+    HideLine();
+    window_.SayLiveCheckStatus(text);
+  }
   emit proposalShown();
 }
 
@@ -133,8 +145,7 @@ void NextClueProposal::Choose() {
     window_.SayLiveCheckStatus(LineOf(*kept));
     return;
   }
-  Ask();
-  if (!lineAllowed_) window_.SayLiveCheckStatus(tr("次の数字を探しています…"));
+  Ask(Asker::Command);
 }
 
 void NextClueProposal::AddMarksTo(SettledMarks& marks) const {
@@ -183,10 +194,13 @@ QString NextClueProposal::DetailOf(const NextClueAdvice& advice) {
 void NextClueProposal::AllowLine(bool allowed) {
   if (allowed == lineAllowed_) return;
   lineAllowed_ = allowed;
-  const bool shown = allowed && !line_->text().isEmpty();
-  if (shown == LineShown()) return;
-  line_->setVisible(shown);
-  emit lineChanged();
+  if (!allowed) {
+    HideLine();
+    return;
+  }
+  // A proposal the command found while the line was away shows on it now.
+  if (const NextClueAdvice* kept = Kept(); kept && kept->Next.Kind == solve::VerdictKind::Several)
+    ShowLine(LineOf(*kept), DetailOf(*kept));
 }
 
 void NextClueProposal::ShowLine(const QString& text, const QString& detail) {

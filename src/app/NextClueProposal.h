@@ -43,8 +43,11 @@ class NextClueProposal : public QObject {
   // the window's status line.
   void AllowLine(bool allowed);
 
+  // Who asks: the live check, once its analysis says several solutions (the line says that it is
+  // looking), or the command (the window's status line says so).
+  enum class Asker { LiveCheck, Command };
   // Asks for the proposal of the problem on show, unless one for it is kept or asked for already.
-  void Ask();
+  void Ask(Asker asker = Asker::LiveCheck);
   // The problem changed or the proposal is no longer wanted: the one kept goes, the ask under way
   // is dropped, the line is put away.
   void Forget();

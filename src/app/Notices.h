@@ -34,6 +34,7 @@ enum class WindowResult : uint8_t {
   Recovery,       // the recovery copies at start: one that cannot be offered, searched or discarded
   DayPuzzle,      // 今日の問題: no place for it, or it could not be written
   LiveCheck,      // the live check's status in editing
+  ClueRemoved,    // 不要な数字を外す: the clue taken away, or why none can be
   FirstStart,     // how to begin, at first start
   Unavailable,    // a click on the board that colours nothing now, and what would let it
 };

@@ -13,7 +13,8 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 
 CommandFacts FactsOf(const Engine& engine) {
   return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo(), engine.Edit().CanUndoEdit(),
-          engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile()};
+          engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile(), engine.Judge().LiveCheckOn(),
+          engine.Judge().KeptRedundantClue().has_value()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {
@@ -24,6 +25,8 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::UndoEdit: return !facts.Loading && facts.EditUndoWaits;
     case CommandId::RedoEdit: return !facts.Loading && facts.EditRedoWaits;
     case CommandId::SaveInPlace: return !facts.Loading && facts.ProblemHasFile;
+    // While the live check is on, the clue it rings; before it has looked, none.
+    case CommandId::RemoveClue: return !facts.Loading && (facts.RedundantClueKept || !facts.LiveCheckOn);
     // The described state offers a pause exactly while the clock runs.
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);

@@ -8,7 +8,9 @@
 // day when the play panel's 開く is offered, since they open their files as 開く does; the editor's
 // undo while an edit can be taken back and its redo while one waits, whenever no text loads; the
 // save in place while the problem has its file; the save of the problem with its dialog by its own
-// key whenever no text loads, so that a problem made and played can still be saved as a problem.
+// key whenever no text loads, so that a problem made and played can still be saved as a problem;
+// the removal of a clue that is not needed while the live check has found one, or, with the live
+// check off, whenever no text loads (it looks for one itself).
 //
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.
@@ -28,7 +30,7 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
-  UndoEdit, RedoEdit, SaveInPlace, SaveAs, NextClue,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, NextClue,
 };
 inline constexpr int CommandIdCount = static_cast<int>(CommandId::NextClue) + 1;
 
@@ -49,6 +51,10 @@ struct CommandFacts {
   bool EditRedoWaits = false;
   // The problem on show has its file (PuzzleFiles::HasProblemFile).
   bool ProblemHasFile = false;
+  // The live check is on (Judging::LiveCheckOn), and it found a clue of the problem on show that
+  // is not needed (Judging::KeptRedundantClue).
+  bool LiveCheckOn = false;
+  bool RedundantClueKept = false;
 };
 
 CommandFacts FactsOf(const Engine& engine);

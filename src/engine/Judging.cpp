@@ -101,6 +101,18 @@ bool Judging::ShowSettlement(const SettleJob& job, solve::Settlement settlement)
   return true;
 }
 
+bool Judging::ShowRedundantClues(const RedundantJob& job, solve::RedundantClues clues) {
+  if (session_.IsLoading() || !screen_.Settled || job.ProblemText != screen_.SettledText || job.ProblemText != ProblemTextOf(game_.board))
+    return false;
+  screen_.Removable = std::make_shared<const solve::RedundantClues>(std::move(clues));
+  return true;
+}
+
+std::optional<solve::ClueOnBoard> Judging::KeptRedundantClue() const {
+  if (!screen_.Removable || screen_.Removable->Removable.empty()) return std::nullopt;
+  return screen_.Removable->Removable.front();
+}
+
 void Judging::NoteProblemChanged() {
   // A drag's release or a clue set again to what it was changes nothing: the analysis stays.
   if (screen_.Settled && screen_.SettledText == ProblemTextOf(game_.board)) return;
@@ -111,6 +123,7 @@ void Judging::NoteProblemChanged() {
 void Judging::ForgetSettlement() {
   screen_.SettledText.clear();
   screen_.Settled.reset();
+  screen_.Removable.reset();
 }
 
 }  // namespace kabefuda

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "board/RadixDigits.h"
@@ -40,6 +41,12 @@ CellColour SettledColourOf(const BoardPanel& panel, Cell cell) {
   const SettledMarks& marks = panel.SettledMarksShown();
   if (marks.Colours.empty() || cell.Row > marks.Rows || cell.Col > marks.Cols) return csWhite;
   return marks.Colours[static_cast<size_t>(cell.Row - 1) * marks.Cols + (cell.Col - 1)];
+}
+
+// Whether the live check rings cell's clue as one that is not needed, as the panel shows it.
+bool RingedAsRemovable(const BoardPanel& panel, Cell cell) {
+  const std::vector<QPoint>& ringed = panel.SettledMarksShown().Removable;
+  return std::find(ringed.begin(), ringed.end(), QPoint(cell.Col, cell.Row)) != ringed.end();
 }
 
 // The sides of a cell, in the order they are named.
@@ -139,7 +146,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     const Cell cell{row_ + 1, column_ + 1};
     if (t == QAccessible::Name) return CellAccessibleName(panel.ShownBoard(), cell);
     if (t == QAccessible::Description)
-      return CellAccessibleDescription(panel.ShownBoard(), cell, SettledColourOf(panel, cell));
+      return CellAccessibleDescription(panel.ShownBoard(), cell, SettledColourOf(panel, cell),
+                                       RingedAsRemovable(panel, cell));
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -321,13 +329,14 @@ QString CellAccessibleName(const Board& board, Cell cell) {
       .arg(roomCells);
 }
 
-QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled) {
+QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled, bool removable) {
   QStringList parts;
   if (const QString walls = WallsText(board, cell); !walls.isEmpty()) parts << walls;
   const Area area = AreaOf(board, cell);
   parts << (area.Clue ? QCoreApplication::translate("BoardTable", "%n マスの部屋，数 %1", nullptr, area.Cells).arg(*area.Clue)
                       : QCoreApplication::translate("BoardTable", "%n マスの部屋，数なし", nullptr, area.Cells));
   if (settled != csWhite) parts << QCoreApplication::translate("BoardTable", "自動検査で%1").arg(ColourName(settled));
+  if (removable) parts << QCoreApplication::translate("BoardTable", "外せる数字");
   return parts.join(QCoreApplication::translate("BoardTable", "，"));
 }
 

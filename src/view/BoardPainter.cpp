@@ -111,17 +111,14 @@ void BoardPanel::DrawCell(int r, int c) {
 }
 
 QRect BoardPanel::ClueInkPixels(const QPoint& cell) const {
-  const unsigned char clue = board_.Cell(cell.y(), cell.x()).Clue;
-  if (!boardImage_ || !IsClueChar(clue)) return {};
-  // Where PlotText puts the text box, centred on the cell's centre, and where the glyphs fall in it
-  // (the baseline at the font's ascent from the box's top).
-  const char digit = static_cast<char>(clue);
-  const QString& text = ClueText(RadixToInt62(std::string_view(&digit, 1)));
+  // Inside the box the number is written in (CluePixels, where PlotText puts it), the glyphs stand
+  // on the baseline at the font's ascent from the box's top.
+  const QRect box = CluePixels(cell);
+  if (box.isEmpty()) return {};
+  const char digit = static_cast<char>(board_.Cell(cell.y(), cell.x()).Clue);
   const QFontMetrics metrics(boardImage_->Surface().Font());
-  const QPoint centre = boardImage_->WorldToPixel(2 * cell.x() - 1 - board_.Cols, 2 * cell.y() - 1 - board_.Rows);
-  const QSize box(metrics.horizontalAdvance(text), metrics.height());
-  const QPoint baseline(centre.x() - box.width() / 2, centre.y() - box.height() / 2 + metrics.ascent());
-  return metrics.tightBoundingRect(text).translated(baseline);
+  return metrics.tightBoundingRect(ClueText(RadixToInt62(std::string_view(&digit, 1))))
+      .translated(box.left(), box.top() + metrics.ascent());
 }
 
 void BoardPanel::DrawBoard() {

@@ -31,17 +31,20 @@ class BoardAnnouncer;
 class PlotSurface;
 
 // What the live check shows over the board (SettledMarks.cpp): the colour each settled cell must
-// take, the cells framed where a contradiction lies, a room is faulty or two solutions differ, and
-// the room the next clue is proposed for, outlined.
+// take, the cells framed where a contradiction lies, a room is faulty or two solutions differ, the
+// clues that are not needed (RemovableClueMarks.cpp) and the room the next clue is proposed for,
+// outlined.
 struct SettledMarks {
   int Rows = 0;
   int Cols = 0;
   // Rows * Cols, row-major: csGreen or csYellow for a settled cell, csWhite for none.
   std::vector<CellColour> Colours;
   std::vector<QPoint> Framed;  // QPoint(column j, row i)
+  // The cells holding a clue whose removal alone keeps the one solution, QPoint(column j, row i).
+  std::vector<QPoint> Removable = {};
   // The proposed room's cells: x column, y row, width columns, height rows; empty for none.
   QRect ProposedRoom = QRect();
-  bool Empty() const { return Colours.empty() && Framed.empty() && ProposedRoom.isEmpty(); }
+  bool Empty() const { return Colours.empty() && Framed.empty() && Removable.empty() && ProposedRoom.isEmpty(); }
 };
 
 class BoardPanel : public QWidget {
@@ -79,6 +82,10 @@ class BoardPanel : public QWidget {
   // marks put them away. Marks made for another size than the board's are not painted.
   void ShowSettledMarks(SettledMarks marks);
   const SettledMarks& SettledMarksShown() const { return settledMarks_; }
+  // The box the painter writes cell (QPoint(column j, row i))'s clue number in, opaque and centred
+  // on the cell (PlotSurface::PlotLabel): no mark over the board is painted into it. Empty when
+  // the cell holds no clue or there is no BoardImage yet.
+  QRect CluePixels(const QPoint& cell) const;
 
   // A move on cell (QPoint(column j, row i)) was refused, for why (a sentence in the window's
   // language): the cell flashes on screen for a moment, and the board's accessible description
@@ -203,6 +210,7 @@ class BoardPanel : public QWidget {
   bool paintingBoard_ = false;
   void PaintHighlight(QPainter& painter) const;
   void PaintSettledMarks(QPainter& painter) const;
+  void PaintRemovableClues(QPainter& painter) const;
   void PaintCursor(QPainter& painter) const;
   void PaintFlash(QPainter& painter) const;
   void EndFlash();
@@ -211,8 +219,8 @@ class BoardPanel : public QWidget {
   void UpdateOverlay();
   // The pixel rectangle of cell (column x, row y) on BoardImage, its lines included.
   QRect CellPixels(const QPoint& cell) const;
-  // The pixels the glyphs of cell (column x, row y)'s clue cover as DrawCell writes them; empty
-  // when the cell holds none (BoardPainter.cpp).
+  // The pixels the glyphs of cell (column x, row y)'s clue cover as DrawCell writes them, within
+  // its CluePixels box; empty when the cell holds none (BoardPainter.cpp).
   QRect ClueInkPixels(const QPoint& cell) const;
   // The outline of the room the next clue is proposed for (SettledMarks.cpp).
   void PaintProposedRoom(QPainter& painter) const;

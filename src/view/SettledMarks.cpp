@@ -16,7 +16,8 @@
 // them; at the smallest zooms, where not even a bar fits, a cell with a number shows no mark.
 // Cells where a contradiction lies, whose room is faulty or where two solutions differ are framed
 // as a check frames them; the room the next clue is proposed for is outlined whole, dashed in
-// the marks' dark outline over a white halo, unlike any cell's frame.
+// the marks' dark outline over a white halo, unlike any cell's frame. The clues that are not
+// needed carry a ring of their own (RemovableClueMarks.cpp), beneath the other marks.
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -84,6 +85,7 @@ void BoardPanel::ShowSettledMarks(SettledMarks marks) {
 void BoardPanel::PaintSettledMarks(QPainter& painter) const {
   const SettledMarks& marks = settledMarks_;
   if (marks.Empty() || marks.Rows != board_.Rows || marks.Cols != board_.Cols) return;
+  PaintRemovableClues(painter);
   const QRect view = boardImage_->rect();
   if (marks.Colours.size() == static_cast<size_t>(marks.Rows) * static_cast<size_t>(marks.Cols)) {
     const int side = CellPixels({1, 1}).width();

@@ -80,7 +80,7 @@ const ClickCase ClickCases[] = {
     {"ButtonContinue", Situation::Paused},       {"ButtonSaveAll", Situation::Paused},
     {"ButtonLibrary", Situation::Paused},        {"ButtonDayPuzzle", Situation::Paused},
     {"ButtonUndoEdit", Situation::EditingUnsaved}, {"ButtonRedoEdit", Situation::EditingAfterAnUndo},
-    {"ButtonSaveInPlace", Situation::EditingSaved},
+    {"ButtonSaveInPlace", Situation::EditingSaved}, {"ButtonRemoveClue", Situation::Editing},
 };
 
 TEST(ArrowPanCases, ClickEveryButtonOfTheTableOfCommands) {

@@ -347,7 +347,8 @@ TEST_F(BoardKeysTest, TheBoardReadsAsATableOfCellsWithTheirColourClueAndRoom) {
 }
 
 // The table's cells carry their description beside their name: walls and room, and the colour
-// the live check shows settled for the cell, none once its marks are gone.
+// the live check shows settled for the cell, and whether it rings the cell's clue as not needed,
+// none once its marks are gone.
 TEST_F(BoardKeysTest, EachCellDescribesItsWallsRoomAndSettledColour) {
   PlayProblem3x3();
   const auto description = [this](int i, int j) {
@@ -358,8 +359,15 @@ TEST_F(BoardKeysTest, EachCellDescribesItsWallsRoomAndSettledColour) {
   EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1，自動検査で黄"));
   EXPECT_EQ(description(3, 1), QStringLiteral("上に壁，2 マスの部屋，数 1，自動検査で緑"));
   EXPECT_EQ(description(1, 1), QStringLiteral("4 マスの部屋，数 1"));
+  // A clue ringed as not needed says so, on its own cell only.
+  SettledMarks ringed{3, 3, {}, {}};
+  ringed.Removable = {QPoint(1, 1)};
+  panel()->ShowSettledMarks(ringed);
+  EXPECT_EQ(description(1, 1), QStringLiteral("4 マスの部屋，数 1，外せる数字"));
+  EXPECT_EQ(description(1, 2), QStringLiteral("右に壁，4 マスの部屋，数 1"));
   panel()->ShowSettledMarks({});
   EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1"));
+  EXPECT_EQ(description(1, 1), QStringLiteral("4 マスの部屋，数 1"));
 }
 
 // A screen reader that reads the showing cells of a row whenever the focus enters another row

@@ -51,6 +51,7 @@ struct DescriptionCase {
   CellColour Settled;
   const char* Japanese;
   const char* InEnglish;
+  bool Removable = false;  // the live check rings the cell's clue as one that is not needed
 };
 
 const DescriptionCase DescriptionCases[] = {
@@ -67,6 +68,11 @@ const DescriptionCase DescriptionCases[] = {
      "wall above, room of 2 cells, number 1, settled green by the live check"},
     {&testing::Example3x3(), {1, 3}, csYellow, "左に壁，3 マスの部屋，数 1，自動検査で黄",
      "wall left, room of 3 cells, number 1, settled yellow by the live check"},
+    // A clue the live check rings as not needed, with its settled colour or before it is known.
+    {&testing::Example3x3(), {1, 1}, csYellow, "4 マスの部屋，数 1，自動検査で黄，外せる数字",
+     "room of 4 cells, number 1, settled yellow by the live check, removable clue", true},
+    {&testing::Example3x3(), {1, 3}, csWhite, "左に壁，3 マスの部屋，数 1，外せる数字",
+     "wall left, room of 3 cells, number 1, removable clue", true},
     // Three walls; a number away from the room's top-left cell still names the room.
     {&Pocket, {2, 2}, csWhite, "上・左と右に壁，9 マスの部屋，数 2", "walls above, left and right, room of 9 cells, number 2"},
     {&Pocket, {1, 1}, csWhite, "9 マスの部屋，数 2", "room of 9 cells, number 2"},
@@ -80,7 +86,7 @@ TEST(CellDescription, TellsWallsRoomNumberAndSettledColourInJapanese) {
   testing::WindowTestApp();
   for (const DescriptionCase& c : DescriptionCases) {
     const auto board = testing::BoardFromPicture(*c.Picture);
-    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled), QString::fromUtf8(c.Japanese))
+    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.Removable), QString::fromUtf8(c.Japanese))
         << c.At.Row << "," << c.At.Col;
   }
 }
@@ -90,7 +96,7 @@ TEST(CellDescription, TellsWallsRoomNumberAndSettledColourInEnglish) {
   ASSERT_TRUE(english.Loaded());
   for (const DescriptionCase& c : DescriptionCases) {
     const auto board = testing::BoardFromPicture(*c.Picture);
-    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled), QString::fromUtf8(c.InEnglish))
+    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.Removable), QString::fromUtf8(c.InEnglish))
         << c.At.Row << "," << c.At.Col;
   }
 }

@@ -19,8 +19,8 @@ using Id = CommandId;
 // The commands of the view, never off.
 const std::set<Id> Always = {Id::LiveCheck, Id::Palette, Id::HelpWindow, Id::HelpText, Id::GoToBoard, Id::TellTimeAndCount,
                            Id::Quit};
-// Offered whenever no text loads.
-const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print, Id::SaveAs,
+// Offered whenever no text loads (the removal of a clue while the live check is off).
+const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print, Id::SaveAs, Id::RemoveClue,
                                     Id::NextClue};
 
 std::set<Id> Joined(std::initializer_list<std::set<Id>> parts) {
@@ -34,6 +34,11 @@ std::set<Id> AvailableUnder(const CommandFacts& facts) {
   for (int k = 0; k < CommandIdCount; ++k)
     if (IsAvailable(static_cast<Id>(k), facts)) available.insert(static_cast<Id>(k));
   return available;
+}
+
+std::set<Id> Without(std::set<Id> ids, Id id) {
+  ids.erase(id);
+  return ids;
 }
 
 std::string Names(const std::set<Id>& ids) {
@@ -74,6 +79,12 @@ TEST(CommandAvailability, FollowsTheDescribedMasksAndTheRulesOfTheAddedCommands)
       {"editing a problem that has its file", {MaskIdle, false, false, false, false, true},
        Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::SaveInPlace}, UnlessLoading, Always})},
       {"before the first board", {0, false, false}, Joined({UnlessLoading, Always})},
+      // The live check on: the clue to remove is the one it found, and none before it has.
+      {"editing, the live check looking", {MaskIdle, false, false, false, false, false, true, false},
+       Without(Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always}), Id::RemoveClue)},
+      {"editing, the live check found a clue not needed", {MaskIdle, false, false, false, false, false, true, true},
+       Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
+      {"loading with the live check's clue", {AllCommandBits, true, true, true, true, true, true, true}, Always},
       {"a saved game loading", {MaskSavedGame, true, false}, Always},
       {"loading with every bit set", {AllCommandBits, true, true}, Always},
       {"loading with edits either way and a file", {AllCommandBits, true, true, true, true, true}, Always},

@@ -100,4 +100,13 @@ inline const std::vector<std::string>& Example3x3() {
   return lines;
 }
 
+// 1 x 4, rooms of 1, 2 and 1 cells numbered 1, 0, 0: one solution, green and then yellow
+// throughout, for the clues that are not needed. Without the 1 the first cell is still green (four
+// yellows would span three rooms), without the middle 0 the middle stays yellow: both may go; without
+// the last 0 the last cell may be green.
+inline const std::vector<std::string>& Thinnable1x4() {
+  static const std::vector<std::string> lines = {"   1   4", "+-+---+-+", "|1|0  |0|", "+-+---+-+"};
+  return lines;
+}
+
 }  // namespace kabefuda::testing

@@ -1,6 +1,7 @@
 // The live check's marks as the screen shows them: a small sign of the settled colour, never a fill
 // of the cell, shapes that differ for green and yellow, an outline that shows on the editor's white
-// cells to every simulated eye, frames for the cells of a fault, and nothing on the canvas.
+// cells to every simulated eye, frames for the cells of a fault, rings around the clues that are
+// not needed that never cover a digit, and nothing on the canvas.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -129,6 +130,56 @@ TEST_F(SettledMarksTest, AMarkNeverCoversAClueDigitAtAnyZoom) {
       if (zoom >= 6) {
         EXPECT_GT(markPixels, 0);
       }
+    }
+  }
+}
+
+TEST_F(SettledMarksTest, ARemovableClueIsRingedAroundItsNumberNeverOverItAtAnyZoom) {
+  // One digit, two digits and a cell without a number, which is never ringed.
+  OpenFitted(1, 3, 600, 200);
+  board->Cell(1, 1).Clue = '7';
+  board->Cell(1, 2).Clue = 'C';  // 12
+  EXPECT_TRUE(panel->CluePixels({3, 1}).isEmpty());
+  for (const Palette* palette : {&StandardPalette(), &ColourVisionPalette()}) {
+    panel->SetPalette(*palette);
+    const QColor ring = ToQColor(palette->Highlight);
+    for (const int zoom : {6, 9, 14, 20, 33, 40}) {
+      SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+      panel->ShowSettledMarks({});
+      panel->ZoomSlider()->setValue(zoom);
+      panel->DrawBoard();
+      const QImage canvas = Image().Surface().Image();
+      const QImage bare = Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+      SettledMarks shown{1, 3, {}, {}};
+      shown.Removable = {QPoint(1, 1), QPoint(2, 1)};
+      panel->ShowSettledMarks(shown);
+      screen = Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+      for (const int j : {1, 2}) {
+        const QRect cell(Image().WorldToPixel(2 * j - 2 - 3, -1), Image().WorldToPixel(2 * j - 3, 1) - QPoint(1, 1));
+        const QRect digit = panel->CluePixels({j, 1});
+        ASSERT_FALSE(digit.isEmpty());
+        int ringed = 0, digitInk = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+          for (int x = cell.left(); x <= cell.right(); ++x) {
+            const bool inDigit = digit.contains(x, y);
+            // The number's box is what the painter wrote: its ink lies inside, and the box is
+            // left exactly as it was.
+            if (bare.pixel(x, y) == ToQColor(palette->ClueColor(false, csWhite)).rgb()) {
+              EXPECT_TRUE(inDigit) << "ink outside the box at " << x << "," << y;
+              ++digitInk;
+            }
+            if (inDigit) {
+              ASSERT_EQ(screen.pixel(x, y), bare.pixel(x, y)) << "the ring covers the number at " << x << "," << y;
+            } else {
+              ringed += QColor(screen.pixel(x, y)) == ring;
+            }
+          }
+        EXPECT_GT(digitInk, 0) << j;
+        // Enough of it to be seen: at least a side's length of dashes.
+        EXPECT_GT(ringed, cell.height()) << j;
+      }
+      EXPECT_EQ(CountInCell(3, palette->Highlight), 0);
+      EXPECT_EQ(Image().Surface().Image(), canvas);
     }
   }
 }
