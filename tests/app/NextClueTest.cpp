@@ -228,5 +228,34 @@ TEST_F(NextClueTest, EnterOnTheBoardAndTheCommandsKeySetTheProposalOnShow) {
   EXPECT_EQ(KeysText(CommandEntryOf(CommandId::NextClue)), QStringLiteral("Ctrl+Shift+H"));
 }
 
+// The line is for several solutions only: with the live check on and one solution (its count of
+// the clues not needed under the status), the command says so on the window's status line and
+// leaves the line away; and a proposal the command found with the check off shows on the line as
+// soon as the check is turned on.
+TEST_F(NextClueTest, TheLineShowsOnlyWhatThereIsToSayOfSeveralSolutions) {
+  form->ChooseMenuItem(0);
+  OpenFile({"   1   3", "+-----+", "|0    |", "+-----+"}, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
+  const int analysed = live().ResultsShown();
+  live().SetOn(true);
+  ASSERT_TRUE(WaitUntil([&] { return live().ResultsShown() > analysed; }));
+  ASSERT_EQ(e().Screen().Settled->Kind, solve::VerdictKind::Unique);
+  testing::RunCommandRow(*form, CommandId::NextClue);
+  EXPECT_FALSE(Line()->isVisible());
+  ASSERT_TRUE(WaitUntil([&] { return next().Kept() != nullptr; }));
+  EXPECT_EQ(StatusText(), QStringLiteral("次の数字: 解はただ一つです"));
+  EXPECT_FALSE(Line()->isVisible());
+
+  live().SetOn(false);
+  OpenFile(Several2x2, QStringLiteral("Kabefuda2.txt"), Button("ButtonOpen"));
+  const int shown = next().ProposalsShown();
+  testing::RunCommandRow(*form, CommandId::NextClue);
+  WaitForProposal(shown);
+  EXPECT_FALSE(Line()->isVisible());
+  live().SetOn(true);
+  EXPECT_TRUE(Line()->isVisible());
+  EXPECT_EQ(Line()->text(), QStringLiteral("次の数字 0: 1行1列"));
+  EXPECT_EQ(next().AsksStarted(), 2) << "the proposal kept is not looked for again";
+}
+
 }  // namespace
 }  // namespace kabefuda
