@@ -235,9 +235,10 @@ TEST_F(NextClueTest, EnterOnTheBoardAndTheCommandsKeySetTheProposalOnShow) {
 TEST_F(NextClueTest, TheLineShowsOnlyWhatThereIsToSayOfSeveralSolutions) {
   form->ChooseMenuItem(0);
   OpenFile({"   1   3", "+-----+", "|0    |", "+-----+"}, QStringLiteral("Kabefuda1.txt"), Button("ButtonOpen"));
-  const int analysed = live().ResultsShown();
+  const int looked = live().ClueLooksShown();
   live().SetOn(true);
-  ASSERT_TRUE(WaitUntil([&] { return live().ResultsShown() > analysed; }));
+  // The analysis, then the look for the clues not needed, which says its count on the status line.
+  ASSERT_TRUE(WaitUntil([&] { return live().ClueLooksShown() > looked; }));
   ASSERT_EQ(e().Screen().Settled->Kind, solve::VerdictKind::Unique);
   testing::RunCommandRow(*form, CommandId::NextClue);
   EXPECT_FALSE(Line()->isVisible());
