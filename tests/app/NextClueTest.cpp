@@ -12,12 +12,14 @@
 #include "app/NextClueProposal.h"
 #include "files/PuzzleText.h"
 #include "solve/Judge.h"
+#include "support/EventLoopWait.h"
 #include "support/FormFixture.h"
 
 namespace kabefuda {
 namespace {
 
 using testing::FormTest;
+using testing::WaitUntil;
 
 // 1 x 3, one room without a number: all yellow, or green at one end or both; 0 and 2 settle both
 // ends, 1 settles none.

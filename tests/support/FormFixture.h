@@ -11,7 +11,6 @@
 #include <QAccessibleActionInterface>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -121,15 +120,6 @@ class FormTest : public ::testing::Test {
   void FinishLoading() {
     for (int turns = 0; e().IsLoading() && turns < 1000000; ++turns) QCoreApplication::processEvents();
     ASSERT_FALSE(e().IsLoading()) << "the load did not end";
-  }
-  // Runs the event loop until done() holds, a minute at most: for work off the window's thread
-  // (the live check's lanes), whose results come back as events.
-  template <typename Done>
-  bool WaitUntil(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
   }
 
   // --- commands ---
