@@ -92,6 +92,10 @@
         <source>外せる数字</source>
         <translation>removable clue</translation>
     </message>
+    <message>
+        <source>仮置き</source>
+        <translation>trial move</translation>
+    </message>
 </context>
 <context>
     <name>ClueRemoval</name>
@@ -698,6 +702,18 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>問題編集: 外しても解がただ一つのままの数字を一つ外す（自動検査が点線の枠で示す数字の最初のもの）</source>
         <translation>Problem editing: remove one clue the solution stays unique without (the first the live check rings with a dashed frame)</translation>
     </message>
+    <message>
+        <source>今の盤面から仮置きを始める（変えたマスに点．一手戻るは仮置きの始めまで）</source>
+        <translation>Begin a trial from the board as it stands (the cells it changes get a dot; Undo stops at the trial&apos;s start)</translation>
+    </message>
+    <message>
+        <source>仮置きの手をふつうの手として残す</source>
+        <translation>Keep the trial&apos;s moves as ordinary moves</translation>
+    </message>
+    <message>
+        <source>仮置きの手をまとめて取り消し，仮置きを始めた盤面に戻る</source>
+        <translation>Take back every move of the trial at once, back to the board it began from</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -950,6 +966,24 @@ Undo takes the board back to where it was before.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>仮置きを始めました．</source>
+        <translation>Trial begun.</translation>
+    </message>
+    <message numerus="yes">
+        <source>仮置きを確定しました（%n手）．</source>
+        <translation>
+            <numerusform>Trial kept (%n move).</numerusform>
+            <numerusform>Trial kept (%n moves).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>仮置きを戻しました（%n手）．</source>
+        <translation>
+            <numerusform>Trial undone (%n move).</numerusform>
+            <numerusform>Trial undone (%n moves).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1583,42 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>不要な数字を一つ外す</source>
         <translation>Remove one clue that is not needed</translation>
+    </message>
+    <message>
+        <source>仮置き開始</source>
+        <translation>Begin trial</translation>
+    </message>
+    <message>
+        <source>今の盤面から仮置きを始めます．仮置きで変えたマスには点が付き，あとで確定するか，まとめて戻せます</source>
+        <translation>Begins a trial from the board as it stands. The cells the trial changes get a dot; keep its moves later, or take them all back at once</translation>
+    </message>
+    <message>
+        <source>仮置きを始める</source>
+        <translation>Begin a trial</translation>
+    </message>
+    <message>
+        <source>仮置きを確定</source>
+        <translation>Keep trial</translation>
+    </message>
+    <message>
+        <source>仮置きの手をふつうの手として残し，仮置きを終えます</source>
+        <translation>Keeps the trial&apos;s moves as ordinary moves and ends the trial</translation>
+    </message>
+    <message>
+        <source>仮置きの手を確定する</source>
+        <translation>Keep the trial&apos;s moves</translation>
+    </message>
+    <message>
+        <source>仮置きを戻す</source>
+        <translation>Undo trial</translation>
+    </message>
+    <message>
+        <source>仮置きの手をすべて取り消し，仮置きを始めた盤面に戻ります</source>
+        <translation>Takes back every move of the trial, back to the board it began from</translation>
+    </message>
+    <message>
+        <source>仮置きの手をすべて戻す</source>
+        <translation>Take back every trial move</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,9 @@ class MainWindow : public QMainWindow {
   QFrame* BuildEditUndoPanel();
   QFrame* BuildNewPuzzlePanel();
   QFrame* BuildLibraryPanel();
+  QFrame* BuildTrialPanel();
+  // The trial panel's row shows 仮置き開始 outside a trial and 仮置きを確定, 仮置きを戻す in one.
+  void ShowTrialButtons(bool trialUnderWay);
   // Opens path, chosen in the library, as the play panel's 開く opens a file chosen in its dialog:
   // the question about unsaved work, then OpenForPlay.
   void OpenFromLibrary(const std::string& path);

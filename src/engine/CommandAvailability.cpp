@@ -14,11 +14,12 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 CommandFacts FactsOf(const Engine& engine) {
   return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo(), engine.Edit().CanUndoEdit(),
           engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile(), engine.Judge().LiveCheckOn(),
-          engine.Judge().KeptRedundantClue().has_value()};
+          engine.Judge().KeptRedundantClue().has_value(), engine.Trial().IsUnderWay(), engine.Trial().IsAtItsStart()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {
   const auto offered = [&facts](Command c) { return !facts.Loading && (facts.EnabledCommands & CommandBit(c)) != 0; };
+  if (id == CommandId::Undo) return offered(Command::Undo) && !facts.TrialAtStart;
   if (const std::optional<Command> described = DescribedCommandOf(id)) return offered(*described);
   switch (id) {
     case CommandId::Redo: return !facts.Loading && facts.RedoWaits;
@@ -30,6 +31,9 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     // The described state offers a pause exactly while the clock runs.
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);
+    case CommandId::BeginTrial: return offered(Command::Pause) && !facts.TrialUnderWay;
+    case CommandId::KeepTrial:
+    case CommandId::UndoTrial: return offered(Command::Pause) && facts.TrialUnderWay;
     // A picture or a print of a board half loaded would show neither board.
     // What the library opens, 開く would open.
     case CommandId::Library:

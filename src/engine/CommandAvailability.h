@@ -12,6 +12,10 @@
 // the removal of a clue that is not needed while the live check has found one, or, with the live
 // check off, whenever no text loads (it looks for one itself).
 //
+// A trial (TrialMoves.h) begins while the clock runs and none is under way, and is kept or taken
+// back while the clock runs and one is; undo, within the described mask, stops at the start of a
+// trial under way (the moves before it are reached by keeping or taking back the trial).
+//
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.
 #pragma once
@@ -30,7 +34,7 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
-  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, NextClue,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, BeginTrial, KeepTrial, UndoTrial, NextClue,
 };
 inline constexpr int CommandIdCount = static_cast<int>(CommandId::NextClue) + 1;
 
@@ -55,6 +59,9 @@ struct CommandFacts {
   // is not needed (Judging::KeptRedundantClue).
   bool LiveCheckOn = false;
   bool RedundantClueKept = false;
+  // A trial is under way, and it holds no move yet (TrialMoves::IsUnderWay, IsAtItsStart).
+  bool TrialUnderWay = false;
+  bool TrialAtStart = false;
 };
 
 CommandFacts FactsOf(const Engine& engine);

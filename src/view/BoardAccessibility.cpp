@@ -147,7 +147,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     if (t == QAccessible::Name) return CellAccessibleName(panel.ShownBoard(), cell);
     if (t == QAccessible::Description)
       return CellAccessibleDescription(panel.ShownBoard(), cell, SettledColourOf(panel, cell),
-                                       RingedAsRemovable(panel, cell));
+                                       RingedAsRemovable(panel, cell),
+                                       panel.ShownMarks().IsTrialMarked(2 * cell.Row - 1, 2 * cell.Col - 1));
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -329,7 +330,7 @@ QString CellAccessibleName(const Board& board, Cell cell) {
       .arg(roomCells);
 }
 
-QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled, bool removable) {
+QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled, bool removable, bool inTrial) {
   QStringList parts;
   if (const QString walls = WallsText(board, cell); !walls.isEmpty()) parts << walls;
   const Area area = AreaOf(board, cell);
@@ -337,6 +338,7 @@ QString CellAccessibleDescription(const Board& board, Cell cell, CellColour sett
                       : QCoreApplication::translate("BoardTable", "%n マスの部屋，数なし", nullptr, area.Cells));
   if (settled != csWhite) parts << QCoreApplication::translate("BoardTable", "自動検査で%1").arg(ColourName(settled));
   if (removable) parts << QCoreApplication::translate("BoardTable", "外せる数字");
+  if (inTrial) parts << QCoreApplication::translate("BoardTable", "仮置き");
   return parts.join(QCoreApplication::translate("BoardTable", "，"));
 }
 

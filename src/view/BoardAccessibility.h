@@ -37,10 +37,12 @@ QString CellAccessibleName(const Board& board, Cell cell);
 
 // What a screen reader adds for cell beside its name: the walls on its sides within the board
 // ("上と左に壁"), its room's size and number wherever the cell is in the room, and settled, the
-// colour the live check has settled it to (csWhite: none), and removable, whether the live check
-// rings its clue as one that is not needed, in the window's language.
+// colour the live check has settled it to (csWhite: none), removable, whether the live check
+// rings its clue as one that is not needed, and last whether a trial under way has changed it (its
+// trial mark, board/CellMarks.h), in the window's language.
 // Precondition: cell is on board.
-QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled, bool removable = false);
+QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled, bool removable = false,
+                                  bool inTrial = false);
 
 // Also hands every event the announcers tell to listener (null: to nobody), as a screen reader
 // would hear it: for tests, where no screen reader listens and Qt passes no event on.

@@ -51,7 +51,8 @@ class BoardPanel : public QWidget {
   Q_OBJECT
 
  public:
-  // Paints board with the flood and chain marks of marks over it; both outlive the panel.
+  // Paints board with the flood and chain marks of marks over it, and the trial mark on screen
+  // (TrialMarks.cpp); both outlive the panel.
   BoardPanel(const Board& board, const CellMarks& marks, QWidget* parent = nullptr);
   ~BoardPanel() override;
 
@@ -102,8 +103,10 @@ class BoardPanel : public QWidget {
   void ShowCursorFrame(std::optional<QPoint> cell);
   const std::optional<QPoint>& CursorFrame() const { return cursor_; }
 
-  // The board on show, as the accessibility table reads it (BoardAccessibility.h).
+  // The board on show and the marks over it, as the accessibility table reads them
+  // (BoardAccessibility.h).
   const Board& ShownBoard() const { return board_; }
+  const CellMarks& ShownMarks() const { return marks_; }
 
   // View navigation.
   void FitView();
@@ -211,12 +214,17 @@ class BoardPanel : public QWidget {
   void PaintHighlight(QPainter& painter) const;
   void PaintSettledMarks(QPainter& painter) const;
   void PaintRemovableClues(QPainter& painter) const;
+  void PaintTrialMarks(QPainter& painter) const;
   void PaintCursor(QPainter& painter) const;
   void PaintFlash(QPainter& painter) const;
   void EndFlash();
-  // What is painted over the board on screen: the live check's marks, the framed cells, the flash
-  // and the cursor.
+  // What is painted over the board on screen: the live check's marks, the trial marks, the framed
+  // cells, the flash and the cursor.
   void UpdateOverlay();
+  // Whether the overlay was last set up with trial marks to paint: a cell painted since, with its
+  // trial mark new or gone, sets it up again when that changes, and otherwise the overlay paints
+  // the marks as they stand with each repaint of a cell.
+  bool trialMarksPainted_ = false;
   // The pixel rectangle of cell (column x, row y) on BoardImage, its lines included.
   QRect CellPixels(const QPoint& cell) const;
   // The pixels the glyphs of cell (column x, row y)'s clue cover as DrawCell writes them, within

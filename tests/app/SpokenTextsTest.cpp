@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "app/LiveCheck.h"
+#include "app/StatusLine.h"
 #include "support/FormFixture.h"
 #include "support/JapaneseText.h"
 #include "support/PuzzleFixture.h"
@@ -52,6 +53,7 @@ struct DescriptionCase {
   const char* Japanese;
   const char* InEnglish;
   bool Removable = false;  // the live check rings the cell's clue as one that is not needed
+  bool InTrial = false;    // the cell carries the trial mark
 };
 
 const DescriptionCase DescriptionCases[] = {
@@ -80,13 +82,18 @@ const DescriptionCase DescriptionCases[] = {
     {&Ring, {2, 2}, csWhite, "四方に壁，1 マスの部屋，数なし", "walls on all four sides, room of 1 cell, no number"},
     {&Ring, {1, 2}, csWhite, "下に壁，8 マスの部屋，数なし", "wall below, room of 8 cells, no number"},
     {&Ring, {2, 3}, csWhite, "左に壁，8 マスの部屋，数なし", "wall left, room of 8 cells, no number"},
+    // A cell a trial changed says so last, after what the live check found.
+    {&Ring, {2, 3}, csWhite, "左に壁，8 マスの部屋，数なし，仮置き", "wall left, room of 8 cells, no number, trial move", false,
+     true},
+    {&testing::Example3x3(), {1, 3}, csYellow, "左に壁，3 マスの部屋，数 1，自動検査で黄，外せる数字，仮置き",
+     "wall left, room of 3 cells, number 1, settled yellow by the live check, removable clue, trial move", true, true},
 };
 
 TEST(CellDescription, TellsWallsRoomNumberAndSettledColourInJapanese) {
   testing::WindowTestApp();
   for (const DescriptionCase& c : DescriptionCases) {
     const auto board = testing::BoardFromPicture(*c.Picture);
-    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.Removable), QString::fromUtf8(c.Japanese))
+    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.Removable, c.InTrial), QString::fromUtf8(c.Japanese))
         << c.At.Row << "," << c.At.Col;
   }
 }
@@ -96,7 +103,7 @@ TEST(CellDescription, TellsWallsRoomNumberAndSettledColourInEnglish) {
   ASSERT_TRUE(english.Loaded());
   for (const DescriptionCase& c : DescriptionCases) {
     const auto board = testing::BoardFromPicture(*c.Picture);
-    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.Removable), QString::fromUtf8(c.InEnglish))
+    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.Removable, c.InTrial), QString::fromUtf8(c.InEnglish))
         << c.At.Row << "," << c.At.Col;
   }
 }
@@ -125,6 +132,29 @@ TEST(LiveCheckStatus, CountsOpenCellsInTheRightNumber) {
   const English english;
   ASSERT_TRUE(english.Loaded());
   for (const Case& c : cases) EXPECT_EQ(statusOf(c.Open), QString::fromUtf8(c.InEnglish));
+}
+
+// The trial's steps on the status line, in both languages, the moves counted in the right number.
+TEST(TrialStatus, SaysEachStepAndCountsTheMovesInTheRightNumber) {
+  testing::WindowTestApp();
+  struct Case {
+    OutcomeKind Kind;
+    int Moves;
+    const char* Japanese;
+    const char* InEnglish;
+  };
+  const Case cases[] = {
+      {OutcomeKind::TrialBegun, 0, "仮置きを始めました．", "Trial begun."},
+      {OutcomeKind::TrialKept, 1, "仮置きを確定しました（1手）．", "Trial kept (1 move)."},
+      {OutcomeKind::TrialKept, 3, "仮置きを確定しました（3手）．", "Trial kept (3 moves)."},
+      {OutcomeKind::TrialUndone, 0, "仮置きを戻しました（0手）．", "Trial undone (0 moves)."},
+      {OutcomeKind::TrialUndone, 1, "仮置きを戻しました（1手）．", "Trial undone (1 move)."},
+  };
+  const auto said = [](const Case& c) { return StatusTextOf({Outcome::OfTrial(c.Kind, c.Moves), std::nullopt}); };
+  for (const Case& c : cases) EXPECT_EQ(said(c), QString::fromUtf8(c.Japanese)) << c.Moves;
+  const English english;
+  ASSERT_TRUE(english.Loaded());
+  for (const Case& c : cases) EXPECT_EQ(said(c), QString::fromUtf8(c.InEnglish)) << c.Moves;
 }
 
 // F9 tells the play time and the undecided cells, as their captions show them, in a message box

@@ -18,6 +18,7 @@
 #include "board/Board.h"
 #include "files/DecodedPuzzle.h"
 #include "files/PuzzleText.h"
+#include "play/MoveHistory.h"
 #include "support/FakeEffects.h"
 
 namespace kabefuda::testing {
@@ -40,6 +41,15 @@ inline bool SameBoard(const Board& a, const Board& b) {
         x.Greens != y.Greens)
       return false;
   }
+  return true;
+}
+
+// Whether two lists of moves hold the same moves in the same order (field by field: a move has a
+// padding byte).
+inline bool SameMoves(const std::vector<Move>& a, const std::vector<Move>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (a[k].Kind != b[k].Kind || a[k].Row != b[k].Row || a[k].Col != b[k].Col) return false;
   return true;
 }
 

@@ -24,20 +24,11 @@ class SettledMarksTest : public testing::PanelTest {
     panel->DrawBoard();
     canvasBefore = Image().Surface().Image();
     panel->ShowSettledMarks({1, 3, {csGreen, csYellow, csWhite}, {QPoint(3, 1)}});
-    screen = Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    screen = ScreenOfImage();
   }
   // Pixels of colour on screen within cell (1, j).
-  int CountInCell(int j, TColor colour) {
-    const QPoint a = Image().WorldToPixel(2 * j - 2 - 3, -1), z = Image().WorldToPixel(2 * j - 3, 1);
-    int n = 0;
-    for (int y = a.y(); y < z.y(); ++y)
-      for (int x = a.x(); x < z.x(); ++x) n += QColor(screen.pixel(x, y)) == ToQColor(colour);
-    return n;
-  }
-  int CellArea() {
-    const QPoint a = Image().WorldToPixel(-3, -1), z = Image().WorldToPixel(-1, 1);
-    return (z.x() - a.x()) * (z.y() - a.y());
-  }
+  int CountInCell(int j, TColor colour) { return CountInCellOnScreen(screen, 1, j, colour); }
+  int CellArea() { return CellPixelArea(1, 1); }
 
   QImage canvasBefore, screen;
 };
@@ -64,7 +55,7 @@ TEST_F(SettledMarksTest, EachSettledCellCarriesASmallSignOfItsColourAndTheCanvas
   }
   // Marks of another board's size are not painted, and empty marks put them away.
   panel->ShowSettledMarks({2, 3, {csGreen, csGreen, csGreen, csGreen, csGreen, csGreen}, {}});
-  screen = Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  screen = ScreenOfImage();
   EXPECT_EQ(CountInCell(1, ColourVisionPalette().CellColor(csGreen)), 0);
   panel->ShowSettledMarks({});
   EXPECT_TRUE(panel->SettledMarksShown().Empty());
