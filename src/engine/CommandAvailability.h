@@ -34,9 +34,9 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
-  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, BeginTrial, KeepTrial, UndoTrial,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, BeginTrial, KeepTrial, UndoTrial, NextClue,
 };
-inline constexpr int CommandIdCount = static_cast<int>(CommandId::UndoTrial) + 1;
+inline constexpr int CommandIdCount = static_cast<int>(CommandId::NextClue) + 1;
 
 // The described command id is, when it is one of the nine.
 std::optional<Command> DescribedCommandOf(CommandId id);
