@@ -47,6 +47,7 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::NewPuzzle:
     case CommandId::Check:
     case CommandId::Make:
+    case CommandId::NextClue:
     case CommandId::Picture:
     case CommandId::Print: return !facts.Loading;
     case CommandId::LiveCheck:

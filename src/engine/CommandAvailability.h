@@ -35,7 +35,8 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
-  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, BeginTrial, KeepTrial, UndoTrial, NextFramedCell, PreviousFramedCell,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, BeginTrial, KeepTrial, UndoTrial, NextClue, NextFramedCell,
+  PreviousFramedCell,
 };
 inline constexpr int CommandIdCount = static_cast<int>(CommandId::PreviousFramedCell) + 1;
 

@@ -20,7 +20,8 @@ using Id = CommandId;
 const std::set<Id> Always = {Id::LiveCheck, Id::Palette, Id::HelpWindow, Id::HelpText, Id::GoToBoard, Id::TellTimeAndCount,
                            Id::Quit};
 // Offered whenever no text loads (the removal of a clue while the live check is off).
-const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print, Id::SaveAs, Id::RemoveClue};
+const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print, Id::SaveAs, Id::RemoveClue,
+                                    Id::NextClue};
 
 std::set<Id> Joined(std::initializer_list<std::set<Id>> parts) {
   std::set<Id> all;
