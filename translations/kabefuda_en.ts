@@ -699,6 +699,14 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <translation>Editing: save the problem to a file chosen</translation>
     </message>
     <message>
+        <source>検査やヒントが枠で示したマスの次のマスへ，盤のカーソルを移す</source>
+        <translation>Moves the board&apos;s cursor to the next cell a check or a hint framed</translation>
+    </message>
+    <message>
+        <source>検査やヒントが枠で示したマスの前のマスへ，盤のカーソルを移す</source>
+        <translation>Moves the board&apos;s cursor to the previous cell a check or a hint framed</translation>
+    </message>
+    <message>
         <source>問題編集: 外しても解がただ一つのままの数字を一つ外す（自動検査が点線の枠で示す数字の最初のもの）</source>
         <translation>Problem editing: remove one clue the solution stays unique without (the first the live check rings with a dashed frame)</translation>
     </message>
@@ -778,6 +786,16 @@ Undo takes the board back to where it was before.</translation>
     <message>
         <source>手の記録がいっぱいなので，答えを盤に置けません．</source>
         <translation>The move history is full, so the solution cannot be put on the board.</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message numerus="yes">
+        <source>枠のマスは %n マスです．</source>
+        <translation>
+            <numerusform>%n cell is framed.</numerusform>
+            <numerusform>%n cells are framed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1585,18 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>%1，%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>次の枠のマス</source>
+        <translation>Next framed cell</translation>
+    </message>
+    <message>
+        <source>前の枠のマス</source>
+        <translation>Previous framed cell</translation>
+    </message>
+    <message>
+        <source>枠のマス %2 マスのうち %1 マス目</source>
+        <translation>Framed cell %1 of %2</translation>
     </message>
     <message>
         <source>外せる数字を探しています…</source>

@@ -262,6 +262,18 @@ std::span<const CommandEntry> CommandTable() {
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "時間と未確定のマス")}, .Keys = "F9",
      .SharedShortcut = "TellTimeAndCountShortcut", .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "プレイ時間と未確定のマスの数を，メッセージで知らせる")}},
+    // Keys without a button, for a listener above all: the cursor goes from one cell a check or a
+    // hint framed to the next (the check or the hint put it on the first), and says which it is.
+    {.Id = NextFramedCell, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.StepThroughFramed(false); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "次の枠のマス")}, .Keys = "F3",
+     .SharedShortcut = "NextFramedCellShortcut", .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "検査やヒントが枠で示したマスの次のマスへ，盤のカーソルを移す")}},
+    {.Id = PreviousFramedCell, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.StepThroughFramed(true); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "前の枠のマス")}, .Keys = "Shift+F3",
+     .SharedShortcut = "PreviousFramedCellShortcut", .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "検査やヒントが枠で示したマスの前のマスへ，盤のカーソルを移す")}},
   };
   return Table;
 }

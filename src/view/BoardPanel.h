@@ -106,6 +106,12 @@ class BoardPanel : public QWidget {
   // The board on show and the marks over it, as the accessibility table reads them
   // (BoardAccessibility.h).
   const Board& ShownBoard() const { return board_; }
+  // Says text to a screen reader on the cursor's cell, at once or when the focus comes back to
+  // the board (SpokenNotices.h); false when the board neither holds the keyboard's focus with its
+  // cursor nor gets it back when a dialog closes.
+  bool SayOnCursorCell(const QString& text);
+  // What tells a screen reader of the board's changes; null until BoardImage is made.
+  const BoardAnnouncer* Announcer() const { return announcer_.get(); }
   const CellMarks& ShownMarks() const { return marks_; }
 
   // View navigation.
