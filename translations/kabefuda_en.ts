@@ -699,6 +699,14 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <translation>Editing: save the problem to a file chosen</translation>
     </message>
     <message>
+        <source>検査やヒントが枠で示したマスの次のマスへ，盤のカーソルを移す</source>
+        <translation>Moves the board&apos;s cursor to the next cell a check or a hint framed</translation>
+    </message>
+    <message>
+        <source>検査やヒントが枠で示したマスの前のマスへ，盤のカーソルを移す</source>
+        <translation>Moves the board&apos;s cursor to the previous cell a check or a hint framed</translation>
+    </message>
+    <message>
         <source>問題編集: 外しても解がただ一つのままの数字を一つ外す（自動検査が点線の枠で示す数字の最初のもの）</source>
         <translation>Problem editing: remove one clue the solution stays unique without (the first the live check rings with a dashed frame)</translation>
     </message>
@@ -778,6 +786,16 @@ Undo takes the board back to where it was before.</translation>
     <message>
         <source>手の記録がいっぱいなので，答えを盤に置けません．</source>
         <translation>The move history is full, so the solution cannot be put on the board.</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message numerus="yes">
+        <source>枠のマスは %n マスです．</source>
+        <translation>
+            <numerusform>%n cell is framed.</numerusform>
+            <numerusform>%n cells are framed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1587,18 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
         <translation>%1, %2</translation>
     </message>
     <message>
+        <source>次の枠のマス</source>
+        <translation>Next framed cell</translation>
+    </message>
+    <message>
+        <source>前の枠のマス</source>
+        <translation>Previous framed cell</translation>
+    </message>
+    <message>
+        <source>枠のマス %2 マスのうち %1 マス目</source>
+        <translation>Framed cell %1 of %2</translation>
+    </message>
+    <message>
         <source>外せる数字を探しています…</source>
         <translation>Looking for a removable clue…</translation>
     </message>
@@ -1682,6 +1712,60 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kabefuda::NextClueProposal</name>
+    <message>
+        <source>次の数字を探しています…</source>
+        <translation>Looking for the next clue…</translation>
+    </message>
+    <message>
+        <source>次の数字 %1: %2行%3列</source>
+        <translation>Next clue %1: row %2, column %3</translation>
+    </message>
+    <message>
+        <source>次の数字: どの部屋に置いても決まるマスは増えません</source>
+        <translation>Next clue: no number in any room settles another cell</translation>
+    </message>
+    <message>
+        <source>次の数字: 解はただ一つです</source>
+        <translation>Next clue: the solution is unique already</translation>
+    </message>
+    <message>
+        <source>次の数字: 解がありません</source>
+        <translation>Next clue: no solution</translation>
+    </message>
+    <message>
+        <source>次の数字: 問題になっていません</source>
+        <translation>Next clue: not a valid problem</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1行%2列の部屋に %3 を置くと，解はただ一つになります．</source>
+        <translation>%3 in the room at row %1, column %2 makes the solution unique.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1行%2列の部屋に %3 を置くと，%n マスが決まります．</source>
+        <translation>
+            <numerusform>%3 in the room at row %1, column %2 settles %n more cell.</numerusform>
+            <numerusform>%3 in the room at row %1, column %2 settles %n more cells.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>次の数字</source>
+        <translation>Next clue</translation>
+    </message>
+    <message>
+        <source>問題編集: 解が複数のとき，決まるマスがいちばん増える数字と部屋を示し，もう一度押すと置く（盤で Enter，自動検査の下の行のクリックでも置く）</source>
+        <translation>Editing: with several solutions, shows the number and the room that settle the most cells; press again to set it (or Enter on the board, or a click on the line under the live check)</translation>
+    </message>
+    <message>
+        <source>この行をクリックするか，盤で Enter か %1 を押すと置きます．</source>
+        <translation>Click this line, or press Enter on the board or %1, to set it.</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 // The table of the window's commands (CommandTable.h). Each text keeps the translation context it
-// had when it was written beside its control: the main window's, the live check's, the new
-// puzzle's and the help window's.
+// had when it was written beside its control: the main window's, the live check's, the next
+// clue's, the new puzzle's and the help window's.
 #include "app/CommandTable.h"
 
+#include "app/LiveCheck.h"
 #include "app/MainWindow.h"
+#include "app/NextClueProposal.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,6 +24,7 @@ constexpr const char* Live = "kabefuda::LiveCheck";
 constexpr const char* Made = "NewPuzzle";
 constexpr const char* Help = "HelpWindow";
 constexpr const char* Shelf = "kabefuda::PuzzleLibrary";
+constexpr const char* Next = "kabefuda::NextClueProposal";
 
 }  // namespace
 
@@ -206,6 +209,14 @@ std::span<const CommandEntry> CommandTable() {
      .Help = HelpSection::Added,
      .HelpWhat = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck",
                                           "問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")}},
+    // A key without a button: the column has no room for one more row while the live check's lines
+    // show, and the proposal's own line under the status is what a click sets (NextClueProposal.h).
+    {.Id = NextClue, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.liveCheck()->NextClue().Choose(); },
+     .Caption = {Next, QT_TRANSLATE_NOOP("kabefuda::NextClueProposal", "次の数字")}, .Keys = "Ctrl+Shift+H",
+     .SharedShortcut = "NextClueShortcut", .Help = HelpSection::Added,
+     .HelpWhat = {Next, QT_TRANSLATE_NOOP("kabefuda::NextClueProposal",
+                                          "問題編集: 解が複数のとき，決まるマスがいちばん増える数字と部屋を示し，もう一度押すと置く（盤で Enter，自動検査の下の行のクリックでも置く）")}},
     // In editing the play panel is hidden, so Ctrl+Z and the redo keys reach these; in play 一手戻る
     // and 一手進む, as they always did.
     {.Id = UndoEdit, .Button = "ButtonUndoEdit", .Panel = "PanelEditUndo", .Place = {.Width = 63},
@@ -251,6 +262,18 @@ std::span<const CommandEntry> CommandTable() {
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "時間と未確定のマス")}, .Keys = "F9",
      .SharedShortcut = "TellTimeAndCountShortcut", .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "プレイ時間と未確定のマスの数を，メッセージで知らせる")}},
+    // Keys without a button, for a listener above all: the cursor goes from one cell a check or a
+    // hint framed to the next (the check or the hint put it on the first), and says which it is.
+    {.Id = NextFramedCell, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.StepThroughFramed(false); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "次の枠のマス")}, .Keys = "F3",
+     .SharedShortcut = "NextFramedCellShortcut", .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "検査やヒントが枠で示したマスの次のマスへ，盤のカーソルを移す")}},
+    {.Id = PreviousFramedCell, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.StepThroughFramed(true); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "前の枠のマス")}, .Keys = "Shift+F3",
+     .SharedShortcut = "PreviousFramedCellShortcut", .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "検査やヒントが枠で示したマスの前のマスへ，盤のカーソルを移す")}},
   };
   return Table;
 }

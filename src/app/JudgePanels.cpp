@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <memory>
 
 #include "app/CommandPanels.h"
@@ -164,6 +165,17 @@ void MainWindow::ShowHint(const HintShown& shown) {
                                          : tr("この問題は解がただ一つに決まらないので，ヒントは出せません．"));
       return;
   }
+}
+
+// --- the framed cells, one by one ---
+
+void MainWindow::StepThroughFramed(bool back) {
+  if (!engine_->Input().StepThroughFramed(back)) return;
+  // The cursor shows where the board has the keys.
+  if (!engine_->Interface().cursor.Shown) GoToBoard();
+  const std::vector<Cell>& framed = engine_->Screen().Framed;
+  const auto at = std::find(framed.begin(), framed.end(), engine_->Interface().cursor.At) - framed.begin();
+  notices().Say(WindowResult::FramedCell, tr("枠のマス %2 マスのうち %1 マス目").arg(at + 1).arg(framed.size()));
 }
 
 // --- making a problem ---

@@ -16,6 +16,7 @@
 #include "app/CommandPanels.h"
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
+#include "app/NextClueProposal.h"
 #include "app/Translation.h"
 #include "app/WindowFonts.h"
 #include "view/BoardPanel.h"
@@ -37,6 +38,11 @@ constexpr int GrownPanelHeight = 92;
 constexpr QSize RemovableSize{124, 15};
 constexpr RowPlace RemovablePlace{.Left = 5, .Top = 89};
 constexpr int CountedPanelHeight = 107;
+// And for the next clue's line below the status (NextClueProposal.cpp), from the first time it
+// shows until the check is off or editing ends: the panels below then stay where they are as
+// proposals come and go, so that a click that sets one does not find 元に戻す moved under the
+// pointer.
+constexpr int ProposalPanelHeight = 122;
 const QString SettingKey = QStringLiteral("judge/live-check");
 
 // The style's own check box beside the caption, ticked while the check is on: the state reads at
@@ -97,6 +103,9 @@ LiveCheck::LiveCheck(MainWindow& window, QFrame& judgePanel) : QObject(&window),
   AddPanelRow(judgePanel_, {toggle_}, TogglePlace);
   AddPanelRow(judgePanel_, {status_}, StatusPlace);
   AddPanelRow(judgePanel_, {removable_}, RemovablePlace);
+  proposal_ = new NextClueProposal(window_, judgePanel_, *this);
+  connect(proposal_, &NextClueProposal::lineChanged, this, [this] { FitPanel(); });
+  connect(proposal_, &NextClueProposal::proposalShown, this, [this] { ShowMarks(); });
 
   pause_.setSingleShot(true);
   pause_.setInterval(PauseMs);
@@ -121,6 +130,7 @@ bool LiveCheck::Active() const { return IsOn() && !judgePanel_.isHidden(); }
 
 void LiveCheck::FollowProblemChange() {
   Supersede();
+  proposal_->Forget();
   if (Active()) Schedule();
   ShowMarks();
 }
@@ -136,15 +146,19 @@ void LiveCheck::Supersede() {
 void LiveCheck::Refresh() {
   if (!Active()) {
     Supersede();
+    proposal_->Forget();
     status_->hide();
-    judgePanel_.setFixedHeight(TogglePanelHeight);
+    proposal_->AllowLine(false);
+    FitPanel();
     ShowMarks();
     return;
   }
-  judgePanel_.setFixedHeight(GrownPanelHeight);
   status_->show();
+  proposal_->AllowLine(true);
+  FitPanel();
   if (const auto& settled = window_.engine().Screen().Settled) {
     ShowStatus(StatusOf(*settled));
+    AskNextClueWhenSeveral();
     // A look cut short by the toggle or the mode menu begins again.
     LookForClues();
   } else if (!pause_.isActive()) {
@@ -176,6 +190,7 @@ void LiveCheck::TakeResult(const SettleJob& job, solve::Settlement settlement) {
   ++shown_;
   ShowStatus(StatusOf(*window_.engine().Screen().Settled));
   ShowMarks();
+  AskNextClueWhenSeveral();
   LookForClues();
   emit settlementShown();
 }
@@ -209,7 +224,26 @@ void LiveCheck::ShowRemovableCount() {
     removable_->setAccessibleName(removable_->text());
   }
   removable_->setVisible(shown);
-  if (Active()) judgePanel_.setFixedHeight(shown ? CountedPanelHeight : GrownPanelHeight);
+  FitPanel();
+}
+
+void LiveCheck::AskNextClueWhenSeveral() {
+  const auto& settled = window_.engine().Screen().Settled;
+  if (settled && settled->Kind == solve::VerdictKind::Several && settled->Complete) proposal_->Ask();
+}
+
+void LiveCheck::FitPanel() {
+  if (status_->isHidden()) {
+    proposalRowKept_ = false;
+    judgePanel_.setFixedHeight(TogglePanelHeight);
+    return;
+  }
+  proposalRowKept_ = proposalRowKept_ || proposal_->LineShown();
+  // The next clue's row, once kept, holds the count of the clues not needed too (the same row).
+  if (proposalRowKept_)
+    judgePanel_.setFixedHeight(ProposalPanelHeight);
+  else
+    judgePanel_.setFixedHeight(removable_->isHidden() ? GrownPanelHeight : CountedPanelHeight);
 }
 
 void LiveCheck::ShowStatus(const QString& text) {
@@ -232,6 +266,14 @@ void LiveCheck::ShowMarks() {
     for (const Cell& cell : framed) marks.Framed.emplace_back(cell.Col, cell.Row);
     if (const auto& removable = window_.engine().Screen().Removable)
       for (const solve::ClueOnBoard& clue : removable->Removable) marks.Removable.emplace_back(clue.Room.Col, clue.Room.Row);
+  }
+  // The next clue's room and the cells two solutions differ in, while it is kept for the problem
+  // on show (asked for by the live check or by 次の数字 with the check off), in editing only.
+  if (!judgePanel_.isHidden()) {
+    const Board& board = window_.engine().View().board;
+    marks.Rows = board.Rows;
+    marks.Cols = board.Cols;
+    proposal_->AddMarksTo(marks);
   }
   window_.boardPanel()->ShowSettledMarks(std::move(marks));
   // The count of the clues ringed comes and goes with the rings.

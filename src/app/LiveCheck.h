@@ -5,6 +5,8 @@
 // Once a problem is found to have exactly one solution, a second look on a lane of its own finds
 // the clues that are not needed (solve/RedundantClues.h): each is ringed on the board and a line
 // under the status says how many there are.
+// While the problem has several solutions, the next clue is asked for (NextClueProposal.h): its
+// line under the status, its room outlined and the cells where two solutions differ framed.
 //
 // The engine says when the problem changed (Dialogue::ShowProblemChanged) and keeps the analysis
 // on show (ScreenState::Settled); this object owns the toggle and the status line in the judge panel,
@@ -31,6 +33,7 @@ class QPushButton;
 namespace kabefuda {
 
 class MainWindow;
+class NextClueProposal;
 
 class LiveCheck : public QObject {
   Q_OBJECT
@@ -51,6 +54,7 @@ class LiveCheck : public QObject {
   QPushButton* Toggle() const { return toggle_; }
   QLabel* Status() const { return status_; }
   QLabel* RemovableCount() const { return removable_; }
+  NextClueProposal& NextClue() const { return *proposal_; }
   bool IsOn() const;
   void SetOn(bool on);
 
@@ -102,12 +106,19 @@ class LiveCheck : public QObject {
   void ShowMarks();
   // Every analysis asked for so far is out of date.
   void Supersede();
+  // The panel's height for the rows on show: the toggle, the status, the next clue's line (whose
+  // row stays once it has shown, while the status shows).
+  void FitPanel();
+  // The kept analysis says several solutions: the next clue is asked for.
+  void AskNextClueWhenSeveral();
 
   MainWindow& window_;
   QFrame& judgePanel_;
   QPushButton* toggle_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* removable_ = nullptr;
+  NextClueProposal* proposal_ = nullptr;
+  bool proposalRowKept_ = false;
   QTimer pause_;
   WorkRunner runner_{WorkRunner::Newer::Supersedes};
   // Its own lane, so that the analysis whose result starts it is not cancelled with it.

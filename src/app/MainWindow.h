@@ -256,6 +256,9 @@ class MainWindow : public QMainWindow {
   void GoToBoard();
   // F9: the play time and the undecided cells in a message box, for a listener.
   void TellTimeAndCount();
+  // F3, Shift+F3 (back): the cursor to the next cell a check or a hint framed, the board given the
+  // keys as F8 does, and which of how many it is said (JudgePanels.cpp).
+  void StepThroughFramed(bool back);
   QFrame* BuildHelpPanel();
   // The help text's font and height, so that every line of it shows over the board panel.
   void FitHelpText();

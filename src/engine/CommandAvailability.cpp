@@ -14,7 +14,8 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 CommandFacts FactsOf(const Engine& engine) {
   return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo(), engine.Edit().CanUndoEdit(),
           engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile(), engine.Judge().LiveCheckOn(),
-          engine.Judge().KeptRedundantClue().has_value(), engine.Trial().IsUnderWay(), engine.Trial().IsAtItsStart()};
+          engine.Judge().KeptRedundantClue().has_value(), engine.Trial().IsUnderWay(), engine.Trial().IsAtItsStart(),
+          !engine.Screen().Framed.empty()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {
@@ -28,6 +29,9 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::SaveInPlace: return !facts.Loading && facts.ProblemHasFile;
     // While the live check is on, the clue it rings; before it has looked, none.
     case CommandId::RemoveClue: return !facts.Loading && (facts.RedundantClueKept || !facts.LiveCheckOn);
+    // The cursor only moves: the board changes nothing.
+    case CommandId::NextFramedCell:
+    case CommandId::PreviousFramedCell: return facts.CellsFramed;
     // The described state offers a pause exactly while the clock runs.
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);
@@ -43,6 +47,7 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::NewPuzzle:
     case CommandId::Check:
     case CommandId::Make:
+    case CommandId::NextClue:
     case CommandId::Picture:
     case CommandId::Print: return !facts.Loading;
     case CommandId::LiveCheck:

@@ -10,7 +10,8 @@
 // save in place while the problem has its file; the save of the problem with its dialog by its own
 // key whenever no text loads, so that a problem made and played can still be saved as a problem;
 // the removal of a clue that is not needed while the live check has found one, or, with the live
-// check off, whenever no text loads (it looks for one itself).
+// check off, whenever no text loads (it looks for one itself); the steps of the cursor through
+// the cells a check or a hint framed while any are framed.
 //
 // A trial (TrialMoves.h) begins while the clock runs and none is under way, and is kept or taken
 // back while the clock runs and one is; undo, within the described mask, stops at the start of a
@@ -34,9 +35,10 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
-  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, BeginTrial, KeepTrial, UndoTrial,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, BeginTrial, KeepTrial, UndoTrial, NextClue, NextFramedCell,
+  PreviousFramedCell,
 };
-inline constexpr int CommandIdCount = static_cast<int>(CommandId::UndoTrial) + 1;
+inline constexpr int CommandIdCount = static_cast<int>(CommandId::PreviousFramedCell) + 1;
 
 // The described command id is, when it is one of the nine.
 std::optional<Command> DescribedCommandOf(CommandId id);
@@ -62,6 +64,8 @@ struct CommandFacts {
   // A trial is under way, and it holds no move yet (TrialMoves::IsUnderWay, IsAtItsStart).
   bool TrialUnderWay = false;
   bool TrialAtStart = false;
+  // A check or a hint frames cells on the board (ScreenState::Framed).
+  bool CellsFramed = false;
 };
 
 CommandFacts FactsOf(const Engine& engine);

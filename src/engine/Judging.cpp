@@ -2,6 +2,7 @@
 #include "engine/Judging.h"
 
 #include "board/UserText.h"
+#include "engine/Engine.h"
 #include "files/FileBytes.h"
 #include "files/MadePuzzles.h"
 #include "files/PuzzleText.h"
@@ -38,6 +39,9 @@ void Judging::FrameCells(std::vector<Cell> cells) {
   if (cells.empty() && screen_.Framed.empty()) return;
   screen_.Framed = std::move(cells);
   view_.ShowFramedCells(screen_.Framed);
+  // The keyboard's cursor goes to the first, so that a screen reader's user is where the check or
+  // the hint points (and may step through the others).
+  if (!screen_.Framed.empty()) engine_.Input().PutCursorOn(screen_.Framed.front());
 }
 
 bool Judging::CanHint() const { return !session_.IsLoading() && game_.Mode == ProgramMode::Playing; }

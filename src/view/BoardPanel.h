@@ -31,8 +31,9 @@ class BoardAnnouncer;
 class PlotSurface;
 
 // What the live check shows over the board (SettledMarks.cpp): the colour each settled cell must
-// take, the cells framed where a contradiction lies or a room is faulty, and the clues that are
-// not needed (RemovableClueMarks.cpp).
+// take, the cells framed where a contradiction lies, a room is faulty or two solutions differ, the
+// clues that are not needed (RemovableClueMarks.cpp) and the room the next clue is proposed for,
+// outlined.
 struct SettledMarks {
   int Rows = 0;
   int Cols = 0;
@@ -41,7 +42,9 @@ struct SettledMarks {
   std::vector<QPoint> Framed;  // QPoint(column j, row i)
   // The cells holding a clue whose removal alone keeps the one solution, QPoint(column j, row i).
   std::vector<QPoint> Removable = {};
-  bool Empty() const { return Colours.empty() && Framed.empty() && Removable.empty(); }
+  // The proposed room's cells: x column, y row, width columns, height rows; empty for none.
+  QRect ProposedRoom = QRect();
+  bool Empty() const { return Colours.empty() && Framed.empty() && Removable.empty() && ProposedRoom.isEmpty(); }
 };
 
 class BoardPanel : public QWidget {
@@ -103,6 +106,12 @@ class BoardPanel : public QWidget {
   // The board on show and the marks over it, as the accessibility table reads them
   // (BoardAccessibility.h).
   const Board& ShownBoard() const { return board_; }
+  // Says text to a screen reader on the cursor's cell, at once or when the focus comes back to
+  // the board (SpokenNotices.h); false when the board neither holds the keyboard's focus with its
+  // cursor nor gets it back when a dialog closes.
+  bool SayOnCursorCell(const QString& text);
+  // What tells a screen reader of the board's changes; null until BoardImage is made.
+  const BoardAnnouncer* Announcer() const { return announcer_.get(); }
   const CellMarks& ShownMarks() const { return marks_; }
 
   // View navigation.
@@ -224,6 +233,11 @@ class BoardPanel : public QWidget {
   bool trialMarksPainted_ = false;
   // The pixel rectangle of cell (column x, row y) on BoardImage, its lines included.
   QRect CellPixels(const QPoint& cell) const;
+  // The pixels the glyphs of cell (column x, row y)'s clue cover as DrawCell writes them, within
+  // its CluePixels box; empty when the cell holds none (BoardPainter.cpp).
+  QRect ClueInkPixels(const QPoint& cell) const;
+  // The outline of the room the next clue is proposed for (SettledMarks.cpp).
+  void PaintProposedRoom(QPainter& painter) const;
   // Pans the view by whole pixels so that the cell lies inside BoardImage, when it does not.
   void KeepCellInSight(const QPoint& cell);
 };

@@ -18,7 +18,7 @@
 #include "edit/CluePicker.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
-#include "support/FormFixture.h"
+#include "support/KeyboardFormFixture.h"
 #include "support/PuzzleFixture.h"
 #include "view/BoardAccessibility.h"
 #include "support/DescribedTexts.h"
@@ -26,7 +26,7 @@
 namespace kabefuda {
 namespace {
 
-using testing::FormTest;
+using testing::KeyboardFormTest;
 
 std::string SourceFile(const std::string& relativePath) {
   return ReadFileBytes(std::string(KABEFUDA_SOURCE_DIR) + "/" + relativePath).value_or("");
@@ -43,33 +43,15 @@ void RecordEvent(const QAccessibleEvent& event) {
     heard->push_back({event.type(), event.child()});
 }
 
-class BoardKeysTest : public FormTest {
+class BoardKeysTest : public KeyboardFormTest {
  protected:
-  void SetUp() override {
-    FormTest::SetUp();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
   void TearDown() override {
     ListenToBoardAnnouncements(nullptr);
     heard = nullptr;
-    FormTest::TearDown();
+    KeyboardFormTest::TearDown();
   }
 
   QString Path(const char* name) { return QDir(folder.path()).filePath(QString::fromUtf8(name)); }
-  // A key pressed and let go on the control that has the keyboard focus, as the platform sends it.
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-  }
-  // The board takes the keyboard focus as Tab gives it (the focus order itself is tested with it).
-  void FocusBoard() {
-    image()->clearFocus();
-    Key(Qt::Key_Tab);
-    image()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(image()->hasFocus());
-    ASSERT_TRUE(e().Interface().cursor.Shown);
-  }
   Cell Cursor() { return e().Interface().cursor.At; }
   // The cursor moved to cell with the arrows, ten at a time with Shift.
   void GoTo(Cell cell) {

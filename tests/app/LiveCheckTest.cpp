@@ -314,7 +314,10 @@ TEST_F(LiveCheckTest, AUniqueProblemsCluesThatAreNotNeededAreRingedAndCounted) {
   EXPECT_EQ(live().ClueLooksStarted(), looks);
   EXPECT_TRUE(panel()->SettledMarksShown().Removable.empty());
   EXPECT_FALSE(Label("LabelRemovableClues")->isVisible());
-  EXPECT_EQ(Panel("PanelJudge")->height(), 92) << "the panel keeps the count's row while there is none";
+  // The count's row goes; a problem with several solutions has the next clue's line under the
+  // status instead (NextClueTest), and the panel is as tall as that line asks.
+  EXPECT_TRUE(Label("LabelNextClue")->isVisible());
+  EXPECT_EQ(Panel("PanelJudge")->height(), 122) << "the panel keeps the count's row while there is none";
   // Taken back, the problem is unique again and its clues are looked at again.
   e().Edit().UndoEdit();
   ASSERT_TRUE(WaitForRemovableClues());

@@ -20,7 +20,8 @@ using Id = CommandId;
 const std::set<Id> Always = {Id::LiveCheck, Id::Palette, Id::HelpWindow, Id::HelpText, Id::GoToBoard, Id::TellTimeAndCount,
                            Id::Quit};
 // Offered whenever no text loads (the removal of a clue while the live check is off).
-const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print, Id::SaveAs, Id::RemoveClue};
+const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print, Id::SaveAs, Id::RemoveClue,
+                                    Id::NextClue};
 
 std::set<Id> Joined(std::initializer_list<std::set<Id>> parts) {
   std::set<Id> all;
@@ -94,6 +95,16 @@ TEST(CommandAvailability, FollowsTheDescribedMasksAndTheRulesOfTheAddedCommands)
       {"a saved game loading", {MaskSavedGame, true, false}, Always},
       {"loading with every bit set", {AllCommandBits, true, true}, Always},
       {"loading with edits either way and a file", {AllCommandBits, true, true, true, true, true}, Always},
+      // The steps through framed cells move the cursor only, whatever else is offered.
+      {"the clock runs, a hint's cells framed", {.EnabledCommands = MaskRunning, .CellsFramed = true},
+       Joined({{Id::Pause, Id::Hint, Id::ShowSolution, Id::BeginTrial, Id::NextFramedCell, Id::PreviousFramedCell}, UnlessLoading,
+               Always})},
+      {"editing, a check's cells framed", {.EnabledCommands = MaskIdle | CommandBit(Command::Save), .CellsFramed = true},
+       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::NextFramedCell,
+                Id::PreviousFramedCell},
+               UnlessLoading, Always})},
+      {"cells framed while a text loads", {.EnabledCommands = MaskSavedGame, .Loading = true, .CellsFramed = true},
+       Joined({{Id::NextFramedCell, Id::PreviousFramedCell}, Always})},
   };
   for (const Case& c : cases) EXPECT_EQ(AvailableUnder(c.facts), c.available) << c.situation << ": " << Names(AvailableUnder(c.facts));
 }
@@ -132,6 +143,16 @@ TEST_F(CommandAvailabilityOfAnEngine, FollowsTheGameAsItIsPlayed) {
   e().Play().Redo();
   EXPECT_TRUE(available(Id::Undo));
   EXPECT_FALSE(available(Id::Redo));
+
+  EXPECT_FALSE(available(Id::NextFramedCell)) << "nothing framed";
+  solve::Verdict several;
+  several.Kind = solve::VerdictKind::Several;
+  several.Differences = {{1, 1}, {2, 3}};
+  e().Judge().FrameCheck(several);
+  EXPECT_TRUE(available(Id::NextFramedCell));
+  EXPECT_TRUE(available(Id::PreviousFramedCell));
+  e().Judge().ClearFrames();
+  EXPECT_FALSE(available(Id::PreviousFramedCell));
 }
 
 TEST_F(CommandAvailabilityOfAnEngine, EveryCommandButTheViewsWaitsWhileATextLoads) {

@@ -61,6 +61,70 @@ TEST_F(SettledMarksTest, EachSettledCellCarriesASmallSignOfItsColourAndTheCanvas
   EXPECT_TRUE(panel->SettledMarksShown().Empty());
 }
 
+// The room the next clue is proposed for is outlined whole in the marks' dark outline, on screen
+// only: across both of its cells and none beyond, with no fill and no frame of the check's.
+TEST_F(SettledMarksTest, TheProposedRoomIsOutlinedWholeOnScreenOnly) {
+  OpenFitted(1, 3, 600, 200);
+  panel->DrawBoard();
+  canvasBefore = Image().Surface().Image();
+  SettledMarks marks{1, 3, {}, {}};
+  marks.ProposedRoom = QRect(1, 1, 2, 1);
+  panel->ShowSettledMarks(marks);
+  EXPECT_FALSE(panel->SettledMarksShown().Empty());
+  screen = Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const TColor outline = StandardPalette().MarkOutline;
+  EXPECT_GT(CountInCell(1, outline), 0);
+  EXPECT_GT(CountInCell(2, outline), 0);
+  EXPECT_EQ(CountInCell(3, outline), 0);
+  EXPECT_EQ(CountInCell(1, StandardPalette().Highlight) + CountInCell(2, StandardPalette().Highlight), 0);
+  // An outline, not a fill: the cells' middles stay white.
+  for (int j = 1; j <= 2; ++j) EXPECT_EQ(QColor(screen.pixel(Image().WorldToPixel(2 * j - 4, 0))), QColor(Qt::white)) << j;
+  EXPECT_EQ(Image().Surface().Image(), canvasBefore);
+}
+
+// Numbers of one digit and of two (the widest the picker offers, and the widest a file holds)
+// under green and yellow marks: at every zoom the marks' pixels on screen stay out of the box of
+// the glyphs' pixels on the canvas, and from the zoom at which a bar fits below the glyphs on,
+// every cell with a number still shows its mark.
+TEST_F(SettledMarksTest, AMarkNeverCoversAClueDigitAtAnyZoom) {
+  OpenFitted(1, 3, 600, 200);
+  const unsigned char clues[] = {'8', 'Z', 'z'};
+  for (int j = 1; j <= 3; ++j) board->Cell(1, j).Clue = clues[j - 1];
+  const SettledMarks marks{1, 3, {csGreen, csYellow, csGreen}, {}};
+  for (const int zoom : {3, 5, 6, 8, 10, 12, 16, 20, 28, 34, 40}) {
+    SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+    panel->ZoomSlider()->setValue(zoom);
+    panel->DrawBoard();
+    const QImage canvas = Image().Surface().Image();
+    panel->ShowSettledMarks({});
+    const QImage bare = Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    panel->ShowSettledMarks(marks);
+    const QImage marked = Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int j = 1; j <= 3; ++j) {
+      SCOPED_TRACE(::testing::Message() << "cell " << j);
+      const QPoint a = Image().WorldToPixel(2 * j - 2 - 3, -1), z = Image().WorldToPixel(2 * j - 3, 1);
+      // The glyphs: whatever is neither the white of the cell nor the black of its lines.
+      QRect ink;
+      for (int y = a.y() + 2; y < z.y() - 1; ++y)
+        for (int x = a.x() + 2; x < z.x() - 1; ++x) {
+          const QColor c(canvas.pixel(x, y));
+          if (c != QColor(Qt::white) && c != QColor(Qt::black)) ink |= QRect(x, y, 1, 1);
+        }
+      ASSERT_FALSE(ink.isEmpty());
+      int markPixels = 0;
+      for (int y = a.y(); y <= z.y(); ++y)
+        for (int x = a.x(); x <= z.x(); ++x) {
+          if (marked.pixel(x, y) == bare.pixel(x, y)) continue;
+          ++markPixels;
+          EXPECT_FALSE(ink.contains(x, y)) << "mark pixel (" << x << ", " << y << ") over the glyphs";
+        }
+      if (zoom >= 6) {
+        EXPECT_GT(markPixels, 0);
+      }
+    }
+  }
+}
+
 TEST_F(SettledMarksTest, ARemovableClueIsRingedAroundItsNumberNeverOverItAtAnyZoom) {
   // One digit, two digits and a cell without a number, which is never ringed.
   OpenFitted(1, 3, 600, 200);
