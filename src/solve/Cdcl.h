@@ -6,10 +6,11 @@
 // conflicts as clauses.
 //
 // The usual parts: two watched literals (binary clauses kept apart), first-UIP learning with
-// recursive minimisation, variable activities in a heap, saved phases, restarts on the Luby
-// sequence, learnt clauses reduced by their glue (the number of decision levels they span), and
-// chronological backtracking where a conflict would jump far back: on a large board a long jump
-// undid thousands of decisions that were then made again just as before.
+// recursive minimisation, variable activities in a heap, saved phases (in a long search, the
+// values of the longest trail met at a conflict), restarts on the Luby sequence, learnt clauses
+// reduced by their glue (the number of decision levels they span), and chronological
+// backtracking where a conflict would jump far back: on a large board a long jump undid
+// thousands of decisions that were then made again just as before.
 #pragma once
 
 #include <cstdint>
