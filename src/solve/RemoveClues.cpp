@@ -2,6 +2,7 @@
 // cell. Each removal is judged near its room; every few dozen, reasoning over the whole board
 // confirms them together and the clues near cells left open are given back.
 #include "solve/ComposeStages.h"
+#include "solve/JudgeAhead.h"
 
 namespace kabefuda::solve::composing {
 
@@ -50,8 +51,8 @@ int RestoreCluesUntilDecided(Puzzle& p, const Solver& solver, const RemovedClues
 }  // namespace
 
 // Takes clues away in random order, each only if reasoning still finds the whole solution. Each
-// removal is judged near its room, and the clues whose removal together left cells open are then
-// given back.
+// removal is judged near its room (several ahead at once, JudgeAhead.h), and the clues whose
+// removal together left cells open are then given back.
 void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random) {
   std::vector<int> order(p.Rooms.size());
   for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
@@ -66,13 +67,19 @@ void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& opt
   // the clues to give back few and near each other.
   constexpr size_t kConfirmEvery = 40;
   RemovedClues removed;
-  for (int k : order) {
+  auto judge = [&](Puzzle& copy, const Solver& near, int k) {
+    const int clue = copy.Rooms[k].Clue;
+    copy.Rooms[k].Clue = kNoClue;
+    const bool decided = DecidedNearRoom(near, copy, solution, k);
+    copy.Rooms[k].Clue = clue;
+    return decided ? 1 : 0;
+  };
+  auto commit = [&](size_t, int k, int decidedNear) {
     PollStop(options);
-    if (clues <= keepAtLeast) break;
+    if (clues <= keepAtLeast) return Committed::Finished;
     const int clue = p.Rooms[k].Clue;
     p.Rooms[k].Clue = kNoClue;
-    if (DecidedNearRoom(solver, p, solution, k) ||
-        (options.TrialBudget > 0 && SolvesByReasoning(solver, options.TrialBudget))) {
+    if (decidedNear || (options.TrialBudget > 0 && SolvesByReasoning(solver, options.TrialBudget))) {
       --clues;
       removed.push_back({k, clue});
     } else {
@@ -81,8 +88,11 @@ void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& opt
     if (removed.size() == kConfirmEvery) {
       clues += RestoreCluesUntilDecided(p, solver, removed, options);
       removed.clear();
+      return Committed::AllChanged;
     }
-  }
+    return p.Rooms[k].Clue == clue ? Committed::Unchanged : Committed::RoomChanged;
+  };
+  JudgeInOrder(p, options.Reasoning, order, 0, judge, commit);
   RestoreCluesUntilDecided(p, solver, removed, options);
 }
 
