@@ -90,7 +90,7 @@ class ConnectivityTheory : public CdclTheory {
   template <typename Blocked>
   void Separator(const std::vector<int>& area, int outside, const Blocked& blocked, std::vector<int>& separator);
 
-  const int cells_;
+  const int rows_, cols_, cells_;
   const int edgeNode_;        // the node standing for the board's edge, after the cells
   const bool forestHolds_;    // two rows and two columns at least
   std::vector<int> sides_;    // four side neighbours per cell, kNone past the edge
