@@ -39,8 +39,9 @@ bool MayAlterJudgement(const Puzzle& p, int changed, int judged);
 // commit(index, room, verdict), which may change p's clues and says how. Returns the index of
 // the room whose commit said Finished, or rooms.size() when every room was committed.
 // An exception thrown by commit (a stop) or by judge ends the judging and is passed on.
-size_t JudgeInOrder(Puzzle& p, Rules rules, const std::vector<int>& rooms, size_t first,
-                    const std::function<int(Puzzle& copy, const Solver& solver, int room)>& judge,
-                    const std::function<Committed(size_t index, int room, int verdict)>& commit);
+using JudgeFunction = std::function<int(Puzzle& copy, const Solver& solver, int room)>;
+using CommitFunction = std::function<Committed(size_t index, int room, int verdict)>;
+size_t JudgeInOrder(Puzzle& p, Rules rules, const std::vector<int>& rooms, size_t first, const JudgeFunction& judge,
+                    const CommitFunction& commit);
 
 }  // namespace kabefuda::solve::composing
