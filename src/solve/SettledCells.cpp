@@ -3,6 +3,9 @@
 #include "solve/SettledCells.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 #include "solve/CellIndices.h"
 #include "solve/ConnectedSearch.h"
@@ -45,9 +48,74 @@ bool NarrowCandidates(const Puzzle& puzzle, ConnectedSearch& search, const Colou
   return true;
 }
 
+// Narrowing on a large board: each question is one descent through thousands of open cells, a
+// few milliseconds each and dozens of them, so the candidates are shared out among a few searches
+// of their own, each asking about its share (a block of cells in reading order, where one
+// solution tends to open many) while every solution found takes its differences out of every
+// share. A share's search that finds no solution settles what is left of its share; the cells
+// settled are the same as one search's, as each is settled exactly when no solution differs there.
+// The first search, which found first, takes the first share; the others start on threads of
+// their own, each with a search made from known.
+constexpr size_t kCandidatesForThreads = 4096;  // fewer: the searches are shorter than a start-up
+constexpr unsigned kMaxNarrowingThreads = 8;
+
+// abandon: set when a share stops or fails its check, so that the others stop too; the first
+// search's stop test reads it.
+bool NarrowCandidatesTogether(const Puzzle& puzzle, const Colouring& known, const StopTest& stop,
+                              ConnectedSearch& firstSearch, std::atomic<bool>& abandon, const Colouring& first,
+                              std::vector<int>& candidates, Settlement& out, unsigned threads) {
+  std::mutex lock;
+  std::vector<char> candidate(puzzle.CellCount(), 0);
+  for (int v : candidates) candidate[v] = 1;
+  bool stopped = false, failed = false;
+  int searches = 0;
+  auto narrow = [&](ConnectedSearch& search, const std::vector<int>& share) {
+    Colouring other;
+    std::string why;
+    for (std::vector<int> left = share;;) {
+      {
+        const std::lock_guard<std::mutex> hold(lock);
+        std::erase_if(left, [&](int v) { return !candidate[v]; });
+        if (left.empty()) return;
+        ++searches;
+      }
+      search.RequireDifference(first, left);
+      search.PreferOtherColours(first, left);
+      const SearchOutcome next = search.Find(other);
+      if (next == SearchOutcome::NoneLeft) return;
+      const bool solution = next == SearchOutcome::Found && IsSolution(puzzle, other, why);
+      const std::lock_guard<std::mutex> hold(lock);
+      if (next == SearchOutcome::Stopped || !solution) {
+        (next == SearchOutcome::Stopped ? stopped : failed) = true;
+        abandon = true;
+        return;
+      }
+      for (int v = 0; v < puzzle.CellCount(); ++v)
+        if (first[v] != other[v]) candidate[v] = 0;
+    }
+  };
+  std::vector<std::vector<int>> shares(threads);
+  for (size_t i = 0; i < candidates.size(); ++i) shares[i * threads / candidates.size()].push_back(candidates[i]);
+  auto shouldStop = [&] { return abandon || stop.ShouldStop(); };
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < threads; ++t)
+    helpers.emplace_back([&, t] {
+      ConnectedSearch search(puzzle, known, shouldStop);
+      narrow(search, shares[t]);
+    });
+  narrow(firstSearch, shares[0]);
+  for (std::thread& helper : helpers) helper.join();
+  out.Searches += searches;
+  std::erase_if(candidates, [&](int v) { return !candidate[v]; });
+  if (failed) out.Reason = "internal check of the solution failed";
+  return !stopped && !failed;
+}
+
 // The search's part, once reasoning has settled known without a contradiction.
 void SettleBySearch(const Puzzle& puzzle, const Colouring& known, const StopTest& stop, Settlement& out) {
-  ConnectedSearch search(puzzle, known, stop.AsFunction());
+  // Stopped also when the searches narrowing beside this one give up (NarrowCandidatesTogether).
+  std::atomic<bool> abandon{false};
+  ConnectedSearch search(puzzle, known, [&] { return abandon || stop.ShouldStop(); });
   Colouring first;
   ++out.Searches;
   const SearchOutcome outcome = search.Find(first);
@@ -69,7 +137,11 @@ void SettleBySearch(const Puzzle& puzzle, const Colouring& known, const StopTest
   const size_t open = candidates.size();
   Colouring image;
   if (DifferentMirrorImage(puzzle, first, image)) DropDifferences(first, image, candidates);
-  if (!NarrowCandidates(puzzle, search, first, candidates, out)) {
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxNarrowingThreads);
+  const bool narrowed = candidates.size() >= kCandidatesForThreads && threads > 1
+                            ? NarrowCandidatesTogether(puzzle, known, stop, search, abandon, first, candidates, out, threads)
+                            : NarrowCandidates(puzzle, search, first, candidates, out);
+  if (!narrowed) {
     // What is proven: reasoning's cells, and that there are several when two were seen.
     if (candidates.size() < open) out.Kind = VerdictKind::Several;
     return;
