@@ -13,11 +13,17 @@ namespace kabefuda {
 namespace {
 // The bottom edge of the panel's last row, kept on the panel for the row that comes next.
 const char* const RowsBottom = "kabefudaRowsBottom";
+const char* const Side = "kabefudaPanelSide";
 }  // namespace
 
-QFrame* MakeAddedPanel(const QString& name, QWidget* parent) {
+void SetPanelSide(QWidget& panel, PanelSide side) { panel.setProperty(Side, static_cast<int>(side)); }
+
+PanelSide SideOf(const QWidget& panel) { return static_cast<PanelSide>(panel.property(Side).toInt()); }
+
+QFrame* MakeAddedPanel(const QString& name, PanelSide side, QWidget* parent) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
+  SetPanelSide(*panel, side);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setFixedHeight(36);
   QPalette palette = panel->palette();
@@ -60,6 +66,11 @@ void AddPanelRow(QFrame& panel, const QList<QWidget*>& widgets, RowPlace place) 
   column->insertSpacing(stretch, place.Top - above);
   column->insertLayout(stretch + 1, row);
   panel.setProperty(RowsBottom, place.Top + height);
+}
+
+QList<QWidget*> ButtonRow(const QList<QList<QPushButton*>>& rows, qsizetype k) {
+  const QList<QPushButton*> row = rows.value(k);
+  return {row.begin(), row.end()};
 }
 
 void FitCaptionsInRow(const QList<QPushButton*>& buttons) {

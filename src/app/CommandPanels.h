@@ -16,8 +16,16 @@ namespace kabefuda {
 // The inactive title bar colour the command panels are filled with.
 inline const QColor PanelColour(0xBF, 0xCD, 0xDB);
 
-// A framed panel of added commands in the command panels' colour, hidden until its mode shows it.
-QFrame* MakeAddedPanel(const QString& name, QWidget* parent);
+// Which side of the program a panel of the command column belongs to: shown while the mode menu has
+// problem editing chosen, or puzzle play, or whichever is (the view, help and close panels). The
+// mode menu shows and hides the column's panels by it (MainWindow::RadioGroupMenuClick).
+enum class PanelSide { Both, Editing, Play };
+void SetPanelSide(QWidget& panel, PanelSide side);
+PanelSide SideOf(const QWidget& panel);
+
+// A framed panel of added commands of side in the command panels' colour, hidden until its mode
+// shows it.
+QFrame* MakeAddedPanel(const QString& name, PanelSide side, QWidget* parent);
 
 // Where a row of a panel's controls goes: its first control's left and top edges in the panel
 // (its frame included), and the room between two of its controls side by side.
@@ -34,6 +42,10 @@ struct RowPlace {
 // hidden.
 // Precondition: place.Top is at or below the bottom of the row above.
 void AddPanelRow(QFrame& panel, const QList<QWidget*>& widgets, RowPlace place);
+
+// Row k of a panel's buttons (MakePanelButtons) as a row's widgets for AddPanelRow; none when the
+// panel has no such row.
+QList<QWidget*> ButtonRow(const QList<QList<QPushButton*>>& rows, qsizetype k);
 
 // Buttons side by side in one row keep the widths they were given while every caption fits them.
 // When one does not, as a longer translation may, the room they span is shared in proportion to

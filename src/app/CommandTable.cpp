@@ -3,6 +3,8 @@
 // puzzle's and the help window's.
 #include "app/CommandTable.h"
 
+#include "app/MainWindow.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -21,59 +23,74 @@ constexpr const char* Made = "NewPuzzle";
 constexpr const char* Help = "HelpWindow";
 constexpr const char* Shelf = "kabefuda::PuzzleLibrary";
 
-using enum CommandId;
+}  // namespace
 
-const CommandEntry Table[] = {
+// The rows' Run reach the window's handlers: the table is the window's friend (MainWindow.h).
+std::span<const CommandEntry> CommandTable() {
+  using enum CommandId;
+  static const CommandEntry Table[] = {
     // --- the described commands, their keys among the window's keys ---
     {.Id = Open, .Button = "ButtonOpen", .Panel = "PanelMondai",
+     .Run = [](MainWindow& w) { w.ButtonOpenClick(FileKind::Problem); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "開く")}, .Keys = "Ctrl+O", .SharedShortcut = "OpenShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題のファイルを開きます")},
      .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "開く（表示しているパネルの）")}},
     {.Id = OpenAll, .Button = "ButtonOpenAll", .Panel = "PanelPuzzle",
+     .Run = [](MainWindow& w) { w.ButtonOpenClick(FileKind::Game); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "開く")}, .Keys = "Ctrl+O", .SharedShortcut = "OpenShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題か，保存したパズルのファイルを開きます")}},
     // First of the buttons Ctrl+S may press: in editing once the problem has its file the key
     // writes it there; otherwise it is off and the key presses 保存 as it always did.
-    {.Id = SaveInPlace, .Button = "ButtonSaveInPlace", .Panel = "PanelEditUndo",
+    {.Id = SaveInPlace, .Button = "ButtonSaveInPlace", .Panel = "PanelEditUndo", .Place = {.Row = 1, .Width = 128, .Height = 24},
+     .Run = [](MainWindow& w) { w.engine().Files().SaveProblemInPlace(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "上書き保存")}, .Keys = "Ctrl+S", .SharedShortcut = "SaveShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題を今のファイルに，確かめずに保存します")},
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題を今のファイルに上書き保存")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 開いた（保存した）ファイルに問題を書く．ファイルがなければ保存")}},
     {.Id = Save, .Button = "ButtonSave", .Panel = "PanelMondai",
+     .Run = [](MainWindow& w) { w.ButtonSaveClick(FileKind::Problem); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+S", .SharedShortcut = "SaveShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題をファイルに保存します")},
      .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "保存（表示しているパネルの）")}},
     {.Id = SaveAll, .Button = "ButtonSaveAll", .Panel = "PanelPuzzle",
+     .Run = [](MainWindow& w) { w.ButtonSaveClick(FileKind::Game); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+S", .SharedShortcut = "SaveShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "途中までのパズルをファイルに保存します")}},
     {.Id = New, .Button = "ButtonNew", .Panel = "PanelMondai",
+     .Run = [](MainWindow& w) { w.ButtonNewClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "新規")}, .Keys = "Ctrl+N",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "新しい盤を作ります（大きさを選びます）")},
      .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "新規（問題編集）")}},
     {.Id = Start, .Button = "ButtonStart", .Panel = "PanelPuzzle",
+     .Run = [](MainWindow& w) { w.ButtonStartClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "開始")}, .Keys = "F5",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "時計を０から始めて，パズルを解き始めます")},
      .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "開始")}},
     {.Id = Pause, .Button = "ButtonPause", .Panel = "PanelPuzzle",
+     .Run = [](MainWindow& w) { w.ButtonPauseClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "中断")}, .Keys = "F6",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "パズルを中断し，時計を止めます")},
      .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "中断")}},
     {.Id = Continue, .Button = "ButtonContinue", .Panel = "PanelPuzzle",
+     .Run = [](MainWindow& w) { w.ButtonContinueClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "続行")}, .Keys = "F7",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "中断したパズルを続けます")},
      .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "続行")}},
     {.Id = Undo, .Button = "ButtonUndo", .Panel = "PanelPuzzle",
+     .Run = [](MainWindow& w) { w.ButtonUndoClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "一手戻る")}, .Keys = "Ctrl+Z",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "最後の手を取り消します")},
      .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "一手戻る")}},
-    {.Id = HelpWindow, .Button = "ButtonHelp", .Panel = "PanelHelp",
+    {.Id = HelpWindow, .Button = "ButtonHelp", .Panel = "PanelHelp", .Place = {.Width = 96},
+     .Run = [](MainWindow& w) { w.ButtonHelpClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "ヘルプ")}, .Keys = "F1",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "操作とキーの一覧を別の窓で開きます")},
      // Beside 説明表示 (English "Help"), the name says which help this is.
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "ヘルプの窓を開く")},
      .Help = HelpSection::Keys, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "このヘルプを開く")}},
     {.Id = Quit, .Button = "ButtonClose", .Panel = "PanelClose",
+     .Run = [](MainWindow& w) { w.ButtonCloseClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "終了")}, .Keys = "Ctrl+Q",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "かべふだを終了します")},
      .Help = HelpSection::Keys,
@@ -84,25 +101,30 @@ const CommandEntry Table[] = {
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "押している間，説明を表示します")}},
 
     // --- the commands added below the described controls ---
-    {.Id = Redo, .Button = "ButtonRedo", .Panel = "PanelRedo",
+    {.Id = Redo, .Button = "ButtonRedo", .Panel = "PanelRedo", .Place = {.Width = 100},
+     .Run = [](MainWindow& w) { w.ButtonRedoClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "一手進む")}, .Keys = "Ctrl+Shift+Z; Ctrl+Y",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "一手戻るで取り消した手を，もう一度打ちます")},
      .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "一手戻るで取り消した手を，もう一度打つ")}},
-    {.Id = Hint, .Button = "ButtonHint", .Panel = "PanelHint",
+    {.Id = Hint, .Button = "ButtonHint", .Panel = "PanelHint", .Place = {.Width = 100},
+     .Run = [](MainWindow& w) { w.ButtonHintClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "ヒント")}, .Keys = "Ctrl+H",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow",
                                            "今の盤面から次に決まるマスを示します（盤は変えません）．ヒントを使うと記録は残りません")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "次に決まるマスを枠で示す（使うと記録は残らない）")}},
-    {.Id = Check, .Button = "ButtonCheck", .Panel = "PanelJudge",
+    {.Id = Check, .Button = "ButtonCheck", .Panel = "PanelJudge", .Place = {.Width = 44},
+     .Run = [](MainWindow& w) { w.ButtonCheckClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "検査")}, .Keys = "Ctrl+K",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題の解がただ一つかを調べ，違うところを盤に示します")},
      .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題の解がただ一つかを調べる")}},
-    {.Id = Make, .Button = "ButtonMake", .Panel = "PanelJudge",
+    {.Id = Make, .Button = "ButtonMake", .Panel = "PanelJudge", .Place = {.Width = 82},
+     .Run = [](MainWindow& w) { w.ButtonMakeClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "問題を作る")}, .Keys = "Ctrl+M",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "今の盤の大きさで，解がただ一つの新しい問題を作ります")},
      .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "今の大きさで，解がただ一つの問題を作る")}},
-    {.Id = Palette, .Button = "ButtonPalette", .Panel = "PanelView",
+    {.Id = Palette, .Button = "ButtonPalette", .Panel = "PanelView", .Place = {.Width = 40, .Toggle = true},
+     .Run = [](MainWindow& w) { w.ButtonPaletteClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "配色")}, .Keys = "Ctrl+Shift+C",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow",
                                            "色覚の違いに配慮した配色に切り替えます（緑マスは暗い青緑に点の模様，黄マスは明るい黄）．"
@@ -111,36 +133,42 @@ const CommandEntry Table[] = {
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "配色の切り替え")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "色覚の違いに配慮した配色と元の配色を切り替える")}},
-    {.Id = Picture, .Button = "ButtonExport", .Panel = "PanelView",
+    {.Id = Picture, .Button = "ButtonExport", .Panel = "PanelView", .Place = {.Width = 40},
+     .Run = [](MainWindow& w) { w.ButtonExportClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "画像")}, .Keys = "Ctrl+E",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤面を画像ファイル（PNG または SVG）に書き出します")},
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "画像に書き出す")},
      .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "盤面を PNG か SVG に書き出す")}},
-    {.Id = Print, .Button = "ButtonPrint", .Panel = "PanelView",
+    {.Id = Print, .Button = "ButtonPrint", .Panel = "PanelView", .Place = {.Width = 40},
+     .Run = [](MainWindow& w) { w.ButtonPrintClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "印刷")}, .Keys = "Ctrl+P",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤面を用紙に合わせて印刷します")},
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤面を印刷")},
      .Help = HelpSection::Added, .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "盤面を印刷する")}},
-    {.Id = NewPuzzle, .Button = "ButtonNewPuzzle", .Panel = "PanelNewPuzzle",
+    {.Id = NewPuzzle, .Button = "ButtonNewPuzzle", .Panel = "PanelNewPuzzle", .Place = {.Width = 63},
+     .Run = [](MainWindow& w) { w.ButtonNewPuzzleClick(); },
      .Caption = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "新しい問題")}, .Keys = "Ctrl+Shift+N",
      .Tooltip = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "大きさとレベルを選んで新しい問題を作り，すぐに遊べるように開きます")},
      .AccessibleName = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "新しい問題を作って開く")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "大きさとレベルを選んで問題を作り，遊べるように開く（made フォルダに保存）")}},
-    {.Id = ShowSolution, .Button = "ButtonShowSolution", .Panel = "PanelNewPuzzle",
+    {.Id = ShowSolution, .Button = "ButtonShowSolution", .Panel = "PanelNewPuzzle", .Place = {.Width = 63},
+     .Run = [](MainWindow& w) { w.ButtonShowSolutionClick(); },
      .Caption = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "答えを見る")}, .Keys = "Ctrl+Shift+A",
      .Tooltip = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "答えを盤に表示します．この回の記録は残りません")},
      .AccessibleName = {Made, QT_TRANSLATE_NOOP("NewPuzzle", "答えを盤に表示")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "答えを盤に表示する（記録は残らない．一手戻るで元の盤面に戻る）")}},
-    {.Id = CommandId::Library, .Button = "ButtonLibrary", .Panel = "PanelLibrary",
+    {.Id = CommandId::Library, .Button = "ButtonLibrary", .Panel = "PanelLibrary", .Place = {.Width = 63},
+     .Run = [](MainWindow& w) { w.ButtonLibraryClick(); },
      .Caption = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "パズル一覧")}, .Keys = "Ctrl+L",
      .Tooltip = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary",
                                             "見本，作った問題，開いたことのあるフォルダのパズルを，大きさ・レベル・最高記録とともに一覧にし，選んだものを開きます")},
      .AccessibleName = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "パズル一覧を開く")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "パズルの一覧（大きさ，レベル，最高記録，解いたか，続きから）から選んで開く")}},
-    {.Id = CommandId::DayPuzzle, .Button = "ButtonDayPuzzle", .Panel = "PanelLibrary",
+    {.Id = CommandId::DayPuzzle, .Button = "ButtonDayPuzzle", .Panel = "PanelLibrary", .Place = {.Width = 63},
+     .Run = [](MainWindow& w) { w.ButtonDayPuzzleClick(); },
      .Caption = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "今日の問題")}, .Keys = "Ctrl+D",
      .Tooltip = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary",
                                           "選んだ大きさとレベルで今日の問題を開きます（同じ日には誰でも同じ問題．made フォルダに日付の名前で残ります）")},
@@ -157,13 +185,15 @@ const CommandEntry Table[] = {
                                           "問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")}},
     // In editing the play panel is hidden, so Ctrl+Z and the redo keys reach these; in play 一手戻る
     // and 一手進む, as they always did.
-    {.Id = UndoEdit, .Button = "ButtonUndoEdit", .Panel = "PanelEditUndo",
+    {.Id = UndoEdit, .Button = "ButtonUndoEdit", .Panel = "PanelEditUndo", .Place = {.Width = 63},
+     .Run = [](MainWindow& w) { w.ButtonUndoEditClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "元に戻す")}, .Keys = "Ctrl+Z", .SharedShortcut = "ButtonUndoShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "最後の編集（線，数字，新しい盤，作った問題）を取り消します")},
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "編集を元に戻す")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 最後の編集を取り消す（パズル実行では一手戻る）")}},
-    {.Id = RedoEdit, .Button = "ButtonRedoEdit", .Panel = "PanelEditUndo",
+    {.Id = RedoEdit, .Button = "ButtonRedoEdit", .Panel = "PanelEditUndo", .Place = {.Width = 63},
+     .Run = [](MainWindow& w) { w.ButtonRedoEditClick(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "やり直す")}, .Keys = "Ctrl+Shift+Z; Ctrl+Y", .SharedShortcut = "ButtonRedoShortcut",
      .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "元に戻すで取り消した編集を，もう一度します")},
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "編集をやり直す")},
@@ -172,33 +202,34 @@ const CommandEntry Table[] = {
     // 保存 of the problem panel by a key of its own, its dialog asking for the file whatever file
     // the problem has, and offered in editing even while the button is off (KeyboardAccess.cpp).
     {.Id = SaveAs, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.SaveProblemAs(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+Shift+S", .SharedShortcut = "SaveAsShortcut",
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: ファイルを選んで問題を保存する")}},
     // A key without a button: from wherever the focus is, the board takes the keys with its cursor
     // shown, as Tab would bring it there.
     {.Id = GoToBoard, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.GoToBoard(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "盤へ移動")}, .Keys = "F8", .SharedShortcut = "GoToBoardShortcut",
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "盤にカーソルを出して，キーで盤を操作する（Esc で消すと，矢印キーはまた盤を動かす）")}},
     // A key without a button, for a listener: the clock and the undecided cells are captions a
     // screen reader does not reach from the board; a message box is read at once.
     {.Id = TellTimeAndCount, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.TellTimeAndCount(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "時間と未確定のマス")}, .Keys = "F9",
      .SharedShortcut = "TellTimeAndCountShortcut", .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "プレイ時間と未確定のマスの数を，メッセージで知らせる")}},
-};
-
-}  // namespace
+  };
+  return Table;
+}
 
 QString CommandText::Translated() const {
   return Source ? QCoreApplication::translate(Context, Source) : QString();
 }
 
-std::span<const CommandEntry> CommandTable() { return Table; }
-
 const CommandEntry& CommandEntryOf(CommandId id) {
-  for (const CommandEntry& entry : Table)
+  for (const CommandEntry& entry : CommandTable())
     if (entry.Id == id) return entry;
   // Every identity has its row (tests/app/CommandTableTest.cpp).
   std::abort();
@@ -248,11 +279,23 @@ QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent) {
   return MakeCommandButton(id, QRect(QPoint(0, 0), size), parent);
 }
 
+QList<QList<QPushButton*>> MakePanelButtons(QWidget& panel) {
+  QList<QList<QPushButton*>> rows;
+  for (const CommandEntry& entry : CommandTable()) {
+    if (!entry.Panel || entry.Place.Width == 0 || panel.objectName() != QLatin1String(entry.Panel)) continue;
+    QPushButton* button = MakeCommandButton(entry.Id, QSize(entry.Place.Width, entry.Place.Height), &panel);
+    button->setCheckable(entry.Place.Toggle);
+    while (rows.size() <= entry.Place.Row) rows.emplace_back();
+    rows[entry.Place.Row] << button;
+  }
+  return rows;
+}
+
 void AddCommandShortcuts(QWidget* window) {
   // The shortcuts by name, in the order of the table, each with its buttons in that order.
   std::map<QString, QAction*> made;
   std::map<QAction*, QList<QPushButton*>> buttons;
-  for (const CommandEntry& entry : Table) {
+  for (const CommandEntry& entry : CommandTable()) {
     if (!entry.Keys) continue;
     auto* button = entry.Button ? window->findChild<QPushButton*>(QString::fromLatin1(entry.Button)) : nullptr;
     if (entry.Button && !button) std::abort();  // a row whose button was never made

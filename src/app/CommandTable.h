@@ -1,11 +1,13 @@
 // The window's commands, each declared once: its identity, its button, the panel the button sits
-// in, its caption, its shortcut keys, its tooltip, its accessible name, its line in the help
+// in and its place there, its caption, its shortcut keys, its tooltip, its accessible name, its line in the help
 // window and (by its identity) its availability (engine/CommandAvailability.h). The buttons, the
 // shortcuts, the tooltips, the accessible names and the help window's rows of commands all read
 // this table (CommandTable.cpp); the keyboard table of the docs is checked against it by a test.
 //
-// Adding a command: a CommandId and its rule in engine/CommandAvailability.*, a row here, its
-// button placed in its panel's Build function and its click connected to what it does.
+// A row also says what runs when the command is chosen (Run): the window binds every button's
+// click and every key without a button to it once (MainWindow::ConnectCommands), each through
+// the one place after which the buttons follow what the engine did (MainWindow::Dispatch).
+// Adding a command: docs/developer.md, "Adding a command".
 #pragma once
 
 #include <QKeySequence>
@@ -21,6 +23,8 @@ class QPushButton;
 class QWidget;
 
 namespace kabefuda {
+
+class MainWindow;
 
 // One of the program's own texts: its source text (marked for lupdate with QT_TRANSLATE_NOOP in
 // the table) and the translation context it has always had, so that its translations still apply.
@@ -42,12 +46,28 @@ enum class HelpSection {
   Added,
 };
 
+// Where the button of a command of an added panel goes (CommandPanels.h): its row of the panel, the
+// first at the top, and its size before its row's captions are fitted; a toggle stays down until it
+// is pressed again. A row's buttons stand in the order of the table. The described buttons, and the
+// live check's toggle (LiveCheck.h), are made and placed by their panels themselves.
+struct ButtonPlace {
+  int Row = 0;
+  // None: the button is not made from its place.
+  int Width = 0;
+  int Height = 28;
+  bool Toggle = false;
+};
+
 struct CommandEntry {
   CommandId Id;
   // The object names the program knows its button and the button's panel by; none for a command
   // reached by its keys alone (the window connects its shortcut).
   const char* Button;
   const char* Panel;
+  ButtonPlace Place{};
+  // What choosing the command runs in the window: a click of its button, its keys. None for a
+  // command its control runs itself (説明表示 held down, 自動検査's toggle, LiveCheck.h).
+  void (*Run)(MainWindow& window) = nullptr;
   CommandText Caption;
   // The keys in Qt's portable form, "; " between two; none for a command reached by Tab alone.
   const char* Keys = nullptr;
@@ -82,6 +102,11 @@ QString HelpKeysOf(const CommandEntry& entry);
 QPushButton* MakeCommandButton(CommandId id, QRect bounds, QWidget* parent);
 // The same of size, for a panel's layout to place (CommandPanels.h).
 QPushButton* MakeCommandButton(CommandId id, QSize size, QWidget* parent);
+
+// The buttons of panel's commands made from their rows (their Place) as panel's children, by row of
+// the panel, for its Build function to fit and lay out (FitCaptionsInRow, AddPanelRow): a command
+// given a place in a panel is made there with no line of the panel's own.
+QList<QList<QPushButton*>> MakePanelButtons(QWidget& panel);
 
 // The shortcuts of the table on window, one a key (a shared key is one shortcut over the buttons
 // that share it): each clicks the first of its buttons that is shown and on, so that a key does just what

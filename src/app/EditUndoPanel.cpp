@@ -20,31 +20,27 @@
 namespace kabefuda {
 
 QFrame* MainWindow::BuildEditUndoPanel() {
-  editUndoPanel_ = MakeAddedPanel(QStringLiteral("PanelEditUndo"), commandColumn_);
+  QFrame* panel = MakeAddedPanel(QStringLiteral("PanelEditUndo"), PanelSide::Editing, commandColumn_);
   // The judge panel's small bold face, so that both captions fit the column.
-  editUndoPanel_->setFont(FontOf(FontGothic, 13, true));
-  undoEditButton_ = MakeCommandButton(CommandId::UndoEdit, QSize(63, 28), editUndoPanel_);
-  redoEditButton_ = MakeCommandButton(CommandId::RedoEdit, QSize(63, 28), editUndoPanel_);
-  saveInPlaceButton_ = MakeCommandButton(CommandId::SaveInPlace, QSize(128, 24), editUndoPanel_);
+  panel->setFont(FontOf(FontGothic, 13, true));
   // Two rows, so that every caption shows whole: undo and redo side by side, then the save in place
   // across the column, as the judge panel's toggle sits under its two buttons.
-  FitCaptionsInRow({undoEditButton_, redoEditButton_});
-  editUndoPanel_->setFixedHeight(62);
-  AddPanelRow(*editUndoPanel_, {undoEditButton_, redoEditButton_}, {.Left = 3, .Top = 4, .Gap = 2});
-  AddPanelRow(*editUndoPanel_, {saveInPlaceButton_}, {.Left = 3, .Top = 33});
-  return editUndoPanel_;
+  const QList<QList<QPushButton*>> rows = MakePanelButtons(*panel);
+  FitCaptionsInRow(rows.value(0));
+  panel->setFixedHeight(62);
+  AddPanelRow(*panel, ButtonRow(rows, 0), {.Left = 3, .Top = 4, .Gap = 2});
+  AddPanelRow(*panel, ButtonRow(rows, 1), {.Left = 3, .Top = 33});
+  return panel;
 }
 
-void MainWindow::ConnectEditUndoPanel() {
-  connect(undoEditButton_, &QPushButton::clicked, this, [this] {
-    ClearJudgement();
-    engine_->Edit().UndoEdit();
-  });
-  connect(redoEditButton_, &QPushButton::clicked, this, [this] {
-    ClearJudgement();
-    engine_->Edit().RedoEdit();
-  });
-  connect(saveInPlaceButton_, &QPushButton::clicked, this, [this] { engine_->Files().SaveProblemInPlace(); });
+void MainWindow::ButtonUndoEditClick() {
+  ClearJudgement();
+  engine_->Edit().UndoEdit();
+}
+
+void MainWindow::ButtonRedoEditClick() {
+  ClearJudgement();
+  engine_->Edit().RedoEdit();
 }
 
 }  // namespace kabefuda

@@ -130,16 +130,16 @@ QString HelpHtml() {
 }  // namespace
 
 QFrame* MainWindow::BuildHelpPanel() {
-  helpPanel_ = new QFrame(commandColumn_);
-  helpPanel_->setObjectName(QStringLiteral("PanelHelp"));
-  helpPanel_->setFrameStyle(QFrame::NoFrame);
-  helpPanel_->setFixedHeight(34);
-  helpPanel_->setFont(FontOf(FontGothic, 13, true));
-  helpWindowButton_ = MakeCommandButton(CommandId::HelpWindow, QSize(96, 28), helpPanel_);
-  helpWindowButton_->setFont(FontOf(FontGothic, 16, true));
-  AddPanelRow(*helpPanel_, {helpWindowButton_}, {.Left = 20, .Top = 2});
-  connect(helpWindowButton_, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
-  return helpPanel_;
+  auto* panel = new QFrame(commandColumn_);
+  panel->setObjectName(QStringLiteral("PanelHelp"));
+  panel->setFrameStyle(QFrame::NoFrame);
+  panel->setFixedHeight(34);
+  panel->setFont(FontOf(FontGothic, 13, true));
+  const QList<QWidget*> row = ButtonRow(MakePanelButtons(*panel), 0);
+  // The large face of 説明表示 and 終了 below it.
+  for (QWidget* button : row) button->setFont(FontOf(FontGothic, 16, true));
+  AddPanelRow(*panel, row, {.Left = 20, .Top = 2});
+  return panel;
 }
 
 void MainWindow::ButtonHelpClick() {

@@ -103,7 +103,7 @@ bool MainWindow::HandleKey(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) tabKeyPressed_ = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
   if (HandleCluePickerKey(widget, *key)) return true;
   // Space holds the help text up as a mouse button does.
-  if (widget == helpButton_ && key->key() == Qt::Key_Space && !key->isAutoRepeat()) {
+  if (widget == ButtonOf(CommandId::HelpText) && key->key() == Qt::Key_Space && !key->isAutoRepeat()) {
     if (event->type() == QEvent::KeyPress)
       HelpButtonDown();
     else
@@ -118,7 +118,7 @@ bool MainWindow::HandleKey(QObject* watched, QEvent* event) {
     case KeyRoute::Engine: break;
   }
   const KeyAction action = event->type() == QEvent::KeyPress ? KeyAction::Press : KeyAction::Release;
-  engine_->Input().HandleKey({action, KeyOf(key->key()), ModifiersOf(key->modifiers()), key->isAutoRepeat()});
+  Dispatch([&] { engine_->Input().HandleKey({action, KeyOf(key->key()), ModifiersOf(key->modifiers()), key->isAutoRepeat()}); });
   return true;
 }
 

@@ -30,28 +30,19 @@
 namespace kabefuda {
 
 QFrame* MainWindow::BuildJudgePanel() {
-  judgePanel_ = MakeAddedPanel(QStringLiteral("PanelJudge"), commandColumn_);
+  QFrame* panel = MakeAddedPanel(QStringLiteral("PanelJudge"), PanelSide::Editing, commandColumn_);
   // The small bold face of the view panel's buttons, so that both captions fit the column.
-  judgePanel_->setFont(FontOf(FontGothic, 13, true));
-  checkButton_ = MakeCommandButton(CommandId::Check, QSize(44, 28), judgePanel_);
-  makeButton_ = MakeCommandButton(CommandId::Make, QSize(82, 28), judgePanel_);
-  // The live check adds its rows below (LiveCheck.h).
-  AddPanelRow(*judgePanel_, {checkButton_, makeButton_}, {.Left = 3, .Top = 4, .Gap = 2});
-  return judgePanel_;
+  panel->setFont(FontOf(FontGothic, 13, true));
+  AddPanelRow(*panel, ButtonRow(MakePanelButtons(*panel), 0), {.Left = 3, .Top = 4, .Gap = 2});
+  // The live check adds its rows below.
+  liveCheck_ = new LiveCheck(*this, *panel);
+  return panel;
 }
 
 QFrame* MainWindow::BuildHintPanel() {
-  hintPanel_ = MakeAddedPanel(QStringLiteral("PanelHint"), commandColumn_);
-  hintButton_ = MakeCommandButton(CommandId::Hint, QSize(100, 28), hintPanel_);
-  AddPanelRow(*hintPanel_, {hintButton_}, {.Left = 16, .Top = 4});
-  return hintPanel_;
-}
-
-void MainWindow::ConnectJudgePanels() {
-  connect(checkButton_, &QPushButton::clicked, this, [this] { ButtonCheckClick(); });
-  connect(makeButton_, &QPushButton::clicked, this, [this] { ButtonMakeClick(); });
-  connect(hintButton_, &QPushButton::clicked, this, [this] { ButtonHintClick(); });
-  liveCheck_ = new LiveCheck(*this, *judgePanel_);
+  QFrame* panel = MakeAddedPanel(QStringLiteral("PanelHint"), PanelSide::Play, commandColumn_);
+  AddPanelRow(*panel, ButtonRow(MakePanelButtons(*panel), 0), {.Left = 16, .Top = 4});
+  return panel;
 }
 
 void MainWindow::ClearJudgement() { engine_->Judge().ClearFrames(); }

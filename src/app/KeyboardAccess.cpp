@@ -12,6 +12,7 @@
 #include "app/KeyboardAccess.h"
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <algorithm>
+#include <utility>
 
 #include "app/CommandTable.h"
 #include "app/LiveCheck.h"
@@ -54,14 +57,23 @@ KeyRoute RouteOfKey(const QWidget* target, const QWidget* board, const QKeyEvent
 
 void MainWindow::OrderTabStops() {
   QList<QWidget*> order;
-  for (int k = 0; k < modeChoice_->Count(); ++k) order << modeChoice_->Item(k);
-  order << openProblemButton_ << newProblemButton_ << saveProblemButton_;
-  for (int k = 0; k < sizeChoice_->Count(); ++k) order << sizeChoice_->Item(k);
-  order << checkButton_ << makeButton_ << liveCheck_->Toggle() << undoEditButton_ << redoEditButton_ << saveInPlaceButton_;
-  order << openGameButton_ << startButton_ << continueButton_ << undoButton_ << pauseButton_ << saveGameButton_;
-  order << redoButton_ << hintButton_ << newPuzzleButton_ << showSolutionButton_ << libraryButton_ << dayPuzzleButton_;
-  order << paletteButton_ << pictureButton_ << printButton_ << helpWindowButton_;
-  order << helpButton_ << quitButton_;
+  // The column's panels as its layout stacks them; in each, its buttons in reading order: row by
+  // row from the top, left to right in a row. A button added to a panel takes its place here.
+  QLayout* column = commandColumn_->layout();
+  for (int k = 0; k < column->count(); ++k) {
+    QWidget* panel = column->itemAt(k)->widget();
+    if (!panel) continue;
+    if (auto* choice = qobject_cast<RadioGroup*>(panel)) {
+      for (int item = 0; item < choice->Count(); ++item) order << choice->Item(item);
+      continue;
+    }
+    QList<QPushButton*> buttons = panel->findChildren<QPushButton*>();
+    std::stable_sort(buttons.begin(), buttons.end(), [](const QPushButton* a, const QPushButton* b) {
+      return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (QPushButton* button : buttons)
+      if (button->focusPolicy() & Qt::TabFocus) order << button;
+  }
   order << boardPanel_->BoardImage() << boardPanel_->ZoomSlider();
   for (int k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
   // The slider takes the arrows for itself: Tab reaches it, a click on it does not.
@@ -80,20 +92,6 @@ void MainWindow::LetTheArrowsPanAfterAPress(QObject* watched) {
   const bool cursorElsewhere = focus == board && pressed != board && engine_->Interface().cursor.Shown;
   if (qobject_cast<QRadioButton*>(focus) || qobject_cast<QAbstractSlider*>(focus) || cursorElsewhere)
     RestTheKeyboardFocus();
-}
-
-void MainWindow::ConnectKeysWithoutButtons() {
-  auto* goToBoard = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::GoToBoard)));
-  connect(goToBoard, &QAction::triggered, this, &MainWindow::GoToBoard);
-  // The problem's save with its dialog, in editing, even when the mask has 保存 off (a problem
-  // made and then played): the problem on show can always be saved as a problem.
-  auto* saveAs = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::SaveAs)));
-  connect(saveAs, &QAction::triggered, this, [this] {
-    if (problemPanel_->isVisible() && IsAvailable(CommandId::SaveAs, FactsOf(*engine_)))
-      ButtonSaveClick(FileKind::Problem);
-  });
-  auto* tell = findChild<QAction*>(ShortcutNameOf(CommandEntryOf(CommandId::TellTimeAndCount)));
-  connect(tell, &QAction::triggered, this, &MainWindow::TellTimeAndCount);
 }
 
 void MainWindow::TellTimeAndCount() {

@@ -48,15 +48,12 @@ constexpr int MaxOpenedFolders = 20;
 }  // namespace
 
 QFrame* MainWindow::BuildLibraryPanel() {
-  libraryPanel_ = MakeAddedPanel(QStringLiteral("PanelLibrary"), commandColumn_);
-  libraryPanel_->setFont(FontOf(FontGothic, 13, true));
-  libraryButton_ = MakeCommandButton(CommandId::Library, QSize(63, 28), libraryPanel_);
-  dayPuzzleButton_ = MakeCommandButton(CommandId::DayPuzzle, QSize(63, 28), libraryPanel_);
-  FitCaptionsInRow({libraryButton_, dayPuzzleButton_});
-  AddPanelRow(*libraryPanel_, {libraryButton_, dayPuzzleButton_}, {.Left = 3, .Top = 4, .Gap = 2});
-  connect(libraryButton_, &QPushButton::clicked, this, [this] { ButtonLibraryClick(); });
-  connect(dayPuzzleButton_, &QPushButton::clicked, this, [this] { ButtonDayPuzzleClick(); });
-  return libraryPanel_;
+  QFrame* panel = MakeAddedPanel(QStringLiteral("PanelLibrary"), PanelSide::Play, commandColumn_);
+  panel->setFont(FontOf(FontGothic, 13, true));
+  const QList<QList<QPushButton*>> rows = MakePanelButtons(*panel);
+  FitCaptionsInRow(rows.value(0));
+  AddPanelRow(*panel, ButtonRow(rows, 0), {.Left = 3, .Top = 4, .Gap = 2});
+  return panel;
 }
 
 void MainWindow::UseSettings(std::shared_ptr<SettingsFile> settings) {

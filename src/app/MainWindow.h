@@ -3,16 +3,17 @@
 // the small object through which the engine paints, asks and shows (WindowEffects). Tests give it
 // scripted Dialogs and System so that nothing waits for a person or the wall clock.
 //
-// The controls are the window's own: commands reach the engine through the handlers, and tests and
-// assistive technology find a control by the object name the program knows it by (ButtonOpen,
-// PanelMasu, ...) through findChild. The window's code is split by job:
+// The controls are the window's own: each command's button and keys run what its row of the table
+// of commands says (CommandTable.h), and tests and assistive technology find a control by the
+// object name the program knows it by (ButtonOpen, PanelMasu, ...) through findChild and click it. The window's code is split by job:
 //   MainWindowLayout.cpp    the controls, their places, fonts and colours, and their wiring
 //   MainWindowHandlers.cpp  what each control does, the clue picker's placement, closing, keys
 //   InputConversion.cpp     the pointer's and the keys' events, converted for the engine
 //   CluePickerKeys.cpp      the clue picker opened by a key and used with the keys
 //   HelpText.cpp            the help text held up by its button
 //   HelpWindow.cpp          the help button below the described controls and the help window
-//   CommandTable.cpp        every command's caption, keys, tooltip, accessible name and help line
+//   CommandTable.cpp        every command's button, place, what it runs, caption, keys, tooltip,
+//                           accessible name and help line
 //   KeyboardAccess.cpp      the order of Tab, the routes of keys
 //   WindowEffects.cpp       the engine's effects on this window
 //   Notices.cpp             everything the window tells of what just happened, in one place
@@ -31,6 +32,7 @@
 #include <functional>
 #include <optional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/CommandAvailability.h"
@@ -52,6 +54,7 @@ class QTimer;
 namespace kabefuda {
 
 class BoardPanel;
+struct CommandEntry;
 class RadioGroup;
 class LiveCheck;
 class PuzzleLibrary;
@@ -84,51 +87,15 @@ class MainWindow : public QMainWindow {
   // PanelImage: the board, its zoom slider and scroll bars.
   BoardPanel* boardPanel() const { return boardPanel_; }
 
-  // --- handlers (MainWindowHandlers.cpp) ---
-  void RadioGroupMenuClick();
   // Shows the problem's (0) or the puzzle's (1) command panel, as choosing it in the menu does.
   void ChooseMenuItem(int index);
-  // The problem's open and save buttons handle problems, the game's saved games.
-  void ButtonOpenClick(FileKind kind);
-  void ButtonSaveClick(FileKind kind);
-  void ButtonNewClick();
-  void RadioGroupSizeClick();
-  void ButtonStartClick();
-  void ButtonPauseClick();
-  void ButtonContinueClick();
-  void ButtonUndoClick();
-  // The clock timer's tick.
-  void ClockTick();
-  void ButtonCloseClick();
-  // The help text is held up while its button is held down, fitted so that all of it shows.
-  void HelpButtonDown();
-  void HelpButtonUp();
-  // Opens the help window, or raises it (HelpWindow.cpp).
-  void ButtonHelpClick();
-  void CluePickerClick();
-  void ButtonRedoClick();
-  // Switches between the standard palette and the colour-vision one.
-  void ButtonPaletteClick();
-  void ButtonExportClick();
-  void ButtonCheckClick();
-  void ButtonHintClick();
-  void ButtonMakeClick();
   // The check, the hint or the making under way, with its progress dialog; null when none.
   LongWork* RunningWork() const { return longWork_; }
   // 自動検査, its toggle and status line in the judge panel (LiveCheck.h).
   LiveCheck* liveCheck() const { return liveCheck_; }
-  void ButtonPrintClick();
-  // 新しい問題 and 答えを見る (NewPuzzlePanel.cpp). The chooser asks for the size and level;
-  // without one set, the dialog with this run's last choice.
-  void ButtonNewPuzzleClick();
-  void ButtonShowSolutionClick();
+  // What 新しい問題 and 今日の問題 ask for the size and level with; without one set, the dialog
+  // with this run's last choice (NewPuzzlePanel.cpp).
   void SetNewPuzzleChooser(NewPuzzleChooser chooser);
-  // パズル一覧 (LibraryPanel.cpp): the library's window, shown (made at its first showing) with
-  // the puzzles of the samples, the made folder and the folders files were opened from.
-  void ButtonLibraryClick();
-  // 今日の問題 (LibraryPanel.cpp): asks for the size and level as 新しい問題 does, then opens the
-  // day's puzzle of them from the made folder, made there first when it is not yet.
-  void ButtonDayPuzzleClick();
   // The library's window once shown; null before.
   PuzzleLibrary* Library() const { return library_; }
   // The folders files were opened from, the last first (kept in settings when the window has
@@ -160,6 +127,55 @@ class MainWindow : public QMainWindow {
  private:
   // The engine's effects on this window reach its controls.
   friend class WindowEffects;
+  // Each row of the table of commands says which of the handlers below its command runs.
+  friend std::span<const CommandEntry> CommandTable();
+
+  // --- handlers (MainWindowHandlers.cpp and the panels' files), run by the table's rows ---
+  void RadioGroupMenuClick();
+  // The problem's open and save buttons handle problems, the game's saved games.
+  void ButtonOpenClick(FileKind kind);
+  void ButtonSaveClick(FileKind kind);
+  // Ctrl+Shift+S: the problem's save with its dialog, in editing, even when the mask has 保存 off
+  // (a problem made and then played): the problem on show can always be saved as a problem.
+  void SaveProblemAs();
+  void ButtonNewClick();
+  void RadioGroupSizeClick();
+  void ButtonStartClick();
+  void ButtonPauseClick();
+  void ButtonContinueClick();
+  void ButtonUndoClick();
+  // The clock timer's tick.
+  void ClockTick();
+  void ButtonCloseClick();
+  // The help text is held up while its button is held down, fitted so that all of it shows.
+  void HelpButtonDown();
+  void HelpButtonUp();
+  // Opens the help window, or raises it (HelpWindow.cpp).
+  void ButtonHelpClick();
+  void CluePickerClick();
+  void ButtonRedoClick();
+  // Switches between the standard palette and the colour-vision one.
+  void ButtonPaletteClick();
+  void ButtonExportClick();
+  void ButtonPrintClick();
+  void ButtonCheckClick();
+  void ButtonHintClick();
+  void ButtonMakeClick();
+  // 元に戻す and やり直す of the editor (EditUndoPanel.cpp).
+  void ButtonUndoEditClick();
+  void ButtonRedoEditClick();
+  // 新しい問題 and 答えを見る (NewPuzzlePanel.cpp).
+  void ButtonNewPuzzleClick();
+  void ButtonShowSolutionClick();
+  // パズル一覧 (LibraryPanel.cpp): the library's window, shown (made at its first showing) with
+  // the puzzles of the samples, the made folder and the folders files were opened from.
+  void ButtonLibraryClick();
+  // 今日の問題 (LibraryPanel.cpp): asks for the size and level as 新しい問題 does, then opens the
+  // day's puzzle of them from the made folder, made there first when it is not yet.
+  void ButtonDayPuzzleClick();
+  // The button of id, found through the table of commands; null for a command without one.
+  // Precondition: the buttons are connected (ConnectCommands).
+  QPushButton* ButtonOf(CommandId id) const { return commandButtons_[static_cast<size_t>(id)]; }
 
   // --- layout (MainWindowLayout.cpp) ---
   void BuildLayout();
@@ -171,12 +187,10 @@ class MainWindow : public QMainWindow {
   void BuildCluePicker();
   QFrame* BuildRedoPanel();
   QFrame* BuildViewPanel();
-  void ConnectRedoAndViewPanels();
+  // The judge panel, with the live check's rows (LiveCheck.h).
   QFrame* BuildJudgePanel();
   QFrame* BuildHintPanel();
-  void ConnectJudgePanels();
   QFrame* BuildEditUndoPanel();
-  void ConnectEditUndoPanel();
   QFrame* BuildNewPuzzlePanel();
   QFrame* BuildLibraryPanel();
   // Opens path, chosen in the library, as the play panel's 開く opens a file chosen in its dialog:
@@ -187,7 +201,6 @@ class MainWindow : public QMainWindow {
   void OpenForPlay(const std::string& path);
   // Writes made, the day's puzzle, at path in the made folder (made when missing) and opens it.
   void OpenMadeDayPuzzle(const std::string& path, const MadeProblem& made);
-  void ConnectNewPuzzlePanel();
   // The size and level of a new puzzle asked for, then the question about unsaved work; nothing
   // when either is cancelled.
   std::optional<NewPuzzleChoice> ChooseNewPuzzle();
@@ -208,15 +221,21 @@ class MainWindow : public QMainWindow {
   // PanelWhite's and PanelTime's captions, their accessible names saying what they count.
   void ShowWhiteCount(const QString& caption);
   void ShowPlayTime(const QString& caption);
-  // The buttons of the table of commands (CommandTable.h) bound to their identities, and its
-  // shortcuts made. Precondition: every button of the table has been made.
+  // The buttons of the table of commands (CommandTable.h) bound to their identities, each button's
+  // click and each key without a button bound to what its row runs, and the shortcuts made.
+  // Precondition: every button of the table has been made.
   void ConnectCommands();
   // Every command's enabled state from its availability (engine/CommandAvailability.h), with the
-  // cell panel and the selectors that wait for a load: at every change of the engine's command
-  // state, redo's offer and a load's beginning and end.
+  // cell panel and the selectors that wait for a load: after every command and input handed to the
+  // engine (Dispatch), every outcome it reports, and a load's beginning and end.
   void RefreshCommands();
+  // Hands the engine what a command, a control or an input event asks (handle), then sets every
+  // command's enabled state from what the engine holds now: the one place where the buttons follow
+  // what the engine did, whatever it was, with no call of the engine's for each kind of change.
+  void Dispatch(const std::function<void()>& handle);
   // --- keyboard access (KeyboardAccess.cpp) and the help window (HelpWindow.cpp) ---
-  // Precondition: the board image exists.
+  // Tab's order: the command column's controls from top to bottom as its layout holds them, then
+  // the board and its zoom slider. Precondition: the board image exists.
   void OrderTabStops();
   // The keyboard focus on the window itself, where no control takes the arrows: they pan the
   // board, and Tab goes on to the first control. The window's start, and after a press elsewhere.
@@ -226,8 +245,6 @@ class MainWindow : public QMainWindow {
   // the window, so that the arrows pan whatever was clicked. The clue picker opened by a key keeps
   // its keys (CluePickerKeys.cpp).
   void LetTheArrowsPanAfterAPress(QObject* watched);
-  // The shortcuts of the commands that have no button (the board's key, GoToBoard).
-  void ConnectKeysWithoutButtons();
   // The keyboard focus on the board with the cell cursor shown (F8), wherever the focus was.
   void GoToBoard();
   // F9: the play time and the undecided cells in a message box, for a listener.
@@ -278,64 +295,23 @@ class MainWindow : public QMainWindow {
   RadioGroup* modeChoice_;           // RadioGroupMenu: problem editing or puzzle play
   QFrame* problemPanel_;             // PanelMondai
   QLabel* problemTitle_;             // LabelMondai
-  QPushButton* openProblemButton_;   // ButtonOpen
-  QPushButton* newProblemButton_;    // ButtonNew
-  QPushButton* saveProblemButton_;   // ButtonSave
   RadioGroup* sizeChoice_;           // RadioGroupSize
   QFrame* puzzlePanel_;              // PanelPuzzle
   QLabel* puzzleTitle_;              // LabelPuzzle
-  QPushButton* openGameButton_;      // ButtonOpenAll
-  QPushButton* startButton_;         // ButtonStart
-  QPushButton* continueButton_;      // ButtonContinue
-  QPushButton* undoButton_;          // ButtonUndo
-  QPushButton* pauseButton_;         // ButtonPause
-  QPushButton* saveGameButton_;      // ButtonSaveAll
   QLabel* cellPositionLabel_;        // PanelMasu: the cell under the pointer
   QLabel* whiteCountLabel_;          // PanelWhite: the undecided cells
   QLabel* playTimeLabel_;            // PanelTime
   QFrame* closePanel_;               // PanelClose
-  QPushButton* helpButton_;          // ButtonSetsumei
-  QPushButton* quitButton_;          // ButtonClose
   RadioGroup* cluePicker_;           // RadioGroupKazu: the floating clue picker
   QTimer* clockTimer_;               // Timer
-  // Every command's button, indexed by its identity (CommandId).
+  // Every command's button, indexed by its identity (CommandId): the described ones, those of the
+  // panels added below them (CommandPanels.h) and the live check's toggle.
   std::array<QPushButton*, CommandIdCount> commandButtons_{};
-  // Below the described controls (RedoAndViewPanels.cpp): the redo panel under the puzzle panel,
-  // shown with it; the view panel above the close panel.
-  QFrame* redoPanel_;                // PanelRedo
-  QPushButton* redoButton_;          // ButtonRedo
-  QFrame* viewPanel_;                // PanelView
-  QPushButton* paletteButton_;       // ButtonPalette
-  QPushButton* pictureButton_;       // ButtonExport
-  QPushButton* printButton_;         // ButtonPrint
-  // The judge panel under the size choice, shown with the problem panel; the hint panel under the
-  // redo panel, shown with the puzzle panel (JudgePanels.cpp).
-  QFrame* judgePanel_;               // PanelJudge
-  QPushButton* checkButton_;         // ButtonCheck
-  QPushButton* makeButton_;          // ButtonMake
-  // The editor's undo and redo under the judge panel, shown with the problem panel
-  // (EditUndoPanel.cpp).
-  QFrame* editUndoPanel_;            // PanelEditUndo
-  QPushButton* undoEditButton_;      // ButtonUndoEdit
-  QPushButton* redoEditButton_;      // ButtonRedoEdit
-  QPushButton* saveInPlaceButton_;   // ButtonSaveInPlace
-  QFrame* hintPanel_;                // PanelHint
-  QPushButton* hintButton_;          // ButtonHint
-  // The new puzzle panel under the hint panel, shown with the puzzle panel (NewPuzzlePanel.cpp).
-  QFrame* newPuzzlePanel_;           // PanelNewPuzzle
-  QPushButton* newPuzzleButton_;     // ButtonNewPuzzle
-  QPushButton* showSolutionButton_;  // ButtonShowSolution
   NewPuzzleChooser newPuzzleChooser_;
-  // The library panel under the new puzzle panel, shown with the puzzle panel (LibraryPanel.cpp).
-  QFrame* libraryPanel_;             // PanelLibrary
-  QPushButton* libraryButton_;       // ButtonLibrary
-  QPushButton* dayPuzzleButton_;     // ButtonDayPuzzle
   PuzzleLibrary* library_ = nullptr;
   QStringList openedFolders_;
   std::shared_ptr<SettingsFile> settings_;
-  // The help window's button right above the close panel, and the window once opened (HelpWindow.cpp).
-  QFrame* helpPanel_;                // PanelHelp
-  QPushButton* helpWindowButton_;    // ButtonHelp
+  // The help window once opened (HelpWindow.cpp).
   QWidget* helpWindow_ = nullptr;    // HelpWindow
 
   // The board image's pixel of the last pointer event.

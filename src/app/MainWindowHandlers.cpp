@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
+#include "app/CommandPanels.h"
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
 #include "files/FileBytes.h"
@@ -18,15 +21,33 @@
 
 namespace kabefuda {
 
+namespace {
+
+// The order the mode menu shows and hides the panels in. Each panel shown makes the column's layout
+// take its room at once, and the window grows to hold whatever shows at that moment: in this order,
+// the panels as they have always been switched (the described two, then the added ones as they
+// came), the window keeps the size it has always had after a switch. A panel not named here comes
+// after them, in the column's order.
+const char* const SwitchOrder[] = {"PanelMondai", "PanelPuzzle", "PanelRedo", "PanelJudge",
+                                   "PanelEditUndo", "PanelHint", "PanelNewPuzzle", "PanelLibrary"};
+
+qsizetype SwitchRankOf(const QWidget& panel) {
+  const auto named = std::find_if(std::begin(SwitchOrder), std::end(SwitchOrder),
+                                  [&panel](const char* name) { return panel.objectName() == QLatin1String(name); });
+  return named - std::begin(SwitchOrder);
+}
+
+}  // namespace
+
 void MainWindow::RadioGroupMenuClick() {
-  problemPanel_->setVisible(modeChoice_->ItemIndex() == 0);
-  puzzlePanel_->setVisible(modeChoice_->ItemIndex() == 1);
-  redoPanel_->setVisible(modeChoice_->ItemIndex() == 1);
-  judgePanel_->setVisible(modeChoice_->ItemIndex() == 0);
-  editUndoPanel_->setVisible(modeChoice_->ItemIndex() == 0);
-  hintPanel_->setVisible(modeChoice_->ItemIndex() == 1);
-  newPuzzlePanel_->setVisible(modeChoice_->ItemIndex() == 1);
-  libraryPanel_->setVisible(modeChoice_->ItemIndex() == 1);
+  // Every panel of the column of one side or the other, by the side it was made for (CommandPanels.h).
+  QList<QWidget*> panels;
+  for (QWidget* panel : commandColumn_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (SideOf(*panel) != PanelSide::Both) panels << panel;
+  std::stable_sort(panels.begin(), panels.end(),
+                   [](const QWidget* a, const QWidget* b) { return SwitchRankOf(*a) < SwitchRankOf(*b); });
+  for (QWidget* panel : panels)
+    panel->setVisible(modeChoice_->ItemIndex() == (SideOf(*panel) == PanelSide::Editing ? 0 : 1));
   ClearJudgement();
   liveCheck_->FollowMode();
 }
@@ -42,6 +63,10 @@ void MainWindow::ButtonOpenClick(FileKind kind) {
 }
 
 void MainWindow::ButtonSaveClick(FileKind kind) { engine_->Files().SavePuzzle(kind); }
+
+void MainWindow::SaveProblemAs() {
+  if (problemPanel_->isVisible() && IsAvailable(CommandId::SaveAs, FactsOf(*engine_))) ButtonSaveClick(FileKind::Problem);
+}
 
 void MainWindow::OpenFileAtStart(const std::string& file, FileKind kind) {
   const auto open = [this, file, kind] {
@@ -157,7 +182,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Any mouse button holds the help text up, not only the one that clicks a button.
-  if (watched == helpButton_) {
+  if (watched == ButtonOf(CommandId::HelpText)) {
     if (event->type() == QEvent::MouseButtonPress) HelpButtonDown();
     if (event->type() == QEvent::MouseButtonRelease) HelpButtonUp();
   }

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/Notices.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/CommandPanels.h"
 #include "app/CommandTable.h"
 #include "app/DataFolders.h"
 #include "app/HelpText.h"
@@ -222,28 +224,26 @@ QWidget* MainWindow::BuildCommandColumn() {
 
 QFrame* MainWindow::BuildProblemPanel() {
   problemPanel_ = MakeCommandPanel(QStringLiteral("PanelMondai"), 135, commandColumn_);
+  SetPanelSide(*problemPanel_, PanelSide::Editing);
   problemTitle_ = MakePanelTitle(QStringLiteral("LabelMondai"), tr("問題"), problemPanel_);
 
-  openProblemButton_ = MakeCommandButton(CommandId::Open, {17, 26, 100, 29}, problemPanel_);
-  openProblemButton_->setProperty("Tag", static_cast<int>(FileKind::Problem));
-  newProblemButton_ = MakeCommandButton(CommandId::New, {17, 60, 100, 29}, problemPanel_);
-  saveProblemButton_ = MakeCommandButton(CommandId::Save, {17, 94, 100, 29}, problemPanel_);
-  saveProblemButton_->setProperty("Tag", static_cast<int>(FileKind::Problem));
+  MakeCommandButton(CommandId::Open, {17, 26, 100, 29}, problemPanel_)->setProperty("Tag", static_cast<int>(FileKind::Problem));
+  MakeCommandButton(CommandId::New, {17, 60, 100, 29}, problemPanel_);
+  MakeCommandButton(CommandId::Save, {17, 94, 100, 29}, problemPanel_)->setProperty("Tag", static_cast<int>(FileKind::Problem));
   return problemPanel_;
 }
 
 QFrame* MainWindow::BuildPuzzlePanel() {
   puzzlePanel_ = MakeCommandPanel(QStringLiteral("PanelPuzzle"), 315, commandColumn_);
+  SetPanelSide(*puzzlePanel_, PanelSide::Play);
   puzzleTitle_ = MakePanelTitle(QStringLiteral("LabelPuzzle"), tr("パズル"), puzzlePanel_);
 
-  openGameButton_ = MakeCommandButton(CommandId::OpenAll, {16, 31, 100, 28}, puzzlePanel_);
-  openGameButton_->setProperty("Tag", static_cast<int>(FileKind::Game));
-  startButton_ = MakeCommandButton(CommandId::Start, {16, 62, 100, 28}, puzzlePanel_);
-  continueButton_ = MakeCommandButton(CommandId::Continue, {16, 93, 100, 28}, puzzlePanel_);
-  undoButton_ = MakeCommandButton(CommandId::Undo, {16, 123, 100, 28}, puzzlePanel_);
-  pauseButton_ = MakeCommandButton(CommandId::Pause, {16, 154, 100, 28}, puzzlePanel_);
-  saveGameButton_ = MakeCommandButton(CommandId::SaveAll, {16, 185, 100, 28}, puzzlePanel_);
-  saveGameButton_->setProperty("Tag", static_cast<int>(FileKind::Game));
+  MakeCommandButton(CommandId::OpenAll, {16, 31, 100, 28}, puzzlePanel_)->setProperty("Tag", static_cast<int>(FileKind::Game));
+  MakeCommandButton(CommandId::Start, {16, 62, 100, 28}, puzzlePanel_);
+  MakeCommandButton(CommandId::Continue, {16, 93, 100, 28}, puzzlePanel_);
+  MakeCommandButton(CommandId::Undo, {16, 123, 100, 28}, puzzlePanel_);
+  MakeCommandButton(CommandId::Pause, {16, 154, 100, 28}, puzzlePanel_);
+  MakeCommandButton(CommandId::SaveAll, {16, 185, 100, 28}, puzzlePanel_)->setProperty("Tag", static_cast<int>(FileKind::Game));
 
   cellPositionLabel_ = MakeCaptionPanel(QStringLiteral("PanelMasu"), QString(), {15, 218, 100, 23}, puzzlePanel_);
   cellPositionLabel_->setFont(FontOf(FontGothic, 16, true));
@@ -271,10 +271,8 @@ QFrame* MainWindow::BuildClosePanel() {
   closePanel_->setFixedHeight(74);
   closePanel_->setFont(FontOf(FontGothic, 13, true));
 
-  helpButton_ = MakeCommandButton(CommandId::HelpText, {19, 7, 96, 30}, closePanel_);
-  helpButton_->setFont(FontOf(FontGothic, 16, true));
-  quitButton_ = MakeCommandButton(CommandId::Quit, {20, 41, 96, 30}, closePanel_);
-  quitButton_->setFont(FontOf(FontGothic, 16, true));
+  MakeCommandButton(CommandId::HelpText, {19, 7, 96, 30}, closePanel_)->setFont(FontOf(FontGothic, 16, true));
+  MakeCommandButton(CommandId::Quit, {20, 41, 96, 30}, closePanel_)->setFont(FontOf(FontGothic, 16, true));
   return closePanel_;
 }
 
@@ -309,46 +307,52 @@ void MainWindow::BuildCluePicker() {
 }
 
 void MainWindow::ConnectHandlers() {
-  connect(modeChoice_, &RadioGroup::itemClicked, this, [this] { RadioGroupMenuClick(); });
-  connect(openProblemButton_, &QPushButton::clicked, this, [this] { ButtonOpenClick(FileKind::Problem); });
-  connect(openGameButton_, &QPushButton::clicked, this, [this] { ButtonOpenClick(FileKind::Game); });
-  connect(saveProblemButton_, &QPushButton::clicked, this, [this] { ButtonSaveClick(FileKind::Problem); });
-  connect(saveGameButton_, &QPushButton::clicked, this, [this] { ButtonSaveClick(FileKind::Game); });
-  connect(newProblemButton_, &QPushButton::clicked, this, [this] { ButtonNewClick(); });
-  connect(sizeChoice_, &RadioGroup::itemClicked, this, [this] { RadioGroupSizeClick(); });
-  connect(startButton_, &QPushButton::clicked, this, [this] { ButtonStartClick(); });
-  connect(pauseButton_, &QPushButton::clicked, this, [this] { ButtonPauseClick(); });
-  connect(continueButton_, &QPushButton::clicked, this, [this] { ButtonContinueClick(); });
-  connect(undoButton_, &QPushButton::clicked, this, [this] { ButtonUndoClick(); });
-  connect(clockTimer_, &QTimer::timeout, this, [this] { ClockTick(); });
-  connect(quitButton_, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
-  connect(cluePicker_, &RadioGroup::itemClicked, this, [this] { CluePickerClick(); });
+  connect(modeChoice_, &RadioGroup::itemClicked, this, [this] { Dispatch([this] { RadioGroupMenuClick(); }); });
+  connect(sizeChoice_, &RadioGroup::itemClicked, this, [this] { Dispatch([this] { RadioGroupSizeClick(); }); });
+  connect(clockTimer_, &QTimer::timeout, this, [this] { Dispatch([this] { ClockTick(); }); });
+  connect(cluePicker_, &RadioGroup::itemClicked, this, [this] { Dispatch([this] { CluePickerClick(); }); });
 
   connect(boardPanel_, &BoardPanel::boardImageCreated, this, [this] { BoardImageCreated(); });
   connect(boardPanel_, &BoardPanel::whiteCountShown, this, &MainWindow::ShowWhiteCount);
-  connect(boardPanel_, &BoardPanel::imageMouseDown, this, &MainWindow::ImageMouseDown);
-  connect(boardPanel_, &BoardPanel::imageMouseMove, this, &MainWindow::ImageMouseMove);
-  connect(boardPanel_, &BoardPanel::imageMouseUp, this, &MainWindow::ImageMouseUp);
-  connect(boardPanel_, &BoardPanel::boardFocusChanged, this, &MainWindow::BoardFocusChanged);
-  ConnectRedoAndViewPanels();
-  ConnectJudgePanels();
-  ConnectEditUndoPanel();
-  ConnectNewPuzzlePanel();
+  connect(boardPanel_, &BoardPanel::imageMouseDown, this, [this](int button, bool ctrl, int x, int y) {
+    Dispatch([&] { ImageMouseDown(button, ctrl, x, y); });
+  });
+  connect(boardPanel_, &BoardPanel::imageMouseMove, this, [this](int x, int y) { Dispatch([&] { ImageMouseMove(x, y); }); });
+  connect(boardPanel_, &BoardPanel::imageMouseUp, this, [this](int button, int x, int y) {
+    Dispatch([&] { ImageMouseUp(button, x, y); });
+  });
+  connect(boardPanel_, &BoardPanel::boardFocusChanged, this, [this](bool gained, Qt::FocusReason reason) {
+    Dispatch([&] { BoardFocusChanged(gained, reason); });
+  });
   ConnectCommands();
 }
 
 void MainWindow::ConnectCommands() {
-  for (const CommandEntry& entry : CommandTable())
-    if (entry.Button) commandButtons_[static_cast<size_t>(entry.Id)] = findChild<QPushButton*>(QString::fromLatin1(entry.Button));
+  for (const CommandEntry& entry : CommandTable()) {
+    if (!entry.Button) continue;
+    QPushButton* button = findChild<QPushButton*>(QString::fromLatin1(entry.Button));
+    commandButtons_[static_cast<size_t>(entry.Id)] = button;
+    if (entry.Run) connect(button, &QPushButton::clicked, this, [this, run = entry.Run] { Dispatch([this, run] { run(*this); }); });
+  }
   AddCommandShortcuts(this);
-  ConnectKeysWithoutButtons();
+  // A key without a button runs its row itself; a key with one clicks it (AddCommandShortcuts).
+  for (const CommandEntry& entry : CommandTable()) {
+    if (entry.Button || !entry.Run) continue;
+    auto* key = findChild<QAction*>(ShortcutNameOf(entry));
+    connect(key, &QAction::triggered, this, [this, run = entry.Run] { Dispatch([this, run] { run(*this); }); });
+  }
+  RefreshCommands();
+}
+
+void MainWindow::Dispatch(const std::function<void()>& handle) {
+  handle();
   RefreshCommands();
 }
 
 void MainWindow::RefreshCommands() {
   const CommandFacts facts = FactsOf(*engine_);
-  for (int k = 0; k < CommandIdCount; ++k)
-    if (commandButtons_[k]) commandButtons_[k]->setEnabled(IsAvailable(static_cast<CommandId>(k), facts));
+  for (const CommandEntry& entry : CommandTable())
+    if (QPushButton* button = ButtonOf(entry.Id)) button->setEnabled(IsAvailable(entry.Id, facts));
   // The cell under the pointer is shown while the clock runs.
   cellPositionLabel_->setVisible(IsAvailable(CommandId::Pause, facts));
   // The selectors that act on the board wait for a load as well; the mode menu only switches panels.

@@ -30,18 +30,12 @@
 namespace kabefuda {
 
 QFrame* MainWindow::BuildNewPuzzlePanel() {
-  newPuzzlePanel_ = MakeAddedPanel(QStringLiteral("PanelNewPuzzle"), commandColumn_);
-  newPuzzlePanel_->setFont(FontOf(FontGothic, 13, true));
-  newPuzzleButton_ = MakeCommandButton(CommandId::NewPuzzle, QSize(63, 28), newPuzzlePanel_);
-  showSolutionButton_ = MakeCommandButton(CommandId::ShowSolution, QSize(63, 28), newPuzzlePanel_);
-  FitCaptionsInRow({newPuzzleButton_, showSolutionButton_});
-  AddPanelRow(*newPuzzlePanel_, {newPuzzleButton_, showSolutionButton_}, {.Left = 3, .Top = 4, .Gap = 2});
-  return newPuzzlePanel_;
-}
-
-void MainWindow::ConnectNewPuzzlePanel() {
-  connect(newPuzzleButton_, &QPushButton::clicked, this, [this] { ButtonNewPuzzleClick(); });
-  connect(showSolutionButton_, &QPushButton::clicked, this, [this] { ButtonShowSolutionClick(); });
+  QFrame* panel = MakeAddedPanel(QStringLiteral("PanelNewPuzzle"), PanelSide::Play, commandColumn_);
+  panel->setFont(FontOf(FontGothic, 13, true));
+  const QList<QList<QPushButton*>> rows = MakePanelButtons(*panel);
+  FitCaptionsInRow(rows.value(0));
+  AddPanelRow(*panel, ButtonRow(rows, 0), {.Left = 3, .Top = 4, .Gap = 2});
+  return panel;
 }
 
 void MainWindow::SetNewPuzzleChooser(NewPuzzleChooser chooser) { newPuzzleChooser_ = std::move(chooser); }

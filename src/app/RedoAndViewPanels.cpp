@@ -21,32 +21,21 @@ namespace kabefuda {
 
 
 QFrame* MainWindow::BuildRedoPanel() {
-  redoPanel_ = MakeAddedPanel(QStringLiteral("PanelRedo"), commandColumn_);
-  redoButton_ = MakeCommandButton(CommandId::Redo, QSize(100, 28), redoPanel_);
-  AddPanelRow(*redoPanel_, {redoButton_}, {.Left = 16, .Top = 4});
-  return redoPanel_;
+  QFrame* panel = MakeAddedPanel(QStringLiteral("PanelRedo"), PanelSide::Play, commandColumn_);
+  AddPanelRow(*panel, ButtonRow(MakePanelButtons(*panel), 0), {.Left = 16, .Top = 4});
+  return panel;
 }
 
 QFrame* MainWindow::BuildViewPanel() {
-  viewPanel_ = new QFrame(commandColumn_);
-  viewPanel_->setObjectName(QStringLiteral("PanelView"));
-  viewPanel_->setFrameStyle(QFrame::NoFrame);
-  viewPanel_->setFixedHeight(34);
-  viewPanel_->setFont(FontOf(FontGothic, 13, true));
-  paletteButton_ = MakeCommandButton(CommandId::Palette, QSize(40, 28), viewPanel_);
-  paletteButton_->setCheckable(true);
-  pictureButton_ = MakeCommandButton(CommandId::Picture, QSize(40, 28), viewPanel_);
-  printButton_ = MakeCommandButton(CommandId::Print, QSize(40, 28), viewPanel_);
-  FitCaptionsInRow({paletteButton_, pictureButton_, printButton_});
-  AddPanelRow(*viewPanel_, {paletteButton_, pictureButton_, printButton_}, {.Left = 4, .Top = 3, .Gap = 3});
-  return viewPanel_;
-}
-
-void MainWindow::ConnectRedoAndViewPanels() {
-  connect(redoButton_, &QPushButton::clicked, this, [this] { ButtonRedoClick(); });
-  connect(paletteButton_, &QPushButton::clicked, this, [this] { ButtonPaletteClick(); });
-  connect(pictureButton_, &QPushButton::clicked, this, [this] { ButtonExportClick(); });
-  connect(printButton_, &QPushButton::clicked, this, [this] { ButtonPrintClick(); });
+  auto* panel = new QFrame(commandColumn_);
+  panel->setObjectName(QStringLiteral("PanelView"));
+  panel->setFrameStyle(QFrame::NoFrame);
+  panel->setFixedHeight(34);
+  panel->setFont(FontOf(FontGothic, 13, true));
+  const QList<QList<QPushButton*>> rows = MakePanelButtons(*panel);
+  FitCaptionsInRow(rows.value(0));
+  AddPanelRow(*panel, ButtonRow(rows, 0), {.Left = 4, .Top = 3, .Gap = 3});
+  return panel;
 }
 
 void MainWindow::ButtonRedoClick() {
@@ -55,13 +44,13 @@ void MainWindow::ButtonRedoClick() {
 }
 
 void MainWindow::ButtonPaletteClick() {
-  ShowPalette(paletteButton_->isChecked() ? PaletteKind::ColourVision : PaletteKind::Standard);
+  ShowPalette(ButtonOf(CommandId::Palette)->isChecked() ? PaletteKind::ColourVision : PaletteKind::Standard);
 }
 
 PaletteKind MainWindow::ShownPalette() const { return boardPanel_->CurrentPalette().Kind; }
 
 void MainWindow::ShowPalette(PaletteKind kind) {
-  paletteButton_->setChecked(kind == PaletteKind::ColourVision);
+  ButtonOf(CommandId::Palette)->setChecked(kind == PaletteKind::ColourVision);
   if (kind == ShownPalette()) return;
   boardPanel_->SetPalette(PaletteOf(kind));
   emit paletteShown(kind);

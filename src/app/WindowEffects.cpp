@@ -66,7 +66,12 @@ void WindowEffects::DrawGrid() { window_.boardPanel_->DrawGrid(); }
 void WindowEffects::DrawBoard() { window_.boardPanel_->DrawBoard(); }
 void WindowEffects::FitView() { window_.boardPanel_->FitView(); }
 
-void WindowEffects::Report(const Outcome& outcome) { window_.notices().Render(outcome); }
+// Whatever happened may have changed what is on offer: the buttons follow at once, before a box
+// shown for it waits for the user.
+void WindowEffects::Report(const Outcome& outcome) {
+  window_.RefreshCommands();
+  window_.notices().Render(outcome);
+}
 
 bool WindowEffects::Ask(const UserText& question) {
   return dialogs_.AskYesCancel(&window_, TranslatedCoreText(question));
@@ -76,8 +81,6 @@ bool WindowEffects::Ask(const UserText& question) {
 void WindowEffects::ShowCommands(uint16_t) { window_.RefreshCommands(); }
 
 void WindowEffects::ShowRedoAvailable(bool) { window_.RefreshCommands(); }
-
-void WindowEffects::ShowEditorCommands() { window_.RefreshCommands(); }
 
 void WindowEffects::ShowLoading(bool underWay) {
   window_.RefreshCommands();

@@ -33,7 +33,6 @@ class WindowEffects : public Effects {
   bool Ask(const UserText& question) override;
   void ShowCommands(uint16_t enabled) override;
   void ShowRedoAvailable(bool on) override;
-  void ShowEditorCommands() override;
   void ShowTime(const UserText& caption) override;
   void ShowCaption(const UserText& caption) override;
   void SetTimerEnabled(bool on) override;

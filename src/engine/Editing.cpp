@@ -90,7 +90,6 @@ bool Editing::RunInstallMadeProblem(const Board& made) {
   history->Record(SnapshotOfShown());
   return engine_.Files().LoadText(SplitLines(ProblemTextOf(made)), false, [this, sizeIndex, history] {
     game_.edits = std::move(*history);
-    dialogue_.ShowEditorCommands();
     engine_.Files().SetPuzzleName(std::string("Kabefuda") + (sizeIndex >= 0 ? SizeSuffixes[sizeIndex] : ""));
     ui_.SaveFilterIndex = sizeIndex >= 0 ? sizeIndex + 1 : 1;
     game_.Mode = ProgramMode::Editing;
@@ -116,12 +115,10 @@ void Editing::RecordEdit() { RecordEdit(SnapshotOfShown()); }
 
 void Editing::RecordEdit(ProblemSnapshot before) {
   game_.edits.Record(std::move(before));
-  dialogue_.ShowEditorCommands();
 }
 
 void Editing::ForgetEdits() {
   game_.edits.Forget();
-  dialogue_.ShowEditorCommands();
 }
 
 void Editing::RunUndoEdit() {
@@ -146,7 +143,6 @@ void Editing::ShowSnapshot(const ProblemSnapshot& snapshot) {
   session_.SetCommandEnabled(Command::Save, true);
   engine_.Recovery().NoteWorkChanged();
   engine_.Judge().NoteProblemChanged();
-  dialogue_.ShowEditorCommands();
 }
 
 }  // namespace kabefuda

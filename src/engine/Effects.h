@@ -37,9 +37,6 @@ class Dialogue {
   // Whether redo is on offer (Playing::CanRedo); it is none of the nine commands. Ignored unless
   // the surroundings offer redo.
   virtual void ShowRedoAvailable(bool /*on*/) {}
-  // The editor's undo, redo or save in place came or went on offer (Editing::CanUndoEdit,
-  // CanRedoEdit, PuzzleFiles::HasProblemFile). Nothing by default.
-  virtual void ShowEditorCommands() {}
   // Loading a text, with the replay of a saved game, begins (true) or ends (false). Meanwhile the
   // window handles its events but offers no command; the engine refuses them as well.
   virtual void ShowLoading(bool underWay) = 0;

@@ -136,7 +136,6 @@ bool PuzzleFiles::ReadPuzzleFile(FileKind kind, const std::string& fileName) {
         SetPuzzleName(fileName);
         // A saved game's file is never the problem's: writing a problem over it would lose its moves.
         if (kind == FileKind::Problem) game_.ProblemFile = fileName;
-        dialogue_.ShowEditorCommands();
         game_.Modified = false;
         game_.Mode = ModeOf(kind);
         engine_.Judge().NoteHelpTaken(help);
@@ -157,7 +156,6 @@ Outcome PuzzleFiles::RunSavePuzzle(FileKind kind) {
   if (kind == FileKind::Problem) {
     SetPuzzleName(*fileName);
     game_.ProblemFile = *fileName;
-    dialogue_.ShowEditorCommands();
   }
   dialogue_.Report(written);
   return written;

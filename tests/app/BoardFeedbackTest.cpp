@@ -162,7 +162,7 @@ TEST_F(BoardFeedbackTest, ControlsAroundTheBoardHaveHumanNamesAndEmptyPickerItem
   EXPECT_EQ(count->text(QAccessible::Name), QStringLiteral("未確定のマス 8"));
   EXPECT_FALSE(count->text(QAccessible::Description).isEmpty());
   system->AdvanceSeconds(65);
-  form->ClockTick();
+  testing::TickClock(*form);
   QAccessibleInterface* time = QAccessible::queryAccessibleInterface(Label("PanelTime"));
   EXPECT_EQ(time->text(QAccessible::Name), QStringLiteral("プレイ時間 1分 5秒"));
 

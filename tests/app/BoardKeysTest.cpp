@@ -232,7 +232,7 @@ TEST_F(BoardKeysTest, SolveAProblemByKeysToTheCongratulationWithItsAnswerAndReco
     // The saved solution took ten minutes.
     if (k == 50) {
       system->AdvanceSeconds(600);
-      form->ClockTick();
+      testing::TickClock(*form);
     }
   }
   EXPECT_EQ(Congratulations(), 1);

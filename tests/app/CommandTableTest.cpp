@@ -21,6 +21,7 @@
 namespace kabefuda {
 namespace {
 
+using testing::ClickCommand;
 using testing::FormTest;
 
 TEST(CommandTable, HoldsEveryCommandOnceAndEveryKeyForOneShortcut) {
@@ -85,7 +86,7 @@ TEST_F(FormTest, EveryButtonAndShortcutIsMadeFromItsRow) {
 }
 
 TEST_F(FormTest, TheHelpWindowHasTheLineOfEveryCommand) {
-  form->ButtonHelpClick();
+  ClickCommand(*form, CommandId::HelpWindow);
   auto* browser = form->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
   ASSERT_NE(browser, nullptr);
   // The text as it reads: a run of blanks is one.

@@ -106,6 +106,12 @@ TEST_F(EditUndoTest, EachKindOfEditIsTakenBackAndMadeAgain) {
       {"a clue changed", [this] { PickClue(1, 1, 3); }},
       {"a clue removed", [this] { PickClue(1, 1, 36); }},
       {"a new board of another size", [this] { NewPuzzle(1); }},
+      // By the board's keys: the cursor on cell (1, 1) by F8, then the wall on its right switched.
+      {"a wall switched by the board's keys",
+       [this] {
+         Key(Qt::Key_F8, Qt::NoModifier);
+         QTest::keyClick(image(), Qt::Key_Right, Qt::ControlModifier);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edit);

@@ -74,7 +74,7 @@ class JourneyTest : public FormTest {
   }
   void Wait(int seconds) {
     system->AdvanceSeconds(seconds);
-    form->ClockTick();
+    testing::TickClock(*form);
   }
   int Congratulations() { return dialogs->Log.count(QString::fromStdString(testing::MessageLine(testing::Congratulation))); }
 };

@@ -19,6 +19,7 @@
 namespace kabefuda {
 namespace {
 
+using testing::ClickCommand;
 using testing::FormTest;
 
 // 1 x 3, one room numbered 0: all yellow, the only solution.
@@ -295,7 +296,7 @@ TEST_F(HintThroughSaveTest, AGameSavedAfterAHintSetsNoRecordWhenOpenedAgainAfter
 
   Restart();
   dialogs->OpenChoices.push_back(saved);
-  form->ButtonOpenClick(FileKind::Game);
+  ClickCommand(*form, CommandId::OpenAll);
   FinishLoading();
   ASSERT_TRUE(Button("ButtonContinue")->isEnabled());
   Button("ButtonContinue")->click();

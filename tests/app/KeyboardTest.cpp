@@ -15,7 +15,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
+#include "app/CommandTable.h"
 #include "app/HelpText.h"
 #include "support/FormFixture.h"
 #include "support/DescribedTexts.h"
@@ -46,35 +48,70 @@ class KeyboardTest : public FormTest {
     return focus->objectName();
   }
   // The controls Tab visits from the first item of the mode choice until it comes back there.
+  // The controls themselves are kept in stops.
   QStringList TabRound() {
     Choice("RadioGroupMenu")->Item(0)->setFocus(Qt::TabFocusReason);
     QStringList visited{FocusName()};
+    stops = {QApplication::focusWidget()};
     for (int k = 0; k < 60; ++k) {
       Key(Qt::Key_Tab);
       if (FocusName() == visited.front()) return visited;
       visited << FocusName();
+      stops << QApplication::focusWidget();
     }
     ADD_FAILURE() << "Tab never came back: " << visited.join(QLatin1Char(' ')).toStdString();
     return visited;
   }
+  QList<QWidget*> stops;
 };
 
 TEST_F(KeyboardTest, TabVisitsTheColumnFromTopToBottomThenTheBoardAndTheZoomSlider) {
   form->ChooseMenuItem(0);  // editing: the problem and judge panels
   const QStringList editing = TabRound();
-  const QStringList expectedEditing = {
-      QStringLiteral("RadioGroupMenu/問題編集"), QStringLiteral("ButtonOpen"),    QStringLiteral("ButtonNew"),
-      QStringLiteral("ButtonSave"),              QStringLiteral("ButtonCheck"),   QStringLiteral("ButtonMake"),
-      QStringLiteral("ButtonLiveCheck"),         QStringLiteral("ButtonPalette"),           QStringLiteral("ButtonExport"),  QStringLiteral("ButtonPrint"),
-      QStringLiteral("ButtonHelp"),              QStringLiteral("ButtonSetsumei"), QStringLiteral("ButtonClose"),
+  // The described controls, in their described order.
+  const QStringList described = {
+      QStringLiteral("RadioGroupMenu/問題編集"), QStringLiteral("ButtonOpen"),     QStringLiteral("ButtonNew"),
+      QStringLiteral("ButtonSave"),              QStringLiteral("ButtonSetsumei"), QStringLiteral("ButtonClose"),
       QStringLiteral("BoardImage"),              QStringLiteral("ZoomSlider")};
   // Disabled buttons are passed over; whatever is enabled comes in this order.
   QStringList enabled;
-  for (const QString& name : expectedEditing) {
+  for (const QString& name : described) {
     auto* button = form->findChild<QPushButton*>(name);
     if (!button || button->isEnabled()) enabled << name;
   }
-  EXPECT_EQ(editing, enabled);
+  QStringList describedVisited;
+  for (const QString& name : editing)
+    if (described.contains(name)) describedVisited << name;
+  EXPECT_EQ(describedVisited, enabled);
+  EXPECT_EQ(editing.mid(editing.size() - 2), (QStringList{QStringLiteral("BoardImage"), QStringLiteral("ZoomSlider")}));
+  // The added commands, from the table of commands: every button shown and enabled, once each.
+  QStringList added;
+  for (const CommandEntry& entry : CommandTable()) {
+    if (!entry.Button || described.contains(QLatin1String(entry.Button))) continue;
+    auto* button = form->findChild<QPushButton*>(QLatin1String(entry.Button));
+    if (button->isVisible() && button->isEnabled()) added << QLatin1String(entry.Button);
+  }
+  for (const QString& name : added) EXPECT_EQ(editing.count(name), 1) << name.toStdString();
+  // Among them these, in this order, whatever others come between (the editor's undo, redo and
+  // save in place are off on the built-in problem).
+  const QStringList addedInOrder = {QStringLiteral("ButtonCheck"),   QStringLiteral("ButtonMake"),
+                                    QStringLiteral("ButtonLiveCheck"), QStringLiteral("ButtonPalette"),
+                                    QStringLiteral("ButtonExport"),  QStringLiteral("ButtonPrint"),
+                                    QStringLiteral("ButtonHelp")};
+  QStringList addedVisited;
+  for (const QString& name : editing)
+    if (addedInOrder.contains(name)) addedVisited << name;
+  EXPECT_EQ(addedVisited, addedInOrder);
+  EXPECT_LT(editing.indexOf(QStringLiteral("ButtonSave")), editing.indexOf(addedInOrder.front()));
+  EXPECT_LT(editing.indexOf(addedInOrder.back()), editing.indexOf(QStringLiteral("ButtonSetsumei")));
+  EXPECT_EQ(editing.size(), describedVisited.size() + added.size()) << editing.join(QLatin1Char(' ')).toStdString();
+  // And all of the column in reading order: from the top down, left to right in a row.
+  ASSERT_EQ(stops.size(), editing.size());
+  for (qsizetype k = 1; k + 2 < stops.size(); ++k) {
+    const QPoint before = stops[k - 1]->mapTo(form.get(), QPoint(0, 0));
+    const QPoint here = stops[k]->mapTo(form.get(), QPoint(0, 0));
+    EXPECT_LT(std::pair(before.y(), before.x()), std::pair(here.y(), here.x())) << editing[k].toStdString();
+  }
 
   // Playing: the puzzle panel's buttons, redo and hint take the problem panel's place.
   form->ChooseMenuItem(1);
@@ -254,7 +291,7 @@ TEST_F(KeyboardTest, TheHelpTextHeldUpShowsItsLastLineAtTheDesignSizeAndWhenTheW
     SCOPED_TRACE(size.height());
     form->resize(size);
     QCoreApplication::processEvents();
-    form->HelpButtonDown();
+    QTest::mousePress(Button("ButtonSetsumei"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QTextCursor cursor(HelpText()->document()->findBlockByNumber(last));
     const QRect lastLine = HelpText()->cursorRect(cursor);
@@ -263,7 +300,7 @@ TEST_F(KeyboardTest, TheHelpTextHeldUpShowsItsLastLineAtTheDesignSizeAndWhenTheW
     EXPECT_LE(lastLine.bottom(), shownBottom);
     EXPECT_EQ(HelpText()->x(), 83);
     EXPECT_EQ(HelpText()->width(), 653);
-    form->HelpButtonUp();
+    QTest::mouseRelease(Button("ButtonSetsumei"), Qt::LeftButton);
   }
   // With room to spare the described font stays.
   EXPECT_EQ(HelpText()->font().pixelSize(), 17);

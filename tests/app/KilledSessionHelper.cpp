@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
   testing::ButtonOf(form, "ButtonStart")->click();
   for (int k = 0; k < moves; ++k) {
     clock.AdvanceSeconds(13);
-    form.ClockTick();
+    testing::TickClock(form);
     const Move& move = game.Moves[static_cast<size_t>(k)];
     ClickCell(form, move.Row, move.Col, move.Kind == mvTowardGreen ? Qt::RightButton : Qt::LeftButton);
   }

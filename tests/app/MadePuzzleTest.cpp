@@ -33,17 +33,25 @@ const QString AskShow = QStringLiteral("Ask 答えを見ると，この回の記
 
 class MadePuzzleTest : public testing::MadeFolderFormTest {
  protected:
-  void WaitForWork() {
+  // True once the work under way has ended and the load it began has too. False, the failure said,
+  // when it has not: a failure here ends only this function, so the test stops at its
+  // ASSERT_TRUE rather than going on with no made puzzle.
+  [[nodiscard]] bool WaitForWork() {
     QElapsedTimer clock;
     clock.start();
     while (form->RunningWork() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(form->RunningWork(), nullptr) << "the work did not end";
+    EXPECT_EQ(form->RunningWork(), nullptr) << "the work did not end";
+    if (form->RunningWork()) return false;
     FinishLoading();
+    return !e().IsLoading();
   }
-  void MakeNewPuzzle(NewPuzzleChoice choice) {
+  // True once the puzzle is made and opened with its solution kept (Kept).
+  [[nodiscard]] bool MakeNewPuzzle(NewPuzzleChoice choice) {
     choices.push_back(choice);
     Button("ButtonNewPuzzle")->click();
-    WaitForWork();
+    if (!WaitForWork()) return false;
+    EXPECT_NE(Kept(), nullptr) << "no solution kept for the made puzzle";
+    return Kept() != nullptr;
   }
   // The solution kept with the made problem: the verdict the hints and the reveal use.
   const solve::Verdict* Kept() { return e().Judge().KeptVerdictFor(ProblemTextOf(e().View().board)); }
@@ -117,7 +125,7 @@ TEST_F(MadePuzzleTest, TabReachesBothButtonsAfterTheHintAndTheirKeysClickThem) {
   EXPECT_EQ(form->RunningWork(), nullptr);
   Choice("RadioGroupMenu")->Item(1)->click();
   form->findChild<QAction*>(QStringLiteral("ButtonNewPuzzleShortcut"))->trigger();
-  WaitForWork();
+  ASSERT_TRUE(WaitForWork());
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda-easy-0001");
 }
 
@@ -125,7 +133,7 @@ TEST_F(MadePuzzleTest, AMadePuzzleOpensReadyToPlayAndItsSolveIsRecordedInTheMade
   MakeUnsavedWork();
   dialogs->Log.clear();
   dialogs->Answers = {true};
-  MakeNewPuzzle({10, 10, solve::Difficulty::Easy});
+  ASSERT_TRUE(MakeNewPuzzle({10, 10, solve::Difficulty::Easy}));
   EXPECT_EQ(dialogs->Log, QStringList{AskLeave}) << "asked as 開く asks, and nothing else said";
 
   ASSERT_FALSE(MadeFile(QStringLiteral("Kabefuda-easy-0001.txt")).isEmpty());
@@ -149,13 +157,13 @@ TEST_F(MadePuzzleTest, AMadePuzzleOpensReadyToPlayAndItsSolveIsRecordedInTheMade
 
   // The next one takes the next number, without a question: the solved game was written.
   dialogs->Log.clear();
-  MakeNewPuzzle({10, 10, solve::Difficulty::Easy});
+  ASSERT_TRUE(MakeNewPuzzle({10, 10, solve::Difficulty::Easy}));
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda-easy-0002");
   EXPECT_TRUE(dialogs->Log.isEmpty());
 }
 
 TEST_F(MadePuzzleTest, AnySizeAndLevelIsNamedBySidesAndLevel) {
-  MakeNewPuzzle({6, 8, solve::Difficulty::Medium});
+  ASSERT_TRUE(MakeNewPuzzle({6, 8, solve::Difficulty::Medium}));
   EXPECT_EQ(e().View().board.Rows, 6);
   EXPECT_EQ(e().View().board.Cols, 8);
   EXPECT_EQ(e().View().PuzzleName, "Kabefuda6x8-medium-0001");
@@ -192,7 +200,7 @@ TEST_F(MadePuzzleTest, ACancelledMakeOrQuestionChangesAndWritesNothing) {
   Button("ButtonNewPuzzle")->click();
   ASSERT_NE(form->RunningWork(), nullptr);
   form->RunningWork()->Cancel();
-  WaitForWork();
+  ASSERT_TRUE(WaitForWork());
   EXPECT_EQ(LastMessage(), QStringLiteral("Message 問題作りを中止しました．"));
 
   EXPECT_EQ(ProblemTextOf(e().View().board), before);
@@ -203,7 +211,7 @@ TEST_F(MadePuzzleTest, ACancelledMakeOrQuestionChangesAndWritesNothing) {
 }
 
 TEST_F(MadePuzzleTest, TheSolutionShownKeepsNoRecordAndOneUndoTakesItBack) {
-  MakeNewPuzzle({10, 10, solve::Difficulty::Medium});
+  ASSERT_TRUE(MakeNewPuzzle({10, 10, solve::Difficulty::Medium}));
   Button("ButtonStart")->click();
   // One cell right, one wrong.
   const int8_t first = SolutionAt(1, 1);
@@ -250,7 +258,7 @@ TEST_F(MadePuzzleTest, TheSolutionOfAnOpenedProblemIsJudgedFirst) {
   ASSERT_EQ(Kept(), nullptr);
   dialogs->Answers = {true};
   Button("ButtonShowSolution")->click();
-  WaitForWork();
+  ASSERT_TRUE(WaitForWork());
   EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Message 答えを盤に表示しました．"))) << LastMessage().toStdString();
   ASSERT_NE(Kept(), nullptr);
   EXPECT_TRUE(BoardIsTheSolution());

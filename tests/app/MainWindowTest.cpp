@@ -17,6 +17,7 @@ namespace kabefuda {
 namespace {
 
 using testing::FormTest;
+using testing::RunCommandRow;
 
 const QString FormCaption = QString::fromStdString(testing::FormCaption);
 
@@ -306,7 +307,7 @@ TEST_F(FormTest, MenuAndSizeItemsChosenThroughAccessibilityActAsClicks) {
 TEST_F(FormTest, ClockTicksIntoPanelTimeAndStopsWithPause) {
   Button("ButtonStart")->click();
   system->AdvanceSeconds(75);
-  form->ClockTick();
+  testing::TickClock(*form);
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分15秒"));
   Button("ButtonPause")->click();
   EXPECT_FALSE(ClockTimer()->isActive());
@@ -413,8 +414,8 @@ TEST_F(LoadingFormTest, NoCommandIsOfferedWhileASavedGameLoads) {
     for (QPushButton* button : CommandButtons()) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_FALSE(Choice("RadioGroupSize")->isEnabled());
     // What a click would do gets nowhere either.
-    form->ButtonUndoClick();
-    form->ButtonStartClick();
+    RunCommandRow(*form, CommandId::Undo);
+    RunCommandRow(*form, CommandId::Start);
     Choice("RadioGroupSize")->Item(0)->click();
   };
   OpenFile(SolvedGame(), QStringLiteral("Kabefuda001_.txt"), Button("ButtonOpenAll"));

@@ -8,6 +8,7 @@
 namespace kabefuda {
 namespace {
 
+using testing::RunCommandRow;
 using testing::FormTest;
 
 const QString AskNew = QString::fromStdString(testing::AskLine(testing::NewProblemQuestion));
@@ -55,7 +56,7 @@ TEST_F(FormTest, EachSizeGivesItsBoardNameAndSaveFilter) {
     // The command state stays as it was.
     EXPECT_EQ(e().View().EnabledCommands, MaskIdle);
 
-    form->ButtonSaveClick(FileKind::Problem);
+    RunCommandRow(*form, CommandId::Save);  // off in the state kept: the handler itself
     ASSERT_TRUE(dialogs->LastSaveOptions.has_value());
     EXPECT_EQ(dialogs->LastSaveOptions->FilterIndex, size.k + 1);
     EXPECT_EQ(dialogs->LastSaveOptions->InitialName, QString::fromStdString(size.name));

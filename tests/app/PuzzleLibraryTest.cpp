@@ -47,7 +47,7 @@ class PuzzleLibraryTest : public testing::FormTest {
                                             RecordLine("KabefudaG002", 75, "2027/01/02")}));
     // The folder is remembered for the library when a file of it is opened.
     dialogs->OpenChoices.push_back(QDir(samples).filePath(QStringLiteral("Kabefuda002.txt")));
-    form->ButtonOpenClick(FileKind::Game);
+    testing::ClickCommand(*form, CommandId::OpenAll);
     FinishLoading();
     ASSERT_EQ(e().View().PuzzleName, "Kabefuda002");
     ASSERT_EQ(form->OpenedFolders().value(0), samples);
@@ -256,7 +256,7 @@ TEST_F(PuzzleLibraryTest, IsOfferedInPlayAsOpenIsAndClosesByEscape) {
 
   Button("ButtonStart")->click();
   EXPECT_FALSE(Button("ButtonLibrary")->isEnabled()) << "while the clock runs, 開く is not offered";
-  form->ButtonLibraryClick();
+  testing::RunCommandRow(*form, CommandId::Library);
   EXPECT_EQ(form->Library(), nullptr);
   Button("ButtonPause")->click();
   EXPECT_TRUE(Button("ButtonLibrary")->isEnabled());

@@ -17,6 +17,7 @@
 namespace kabefuda {
 namespace {
 
+using testing::ClickCommand;
 using testing::FormTest;
 using testing::Problem3x3;
 
@@ -46,7 +47,7 @@ class ReadOnlyFolderTest : public FormTest {
 
   void OpenSample() {
     dialogs->OpenChoices.push_back(QDir(samples).filePath(QStringLiteral("Kabefuda3.txt")));
-    form->ButtonOpenClick(FileKind::Game);
+    ClickCommand(*form, CommandId::OpenAll);
     FinishLoading();
   }
   // The place kept for the samples' folder.
@@ -64,7 +65,7 @@ TEST_F(ReadOnlyFolderTest, TheRecordAndAnswerGoToTheDataFolderAndTheBestTimeCome
   EXPECT_EQ(form->windowTitle(), QString::fromStdString(testing::PuzzleCaptionHead) + QStringLiteral("Kabefuda3     60000分 0秒"));
   Button("ButtonStart")->click();
   system->AdvanceSeconds(65);
-  form->ClockTick();
+  testing::TickClock(*form);
   // Greens at (1, 2), (3, 1) and (3, 3), every other cell yellow.
   for (const auto& [row, col] : {std::pair{1, 2}, {3, 1}, {3, 3}}) Click(PixelOfCell(row, col), Qt::RightButton);
   for (const auto& [row, col] : {std::pair{1, 1}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 2}})

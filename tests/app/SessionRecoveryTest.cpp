@@ -119,7 +119,7 @@ class SessionRecoveryTest : public FormTest {
 TEST_F(SessionRecoveryTest, AGameLeftWithoutClosingComesBackWithItsBoardHistoryAndTime) {
   PlayProblem3x3();
   system->AdvanceSeconds(95);
-  form->ClockTick();
+  testing::TickClock(*form);
   Move(1, 1, Qt::RightButton);
   Move(1, 2, Qt::LeftButton);
   Move(2, 1, Qt::LeftButton);
@@ -151,7 +151,7 @@ TEST_F(SessionRecoveryTest, AGameLeftWithoutClosingComesBackWithItsBoardHistoryA
   // Continued, it runs on from the time it had.
   Button("ButtonContinue")->click();
   system->AdvanceSeconds(5);
-  form->ClockTick();
+  testing::TickClock(*form);
   EXPECT_EQ(Label("PanelTime")->text(), QStringLiteral("   1分40秒"));
 }
 

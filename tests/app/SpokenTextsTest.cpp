@@ -133,7 +133,7 @@ TEST_F(TellTest, F9TellsThePlayTimeAndTheUndecidedCells) {
   Button("ButtonStart")->click();
   Click(PixelOfCell(1, 1), Qt::RightButton);
   system->AdvanceSeconds(65);
-  form->ClockTick();
+  testing::TickClock(*form);
   tell->trigger();
   EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Message プレイ時間 1分 5秒，未確定のマス 8"));
   Click(PixelOfCell(3, 3), Qt::RightButton);  // green, apart from (1, 1)
@@ -158,7 +158,7 @@ class EnglishHelpTest : public testing::FormTest {
 // Every heading and line of the help window is English, so the English voice reads no Japanese
 // letter by letter.
 TEST_F(EnglishHelpTest, TheHelpWindowHasNoJapanese) {
-  form->ButtonHelpClick();
+  testing::ClickCommand(*form, CommandId::HelpWindow);
   auto* browser = form->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
   ASSERT_NE(browser, nullptr);
   const QString text = browser->toPlainText();

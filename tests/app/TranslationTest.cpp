@@ -34,6 +34,7 @@ namespace {
 
 const QString TsFile = QStringLiteral(KABEFUDA_SOURCE_DIR "/translations/kabefuda_en.ts");
 
+using testing::ClickCommand;
 using testing::HasJapanese;
 
 struct TsMessage {
@@ -179,7 +180,7 @@ class LanguageJourneyTest : public testing::FormTest {
     Click(PixelOfCell(1, 1), Qt::RightButton);
     ASSERT_EQ(e().View().history.MoveCount, 1);
     system->AdvanceSeconds(65);
-    form->ClockTick();
+    testing::TickClock(*form);
     Button("ButtonPause")->click();
   }
 
@@ -220,9 +221,9 @@ TEST_F(JapaneseJourneyTest, ReadsAsItAlwaysDid) {
   // The work on show is not saved: each open asks first, and goes ahead.
   dialogs->Answers.push_back(true);
   dialogs->OpenChoices.push_back(folder.path());
-  form->ButtonOpenClick(FileKind::Game);
+  ClickCommand(*form, CommandId::OpenAll);
   EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Error ファイルを読めません: ") + folder.path() + QStringLiteral(": フォルダです"));
-  form->ButtonCloseClick();
+  ClickCommand(*form, CommandId::Quit);
   EXPECT_EQ(dialogs->Log.last(), QString::fromStdString(testing::AskLine(testing::QuitQuestion)));
   EXPECT_EQ(TranslatedDialogTitle(), QStringLiteral("かべふだ"));
 }
@@ -259,7 +260,7 @@ TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
   // The work on show is not saved: each open asks first, and goes ahead.
   dialogs->Answers.push_back(true);
   dialogs->OpenChoices.push_back(folder.path());
-  form->ButtonOpenClick(FileKind::Game);
+  ClickCommand(*form, CommandId::OpenAll);
   EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Error Cannot read the file: ") + folder.path() + QStringLiteral(": it is a folder"));
   QFile damaged(QDir(folder.path()).filePath(QStringLiteral("Kabefuda9.txt")));
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
@@ -267,9 +268,9 @@ TEST_F(EnglishJourneyTest, ReadsInEnglishWithoutAJapaneseCharacter) {
   damaged.close();
   dialogs->Answers.push_back(true);
   dialogs->OpenChoices.push_back(damaged.fileName());
-  form->ButtonOpenClick(FileKind::Problem);
+  ClickCommand(*form, CommandId::Open);
   EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Message The board size is invalid (it must be 1 to 126 cells each way)"));
-  form->ButtonCloseClick();
+  ClickCommand(*form, CommandId::Quit);
   EXPECT_EQ(dialogs->Log.last(), QStringLiteral("Ask Quit now?"));
   for (const QString& line : dialogs->Log) EXPECT_FALSE(HasJapanese(line)) << line.toStdString();
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "engine/Commands.h"
 #include "platform/RadioGroup.h"
@@ -35,8 +36,26 @@ inline QFrame* PanelOf(const QWidget& window, const char* name) { return Control
 inline QLabel* LabelOf(const QWidget& window, const char* name) { return ControlOf<QLabel>(window, name); }
 // The one-second clock timer.
 inline QTimer* ClockTimerOf(const QWidget& window) { return ControlOf<QTimer>(window, "Timer"); }
+// One tick of the clock timer, as if a second had passed: the timer's own signal, so that the tick
+// goes where the timer's go.
+inline void TickClock(const QWidget& window) { QMetaObject::invokeMethod(ClockTimerOf(window), "timeout"); }
 // The help text held up by its button.
 inline QPlainTextEdit* HelpTextOf(const QWidget& window) { return ControlOf<QPlainTextEdit>(window, "MemoSetsumei"); }
+
+// Clicks the button of command id, found by the object name its row of the table of commands gives
+// it, as the pointer does: nothing happens while the button is off.
+inline void ClickCommand(const QWidget& window, CommandId id) { ButtonOf(window, CommandEntryOf(id).Button)->click(); }
+// Runs what the row of command id runs when it is chosen, whether its button is on or not: how a
+// test reaches a handler's own guard behind a button that is off.
+inline void RunCommandRow(MainWindow& window, CommandId id) { CommandEntryOf(id).Run(window); }
+
+// The command whose button is button, by its object name in the table of commands.
+inline CommandId CommandIdOf(const QPushButton& button) {
+  for (const CommandEntry& entry : CommandTable())
+    if (entry.Button && button.objectName() == QLatin1String(entry.Button)) return entry.Id;
+  std::fprintf(stderr, "no command has the button %s\n", qPrintable(button.objectName()));
+  std::abort();
+}
 
 // The nine command buttons in the order of their bits in a command mask (Command).
 inline std::array<QPushButton*, CommandCount> CommandButtonsOf(const QWidget& window) {

@@ -130,7 +130,9 @@ class FormTest : public ::testing::Test {
     for (const std::string& line : lines) file.write((line + "\r\n").c_str());
     file.close();
     dialogs->OpenChoices.push_back(file.fileName());
-    form->ButtonOpenClick(static_cast<FileKind>(button->property("Tag").toInt()));
+    // What the button's row runs, whether the button is on or not, as its handler always was
+    // called here: some tests open a file over a game under way.
+    RunCommandRow(*form, CommandIdOf(*button));
     FinishLoading();
     for (const QString& line : dialogs->Log) ASSERT_FALSE(line.startsWith(QStringLiteral("Message"))) << "refused: " << line.toStdString();
   }
