@@ -131,10 +131,10 @@ std::unique_ptr<Board> Transposed(Board& board) {
   return out;
 }
 
-// On a large board the candidates left open by reasoning are shared out among several searches.
+// On a large board helper searches ask about blocks of the candidates beside the first search.
 // The cells settled must still be exactly those of one colour in every solution: none where two
 // of Judge's solutions differ, each with the colour both give it, and the same cells, turned over,
-// on the board turned over (whose searches share out other cells and find other solutions).
+// on the board turned over (whose searches get other blocks and find other solutions).
 TEST(SettledCellsTest, SharedOutSearchesSettleWhatOneWouldOnALargeBoard) {
   const auto board = BenchBoard("126x126-half-clues.txt");
   solve::Puzzle puzzle;
