@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "solve/ComposeStages.h"
+#include "solve/UsableCores.h"
 
 namespace kabefuda::solve::composing {
 
@@ -188,7 +189,7 @@ bool MayAlterJudgement(const Puzzle& p, int changed, int judged) {
 
 size_t JudgeInOrder(Puzzle& p, Rules rules, const std::vector<int>& rooms, size_t first, const JudgeFunction& judge,
                     const CommitFunction& commit) {
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxJudgingThreads);
+  const unsigned threads = std::clamp(UsableCores(), 1u, kMaxJudgingThreads);
   Judging judging(p, rules, rooms, first, judge, threads);
   return judging.Run(commit);
 }

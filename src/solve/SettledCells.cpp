@@ -14,6 +14,7 @@
 #include "solve/RoomReading.h"
 #include "solve/Solver.h"
 #include "solve/StopTest.h"
+#include "solve/UsableCores.h"
 
 namespace kabefuda::solve {
 
@@ -148,7 +149,7 @@ void SettleBySearch(const Puzzle& puzzle, const Colouring& known, const StopTest
   const size_t open = candidates.size();
   Colouring image;
   if (DifferentMirrorImage(puzzle, first, image)) DropDifferences(first, image, candidates);
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxNarrowingThreads);
+  const unsigned threads = std::clamp(UsableCores(), 1u, kMaxNarrowingThreads);
   const bool narrowed = candidates.size() >= kCandidatesForThreads && threads > 1
                             ? NarrowCandidatesTogether(puzzle, known, stop, search, abandon, first, candidates, out, threads)
                             : NarrowCandidates(puzzle, search, first, candidates, out);

@@ -150,8 +150,12 @@ TEST(SettledCellsTest, SharedOutSearchesSettleWhatOneWouldOnALargeBoard) {
   const solve::Verdict verdict = solve::Judge(*board);
   ASSERT_EQ(verdict.Kind, VerdictKind::Several);
   for (size_t v = 0; v < settled.Settled.size(); ++v) {
-    if (verdict.Solution[v] != verdict.OtherSolution[v]) EXPECT_EQ(settled.Settled[v], csWhite) << "cell " << v;
-    if (settled.Settled[v] != csWhite) EXPECT_EQ(settled.Settled[v], verdict.Solution[v]) << "cell " << v;
+    if (verdict.Solution[v] != verdict.OtherSolution[v]) {
+      EXPECT_EQ(settled.Settled[v], csWhite) << "cell " << v;
+    }
+    if (settled.Settled[v] != csWhite) {
+      EXPECT_EQ(settled.Settled[v], verdict.Solution[v]) << "cell " << v;
+    }
   }
   EXPECT_EQ(settled.OpenCells, std::count(settled.Settled.begin(), settled.Settled.end(), csWhite));
 
