@@ -136,58 +136,24 @@ std::vector<std::vector<int>> YellowAreas(const Puzzle& puzzle, const Colouring&
   return areas;
 }
 
-namespace {
-
-// Whether the cells where in(v) holds hang together through shared sides (true when there are
-// none). The check runs on every solution the search reports and every change the maker tries,
-// so it floods runs rather than cells: the runs of such cells along each row, joined where runs
-// of neighbouring rows overlap; on a mostly yellow board a run is several cells long.
-template <typename In>
-bool RunsHangTogether(int rows, int cols, const In& in) {
-  struct Run {
-    int Row, Start, End;  // cells Start..End-1 of the row
-  };
-  std::vector<Run> runs;
-  std::vector<int> firstOfRow(rows + 1);
-  for (int r = 0; r < rows; ++r) {
-    firstOfRow[r] = static_cast<int>(runs.size());
-    for (int c = 0; c < cols;) {
-      if (!in(r * cols + c)) {
-        ++c;
-        continue;
-      }
-      const int start = c;
-      while (c < cols && in(r * cols + c)) ++c;
-      runs.push_back({r, start, c});
-    }
-  }
-  firstOfRow[rows] = static_cast<int>(runs.size());
-  if (runs.empty()) return true;
-  std::vector<char> seen(runs.size(), 0);
-  std::vector<int> queue{0};
-  seen[0] = 1;
-  for (size_t k = 0; k < queue.size(); ++k) {
-    const Run run = runs[queue[k]];
-    for (const int r : {run.Row - 1, run.Row + 1}) {
-      if (r < 0 || r >= rows) continue;
-      // The runs of row r that overlap this one: from the first that ends after its start.
-      auto from = std::partition_point(runs.begin() + firstOfRow[r], runs.begin() + firstOfRow[r + 1],
-                                       [&](const Run& other) { return other.End <= run.Start; });
-      for (auto it = from; it != runs.begin() + firstOfRow[r + 1] && it->Start < run.End; ++it) {
-        const int index = static_cast<int>(it - runs.begin());
-        if (seen[index]) continue;
-        seen[index] = 1;
-        queue.push_back(index);
-      }
-    }
-  }
-  return queue.size() == runs.size();
-}
-
-}  // namespace
-
+// One flood from the first yellow cell, which must reach them all: the check runs on every
+// solution the search reports and every change the maker tries, so it lists no areas.
 bool AreYellowsConnected(const Puzzle& puzzle, const Colouring& colours) {
-  return RunsHangTogether(puzzle.Rows, puzzle.Cols, [&](int v) { return colours[v] == csYellow; });
+  const int n = puzzle.CellCount();
+  const auto first = std::find(colours.begin(), colours.end(), csYellow);
+  if (first == colours.end()) return true;
+  const int yellows = static_cast<int>(std::count(first, colours.end(), csYellow));
+  std::vector<char> seen(n, 0);
+  std::vector<int> reached{static_cast<int>(first - colours.begin())};
+  reached.reserve(yellows);
+  seen[reached[0]] = 1;
+  for (size_t k = 0; k < reached.size(); ++k)
+    for (int w : SideNeighbours(puzzle, reached[k]))
+      if (w >= 0 && colours[w] == csYellow && !seen[w]) {
+        seen[w] = 1;
+        reached.push_back(w);
+      }
+  return static_cast<int>(reached.size()) == yellows;
 }
 
 // --- the edge chains' clauses ---
@@ -232,7 +198,7 @@ bool WriteEdgeChainClauses(const Puzzle& puzzle, const ClauseWriter& out, const 
 
 
 ConnectivityTheory::ConnectivityTheory(const Puzzle& puzzle)
-    : rows_(puzzle.Rows), cols_(puzzle.Cols), cells_(puzzle.CellCount()), edgeNode_(puzzle.CellCount()),
+    : cells_(puzzle.CellCount()), edgeNode_(puzzle.CellCount()),
       forestHolds_(puzzle.Rows >= 2 && puzzle.Cols >= 2), sides_(4 * static_cast<size_t>(cells_)),
       corners_(4 * static_cast<size_t>(cells_)), onEdge_(cells_), parent_(cells_ + 1), size_(cells_ + 1, 1),
       next_(cells_ + 1), inForest_(cells_ + 1, 0), disc_(cells_), low_(cells_), cameFrom_(cells_ + 1),
@@ -483,6 +449,28 @@ bool ConnectivityTheory::WalkOpenCells(Cdcl& solver) {
   return true;
 }
 
+// One flood of the cells not green from the first of them, which must reach them all.
+bool ConnectivityTheory::OpenCellsHangTogether(const Cdcl& solver) {
+  int open = 0, start = kNone;
+  for (int v = 0; v < cells_; ++v)
+    if (!IsGreen(solver, v)) {
+      if (start < 0) start = v;
+      ++open;
+    }
+  if (start < 0) return true;
+  const unsigned seen = ++stamp_;
+  queue_.assign(1, start);
+  mark_[start] = seen;
+  for (size_t k = 0; k < queue_.size(); ++k)
+    for (int i = 0; i < 4; ++i) {
+      const int w = sides_[4 * queue_[k] + i];
+      if (w < 0 || mark_[w] == seen || IsGreen(solver, w)) continue;
+      mark_[w] = seen;
+      queue_.push_back(w);
+    }
+  return static_cast<int>(queue_.size()) == open;
+}
+
 bool ConnectivityTheory::Propagate(Cdcl& solver) {
   bool newGreen = false;
   candidates_.clear();
@@ -503,9 +491,7 @@ bool ConnectivityTheory::Propagate(Cdcl& solver) {
   // A whole model is looked at once more: the forest's argument is the whole of the rule, and
   // the look costs little beside the search that made the model. Every cell is decided, so the
   // walk would imply nothing; it runs only to explain the cells parted, should any be.
-  if (solver.TrailSize() == solver.VarCount() &&
-      !RunsHangTogether(rows_, cols_, [&](int v) { return !IsGreen(solver, v); }))
-    return WalkOpenCells(solver);
+  if (solver.TrailSize() == solver.VarCount() && !OpenCellsHangTogether(solver)) return WalkOpenCells(solver);
   return true;
 }
 

@@ -83,14 +83,15 @@ class ConnectivityTheory : public CdclTheory {
   template <typename IsNode>
   bool CycleThrough(int p, const IsNode& isNode, std::vector<int>& path);
 
-  // The walk over the cells not green.
+  // The walk over the cells not green, and the plain flood that checks a whole model.
   bool WalkOpenCells(Cdcl& solver);
+  bool OpenCellsHangTogether(const Cdcl& solver);
   template <typename Blocked>
   void Area(int start, const Blocked& blocked, size_t cap, std::vector<int>& area);
   template <typename Blocked>
   void Separator(const std::vector<int>& area, int outside, const Blocked& blocked, std::vector<int>& separator);
 
-  const int rows_, cols_, cells_;
+  const int cells_;
   const int edgeNode_;        // the node standing for the board's edge, after the cells
   const bool forestHolds_;    // two rows and two columns at least
   std::vector<int> sides_;    // four side neighbours per cell, kNone past the edge

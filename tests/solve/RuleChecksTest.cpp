@@ -55,10 +55,11 @@ TEST(RuleChecksTest, NamesTheOneRuleAColouringBreaks) {
   }
 }
 
-// The connectivity check floods runs of yellow cells; YellowAreas floods cells one by one, so
-// the two must agree on every colouring: hand-made shapes where runs meet at one column or only
-// corner to corner, then random colourings (undecided cells among them, which part yellow cells
-// as greens do) of boards one cell wide, square and wide.
+// The connectivity check of a finished colouring floods from one yellow cell and counts; the
+// areas are listed apart, so the two must agree on every colouring: hand-made shapes where
+// yellow cells meet at one cell or only corner to corner, then random colourings (undecided
+// cells among them, which part yellow cells as greens do) of boards one cell wide, square and
+// wide.
 TEST(RuleChecksTest, YellowConnectivityAgreesWithTheAreas) {
   struct Shape {
     int Rows, Cols;
