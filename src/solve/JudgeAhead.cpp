@@ -187,10 +187,13 @@ bool MayAlterJudgement(const Puzzle& p, int changed, int judged) {
          b.Left - reach < a.Left + a.Width;
 }
 
+unsigned JudgingThreads(const Puzzle& p) {
+  return p.CellCount() < kCellsForThreads ? 1 : std::clamp(UsableCores(), 1u, kMaxJudgingThreads);
+}
+
 size_t JudgeInOrder(Puzzle& p, Rules rules, const std::vector<int>& rooms, size_t first, const JudgeFunction& judge,
                     const CommitFunction& commit) {
-  const unsigned threads = std::clamp(UsableCores(), 1u, kMaxJudgingThreads);
-  Judging judging(p, rules, rooms, first, judge, threads);
+  Judging judging(p, rules, rooms, first, judge, JudgingThreads(p));
   return judging.Run(commit);
 }
 

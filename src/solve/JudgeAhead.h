@@ -20,6 +20,13 @@ namespace kabefuda::solve::composing {
 // Threads at most, the caller's own included: beyond this the judgements mostly wait for each
 // other (a removal near one stales it) and the machine's other work would feel it.
 constexpr unsigned kMaxJudgingThreads = 8;
+// Boards with fewer cells are judged on the caller's thread alone: there a judgement takes less
+// than starting the threads (the puzzle of the day, 17 x 17, took 1.6 ms longer with them).
+constexpr int kCellsForThreads = 1024;
+
+// The threads, the caller's own included, that judge ahead on p: as many as the cores the process
+// may run on, up to kMaxJudgingThreads, and one on a small board.
+unsigned JudgingThreads(const Puzzle& p);
 
 // What the caller did with a verdict.
 enum class Committed {

@@ -3,7 +3,6 @@
 // confirms them together and the clues near cells left open are given back.
 #include "solve/ComposeStages.h"
 #include "solve/JudgeAhead.h"
-#include "solve/UsableCores.h"
 
 #include <chrono>
 #include <future>
@@ -118,8 +117,8 @@ void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& opt
   // the clues to give back few and near each other.
   constexpr size_t kConfirmEvery = 40;
   RemovedClues removed;
-  // With one core a confirmation ahead would only take turns with the judging.
-  const bool confirmAhead = UsableCores() > 1;
+  // Alone, a confirmation ahead would only take turns with the judging.
+  const bool confirmAhead = JudgingThreads(p) > 1;
   ConfirmationAhead ahead;
   size_t resumeAt = 0;  // where judging goes on after a confirmation made ahead failed
   // A confirmation made ahead that failed: made again in full here, judging to go on after it.

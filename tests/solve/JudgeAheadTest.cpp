@@ -115,7 +115,7 @@ TEST(JudgeAheadTest, NearnessReachesEveryRoomReasoningReads) {
 }
 
 TEST(JudgeAheadTest, AnExceptionEndsTheJudgingAndIsPassedOn) {
-  Puzzle p = NumberedRooms(20, 20, 5);
+  Puzzle p = NumberedRooms(40, 40, 5);  // large enough to be judged on helper threads
   std::vector<int> order(p.Rooms.size());
   for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
   auto judge = [](Puzzle&, const solve::Solver&, int k) {
