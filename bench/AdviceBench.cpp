@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/Benchmarks.h"
+#include "edit/CluePicker.h"
 #include "files/DecodedPuzzle.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
@@ -64,9 +66,15 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// How the proposal is asked for: by the composer's command, from nothing; or by the editor's live
+// check, from its analysis of the problem (not timed: it is on show already) and within the clue
+// picker's numbers, which is what the window waits for between the status and the line.
+enum class Asked { FromNothing, FromLiveCheck };
+
 // The proposal on each of boards: the figure is the median time; the share of boards with a
 // proposal, the cells it settles and the candidates tried are counters.
-void RunNextClue(benchmark::State& state, const std::vector<std::unique_ptr<Board>>& boards) {
+void RunNextClue(benchmark::State& state, const std::vector<std::unique_ptr<Board>>& boards,
+                 Asked asked = Asked::FromNothing) {
   if (boards.empty()) {
     state.SkipWithError("no board with several solutions");
     return;
@@ -75,8 +83,11 @@ void RunNextClue(benchmark::State& state, const std::vector<std::unique_ptr<Boar
     std::vector<double> seconds;
     double found = 0, settled = 0, tried = 0;
     for (const auto& board : boards) {
+      std::optional<solve::Settlement> known;
+      if (asked == Asked::FromLiveCheck) known = solve::FindSettledCells(*board);
       const Clock::time_point begin = Clock::now();
-      const solve::NextClue next = solve::ProposeNextClue(*board);
+      const solve::NextClue next = known ? solve::ProposeNextClue(*board, {}, LargestPickedClue, &*known)
+                                         : solve::ProposeNextClue(*board);
       seconds.push_back(std::chrono::duration<double>(Clock::now() - begin).count());
       found += next.Found ? 1 : 0;
       settled += next.NewlySettled;
@@ -143,6 +154,10 @@ void RegisterAdviceBenchmarks(FillRatioReporter& reporter) {
   for (const char* kind : {"unique", "several", "clue-poor"})
     figure(std::string("Advice/NextClue/50x64-") + kind, 1.0, "≤ 1 s median", [kind](benchmark::State& state) {
       RunNextClue(state, SeveralOf(AdviceBoard(std::string("50x64-") + kind + ".txt").get()));
+    });
+  for (const char* kind : {"unique", "several", "clue-poor"})
+    figure(std::string("Advice/NextClue/FromLiveCheck/50x64-") + kind, 1.0, "≤ 1 s median", [kind](benchmark::State& state) {
+      RunNextClue(state, SeveralOf(AdviceBoard(std::string("50x64-") + kind + ".txt").get()), Asked::FromLiveCheck);
     });
   for (const LevelName& level : kLevels)
     for (int seed = 1; seed <= 3; ++seed)

@@ -198,37 +198,51 @@ const std::vector<std::string>& Board126Lines() {
   return lines;
 }
 
-const std::vector<std::string>& LongGameLines() {
-  static const std::vector<std::string> lines = [] {
-    CountedRepaints repaints;
-    SilentDialogue dialogue;
-    auto engine = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, RunFolder());
-    if (!engine->Files().LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
-    engine->Files().FinishLoad();
-    const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
-    const int last = static_cast<int>(solution.size()) - 1;
-    // Every move but the last is made three times (made, taken back, made again); the first few
-    // five times, so that the game holds exactly LongGameMoves moves.
-    const int fiveTimes = (LongGameMoves - 1 - 3 * last) / 2;
-    auto play = [&](uint8_t kind, int row, int col) {
-      const int before = engine->View().history.MoveCount;
-      engine->Play().ApplyMove(kind, {row, col});
-      if (engine->View().history.MoveCount != before + 1) Fail("a move of the long game was refused");
-    };
-    for (int k = 0; k <= last; ++k) {
-      const Move& m = solution[static_cast<size_t>(k)];
-      const uint8_t back = static_cast<uint8_t>(1 - m.Kind);
+namespace {
+
+// The built-in problem played to its solution as a game of exactly moves moves (see LongGameLines).
+std::vector<std::string> PlayLongGame(int moves) {
+  CountedRepaints repaints;
+  SilentDialogue dialogue;
+  auto engine = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, RunFolder());
+  if (!engine->Files().LoadPuzzleText(BuiltInPuzzleLines(), false)) Fail("the built-in problem was refused");
+  engine->Files().FinishLoad();
+  const std::vector<Move> solution = ReadSavedGame(BuiltInSolutionLines(), 50).Moves;
+  const int last = static_cast<int>(solution.size()) - 1;
+  // Every move but the last is made three times (made, taken back, made again); the first few
+  // five times, so that the game holds exactly the moves asked for.
+  const int fiveTimes = (moves - 1 - 3 * last) / 2;
+  if (fiveTimes < 0 || fiveTimes > last || (moves - 1 - 3 * last) % 2 != 0)
+    Fail("no long game of " + std::to_string(moves) + " moves is made this way");
+  auto play = [&](uint8_t kind, int row, int col) {
+    const int before = engine->View().history.MoveCount;
+    engine->Play().ApplyMove(kind, {row, col});
+    if (engine->View().history.MoveCount != before + 1) Fail("a move of the long game was refused");
+  };
+  for (int k = 0; k <= last; ++k) {
+    const Move& m = solution[static_cast<size_t>(k)];
+    const uint8_t back = static_cast<uint8_t>(1 - m.Kind);
+    play(m.Kind, m.Row, m.Col);
+    if (k == last) break;
+    for (int round = 0; round < (k < fiveTimes ? 2 : 1); ++round) {
+      play(back, m.Row, m.Col);
       play(m.Kind, m.Row, m.Col);
-      if (k == last) break;
-      for (int round = 0; round < (k < fiveTimes ? 2 : 1); ++round) {
-        play(back, m.Row, m.Col);
-        play(m.Kind, m.Row, m.Col);
-      }
     }
-    if (engine->View().history.MoveCount != LongGameMoves || engine->View().board.WhiteCount != 0)
-      Fail("the long game does not hold 10,000 moves that solve the board");
-    return TextLinesOf(engine->View().board, true, engine->View().history);
-  }();
+  }
+  if (engine->View().history.MoveCount != moves || engine->View().board.WhiteCount != 0)
+    Fail("the long game does not hold " + std::to_string(moves) + " moves that solve the board");
+  return TextLinesOf(engine->View().board, true, engine->View().history);
+}
+
+}  // namespace
+
+const std::vector<std::string>& LongGameLines() {
+  static const std::vector<std::string> lines = PlayLongGame(LongGameMoves);
+  return lines;
+}
+
+const std::vector<std::string>& LongerGameLines() {
+  static const std::vector<std::string> lines = PlayLongGame(LongerGameMoves);
   return lines;
 }
 

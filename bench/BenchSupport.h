@@ -103,6 +103,9 @@ const std::vector<std::string>& Board126Lines();
 // some of them twice. Built once by playing it through the rules.
 const std::vector<std::string>& LongGameLines();
 inline constexpr int LongGameMoves = 10000;
+// The same made with more moves taken back and made again: a saved game of 15,000 moves.
+const std::vector<std::string>& LongerGameLines();
+inline constexpr int LongerGameMoves = 15000;
 
 // Colours every cell of the board yellow or green (no two greens side by side), keeping the room
 // and board counters true, as a finished game would leave them.

@@ -2,16 +2,21 @@
 // and a wall on every edge), loading the built-in problem, and loading a saved game of 10,000
 // moves with its replay. Loads are measured in the window (fitted, painted, pending events
 // handled after every replayed move, as the program does) and, for the rules' own share, with
-// effects that do nothing.
+// effects that do nothing. A saved game of 15,000 moves is opened whole as the play panel's open
+// opens a file: read, checked, replayed and painted until nothing is left to show, with the frames
+// the screen was given meanwhile (view/ScreenFrames.h).
 #include <QCoreApplication>
 #include <memory>
+#include <string>
 
 #include "app/MainWindow.h"
 #include "bench/BenchSupport.h"
 #include "bench/Benchmarks.h"
 #include "board/RoomBuilder.h"
 #include "files/BuiltInPuzzle.h"
+#include "files/FileBytes.h"
 #include "files/PuzzleText.h"
+#include "view/ScreenFrames.h"
 
 namespace kabefuda::bench {
 
@@ -69,6 +74,45 @@ void RunWindowLoad(benchmark::State& state, const std::vector<std::string>& line
   state.counters["moves"] = e.View().history.MoveCount;
 }
 
+// The play panel's open of a saved game written to a file first: the whole open, from reading the
+// file to the last replayed move painted; with the window's repaints flushed once a frame, or once
+// a turn of the event loop as Qt flushes them by itself (coalescing off), for comparison.
+void RunSavedGameOpen(benchmark::State& state, bool coalescing) {
+  std::string text;
+  for (const std::string& line : LongerGameLines()) text += line + "\r\n";
+  const std::string file = RunFolder() + "/KabefudaLong_.txt";
+  std::string error;
+  if (!WriteFileAtomically(file, text, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  BenchWindow& w = BenchWindow::Get();
+  Engine& e = w.Rules();
+  ScreenFrames* frames = w.Form().findChild<ScreenFrames*>();
+  if (!frames) {
+    state.SkipWithError("the window has no screen frames");
+    return;
+  }
+  frames->SetCoalescing(coalescing);
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.Forget();
+    w.Settle();
+    state.ResumeTiming();
+    e.Files().OpenPuzzleFile(FileKind::Game, file);
+    while (e.IsLoading()) QCoreApplication::processEvents();
+    w.Settle();
+  }
+  state.counters["moves"] = e.View().history.MoveCount;
+  // The frames the screen was given while the last open replayed its moves.
+  if (coalescing) state.counters["frames"] = frames->FramesFlushed();
+  frames->SetCoalescing(true);
+  if (e.View().history.MoveCount != LongerGameMoves) state.SkipWithError("the saved game was not replayed whole");
+}
+
+void Open_SavedGame15000_Window(benchmark::State& state) { RunSavedGameOpen(state, true); }
+void Open_SavedGame15000_WindowEveryMove(benchmark::State& state) { RunSavedGameOpen(state, false); }
+
 void Load_BuiltIn_Rules(benchmark::State& state) { RunRulesLoad(state, BuiltInPuzzleLines(), false); }
 void Load_BuiltIn_Window(benchmark::State& state) { RunWindowLoad(state, BuiltInPuzzleLines(), false); }
 void Replay_LongGame10000_Rules(benchmark::State& state) { RunRulesLoad(state, LongGameLines(), true); }
@@ -114,6 +158,14 @@ void RegisterCoreBenchmarks(FillRatioReporter& reporter) {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
   reporter.SetTarget("Replay/LongGame10000/Window", Target{2.0, 0, "≤ 2 s"});
+  LongerGameLines();
+  benchmark::RegisterBenchmark("Open/SavedGame15000/Window", Open_SavedGame15000_Window)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
+  reporter.SetTarget("Open/SavedGame15000/Window", Target{0.3, 0, "≤ 0.3 s"});
+  benchmark::RegisterBenchmark("Open/SavedGame15000/WindowEveryMove", Open_SavedGame15000_WindowEveryMove)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
 }
 
 }  // namespace kabefuda::bench

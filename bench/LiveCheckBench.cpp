@@ -4,7 +4,7 @@
 // and the next burst cancels it 10 ms into its work; meanwhile a zero-interval timer notes how late each of
 // its turns comes. (Edits every 30 ms without a break would never let an analysis start.) The figure is the longest wait between two turns (the manual time) and the
 // median beside it: how long the window could not answer while analyses were handed out,
-// cancelled and dropped.
+// cancelled and dropped. And how long the rings of the clues that are not needed take to show.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,6 +16,9 @@
 #include "app/MainWindow.h"
 #include "bench/BenchSupport.h"
 #include "bench/Benchmarks.h"
+#include "files/FileBytes.h"
+#include "files/PuzzleText.h"
+#include "view/BoardPanel.h"
 
 namespace kabefuda::bench {
 
@@ -87,6 +90,36 @@ void LiveCheck_EventLatency_Open50x64(benchmark::State& state) {
   state.counters["dropped"] = live.ResultsDropped() - droppedBefore;
 }
 
+// How long a composer waits for the rings of the clues that are not needed: from the live check
+// turned on over a unique 50 x 64 problem in editing to the rings on show, the pause, the analysis
+// and the look for the clues included, the window's event loop running throughout.
+void LiveCheck_RemovableClues_Unique50x64(benchmark::State& state) {
+  BenchWindow& w = BenchWindow::Get();
+  LiveCheck& live = *w.Form().liveCheck();
+  const std::vector<std::string> lines =
+      SplitLines(ReadFileBytes(std::string(KABEFUDA_SOURCE_DIR) + "/bench/boards/50x64-unique.txt").value_or(""));
+  for (auto _ : state) {
+    // Loaded afresh, so that no analysis is kept for it.
+    live.SetOn(false);
+    w.Forget();
+    w.Load(lines, false);
+    w.Form().ChooseMenuItem(0);
+    w.Settle();
+    const int before = live.ClueLooksShown();
+    QElapsedTimer clock;
+    clock.start();
+    live.SetOn(true);
+    while (live.ClueLooksShown() == before && clock.elapsed() < 60000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    if (live.ClueLooksShown() == before) state.SkipWithError("no rings within a minute");
+    state.counters["rings"] = static_cast<double>(w.Panel().SettledMarksShown().Removable.size());
+  }
+  live.SetOn(false);
+  w.Forget();
+  w.Settle();
+}
+
 }  // namespace
 
 void RegisterLiveCheckBenchmarks(FillRatioReporter& reporter) {
@@ -95,6 +128,13 @@ void RegisterLiveCheckBenchmarks(FillRatioReporter& reporter) {
       ->UseManualTime()
       ->Iterations(1);
   reporter.SetTarget("LiveCheck/EventLatency/Open50x64", Target{0.016, 0, "≤ 16 ms (longest wait)"});
+  benchmark::RegisterBenchmark("LiveCheck/RemovableClues/Unique50x64", LiveCheck_RemovableClues_Unique50x64)
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Iterations(1);
+  // The look itself is held to 2 s (Advice/Redundant/50x64-unique); the window adds the pause and
+  // the analysis before it.
+  reporter.SetTarget("LiveCheck/RemovableClues/Unique50x64", Target{2.5, 0, "≤ 2.5 s (pause, analysis and look)"});
 }
 
 }  // namespace kabefuda::bench

@@ -88,6 +88,33 @@
             <numerusform>walls %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>外せる数字</source>
+        <translation>removable clue</translation>
+    </message>
+    <message>
+        <source>仮置き</source>
+        <translation>trial move</translation>
+    </message>
+</context>
+<context>
+    <name>ClueRemoval</name>
+    <message>
+        <source>数字 %1 を外しました</source>
+        <translation>clue %1 removed</translation>
+    </message>
+    <message>
+        <source>どの数字も外せません（外すと解がただ一つでなくなります）</source>
+        <translation>No clue can be removed: without any one of them the problem has more than one solution.</translation>
+    </message>
+    <message>
+        <source>解がただ一つの問題ではないので，外せる数字はありません</source>
+        <translation>The problem does not have exactly one solution, so no clue can be removed.</translation>
+    </message>
+    <message>
+        <source>時間内に外せる数字が見つかりませんでした</source>
+        <translation>No removable clue was found in the time allowed.</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -671,6 +698,30 @@ The solution was shown, so neither a record nor an answer file is kept.</transla
         <source>問題編集: ファイルを選んで問題を保存する</source>
         <translation>Editing: save the problem to a file chosen</translation>
     </message>
+    <message>
+        <source>検査やヒントが枠で示したマスの次のマスへ，盤のカーソルを移す</source>
+        <translation>Moves the board&apos;s cursor to the next cell a check or a hint framed</translation>
+    </message>
+    <message>
+        <source>検査やヒントが枠で示したマスの前のマスへ，盤のカーソルを移す</source>
+        <translation>Moves the board&apos;s cursor to the previous cell a check or a hint framed</translation>
+    </message>
+    <message>
+        <source>問題編集: 外しても解がただ一つのままの数字を一つ外す（自動検査が点線の枠で示す数字の最初のもの）</source>
+        <translation>Problem editing: remove one clue the solution stays unique without (the first the live check rings with a dashed frame)</translation>
+    </message>
+    <message>
+        <source>今の盤面から仮置きを始める（変えたマスに点．一手戻るは仮置きの始めまで）</source>
+        <translation>Begin a trial from the board as it stands (the cells it changes get a dot; Undo stops at the trial&apos;s start)</translation>
+    </message>
+    <message>
+        <source>仮置きの手をふつうの手として残す</source>
+        <translation>Keep the trial&apos;s moves as ordinary moves</translation>
+    </message>
+    <message>
+        <source>仮置きの手をまとめて取り消し，仮置きを始めた盤面に戻る</source>
+        <translation>Take back every move of the trial at once, back to the board it began from</translation>
+    </message>
 </context>
 <context>
     <name>NewPuzzle</name>
@@ -735,6 +786,16 @@ Undo takes the board back to where it was before.</translation>
     <message>
         <source>手の記録がいっぱいなので，答えを盤に置けません．</source>
         <translation>The move history is full, so the solution cannot be put on the board.</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message numerus="yes">
+        <source>枠のマスは %n マスです．</source>
+        <translation>
+            <numerusform>%n cell is framed.</numerusform>
+            <numerusform>%n cells are framed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -924,6 +985,24 @@ Undo takes the board back to where it was before.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>仮置きを始めました．</source>
+        <translation>Trial begun.</translation>
+    </message>
+    <message numerus="yes">
+        <source>仮置きを確定しました（%n手）．</source>
+        <translation>
+            <numerusform>Trial kept (%n move).</numerusform>
+            <numerusform>Trial kept (%n moves).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>仮置きを戻しました（%n手）．</source>
+        <translation>
+            <numerusform>Trial undone (%n move).</numerusform>
+            <numerusform>Trial undone (%n moves).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kabefuda::BoardPanel</name>
@@ -1008,6 +1087,18 @@ Undo takes the board back to where it was before.</translation>
             <numerusform>Several solutions (%n cell open)</numerusform>
             <numerusform>Several solutions (%n cells open)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>外せる数字: %1 個以上</source>
+        <translation>removable clues: %1 or more</translation>
+    </message>
+    <message>
+        <source>外せる数字: %1 個</source>
+        <translation>removable clues: %1</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1586,70 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
         <source>%1，%2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>次の枠のマス</source>
+        <translation>Next framed cell</translation>
+    </message>
+    <message>
+        <source>前の枠のマス</source>
+        <translation>Previous framed cell</translation>
+    </message>
+    <message>
+        <source>枠のマス %2 マスのうち %1 マス目</source>
+        <translation>Framed cell %1 of %2</translation>
+    </message>
+    <message>
+        <source>外せる数字を探しています…</source>
+        <translation>Looking for a removable clue…</translation>
+    </message>
+    <message>
+        <source>不要な数字を外す</source>
+        <translation>Remove a clue</translation>
+    </message>
+    <message>
+        <source>外しても解がただ一つのままの数字を，一つ外します</source>
+        <translation>Removes one clue the solution stays unique without</translation>
+    </message>
+    <message>
+        <source>不要な数字を一つ外す</source>
+        <translation>Remove one clue that is not needed</translation>
+    </message>
+    <message>
+        <source>仮置き開始</source>
+        <translation>Begin trial</translation>
+    </message>
+    <message>
+        <source>今の盤面から仮置きを始めます．仮置きで変えたマスには点が付き，あとで確定するか，まとめて戻せます</source>
+        <translation>Begins a trial from the board as it stands. The cells the trial changes get a dot; keep its moves later, or take them all back at once</translation>
+    </message>
+    <message>
+        <source>仮置きを始める</source>
+        <translation>Begin a trial</translation>
+    </message>
+    <message>
+        <source>仮置きを確定</source>
+        <translation>Keep trial</translation>
+    </message>
+    <message>
+        <source>仮置きの手をふつうの手として残し，仮置きを終えます</source>
+        <translation>Keeps the trial&apos;s moves as ordinary moves and ends the trial</translation>
+    </message>
+    <message>
+        <source>仮置きの手を確定する</source>
+        <translation>Keep the trial&apos;s moves</translation>
+    </message>
+    <message>
+        <source>仮置きを戻す</source>
+        <translation>Undo trial</translation>
+    </message>
+    <message>
+        <source>仮置きの手をすべて取り消し，仮置きを始めた盤面に戻ります</source>
+        <translation>Takes back every move of the trial, back to the board it began from</translation>
+    </message>
+    <message>
+        <source>仮置きの手をすべて戻す</source>
+        <translation>Take back every trial move</translation>
+    </message>
 </context>
 <context>
     <name>kabefuda::NewPuzzleDialog</name>
@@ -1557,6 +1712,60 @@ Rooms that are not rectangles, and numbers that are not in a room&apos;s top-lef
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kabefuda::NextClueProposal</name>
+    <message>
+        <source>次の数字を探しています…</source>
+        <translation>Looking for the next clue…</translation>
+    </message>
+    <message>
+        <source>次の数字 %1: %2行%3列</source>
+        <translation>Next clue %1: row %2, column %3</translation>
+    </message>
+    <message>
+        <source>次の数字: どの部屋に置いても決まるマスは増えません</source>
+        <translation>Next clue: no number in any room settles another cell</translation>
+    </message>
+    <message>
+        <source>次の数字: 解はただ一つです</source>
+        <translation>Next clue: the solution is unique already</translation>
+    </message>
+    <message>
+        <source>次の数字: 解がありません</source>
+        <translation>Next clue: no solution</translation>
+    </message>
+    <message>
+        <source>次の数字: 問題になっていません</source>
+        <translation>Next clue: not a valid problem</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1行%2列の部屋に %3 を置くと，解はただ一つになります．</source>
+        <translation>%3 in the room at row %1, column %2 makes the solution unique.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1行%2列の部屋に %3 を置くと，%n マスが決まります．</source>
+        <translation>
+            <numerusform>%3 in the room at row %1, column %2 settles %n more cell.</numerusform>
+            <numerusform>%3 in the room at row %1, column %2 settles %n more cells.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>次の数字</source>
+        <translation>Next clue</translation>
+    </message>
+    <message>
+        <source>問題編集: 解が複数のとき，決まるマスがいちばん増える数字と部屋を示し，もう一度押すと置く（盤で Enter，自動検査の下の行のクリックでも置く）</source>
+        <translation>Editing: with several solutions, shows the number and the room that settle the most cells; press again to set it (or Enter on the board, or a click on the line under the live check)</translation>
+    </message>
+    <message>
+        <source>この行をクリックするか，盤で Enter か %1 を押すと置きます．</source>
+        <translation>Click this line, or press Enter on the board or %1, to set it.</translation>
     </message>
 </context>
 <context>

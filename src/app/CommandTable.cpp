@@ -1,9 +1,11 @@
 // The table of the window's commands (CommandTable.h). Each text keeps the translation context it
-// had when it was written beside its control: the main window's, the live check's, the new
-// puzzle's and the help window's.
+// had when it was written beside its control: the main window's, the live check's, the next
+// clue's, the new puzzle's and the help window's.
 #include "app/CommandTable.h"
 
+#include "app/LiveCheck.h"
 #include "app/MainWindow.h"
+#include "app/NextClueProposal.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,6 +24,7 @@ constexpr const char* Live = "kabefuda::LiveCheck";
 constexpr const char* Made = "NewPuzzle";
 constexpr const char* Help = "HelpWindow";
 constexpr const char* Shelf = "kabefuda::PuzzleLibrary";
+constexpr const char* Next = "kabefuda::NextClueProposal";
 
 }  // namespace
 
@@ -175,6 +178,29 @@ std::span<const CommandEntry> CommandTable() {
      .AccessibleName = {Shelf, QT_TRANSLATE_NOOP("kabefuda::PuzzleLibrary", "今日の問題を開く")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "大きさとレベルを選んで今日の問題を開く（日付から作る．同じ日は同じ問題）")}},
+    // In play, below the library, in one row: 開始 outside a trial, 確定 and 戻す in one (TrialPanel.cpp).
+    {.Id = BeginTrial, .Button = "ButtonBeginTrial", .Panel = "PanelTrial", .Place = {.Width = 128},
+     .Run = [](MainWindow& w) { w.engine().Trial().BeginTrial(); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "仮置き開始")}, .Keys = "Ctrl+T",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow",
+                                           "今の盤面から仮置きを始めます．仮置きで変えたマスには点が付き，あとで確定するか，まとめて戻せます")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "仮置きを始める")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "今の盤面から仮置きを始める（変えたマスに点．一手戻るは仮置きの始めまで）")}},
+    {.Id = KeepTrial, .Button = "ButtonKeepTrial", .Panel = "PanelTrial", .Place = {.Width = 63},
+     .Run = [](MainWindow& w) { w.engine().Trial().KeepTrial(); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "仮置きを確定")}, .Keys = "Ctrl+Shift+T",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "仮置きの手をふつうの手として残し，仮置きを終えます")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "仮置きの手を確定する")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "仮置きの手をふつうの手として残す")}},
+    {.Id = UndoTrial, .Button = "ButtonUndoTrial", .Panel = "PanelTrial", .Place = {.Width = 63},
+     .Run = [](MainWindow& w) { w.engine().Trial().UndoTrial(); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "仮置きを戻す")}, .Keys = "Ctrl+Shift+R",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "仮置きの手をすべて取り消し，仮置きを始めた盤面に戻ります")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "仮置きの手をすべて戻す")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "仮置きの手をまとめて取り消し，仮置きを始めた盤面に戻る")}},
     {.Id = LiveCheck, .Button = "ButtonLiveCheck", .Panel = "PanelJudge",
      .Caption = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck", "自動検査")}, .Keys = "Ctrl+Shift+K",
      .Tooltip = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck", "編集のたびに，決まるマスと解の数を調べて盤に示します")},
@@ -183,6 +209,14 @@ std::span<const CommandEntry> CommandTable() {
      .Help = HelpSection::Added,
      .HelpWhat = {Live, QT_TRANSLATE_NOOP("kabefuda::LiveCheck",
                                           "問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")}},
+    // A key without a button: the column has no room for one more row while the live check's lines
+    // show, and the proposal's own line under the status is what a click sets (NextClueProposal.h).
+    {.Id = NextClue, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.liveCheck()->NextClue().Choose(); },
+     .Caption = {Next, QT_TRANSLATE_NOOP("kabefuda::NextClueProposal", "次の数字")}, .Keys = "Ctrl+Shift+H",
+     .SharedShortcut = "NextClueShortcut", .Help = HelpSection::Added,
+     .HelpWhat = {Next, QT_TRANSLATE_NOOP("kabefuda::NextClueProposal",
+                                          "問題編集: 解が複数のとき，決まるマスがいちばん増える数字と部屋を示し，もう一度押すと置く（盤で Enter，自動検査の下の行のクリックでも置く）")}},
     // In editing the play panel is hidden, so Ctrl+Z and the redo keys reach these; in play 一手戻る
     // and 一手進む, as they always did.
     {.Id = UndoEdit, .Button = "ButtonUndoEdit", .Panel = "PanelEditUndo", .Place = {.Width = 63},
@@ -199,6 +233,14 @@ std::span<const CommandEntry> CommandTable() {
      .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "編集をやり直す")},
      .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 元に戻すで取り消した編集をもう一度する（パズル実行では一手進む）")}},
+    // Below the save in place: an edit, as the picker's なし is, that 元に戻す takes back.
+    {.Id = RemoveClue, .Button = "ButtonRemoveClue", .Panel = "PanelEditUndo", .Place = {.Row = 2, .Width = 128, .Height = 24},
+     .Run = [](MainWindow& w) { w.ButtonRemoveClueClick(); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "不要な数字を外す")}, .Keys = "Ctrl+R",
+     .Tooltip = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "外しても解がただ一つのままの数字を，一つ外します")},
+     .AccessibleName = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "不要な数字を一つ外す")},
+     .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 外しても解がただ一つのままの数字を一つ外す（自動検査が点線の枠で示す数字の最初のもの）")}},
     // 保存 of the problem panel by a key of its own, its dialog asking for the file whatever file
     // the problem has, and offered in editing even while the button is off (KeyboardAccess.cpp).
     {.Id = SaveAs, .Button = nullptr, .Panel = nullptr,
@@ -220,6 +262,18 @@ std::span<const CommandEntry> CommandTable() {
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "時間と未確定のマス")}, .Keys = "F9",
      .SharedShortcut = "TellTimeAndCountShortcut", .Help = HelpSection::Added,
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "プレイ時間と未確定のマスの数を，メッセージで知らせる")}},
+    // Keys without a button, for a listener above all: the cursor goes from one cell a check or a
+    // hint framed to the next (the check or the hint put it on the first), and says which it is.
+    {.Id = NextFramedCell, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.StepThroughFramed(false); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "次の枠のマス")}, .Keys = "F3",
+     .SharedShortcut = "NextFramedCellShortcut", .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "検査やヒントが枠で示したマスの次のマスへ，盤のカーソルを移す")}},
+    {.Id = PreviousFramedCell, .Button = nullptr, .Panel = nullptr,
+     .Run = [](MainWindow& w) { w.StepThroughFramed(true); },
+     .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "前の枠のマス")}, .Keys = "Shift+F3",
+     .SharedShortcut = "PreviousFramedCellShortcut", .Help = HelpSection::Added,
+     .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "検査やヒントが枠で示したマスの前のマスへ，盤のカーソルを移す")}},
   };
   return Table;
 }

@@ -4,6 +4,7 @@
 //   PanelJudge     (added)
 //   PanelEditUndo  元に戻す: take back the last edit | やり直す: make it again
 //                  上書き保存: the problem written to its file, no dialog; shown with PanelMondai
+//                  不要な数字を外す: a clue that is not needed taken away (ClueRemoval.h)
 //
 // The edits and their history are the engine's editing service (engine/Editing.h); the captions,
 // keys and tooltips are in the table of commands (CommandTable.h). Ctrl+Z is shared with the play
@@ -27,9 +28,10 @@ QFrame* MainWindow::BuildEditUndoPanel() {
   // across the column, as the judge panel's toggle sits under its two buttons.
   const QList<QList<QPushButton*>> rows = MakePanelButtons(*panel);
   FitCaptionsInRow(rows.value(0));
-  panel->setFixedHeight(62);
+  panel->setFixedHeight(87);
   AddPanelRow(*panel, ButtonRow(rows, 0), {.Left = 3, .Top = 4, .Gap = 2});
   AddPanelRow(*panel, ButtonRow(rows, 1), {.Left = 3, .Top = 33});
+  AddPanelRow(*panel, ButtonRow(rows, 2), {.Left = 3, .Top = 59});
   return panel;
 }
 

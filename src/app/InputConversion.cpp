@@ -7,8 +7,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "app/CommandTable.h"
 #include "app/KeyboardAccess.h"
+#include "app/LiveCheck.h"
 #include "app/MainWindow.h"
+#include "app/NextClueProposal.h"
 #include "app/Notices.h"
 #include "app/StatusLine.h"
 #include "platform/RadioGroup.h"
@@ -116,6 +119,12 @@ bool MainWindow::HandleKey(QObject* watched, QEvent* event) {
       qobject_cast<QAbstractButton*>(widget)->click();
       return true;
     case KeyRoute::Engine: break;
+  }
+  // Enter on the board sets the next clue on show, as its command does (NextClueProposal.h).
+  if (event->type() == QEvent::KeyPress && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+      (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && widget == boardPanel_->BoardImage() && liveCheck_->NextClue().OnShow()) {
+    Dispatch([this] { CommandEntryOf(CommandId::NextClue).Run(*this); });
+    return true;
   }
   const KeyAction action = event->type() == QEvent::KeyPress ? KeyAction::Press : KeyAction::Release;
   Dispatch([&] { engine_->Input().HandleKey({action, KeyOf(key->key()), ModifiersOf(key->modifiers()), key->isAutoRepeat()}); });

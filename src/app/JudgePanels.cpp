@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <memory>
 
 #include "app/CommandPanels.h"
@@ -36,6 +37,10 @@ QFrame* MainWindow::BuildJudgePanel() {
   AddPanelRow(*panel, ButtonRow(MakePanelButtons(*panel), 0), {.Left = 3, .Top = 4, .Gap = 2});
   // The live check adds its rows below.
   liveCheck_ = new LiveCheck(*this, *panel);
+  // What it found, and whether it is on, decide whether a clue may be removed (ClueRemoval.h);
+  // neither comes through Dispatch.
+  connect(liveCheck_, &LiveCheck::switched, this, [this] { RefreshCommands(); });
+  connect(liveCheck_, &LiveCheck::redundantCluesShown, this, [this] { RefreshCommands(); });
   return panel;
 }
 
@@ -160,6 +165,17 @@ void MainWindow::ShowHint(const HintShown& shown) {
                                          : tr("この問題は解がただ一つに決まらないので，ヒントは出せません．"));
       return;
   }
+}
+
+// --- the framed cells, one by one ---
+
+void MainWindow::StepThroughFramed(bool back) {
+  if (!engine_->Input().StepThroughFramed(back)) return;
+  // The cursor shows where the board has the keys.
+  if (!engine_->Interface().cursor.Shown) GoToBoard();
+  const std::vector<Cell>& framed = engine_->Screen().Framed;
+  const auto at = std::find(framed.begin(), framed.end(), engine_->Interface().cursor.At) - framed.begin();
+  notices().Say(WindowResult::FramedCell, tr("枠のマス %2 マスのうち %1 マス目").arg(at + 1).arg(framed.size()));
 }
 
 // --- making a problem ---

@@ -164,6 +164,10 @@ class MainWindow : public QMainWindow {
   // 元に戻す and やり直す of the editor (EditUndoPanel.cpp).
   void ButtonUndoEditClick();
   void ButtonRedoEditClick();
+  // 不要な数字を外す (ClueRemoval.cpp): the clue the live check rings as not needed, or, with the
+  // live check off, the first one a look of its own finds, taken away as the clue picker does.
+  void ButtonRemoveClueClick();
+  void RemoveRedundantClue(const solve::ClueOnBoard& clue);
   // 新しい問題 and 答えを見る (NewPuzzlePanel.cpp).
   void ButtonNewPuzzleClick();
   void ButtonShowSolutionClick();
@@ -193,6 +197,9 @@ class MainWindow : public QMainWindow {
   QFrame* BuildEditUndoPanel();
   QFrame* BuildNewPuzzlePanel();
   QFrame* BuildLibraryPanel();
+  QFrame* BuildTrialPanel();
+  // The trial panel's row shows 仮置き開始 outside a trial and 仮置きを確定, 仮置きを戻す in one.
+  void ShowTrialButtons(bool trialUnderWay);
   // Opens path, chosen in the library, as the play panel's 開く opens a file chosen in its dialog:
   // the question about unsaved work, then OpenForPlay.
   void OpenFromLibrary(const std::string& path);
@@ -249,6 +256,9 @@ class MainWindow : public QMainWindow {
   void GoToBoard();
   // F9: the play time and the undecided cells in a message box, for a listener.
   void TellTimeAndCount();
+  // F3, Shift+F3 (back): the cursor to the next cell a check or a hint framed, the board given the
+  // keys as F8 does, and which of how many it is said (JudgePanels.cpp).
+  void StepThroughFramed(bool back);
   QFrame* BuildHelpPanel();
   // The help text's font and height, so that every line of it shows over the board panel.
   void FitHelpText();

@@ -215,6 +215,7 @@ QWidget* MainWindow::BuildCommandColumn() {
   column->addWidget(BuildHintPanel());
   column->addWidget(BuildNewPuzzlePanel());
   column->addWidget(BuildLibraryPanel());
+  column->addWidget(BuildTrialPanel());
   column->addStretch(1);
   column->addWidget(BuildViewPanel());
   column->addWidget(BuildHelpPanel());
@@ -355,6 +356,7 @@ void MainWindow::RefreshCommands() {
     if (QPushButton* button = ButtonOf(entry.Id)) button->setEnabled(IsAvailable(entry.Id, facts));
   // The cell under the pointer is shown while the clock runs.
   cellPositionLabel_->setVisible(IsAvailable(CommandId::Pause, facts));
+  ShowTrialButtons(facts.TrialUnderWay);
   // The selectors that act on the board wait for a load as well; the mode menu only switches panels.
   sizeChoice_->setEnabled(!facts.Loading);
   cluePicker_->setEnabled(!facts.Loading);

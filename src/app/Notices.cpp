@@ -1,7 +1,10 @@
 // The one place that shows what just happened (Notices.h).
 #include "app/Notices.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QPoint>
+#include <QStringList>
 
 #include "app/MainWindow.h"
 #include "app/RefusalNotice.h"
@@ -10,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "view/BoardPanel.h"
+#include "view/SpokenNotices.h"
 
 namespace kabefuda {
 
@@ -38,9 +42,24 @@ void Notices::Tell(const Notice& notice) {
 }
 
 void Notices::Announce(const Notice& notice) {
-  if (!line_) return;
+  const QString text = StatusTextOf(notice);
   // An outcome of nothing leaves the line saying what happened last.
-  if (const QString text = StatusTextOf(notice); !text.isEmpty()) ShowStatusText(*line_, text);
+  if (line_ && !text.isEmpty()) ShowStatusText(*line_, text);
+  SayToScreenReader(window_.boardPanel(), line_, SpokenTextOf(notice, text));
+}
+
+QString Notices::SpokenTextOf(const Notice& notice, const QString& lineText) const {
+  // A box is read out as it opens: after it, only where the cursor has gone is news.
+  QStringList said;
+  if (notice.Box == OutcomeBox::None && !lineText.isEmpty()) said << lineText;
+  const bool frames = notice.OfWindow == WindowResult::Hint || notice.OfWindow == WindowResult::Check;
+  if (const BoardPanel* board = window_.boardPanel(); frames && board && !board->Highlight().empty())
+    said << FramedCountText(static_cast<int>(board->Highlight().size()));
+  return said.join(QLatin1Char(' '));
+}
+
+QString FramedCountText(int cells) {
+  return QCoreApplication::translate("Notices", "枠のマスは %n マスです．", nullptr, cells);
 }
 
 }  // namespace kabefuda

@@ -5,7 +5,7 @@
 // the program shows it: its box through Dialogs (a plain box or an error box, titled "かべふだ"),
 // the beep through System, a refused move's flash on its cell with the sentence a screen reader
 // reads out (RefusalNotice.h). Then it goes to Announce, the one place where the status line under
-// the board (StatusLine.h) says it, and where the screen reader's announcement is to hook in.
+// the board (StatusLine.h) says it and a screen reader hears it at once (view/SpokenNotices.h).
 // What has no box of its own (a hint, the live check's status, the first start) is only said.
 #pragma once
 
@@ -34,8 +34,10 @@ enum class WindowResult : uint8_t {
   Recovery,       // the recovery copies at start: one that cannot be offered, searched or discarded
   DayPuzzle,      // 今日の問題: no place for it, or it could not be written
   LiveCheck,      // the live check's status in editing
+  ClueRemoved,    // 不要な数字を外す: the clue taken away, or why none can be
   FirstStart,     // how to begin, at first start
   Unavailable,    // a click on the board that colours nothing now, and what would let it
+  FramedCell,     // F3 or Shift+F3: which of the framed cells the cursor went to
 };
 
 // What was said, as Announce is told of it: an outcome of the engine's, or a result of the
@@ -46,6 +48,9 @@ struct Notice {
   OutcomeBox Box = OutcomeBox::None;
   QString Text;
 };
+
+// "3 cells are framed.", said after a check or a hint that framed cells.
+QString FramedCountText(int cells);
 
 class Notices {
  public:
@@ -65,9 +70,13 @@ class Notices {
 
  private:
   void Tell(const Notice& notice);
-  // After each notice is shown: the status line says it (the screen reader's announcement is to
-  // hook in here too).
+  // After each notice is shown: the status line says it, and a screen reader hears it at once
+  // (view/SpokenNotices.h).
   void Announce(const Notice& notice);
+  // What a screen reader is told of notice, whose status line says lineText: the line's sentence,
+  // unless a box has already been read out; after a check or a hint that framed cells (the cursor
+  // then stands on the first of them), how many are framed.
+  QString SpokenTextOf(const Notice& notice, const QString& lineText) const;
 
   MainWindow& window_;
   Dialogs& dialogs_;

@@ -52,6 +52,11 @@ QString TextOfEngine(const Outcome& outcome, const QString& boxText) {
       // A text of the program's own (the built-in problem at start, a problem made) is no news:
       // at start the line keeps saying how to begin.
       return outcome.File.empty() ? QString() : QCoreApplication::translate("StatusLine", "開きました: %1").arg(FileName(outcome.File));
+    case OutcomeKind::TrialBegun: return QCoreApplication::translate("StatusLine", "仮置きを始めました．");
+    case OutcomeKind::TrialKept:
+      return QCoreApplication::translate("StatusLine", "仮置きを確定しました（%n手）．", nullptr, outcome.Moves);
+    case OutcomeKind::TrialUndone:
+      return QCoreApplication::translate("StatusLine", "仮置きを戻しました（%n手）．", nullptr, outcome.Moves);
     case OutcomeKind::Solved:
     case OutcomeKind::FileRefused:
     case OutcomeKind::StartRefused:

@@ -17,6 +17,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/System.h"
 #include "view/BoardPanel.h"
+#include "view/ScreenFrames.h"
 
 namespace kabefuda {
 
@@ -58,7 +59,7 @@ QString FolderText(const std::string& folder) { return QFile::decodeName(QByteAr
 }  // namespace
 
 WindowEffects::WindowEffects(MainWindow& window, Dialogs& dialogs, System& system)
-    : window_(window), dialogs_(dialogs), system_(system) {}
+    : window_(window), dialogs_(dialogs), system_(system), frames_(new ScreenFrames(window)) {}
 
 void WindowEffects::DrawCell(int r, int c) { window_.boardPanel_->DrawCell(r, c); }
 void WindowEffects::DrawEdge(int r, int c) { window_.boardPanel_->DrawEdge(r, c); }
@@ -83,6 +84,8 @@ void WindowEffects::ShowCommands(uint16_t) { window_.RefreshCommands(); }
 void WindowEffects::ShowRedoAvailable(bool) { window_.RefreshCommands(); }
 
 void WindowEffects::ShowLoading(bool underWay) {
+  // A replay changes the board at every move: its repaints go to the screen once a frame.
+  frames_->Hold(underWay);
   window_.RefreshCommands();
   // The board on show is being replaced: the live check's marks go with the old one at once.
   if (underWay && window_.liveCheck_) window_.liveCheck_->FollowProblemChange();

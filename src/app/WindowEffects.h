@@ -2,7 +2,8 @@
 // window's one place for them (Notices.h), questions and file dialogs to Dialogs, the clock and
 // pending events to System, the command state to the command buttons, the clock text to PanelTime
 // and the caption to the window's title; the pans, the cursor, the frames and the clue picker the
-// board's view is asked for go to the board panel and the picker.
+// board's view is asked for go to the board panel and the picker. While a text loads, the
+// window's repaints are flushed once a frame of its screen (view/ScreenFrames.h).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@ namespace kabefuda {
 
 class Dialogs;
 class MainWindow;
+class ScreenFrames;
 class System;
 
 class WindowEffects : public Effects {
@@ -60,6 +62,8 @@ class WindowEffects : public Effects {
   MainWindow& window_;
   Dialogs& dialogs_;
   System& system_;
+  // Owned by the window, as a child of it.
+  ScreenFrames* frames_;
 };
 
 }  // namespace kabefuda

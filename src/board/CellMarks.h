@@ -14,6 +14,10 @@
 //
 // A cell shows its mark as the palette's slot of the same number (view/Palette.h), the colours
 // taking slots 0..2, so a mark is its colour + 3 when first made.
+//
+// Beside them, a layer of its own for the trial mark (play/Trial.h): the cells a trial under way
+// has changed. It is independent of the flood's and the chain's marks (a flood may mark a cell
+// the trial changed), and the painter shows it over the cell as a small dot, on screen only.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +62,29 @@ struct CellMarks {
   // Precondition: Covers(r, c).
   int8_t& At(int r, int c) { return Entries[r - GridIndexMin][c - GridIndexMin]; }
   int8_t At(int r, int c) const { return Entries[r - GridIndexMin][c - GridIndexMin]; }
+
+  // The trial mark of (r, c). Precondition: Covers(r, c).
+  bool IsTrialMarked(int r, int c) const { return TrialEntries[r - GridIndexMin][c - GridIndexMin]; }
+  // Sets or takes away the trial mark of (r, c), keeping the count. Precondition: Covers(r, c).
+  void SetTrialMark(int r, int c, bool on) {
+    bool& entry = TrialEntries[r - GridIndexMin][c - GridIndexMin];
+    if (entry == on) return;
+    entry = on;
+    TrialMarkCount += on ? 1 : -1;
+  }
+  // Whether any cell carries the trial mark: the painter looks for them only then.
+  bool HasTrialMarks() const { return TrialMarkCount > 0; }
+  // Every trial mark taken away, without a repaint: for a board of another size, painted whole
+  // after.
+  void ClearTrialMarks() {
+    if (TrialMarkCount == 0) return;
+    for (auto& row : TrialEntries)
+      for (bool& entry : row) entry = false;
+    TrialMarkCount = 0;
+  }
+
+  bool TrialEntries[GridExtent][GridExtent] = {};
+  int TrialMarkCount = 0;
 };
 
 // What grid position (r, c) of board shows under marks (ShownState).

@@ -13,20 +13,31 @@ std::optional<Command> DescribedCommandOf(CommandId id) {
 
 CommandFacts FactsOf(const Engine& engine) {
   return {engine.View().EnabledCommands, engine.IsLoading(), engine.Play().CanRedo(), engine.Edit().CanUndoEdit(),
-          engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile()};
+          engine.Edit().CanRedoEdit(), engine.Files().HasProblemFile(), engine.Judge().LiveCheckOn(),
+          engine.Judge().KeptRedundantClue().has_value(), engine.Trial().IsUnderWay(), engine.Trial().IsAtItsStart(),
+          !engine.Screen().Framed.empty()};
 }
 
 bool IsAvailable(CommandId id, const CommandFacts& facts) {
   const auto offered = [&facts](Command c) { return !facts.Loading && (facts.EnabledCommands & CommandBit(c)) != 0; };
+  if (id == CommandId::Undo) return offered(Command::Undo) && !facts.TrialAtStart;
   if (const std::optional<Command> described = DescribedCommandOf(id)) return offered(*described);
   switch (id) {
     case CommandId::Redo: return !facts.Loading && facts.RedoWaits;
     case CommandId::UndoEdit: return !facts.Loading && facts.EditUndoWaits;
     case CommandId::RedoEdit: return !facts.Loading && facts.EditRedoWaits;
     case CommandId::SaveInPlace: return !facts.Loading && facts.ProblemHasFile;
+    // While the live check is on, the clue it rings; before it has looked, none.
+    case CommandId::RemoveClue: return !facts.Loading && (facts.RedundantClueKept || !facts.LiveCheckOn);
+    // The cursor only moves: the board changes nothing.
+    case CommandId::NextFramedCell:
+    case CommandId::PreviousFramedCell: return facts.CellsFramed;
     // The described state offers a pause exactly while the clock runs.
     case CommandId::Hint:
     case CommandId::ShowSolution: return offered(Command::Pause);
+    case CommandId::BeginTrial: return offered(Command::Pause) && !facts.TrialUnderWay;
+    case CommandId::KeepTrial:
+    case CommandId::UndoTrial: return offered(Command::Pause) && facts.TrialUnderWay;
     // A picture or a print of a board half loaded would show neither board.
     // What the library opens, 開く would open.
     case CommandId::Library:
@@ -36,6 +47,7 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
     case CommandId::NewPuzzle:
     case CommandId::Check:
     case CommandId::Make:
+    case CommandId::NextClue:
     case CommandId::Picture:
     case CommandId::Print: return !facts.Loading;
     case CommandId::LiveCheck:

@@ -8,7 +8,14 @@
 // day when the play panel's 開く is offered, since they open their files as 開く does; the editor's
 // undo while an edit can be taken back and its redo while one waits, whenever no text loads; the
 // save in place while the problem has its file; the save of the problem with its dialog by its own
-// key whenever no text loads, so that a problem made and played can still be saved as a problem.
+// key whenever no text loads, so that a problem made and played can still be saved as a problem;
+// the removal of a clue that is not needed while the live check has found one, or, with the live
+// check off, whenever no text loads (it looks for one itself); the steps of the cursor through
+// the cells a check or a hint framed while any are framed.
+//
+// A trial (TrialMoves.h) begins while the clock runs and none is under way, and is kept or taken
+// back while the clock runs and one is; undo, within the described mask, stops at the start of a
+// trial under way (the moves before it are reached by keeping or taking back the trial).
 //
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
 // no command reads another command's button.
@@ -28,9 +35,10 @@ class Engine;
 enum class CommandId : int {
   Open, New, Save, Start, Undo, Pause, Continue, SaveAll, OpenAll,
   Redo, Hint, ShowSolution, NewPuzzle, Library, DayPuzzle, Check, Make, LiveCheck, Palette, Picture, Print, HelpWindow, HelpText, GoToBoard, TellTimeAndCount, Quit,
-  UndoEdit, RedoEdit, SaveInPlace, SaveAs,
+  UndoEdit, RedoEdit, SaveInPlace, SaveAs, RemoveClue, BeginTrial, KeepTrial, UndoTrial, NextClue, NextFramedCell,
+  PreviousFramedCell,
 };
-inline constexpr int CommandIdCount = static_cast<int>(CommandId::SaveAs) + 1;
+inline constexpr int CommandIdCount = static_cast<int>(CommandId::PreviousFramedCell) + 1;
 
 // The described command id is, when it is one of the nine.
 std::optional<Command> DescribedCommandOf(CommandId id);
@@ -49,6 +57,15 @@ struct CommandFacts {
   bool EditRedoWaits = false;
   // The problem on show has its file (PuzzleFiles::HasProblemFile).
   bool ProblemHasFile = false;
+  // The live check is on (Judging::LiveCheckOn), and it found a clue of the problem on show that
+  // is not needed (Judging::KeptRedundantClue).
+  bool LiveCheckOn = false;
+  bool RedundantClueKept = false;
+  // A trial is under way, and it holds no move yet (TrialMoves::IsUnderWay, IsAtItsStart).
+  bool TrialUnderWay = false;
+  bool TrialAtStart = false;
+  // A check or a hint frames cells on the board (ScreenState::Framed).
+  bool CellsFramed = false;
 };
 
 CommandFacts FactsOf(const Engine& engine);

@@ -21,6 +21,7 @@ Engine::Engine(const Surroundings& around, std::string folder, StartPosition sta
       judge_(*this, session_),
       recovery_(*this, session_),
       reveal_(*this, session_),
+      trial_(*this, session_),
       input_(*this, session_) {}
 
 Engine::~Engine() = default;

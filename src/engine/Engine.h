@@ -10,6 +10,7 @@
 //   Judge()     Judging.h         the check, hints, the live check's settled cells, a made puzzle
 //   Recovery()  RecoveryCopies.h  the recovery copy of unsaved work, and restoring it
 //   Reveal()    SolutionReveal.h  the solution shown on the board, and taken back
+//   Trial()     TrialMoves.h      a trial of moves begun, kept, or taken back at once
 //   Input()     InputReader.h     what the pointer and the keys mean, mode by mode
 //
 // They run the rules (board/, play/, edit/, files/, solve/) in the order the program's behaviour
@@ -45,6 +46,7 @@
 #include "engine/ScreenState.h"
 #include "engine/Session.h"
 #include "engine/SolutionReveal.h"
+#include "engine/TrialMoves.h"
 
 namespace kabefuda {
 
@@ -87,6 +89,8 @@ class Engine {
   RecoveryCopies& Recovery() { return recovery_; }
   SolutionReveal& Reveal() { return reveal_; }
   const SolutionReveal& Reveal() const { return reveal_; }
+  TrialMoves& Trial() { return trial_; }
+  const TrialMoves& Trial() const { return trial_; }
   InputReader& Input() { return input_; }
 
   // --- the session's own ---
@@ -106,6 +110,7 @@ class Engine {
   Judging judge_;
   RecoveryCopies recovery_;
   SolutionReveal reveal_;
+  TrialMoves trial_;
   InputReader input_;
 };
 

@@ -1,7 +1,8 @@
 // The game the engine holds at one moment, as plain data: the board, the history and the moves to
-// redo, the clock, the records, the puzzle's text and name, the mode, the unsaved-work flag and the
-// command state. What undo brings back is here; what the interface keeps between events
-// (InterfaceState.h) and what the screen marks over the board (ScreenState.h) are not.
+// redo, the trial under way, the clock, the records, the puzzle's text and name, the mode, the
+// unsaved-work flag and the command state. What undo brings back is here; what the interface keeps
+// between events (InterfaceState.h) and what the screen marks over the board (ScreenState.h) are
+// not.
 //
 // The engine owns one and changes it only through its commands. Everyone else (the window, the
 // painter, tools and tests) reads it through Engine::View(), which hands it out as const: the
@@ -20,6 +21,7 @@
 #include "play/MoveHistory.h"
 #include "play/PlayClock.h"
 #include "play/RedoList.h"
+#include "play/Trial.h"
 
 namespace kabefuda {
 
@@ -27,6 +29,8 @@ struct GameState {
   Board board;
   MoveHistory history;
   RedoList redo;
+  // The trial under way, if any (play/Trial.h): its moves are the history's last ones.
+  Trial trial;
   // The editor's edits of the problem on show, for undo and redo (Editing::UndoEdit).
   EditHistory edits;
   ClockState clock;

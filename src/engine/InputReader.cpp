@@ -124,6 +124,28 @@ void InputReader::HandleBoardFocus(bool gained) {
     HideCursor();
 }
 
+void InputReader::PutCursorOn(Cell cell) {
+  if (ui_.cursor.Shown) {
+    ShowCursorAt(cell);
+    return;
+  }
+  ui_.cursor.At = cell;
+}
+
+bool InputReader::StepThroughFramed(bool back) {
+  const std::vector<Cell>& framed = screen_.Framed;
+  if (framed.empty()) return false;
+  const auto n = static_cast<std::ptrdiff_t>(framed.size());
+  const auto at = std::find(framed.begin(), framed.end(), ui_.cursor.At) - framed.begin();
+  std::ptrdiff_t next = 0;
+  if (at == n)
+    next = back ? n - 1 : 0;
+  else
+    next = ((back ? at - 1 : at + 1) + n) % n;
+  PutCursorOn(framed[static_cast<size_t>(next)]);
+  return true;
+}
+
 void InputReader::ReadCursorKey(const KeyEvent& event) {
   const Cell at = ui_.cursor.At;
   const bool editing = game_.Mode == ProgramMode::Editing;

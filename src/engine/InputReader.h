@@ -66,6 +66,13 @@ class InputReader : private EngineService {
   // The board got (gained true) or lost the keyboard focus: the cell cursor shows on its cell, or
   // goes. A focus given by a click shows none (the window does not report it).
   void HandleBoardFocus(bool gained);
+  // The cursor put on cell: shown there at once while it shows, else it shows there when the board
+  // next gets the keyboard's focus. A check or a hint that frames cells puts it on the first.
+  void PutCursorOn(Cell cell);
+  // The cursor to the next cell a check or a hint framed (the previous one when back), round the
+  // list in its order; to the first (the last) when it stands on none of them. False, and the
+  // cursor where it was, when no cell is framed.
+  bool StepThroughFramed(bool back);
 
  private:
   void ReadPress(const PointerEvent& event);

@@ -23,6 +23,14 @@ solve::Settlement SettleJob::Run(const solve::Limits& limits) const {
   return solve::FindSettledCells(*Problem, limits);
 }
 
+solve::RedundantClues RedundantJob::Run(const solve::Limits& limits) const {
+  return solve::FindRedundantClues(*Problem, limits);
+}
+
+solve::RedundantClues RedundantJob::RunFirst(const solve::Limits& limits) const {
+  return solve::LookForFirstRedundantClue(*Problem, limits);
+}
+
 JudgeJob JudgeJobFor(const Board& board) {
   auto copy = std::make_shared<Board>();
   copy->CopyInUseFrom(board);
@@ -30,6 +38,11 @@ JudgeJob JudgeJobFor(const Board& board) {
 }
 
 SettleJob SettleJobFor(const Board& board) {
+  const JudgeJob job = JudgeJobFor(board);
+  return {job.Problem, job.ProblemText};
+}
+
+RedundantJob RedundantJobFor(const Board& board) {
   const JudgeJob job = JudgeJobFor(board);
   return {job.Problem, job.ProblemText};
 }

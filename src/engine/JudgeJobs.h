@@ -10,6 +10,7 @@
 
 #include "board/Board.h"
 #include "solve/Judge.h"
+#include "solve/RedundantClues.h"
 #include "solve/SettledCells.h"
 
 namespace kabefuda {
@@ -29,6 +30,17 @@ struct SettleJob {
   std::shared_ptr<const Board> Problem;
   std::string ProblemText;  // what the settlement is of
   solve::Settlement Run(const solve::Limits& limits) const;
+};
+
+// The clues that are not needed (solve/RedundantClues.h) of a copy of the problem on show, safe to
+// read on any thread: the live check looks for them once it has found the problem unique, and the
+// command that removes one asks for the first of them when no such look is kept.
+struct RedundantJob {
+  std::shared_ptr<const Board> Problem;
+  std::string ProblemText;  // what the clues found are of
+  solve::RedundantClues Run(const solve::Limits& limits) const;
+  // Only as far as the first removable clue (solve::LookForFirstRedundantClue).
+  solve::RedundantClues RunFirst(const solve::Limits& limits) const;
 };
 
 // Making a problem with a unique solution of a board's size, on any thread.
@@ -59,6 +71,7 @@ struct LevelJob {
 // The jobs of board's problem (walls and clues; cell states are ignored), of its size.
 JudgeJob JudgeJobFor(const Board& board);
 SettleJob SettleJobFor(const Board& board);
+RedundantJob RedundantJobFor(const Board& board);
 MakeJob MakeJobFor(const Board& board, uint64_t seed);
 
 }  // namespace kabefuda

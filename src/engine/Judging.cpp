@@ -2,6 +2,7 @@
 #include "engine/Judging.h"
 
 #include "board/UserText.h"
+#include "engine/Engine.h"
 #include "files/FileBytes.h"
 #include "files/MadePuzzles.h"
 #include "files/PuzzleText.h"
@@ -38,6 +39,9 @@ void Judging::FrameCells(std::vector<Cell> cells) {
   if (cells.empty() && screen_.Framed.empty()) return;
   screen_.Framed = std::move(cells);
   view_.ShowFramedCells(screen_.Framed);
+  // The keyboard's cursor goes to the first, so that a screen reader's user is where the check or
+  // the hint points (and may step through the others).
+  if (!screen_.Framed.empty()) engine_.Input().PutCursorOn(screen_.Framed.front());
 }
 
 bool Judging::CanHint() const { return !session_.IsLoading() && game_.Mode == ProgramMode::Playing; }
@@ -101,6 +105,18 @@ bool Judging::ShowSettlement(const SettleJob& job, solve::Settlement settlement)
   return true;
 }
 
+bool Judging::ShowRedundantClues(const RedundantJob& job, solve::RedundantClues clues) {
+  if (session_.IsLoading() || !screen_.Settled || job.ProblemText != screen_.SettledText || job.ProblemText != ProblemTextOf(game_.board))
+    return false;
+  screen_.Removable = std::make_shared<const solve::RedundantClues>(std::move(clues));
+  return true;
+}
+
+std::optional<solve::ClueOnBoard> Judging::KeptRedundantClue() const {
+  if (!screen_.Removable || screen_.Removable->Removable.empty()) return std::nullopt;
+  return screen_.Removable->Removable.front();
+}
+
 void Judging::NoteProblemChanged() {
   // A drag's release or a clue set again to what it was changes nothing: the analysis stays.
   if (screen_.Settled && screen_.SettledText == ProblemTextOf(game_.board)) return;
@@ -111,6 +127,7 @@ void Judging::NoteProblemChanged() {
 void Judging::ForgetSettlement() {
   screen_.SettledText.clear();
   screen_.Settled.reset();
+  screen_.Removable.reset();
 }
 
 }  // namespace kabefuda

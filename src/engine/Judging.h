@@ -86,6 +86,17 @@ class Judging : private EngineService {
   // one on show: true when kept, false when dropped.
   SettleJob LiveCheckJob() const { return SettleJobFor(game_.board); }
   bool ShowSettlement(const SettleJob& job, solve::Settlement settlement);
+  // Once that analysis found the problem unique, the clues that are not needed: the job to run,
+  // whose clues then go to ShowRedundantClues, kept (ScreenState::Removable) only while the
+  // analysis of the same problem is kept: true when kept, false when dropped.
+  RedundantJob RedundantCluesJob() const { return RedundantJobFor(game_.board); }
+  bool ShowRedundantClues(const RedundantJob& job, solve::RedundantClues clues);
+  // The first clue the kept look found removable, if any.
+  std::optional<solve::ClueOnBoard> KeptRedundantClue() const;
+  // Whether the window's live check is on: while it is, the clue that is not needed is the one it
+  // found, and none is offered before it has looked (CommandAvailability.h).
+  void NoteLiveCheckOn(bool on) { liveCheckOn_ = on; }
+  bool LiveCheckOn() const { return liveCheckOn_; }
 
   // --- what the service holds ---
   // The verdict kept for the problem whose text is problemText, or null.
@@ -128,7 +139,7 @@ class Judging : private EngineService {
   // The walls or clues may have changed: when the problem's text is no longer the one the live
   // check's analysis is of, the analysis goes and the window is told (Dialogue::ShowProblemChanged).
   void NoteProblemChanged();
-  // The live check's analysis goes (a load begins).
+  // The live check's analysis and the clues it found removable go (a load begins).
   void ForgetSettlement();
 
  private:
@@ -144,6 +155,7 @@ class Judging : private EngineService {
   std::shared_ptr<const solve::Verdict> kept_;
   bool hintUsed_ = false;
   bool solutionShown_ = false;
+  bool liveCheckOn_ = false;
 };
 
 }  // namespace kabefuda

@@ -21,6 +21,9 @@
 //   Error         a failed operation                     Error: what and why
 //   StartRefused  the board on show is no valid problem:   Message: the room builder's why
 //                 play did not start
+//   TrialBegun    a trial begins at the position on show   -
+//   TrialKept     the trial's Moves are ordinary moves now -
+//   TrialUndone   the trial's Moves all taken back         -
 #pragma once
 
 #include <cstdint>
@@ -50,6 +53,9 @@ enum class OutcomeKind : uint8_t {
   FileRefused,
   Error,
   StartRefused,
+  TrialBegun,
+  TrialKept,
+  TrialUndone,
 };
 
 // How a solve counts.
@@ -74,6 +80,8 @@ struct Outcome {
   SolveKind How = SolveKind::NoRecord;
   // The file saved or loaded, as it was named.
   std::string File;
+  // How many trial moves were kept or taken back.
+  int Moves = 0;
   OutcomeBox Box = OutcomeBox::None;
   // The box's text, when there is a box.
   UserText Text;
@@ -105,6 +113,13 @@ struct Outcome {
     Outcome o;
     o.Kind = kind;
     o.File = std::move(file);
+    return o;
+  }
+  // A trial begun, or kept or taken back with its moves.
+  static Outcome OfTrial(OutcomeKind kind, int moves = 0) {
+    Outcome o;
+    o.Kind = kind;
+    o.Moves = moves;
     return o;
   }
   // A file or text refused for why, a source text (files/DecodedPuzzle.h), shown in a plain box.

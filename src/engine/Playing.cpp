@@ -62,6 +62,8 @@ bool Playing::PerformMove(uint8_t kind, int row, int col, bool takingBack, Outco
 bool Playing::PlayMove(uint8_t kind, int row, int col, bool takingBack, OutcomeKind told) {
   if (!takingBack && game_.history.IsFull()) return false;
   if (!ApplyMoveStep(game_.board, kind, row, col)) return false;
+  // Before the repaint, which shows the cell's trial mark with its colour.
+  engine_.Trial().NoteCellChanged({row, col});
 
   if (takingBack) {
     game_.history.DropLast();
@@ -87,6 +89,8 @@ bool Playing::PlayMove(uint8_t kind, int row, int col, bool takingBack, OutcomeK
 
 Outcome Playing::RunUndo() {
   if (game_.history.MoveCount == 0) return {};
+  // The moves before a trial are taken back only once it is kept or taken back itself.
+  if (engine_.Trial().IsAtItsStart()) return {};
   if (engine_.Reveal().TakeBackRevealedSolution()) return Told(Outcome::Of(OutcomeKind::Undone));
   const Move last = game_.history.Last();
   ClearMarks();
@@ -122,6 +126,8 @@ void Playing::CheckSolved() {
   if (!FloodShowsYellowConnected(screen_.queue, game_.board, repaints_)) return;  // the reached area stays marked
 
   ClearMarks();
+  // A trial that solves the puzzle is kept: its moves were the player's own.
+  engine_.Trial().EndTrial();
   engine_.Clock().SetTimerEnabled(false);
   const Judging& judging = engine_.Judge();
   if (judging.SolutionShown()) {
@@ -155,6 +161,7 @@ bool Playing::CanRedo() const {
 void Playing::ForgetMoves() {
   game_.history.MoveCount = 0;
   game_.redo.Clear();
+  engine_.Trial().EndTrial();
   engine_.Judge().ForgetHintUsed();
   engine_.Reveal().Forget();
 }

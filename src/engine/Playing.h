@@ -31,7 +31,7 @@ class Playing : private EngineService {
   // A press on cell that is no move (the middle button): the marks go and the beep says no.
   Outcome RefuseMove(Cell cell) { return session_.Obey(*this, &Playing::RunRefuseMove, cell); }
   // The last move taken back: Undone, Refused (the beep) when the rules would not take it back,
-  // None when there is none.
+  // None when there is none (in a trial, none of the trial's: TrialMoves.h).
   Outcome Undo() { return session_.Obey(*this, &Playing::RunUndo); }
   // Makes the move last taken back again: Redone, Refused, or None when nothing was taken back.
   Outcome Redo() { return session_.Obey(*this, &Playing::RunRedo); }
@@ -55,8 +55,8 @@ class Playing : private EngineService {
   // saved game's move replayed, or the solution's moves, are not, and are no change of their own:
   // no recovery copy counts them. True when the rules accepted it.
   bool PlayMove(uint8_t kind, int row, int col, bool takingBack, OutcomeKind told = OutcomeKind::None);
-  // A new run, a new board or a load: no move to take back or make again, no hint taken, no
-  // solution shown.
+  // A new run, a new board or a load: no move to take back or make again, no trial, no hint
+  // taken, no solution shown.
   void ForgetMoves();
   // Tells the window whether redo is on offer, when that has changed.
   void ShowRedoState();

@@ -1,6 +1,6 @@
 // What the screen shows over the board besides its colours, walls and clues: the completion
 // flood's reached cells and the chain warning's classes (the mark queue, play/CellQueue.h), the
-// cells a check or a hint frames, and the live check's settled cells. Marks come and go with the
+// cells a check or a hint frames, and the live check's settled cells and removable clues. Marks come and go with the
 // pointer and the commands; undo restores none of them, and no file keeps them.
 //
 // The engine owns one and changes it through its commands; the painter, the window, tools and
@@ -13,6 +13,7 @@
 
 #include "board/Positions.h"
 #include "play/CellQueue.h"
+#include "solve/RedundantClues.h"
 #include "solve/SettledCells.h"
 
 namespace kabefuda {
@@ -26,6 +27,9 @@ struct ScreenState {
   // null when none. Shared, so that the painter may hold it while the next one replaces it.
   std::shared_ptr<const solve::Settlement> Settled;
   std::string SettledText;
+  // Once that analysis found the problem unique: the clues whose removal alone keeps it so, of the
+  // same problem; null until they are known, and gone with the analysis.
+  std::shared_ptr<const solve::RedundantClues> Removable;
 };
 
 }  // namespace kabefuda

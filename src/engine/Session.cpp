@@ -49,6 +49,9 @@ void Session::ClearBoardForNewSize() {
   game_->board.ClearBoard();
   // Positions listed for the old board may lie on the new board's ring or beyond it.
   screen_->queue.Restart();
+  // A trial is of the old board's cells.
+  game_->trial = {};
+  screen_->queue.Marks.ClearTrialMarks();
 }
 
 }  // namespace kabefuda

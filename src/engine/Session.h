@@ -97,7 +97,7 @@ class Session {
   void SetCommandState(uint16_t mask);
   void SetCommandEnabled(Command c, bool on);
 
-  // ClearBoard, and the mark queue with it: its positions belong to the old board.
+  // ClearBoard, and the mark queue and any trial with it: their positions belong to the old board.
   void ClearBoardForNewSize();
 
  private:

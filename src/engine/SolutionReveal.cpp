@@ -54,6 +54,8 @@ SolutionShowing SolutionReveal::RevealSolution(const solve::Verdict& verdict) {
     }
   if (game_.history.MoveCount + needed > MoveHistory::Capacity) return SolutionShowing::TooManyMoves;
 
+  // The solution's moves are no trial's: a trial under way is kept as it stands.
+  engine_.Trial().EndTrial();
   const int from = game_.history.MoveCount;
   revealing_ = true;
   for (int i = 1; i <= board.Rows; ++i)

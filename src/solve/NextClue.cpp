@@ -38,7 +38,8 @@ int OpenIn(const Puzzle& puzzle, const RoomRect& room, const std::vector<CellCol
 // order they are tried: first the counts the two solutions give (each keeps a solution), rooms
 // the two disagree on before the others, more open cells before fewer; then the room's other
 // numbers, which may leave no solution, in the same order.
-std::vector<Candidate> CandidatesOf(const Puzzle& puzzle, const Settlement& settled, const Verdict& verdict) {
+std::vector<Candidate> CandidatesOf(const Puzzle& puzzle, const Settlement& settled, const Verdict& verdict,
+                                    int largestNumber) {
   std::vector<Candidate> candidates;
   for (const RoomRect& room : puzzle.Rooms) {
     if (room.Clue != kNoClue) continue;
@@ -46,7 +47,7 @@ std::vector<Candidate> CandidatesOf(const Puzzle& puzzle, const Settlement& sett
     if (open == 0) continue;  // every solution gives the room the same count: a number adds nothing
     const int first = GreensIn(puzzle, room, verdict.Solution), second = GreensIn(puzzle, room, verdict.OtherSolution);
     // No two greens side by side: a room holds at most half its cells, rounded up.
-    const int most = std::min((room.Size() + 1) / 2, kMaxClue);
+    const int most = std::min((room.Size() + 1) / 2, largestNumber);
     for (int number = 0; number <= most; ++number)
       candidates.push_back({{TopLeftOf(room), number}, number == first || number == second, first != second, open});
   }
@@ -71,14 +72,14 @@ const char* WhyNoProposal(VerdictKind kind) {
 
 }  // namespace
 
-NextClue ProposeNextClue(const Board& board, const Limits& limits) {
+NextClue ProposeNextClue(const Board& board, const Limits& limits, int largestNumber, const Settlement* settled) {
   const AdviceBudget budget(limits);
   NextClue out;
   if (budget.ShouldStop()) {
     out.Reason = budget.Why();
     return out;
   }
-  const Settlement before = FindSettledCells(board, budget.ForOneAnalysis());
+  const Settlement before = settled ? *settled : FindSettledCells(board, budget.ForOneAnalysis());
   out.Kind = before.Complete ? before.Kind : VerdictKind::Stopped;
   if (out.Kind != VerdictKind::Several) {
     out.Reason = before.Complete && out.Kind != VerdictKind::BadBoard ? WhyNoProposal(out.Kind) : before.Reason;
@@ -94,7 +95,7 @@ NextClue ProposeNextClue(const Board& board, const Limits& limits) {
     return out;
   }
   out.Differences = verdict.Differences;
-  std::vector<Candidate> candidates = CandidatesOf(puzzle, before, verdict);
+  std::vector<Candidate> candidates = CandidatesOf(puzzle, before, verdict, largestNumber);
   out.Candidates = static_cast<int>(candidates.size());
   if (candidates.size() > static_cast<size_t>(kCandidatesTried)) candidates.resize(kCandidatesTried);
   // What each candidate settles: -1 until asked, and for a number that leaves no solution.

@@ -23,6 +23,7 @@
 #include "board/Positions.h"
 #include "solve/ClueOnBoard.h"
 #include "solve/Judge.h"
+#include "solve/SettledCells.h"
 
 namespace kabefuda::solve {
 
@@ -48,7 +49,11 @@ struct NextClue {
 };
 
 // board: walls and clues as the editor left them (cell states ignored). Limits bound the whole
-// proposal; a stop while candidates are tried keeps the best found so far.
-NextClue ProposeNextClue(const Board& board, const Limits& limits = {});
+// proposal; a stop while candidates are tried keeps the best found so far. No number above
+// largestNumber is proposed (the editor's clue picker offers fewer numbers than a file holds).
+// settled, when given, is the problem's settled cells as the live check found them, which are not
+// looked for again. Preconditions: 0 <= largestNumber <= kMaxClue; settled is of board's problem.
+NextClue ProposeNextClue(const Board& board, const Limits& limits = {}, int largestNumber = kMaxClue,
+                         const Settlement* settled = nullptr);
 
 }  // namespace kabefuda::solve

@@ -79,8 +79,12 @@ RedundantClues FindRedundantClues(const Board& board, const Limits& limits) {
   return AskAboutClues(board, limits, false);
 }
 
+RedundantClues LookForFirstRedundantClue(const Board& board, const Limits& limits) {
+  return AskAboutClues(board, limits, true);
+}
+
 bool FindFirstRedundantClue(const Board& board, ClueOnBoard& found, std::string& why, const Limits& limits) {
-  const RedundantClues out = AskAboutClues(board, limits, true);
+  const RedundantClues out = LookForFirstRedundantClue(board, limits);
   if (out.Complete && !out.Removable.empty()) {
     found = out.Removable.front();
     return true;

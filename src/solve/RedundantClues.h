@@ -33,6 +33,10 @@ struct RedundantClues {
 // call; stopped, Removable holds the clues found so far.
 RedundantClues FindRedundantClues(const Board& board, const Limits& limits = {});
 
+// As FindRedundantClues, looking no further than the first removable clue in reading order of
+// the rooms: Removable holds it or nothing, Kind and Reason say what the problem is.
+RedundantClues LookForFirstRedundantClue(const Board& board, const Limits& limits = {});
+
 // The first clue, in reading order of the rooms, whose removal keeps the solution unique: true
 // and the clue in found; false when there is none, the problem is not unique, or the call was
 // stopped (why says which).

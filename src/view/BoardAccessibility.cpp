@@ -4,16 +4,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
 #include <QWidget>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "board/RadixDigits.h"
 #include "board/RoomBuilder.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
+#include "view/SpokenNotices.h"
 
 namespace kabefuda {
 
@@ -40,6 +44,12 @@ CellColour SettledColourOf(const BoardPanel& panel, Cell cell) {
   const SettledMarks& marks = panel.SettledMarksShown();
   if (marks.Colours.empty() || cell.Row > marks.Rows || cell.Col > marks.Cols) return csWhite;
   return marks.Colours[static_cast<size_t>(cell.Row - 1) * marks.Cols + (cell.Col - 1)];
+}
+
+// Whether the live check rings cell's clue as one that is not needed, as the panel shows it.
+bool RingedAsRemovable(const BoardPanel& panel, Cell cell) {
+  const std::vector<QPoint>& ringed = panel.SettledMarksShown().Removable;
+  return std::find(ringed.begin(), ringed.end(), QPoint(cell.Col, cell.Row)) != ringed.end();
 }
 
 // The sides of a cell, in the order they are named.
@@ -138,8 +148,13 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     const BoardPanel& panel = *PanelOf(image_);
     const Cell cell{row_ + 1, column_ + 1};
     if (t == QAccessible::Name) return CellAccessibleName(panel.ShownBoard(), cell);
-    if (t == QAccessible::Description)
-      return CellAccessibleDescription(panel.ShownBoard(), cell, SettledColourOf(panel, cell));
+    if (t == QAccessible::Description) {
+      if (const QString* said = panel.Announcer() ? panel.Announcer()->SaidOn(QPoint(cell.Col, cell.Row)) : nullptr)
+        return *said;
+      return CellAccessibleDescription(panel.ShownBoard(), cell, SettledColourOf(panel, cell),
+                                       RingedAsRemovable(panel, cell),
+                                       panel.ShownMarks().IsTrialMarked(2 * cell.Row - 1, 2 * cell.Col - 1));
+    }
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -321,17 +336,30 @@ QString CellAccessibleName(const Board& board, Cell cell) {
       .arg(roomCells);
 }
 
-QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled) {
+QString CellAccessibleDescription(const Board& board, Cell cell, CellColour settled, bool removable, bool inTrial) {
   QStringList parts;
   if (const QString walls = WallsText(board, cell); !walls.isEmpty()) parts << walls;
   const Area area = AreaOf(board, cell);
   parts << (area.Clue ? QCoreApplication::translate("BoardTable", "%n マスの部屋，数 %1", nullptr, area.Cells).arg(*area.Clue)
                       : QCoreApplication::translate("BoardTable", "%n マスの部屋，数なし", nullptr, area.Cells));
   if (settled != csWhite) parts << QCoreApplication::translate("BoardTable", "自動検査で%1").arg(ColourName(settled));
+  if (removable) parts << QCoreApplication::translate("BoardTable", "外せる数字");
+  if (inTrial) parts << QCoreApplication::translate("BoardTable", "仮置き");
   return parts.join(QCoreApplication::translate("BoardTable", "，"));
 }
 
-BoardAnnouncer::BoardAnnouncer(const Board& board, QWidget* image) : board_(board), image_(image) { TakeSnapshot(); }
+BoardAnnouncer::BoardAnnouncer(const Board& board, QWidget* image) : board_(board), image_(image) {
+  TakeSnapshot();
+  // A sentence waiting for the focus to come back is stale once the focus went to another control.
+  focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+    if (sayOnReturn_ && now && image_ && now != image_.data() && now->window() == image_->window()) {
+      sayOnReturn_ = false;
+      said_.clear();
+    }
+  });
+}
+
+BoardAnnouncer::~BoardAnnouncer() { QObject::disconnect(focusWatch_); }
 
 uint16_t BoardAnnouncer::NameKeyOf(int i, int j) const {
   const GridEntry& entry = board_.Cell(i, j);
@@ -370,23 +398,82 @@ void BoardAnnouncer::BoardPainted() {
 }
 
 void BoardAnnouncer::CursorShown(const std::optional<QPoint>& cell) {
+  if (cell && saidOn_ && *saidOn_ != *cell) {
+    saidOn_.reset();
+    said_.clear();
+  }
+  if (cell) lastCursor_ = cell;
   if (!image_ || !cell || !image_->hasFocus()) {
+    awayWithFocus_ = !cell && image_ && !image_->hasFocus() && cursorRow_ != 0;
     cursorRow_ = 0;
     return;
   }
-  if (cell->y() != cursorRow_) {
-    if (auto* table = dynamic_cast<BoardTableAccessible*>(QAccessible::queryAccessibleInterface(image_.data())))
-      table->RenewRow(cell->y() - 1);
-    cursorRow_ = cell->y();
+  awayWithFocus_ = false;
+  if (sayOnReturn_) {
+    saidOn_ = cell;
+    sayOnReturn_ = false;
   }
+  const bool arriving = cursorRow_ == 0;
+  TellCursorFocus(*cell, cell->y() != cursorRow_);
+  // The image's own focus is told once its focus event is done: the cell's comes after it, unless
+  // something else was told of the board by then (which came after it as well).
+  if (arriving) QTimer::singleShot(0, image_.data(), [this, told = told_] { RetellCursorFocus(told); });
+}
+
+void BoardAnnouncer::TellCursorFocus(const QPoint& cell, bool renewRow) {
+  if (renewRow) {
+    if (auto* table = dynamic_cast<BoardTableAccessible*>(QAccessible::queryAccessibleInterface(image_.data())))
+      table->RenewRow(cell.y() - 1);
+  }
+  cursorRow_ = cell.y();
   QAccessibleEvent event(image_.data(), QAccessible::Focus);
-  event.setChild(ChildOf(cell->y(), cell->x()));
+  event.setChild(ChildOf(cell.y(), cell.x()));
   Tell(event);
 }
 
+void BoardAnnouncer::RetellCursorFocus(int toldBefore) {
+  if (told_ != toldBefore || !image_ || !image_->hasFocus() || cursorRow_ == 0 || !lastCursor_) return;
+  TellCursorFocus(*lastCursor_, false);
+}
+
+bool BoardAnnouncer::Say(const QString& text) {
+  if (!image_ || !lastCursor_ || !board_.IsCellOnBoard(lastCursor_->y(), lastCursor_->x())) return false;
+  const bool shown = image_->hasFocus() && cursorRow_ != 0;
+  const bool comingBack = awayWithFocus_ && image_->window() && image_->window()->focusWidget() == image_.data();
+  if (!shown && !comingBack) return false;
+  said_ = text;
+  if (!shown) {
+    // Where the cursor shows when the focus is back (a check may have moved it meanwhile).
+    saidOn_.reset();
+    sayOnReturn_ = true;
+    ReportSpokenNotice({text, std::nullopt, nullptr, {}});
+    return true;
+  }
+  saidOn_ = lastCursor_;
+  SpokenNotice notice{text, lastCursor_, nullptr, {}};
+  {
+    // New cell objects, a model reset and the cell's focus: read afresh, name then description.
+    if (auto* table = dynamic_cast<BoardTableAccessible*>(QAccessible::queryAccessibleInterface(image_.data())))
+      table->RenewRow(lastCursor_->y() - 1);
+    QAccessibleTableModelChangeEvent reset(image_.data(), QAccessibleTableModelChangeEvent::ModelReset);
+    Raise(reset);
+    QAccessibleEvent focus(image_.data(), QAccessible::Focus);
+    focus.setChild(ChildOf(lastCursor_->y(), lastCursor_->x()));
+    Raise(focus);
+    notice.Events = {QAccessible::TableModelChanged, QAccessible::Focus};
+  }
+  ReportSpokenNotice(notice);
+  return true;
+}
+
 void BoardAnnouncer::Tell(QAccessibleEvent& event) {
-  QAccessible::updateAccessibility(&event);
+  Raise(event);
   if (announcementListener) announcementListener(event);
+}
+
+void BoardAnnouncer::Raise(QAccessibleEvent& event) {
+  ++told_;
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace kabefuda

@@ -33,6 +33,8 @@ void BoardPanel::ShowCursorFrame(std::optional<QPoint> cell) {
   if (announcer_) announcer_->CursorShown(cursor_);
 }
 
+bool BoardPanel::SayOnCursorCell(const QString& text) { return announcer_ && announcer_->Say(text); }
+
 void BoardPanel::PaintCursor(QPainter& painter) const {
   if (!cursor_) return;
   const QRect cell = CellPixels(*cursor_);

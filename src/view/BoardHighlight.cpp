@@ -20,12 +20,14 @@ void BoardPanel::SetHighlight(std::vector<QPoint> cells) {
 
 void BoardPanel::UpdateOverlay() {
   if (!boardImage_) return;
-  if (highlight_.empty() && settledMarks_.Empty() && !cursor_ && !flashedCell_) {
+  trialMarksPainted_ = marks_.HasTrialMarks();
+  if (highlight_.empty() && settledMarks_.Empty() && !cursor_ && !flashedCell_ && !trialMarksPainted_) {
     boardImage_->SetOverlay({});
     return;
   }
   boardImage_->SetOverlay([this](QPainter& painter) {
     PaintSettledMarks(painter);
+    PaintTrialMarks(painter);
     PaintHighlight(painter);
     PaintFlash(painter);
     PaintCursor(painter);

@@ -1,9 +1,11 @@
 // The board painter: the empty grid, one edge, one cell with its colour (or the flood or chain
-// mark over it, board/CellMarks.h) and clue number, and the whole board, drawn on BoardImage in
-// world units (a cell is 2 x 2, the board centred on the origin). Cell colours are border fills bounded by the black lines already on the surface, so a
+// mark over it, board/CellMarks.h; the trial mark is the overlay's, TrialMarks.cpp) and clue
+// number, and the whole board, drawn on BoardImage in world units (a cell is 2 x 2, the board
+// centred on the origin). Cell colours are border fills bounded by the black lines already on the surface, so a
 // cell is repainted without touching its neighbours. Colours come from the panel's palette
 // (view/Palette.h); a palette's corner dots go inside the cell, clear of its lines, and are
 // painted over by the cell's next fill like the rest of it.
+#include <QFontMetrics>
 #include <QString>
 #include <array>
 #include <string_view>
@@ -105,8 +107,20 @@ void BoardPanel::DrawCell(int r, int c) {
   }
   // Last, so that no number's box hides them; they keep to the corners, clear of the digits.
   if (palette_->HasDots(state)) DrawCellDots(x, y, palette_->DotColor(state), cellColor);
+  if (marks_.HasTrialMarks() != trialMarksPainted_) UpdateOverlay();
   emit whiteCountShown(WhiteCaption(board_.WhiteCount));
   if (announcer_ && !paintingBoard_) announcer_->CellPainted(r, c);
+}
+
+QRect BoardPanel::ClueInkPixels(const QPoint& cell) const {
+  // Inside the box the number is written in (CluePixels, where PlotText puts it), the glyphs stand
+  // on the baseline at the font's ascent from the box's top.
+  const QRect box = CluePixels(cell);
+  if (box.isEmpty()) return {};
+  const char digit = static_cast<char>(board_.Cell(cell.y(), cell.x()).Clue);
+  const QFontMetrics metrics(boardImage_->Surface().Font());
+  return metrics.tightBoundingRect(ClueText(RadixToInt62(std::string_view(&digit, 1))))
+      .translated(box.left(), box.top() + metrics.ascent());
 }
 
 void BoardPanel::DrawBoard() {

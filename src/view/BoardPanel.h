@@ -31,21 +31,28 @@ class BoardAnnouncer;
 class PlotSurface;
 
 // What the live check shows over the board (SettledMarks.cpp): the colour each settled cell must
-// take, and the cells framed where a contradiction lies or a room is faulty.
+// take, the cells framed where a contradiction lies, a room is faulty or two solutions differ, the
+// clues that are not needed (RemovableClueMarks.cpp) and the room the next clue is proposed for,
+// outlined.
 struct SettledMarks {
   int Rows = 0;
   int Cols = 0;
   // Rows * Cols, row-major: csGreen or csYellow for a settled cell, csWhite for none.
   std::vector<CellColour> Colours;
   std::vector<QPoint> Framed;  // QPoint(column j, row i)
-  bool Empty() const { return Colours.empty() && Framed.empty(); }
+  // The cells holding a clue whose removal alone keeps the one solution, QPoint(column j, row i).
+  std::vector<QPoint> Removable = {};
+  // The proposed room's cells: x column, y row, width columns, height rows; empty for none.
+  QRect ProposedRoom = QRect();
+  bool Empty() const { return Colours.empty() && Framed.empty() && Removable.empty() && ProposedRoom.isEmpty(); }
 };
 
 class BoardPanel : public QWidget {
   Q_OBJECT
 
  public:
-  // Paints board with the flood and chain marks of marks over it; both outlive the panel.
+  // Paints board with the flood and chain marks of marks over it, and the trial mark on screen
+  // (TrialMarks.cpp); both outlive the panel.
   BoardPanel(const Board& board, const CellMarks& marks, QWidget* parent = nullptr);
   ~BoardPanel() override;
 
@@ -76,6 +83,10 @@ class BoardPanel : public QWidget {
   // marks put them away. Marks made for another size than the board's are not painted.
   void ShowSettledMarks(SettledMarks marks);
   const SettledMarks& SettledMarksShown() const { return settledMarks_; }
+  // The box the painter writes cell (QPoint(column j, row i))'s clue number in, opaque and centred
+  // on the cell (PlotSurface::PlotLabel): no mark over the board is painted into it. Empty when
+  // the cell holds no clue or there is no BoardImage yet.
+  QRect CluePixels(const QPoint& cell) const;
 
   // A move on cell (QPoint(column j, row i)) was refused, for why (a sentence in the window's
   // language): the cell flashes on screen for a moment, and the board's accessible description
@@ -92,8 +103,16 @@ class BoardPanel : public QWidget {
   void ShowCursorFrame(std::optional<QPoint> cell);
   const std::optional<QPoint>& CursorFrame() const { return cursor_; }
 
-  // The board on show, as the accessibility table reads it (BoardAccessibility.h).
+  // The board on show and the marks over it, as the accessibility table reads them
+  // (BoardAccessibility.h).
   const Board& ShownBoard() const { return board_; }
+  // Says text to a screen reader on the cursor's cell, at once or when the focus comes back to
+  // the board (SpokenNotices.h); false when the board neither holds the keyboard's focus with its
+  // cursor nor gets it back when a dialog closes.
+  bool SayOnCursorCell(const QString& text);
+  // What tells a screen reader of the board's changes; null until BoardImage is made.
+  const BoardAnnouncer* Announcer() const { return announcer_.get(); }
+  const CellMarks& ShownMarks() const { return marks_; }
 
   // View navigation.
   void FitView();
@@ -200,14 +219,25 @@ class BoardPanel : public QWidget {
   bool paintingBoard_ = false;
   void PaintHighlight(QPainter& painter) const;
   void PaintSettledMarks(QPainter& painter) const;
+  void PaintRemovableClues(QPainter& painter) const;
+  void PaintTrialMarks(QPainter& painter) const;
   void PaintCursor(QPainter& painter) const;
   void PaintFlash(QPainter& painter) const;
   void EndFlash();
-  // What is painted over the board on screen: the live check's marks, the framed cells, the flash
-  // and the cursor.
+  // What is painted over the board on screen: the live check's marks, the trial marks, the framed
+  // cells, the flash and the cursor.
   void UpdateOverlay();
+  // Whether the overlay was last set up with trial marks to paint: a cell painted since, with its
+  // trial mark new or gone, sets it up again when that changes, and otherwise the overlay paints
+  // the marks as they stand with each repaint of a cell.
+  bool trialMarksPainted_ = false;
   // The pixel rectangle of cell (column x, row y) on BoardImage, its lines included.
   QRect CellPixels(const QPoint& cell) const;
+  // The pixels the glyphs of cell (column x, row y)'s clue cover as DrawCell writes them, within
+  // its CluePixels box; empty when the cell holds none (BoardPainter.cpp).
+  QRect ClueInkPixels(const QPoint& cell) const;
+  // The outline of the room the next clue is proposed for (SettledMarks.cpp).
+  void PaintProposedRoom(QPainter& painter) const;
   // Pans the view by whole pixels so that the cell lies inside BoardImage, when it does not.
   void KeepCellInSight(const QPoint& cell);
 };

@@ -59,7 +59,7 @@ class ArrowKeysTest : public FormTest {
 
 // The state each button is offered in (終了 with unsaved work, so that its question comes and is
 // cancelled).
-enum class Situation { Editing, EditingUnsaved, EditingAfterAnUndo, EditingSaved, Playing, RunningAfterAnUndo, Paused };
+enum class Situation { Editing, EditingUnsaved, EditingAfterAnUndo, EditingSaved, Playing, RunningAfterAnUndo, Paused, InATrial };
 
 struct ClickCase {
   const char* button;
@@ -80,7 +80,9 @@ const ClickCase ClickCases[] = {
     {"ButtonContinue", Situation::Paused},       {"ButtonSaveAll", Situation::Paused},
     {"ButtonLibrary", Situation::Paused},        {"ButtonDayPuzzle", Situation::Paused},
     {"ButtonUndoEdit", Situation::EditingUnsaved}, {"ButtonRedoEdit", Situation::EditingAfterAnUndo},
-    {"ButtonSaveInPlace", Situation::EditingSaved},
+    {"ButtonSaveInPlace", Situation::EditingSaved}, {"ButtonRemoveClue", Situation::Editing},
+    {"ButtonBeginTrial", Situation::RunningAfterAnUndo}, {"ButtonKeepTrial", Situation::InATrial},
+    {"ButtonUndoTrial", Situation::InATrial},
 };
 
 TEST(ArrowPanCases, ClickEveryButtonOfTheTableOfCommands) {
@@ -118,6 +120,13 @@ class ArrowsAfterAClick : public ArrowKeysTest, public ::testing::WithParamInter
         Click(PixelOfCell(1, 1), Qt::LeftButton);
         Click(PixelOfCell(1, 3), Qt::LeftButton);
         Button("ButtonUndo")->click();
+        break;
+      case Situation::InATrial:
+        Button("ButtonStart")->click();
+        Click(PixelOfCell(1, 1), Qt::LeftButton);
+        Button("ButtonBeginTrial")->click();
+        Click(PixelOfCell(1, 3), Qt::LeftButton);
+        ASSERT_TRUE(e().Trial().IsUnderWay());
         break;
       case Situation::Paused:
         Button("ButtonStart")->click();

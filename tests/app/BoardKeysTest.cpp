@@ -18,7 +18,7 @@
 #include "edit/CluePicker.h"
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
-#include "support/FormFixture.h"
+#include "support/KeyboardFormFixture.h"
 #include "support/PuzzleFixture.h"
 #include "view/BoardAccessibility.h"
 #include "support/DescribedTexts.h"
@@ -26,7 +26,7 @@
 namespace kabefuda {
 namespace {
 
-using testing::FormTest;
+using testing::KeyboardFormTest;
 
 std::string SourceFile(const std::string& relativePath) {
   return ReadFileBytes(std::string(KABEFUDA_SOURCE_DIR) + "/" + relativePath).value_or("");
@@ -43,33 +43,15 @@ void RecordEvent(const QAccessibleEvent& event) {
     heard->push_back({event.type(), event.child()});
 }
 
-class BoardKeysTest : public FormTest {
+class BoardKeysTest : public KeyboardFormTest {
  protected:
-  void SetUp() override {
-    FormTest::SetUp();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
   void TearDown() override {
     ListenToBoardAnnouncements(nullptr);
     heard = nullptr;
-    FormTest::TearDown();
+    KeyboardFormTest::TearDown();
   }
 
   QString Path(const char* name) { return QDir(folder.path()).filePath(QString::fromUtf8(name)); }
-  // A key pressed and let go on the control that has the keyboard focus, as the platform sends it.
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-  }
-  // The board takes the keyboard focus as Tab gives it (the focus order itself is tested with it).
-  void FocusBoard() {
-    image()->clearFocus();
-    Key(Qt::Key_Tab);
-    image()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(image()->hasFocus());
-    ASSERT_TRUE(e().Interface().cursor.Shown);
-  }
   Cell Cursor() { return e().Interface().cursor.At; }
   // The cursor moved to cell with the arrows, ten at a time with Shift.
   void GoTo(Cell cell) {
@@ -347,7 +329,8 @@ TEST_F(BoardKeysTest, TheBoardReadsAsATableOfCellsWithTheirColourClueAndRoom) {
 }
 
 // The table's cells carry their description beside their name: walls and room, and the colour
-// the live check shows settled for the cell, none once its marks are gone.
+// the live check shows settled for the cell, and whether it rings the cell's clue as not needed,
+// none once its marks are gone.
 TEST_F(BoardKeysTest, EachCellDescribesItsWallsRoomAndSettledColour) {
   PlayProblem3x3();
   const auto description = [this](int i, int j) {
@@ -358,8 +341,15 @@ TEST_F(BoardKeysTest, EachCellDescribesItsWallsRoomAndSettledColour) {
   EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1，自動検査で黄"));
   EXPECT_EQ(description(3, 1), QStringLiteral("上に壁，2 マスの部屋，数 1，自動検査で緑"));
   EXPECT_EQ(description(1, 1), QStringLiteral("4 マスの部屋，数 1"));
+  // A clue ringed as not needed says so, on its own cell only.
+  SettledMarks ringed{3, 3, {}, {}};
+  ringed.Removable = {QPoint(1, 1)};
+  panel()->ShowSettledMarks(ringed);
+  EXPECT_EQ(description(1, 1), QStringLiteral("4 マスの部屋，数 1，外せる数字"));
+  EXPECT_EQ(description(1, 2), QStringLiteral("右に壁，4 マスの部屋，数 1"));
   panel()->ShowSettledMarks({});
   EXPECT_EQ(description(2, 2), QStringLiteral("下と右に壁，4 マスの部屋，数 1"));
+  EXPECT_EQ(description(1, 1), QStringLiteral("4 マスの部屋，数 1"));
 }
 
 // A screen reader that reads the showing cells of a row whenever the focus enters another row

@@ -19,26 +19,17 @@
 
 #include "app/CommandTable.h"
 #include "app/HelpText.h"
-#include "support/FormFixture.h"
+#include "support/KeyboardFormFixture.h"
 #include "support/DescribedTexts.h"
 
 namespace kabefuda {
 namespace {
 
-using testing::FormTest;
+using testing::KeyboardFormTest;
 
-class KeyboardTest : public FormTest {
+// Keys are pressed where the focus is, through the shortcut map as real keys (Key).
+class KeyboardTest : public KeyboardFormTest {
  protected:
-  void SetUp() override {
-    FormTest::SetUp();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-  // A key pressed and released where the focus is, through the shortcut map as a real key.
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-  }
   // The object name of the control with the focus, or of its radio group for a radio item.
   static QString FocusName() {
     QWidget* focus = QApplication::focusWidget();

@@ -11,9 +11,14 @@
 #include <QTest>
 
 #include "app/LiveCheck.h"
+#include "edit/CluePicker.h"
+#include "files/FileBytes.h"
 #include "files/PuzzleText.h"
+#include "solve/RedundantClues.h"
 #include "platform/Color.h"
+#include "support/EventLoopWait.h"
 #include "support/FormFixture.h"
+#include "support/PuzzleFixture.h"
 
 namespace kabefuda {
 namespace {
@@ -26,21 +31,36 @@ const std::vector<std::string> Several1x3 = {"   1   3", "+-----+", "|     |", "
 // 1 x 2, one room numbered 2: two greens side by side, never allowed.
 const std::vector<std::string> None1x2 = {"   1   2", "+---+", "|2  |", "+---+"};
 
+std::vector<std::string> SourceLines(const std::string& relativePath) {
+  return SplitLines(ReadFileBytes(std::string(KABEFUDA_SOURCE_DIR) + "/" + relativePath).value_or(""));
+}
+
 class LiveCheckTest : public FormTest {
  protected:
   LiveCheck& live() { return *form->liveCheck(); }
   // Runs the event loop until done() holds, a minute at most.
   template <typename Done>
   bool WaitUntil(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
+    return testing::WaitUntil(done);
   }
   // Waits for the analysis of the problem on show to be shown.
   void WaitForSettlement() {
     const int before = live().ResultsShown();
     ASSERT_TRUE(WaitUntil([&] { return live().ResultsShown() > before; })) << "no analysis came back";
+  }
+  // Waits for the analysis and then for the clues that are not needed.
+  bool WaitForRemovableClues() {
+    const int before = live().ClueLooksShown();
+    return WaitUntil([&] { return live().ClueLooksShown() > before; });
+  }
+  // The clues FindRedundantClues lists for the problem on show, as the marks name their cells.
+  std::vector<QPoint> ExpectedRings() {
+    const solve::RedundantClues clues = solve::FindRedundantClues(e().View().board);
+    EXPECT_EQ(clues.Kind, solve::VerdictKind::Unique);
+    EXPECT_TRUE(clues.Complete);
+    std::vector<QPoint> cells;
+    for (const solve::ClueOnBoard& clue : clues.Removable) cells.emplace_back(clue.Room.Col, clue.Room.Row);
+    return cells;
   }
   void EditProblem(const std::vector<std::string>& lines) {
     form->ChooseMenuItem(0);
@@ -87,6 +107,23 @@ TEST_F(LiveCheckTest, ToggleIsOffByDefaultNamedWithItsKeyAndHeardWithItsState) {
   EXPECT_FALSE(toggle->isChecked());
   EXPECT_FALSE(accessible->state().checked);
   EXPECT_FALSE(Label("LabelLiveCheck")->isVisible());
+  // Seen at a glance: a check box beside the caption, ticked while on, the caption as it was.
+  EXPECT_EQ(toggle->text(), QStringLiteral("自動検査"));
+  const QSize iconSize = toggle->iconSize();
+  const QImage tickOff = toggle->icon().pixmap(iconSize, QIcon::Normal, QIcon::Off).toImage();
+  const QImage tickOn = toggle->icon().pixmap(iconSize, QIcon::Normal, QIcon::On).toImage();
+  ASSERT_FALSE(tickOff.isNull());
+  EXPECT_NE(tickOn, tickOff);
+  // It is painted on the button, in both states: without it the button looks otherwise.
+  for (const bool state : {false, true}) {
+    toggle->setChecked(state);
+    const QImage shown = toggle->grab().toImage();
+    const QIcon icon = toggle->icon();
+    toggle->setIcon(QIcon());
+    EXPECT_NE(toggle->grab().toImage(), shown) << state;
+    toggle->setIcon(icon);
+  }
+  toggle->setChecked(false);
   // Focused, Space and Enter press it as they press every button.
   toggle->setFocus(Qt::TabFocusReason);
   QTest::keyClick(toggle, Qt::Key_Space);
@@ -238,6 +275,83 @@ TEST_F(LiveCheckTest, MarksStayOutOfPicturesAndTheCanvas) {
   EXPECT_EQ(image()->Surface().Image(), canvasOff);
 }
 
+TEST_F(LiveCheckTest, AUniqueProblemsCluesThatAreNotNeededAreRingedAndCounted) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    size_t removable;
+  } cases[] = {{"1 x 4", testing::Thinnable1x4(), 2}, {"Kabefuda001", SourceLines("puzzles/Kabefuda001.txt"), 4}};
+  live().SetOn(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditProblem(c.lines);
+    ASSERT_TRUE(WaitForRemovableClues()) << "the clues that are not needed were not shown";
+    ASSERT_EQ(e().Screen().Settled->Kind, solve::VerdictKind::Unique);
+    const std::vector<QPoint> rings = ExpectedRings();
+    ASSERT_EQ(rings.size(), c.removable);
+    EXPECT_EQ(panel()->SettledMarksShown().Removable, rings);
+    // Beside the settled cells' signs, which stay.
+    EXPECT_EQ(panel()->SettledMarksShown().Colours, e().Screen().Settled->Settled);
+    // A line of its own under the status, which stays as it was; the window's status line says
+    // both.
+    const QString count = QStringLiteral("外せる数字: %1 個").arg(c.removable);
+    EXPECT_EQ(StatusText(), LiveCheck::StatusOf(*e().Screen().Settled));
+    QLabel* line = Label("LabelRemovableClues");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), count);
+    EXPECT_EQ(line->accessibleName(), count);
+    EXPECT_GE(line->geometry().top(), Label("LabelLiveCheck")->geometry().bottom());
+    EXPECT_GE(Panel("PanelJudge")->height(), line->geometry().bottom());
+    EXPECT_EQ(Label("LabelStatus")->text(), StatusText() + QStringLiteral("，") + count);
+  }
+
+  // An edit takes the rings away at once; a problem with several solutions gets none, and no look.
+  SetClue(1, 9, ClueItemNone);  // Kabefuda001's 0 in the top row, which is needed
+  EXPECT_TRUE(panel()->SettledMarksShown().Removable.empty());
+  const int looks = live().ClueLooksStarted();
+  WaitForSettlement();
+  ASSERT_EQ(e().Screen().Settled->Kind, solve::VerdictKind::Several);
+  EXPECT_EQ(live().ClueLooksStarted(), looks);
+  EXPECT_TRUE(panel()->SettledMarksShown().Removable.empty());
+  EXPECT_FALSE(Label("LabelRemovableClues")->isVisible());
+  // The count's row goes; a problem with several solutions has the next clue's line under the
+  // status instead (NextClueTest), and the panel is as tall as that line asks.
+  EXPECT_TRUE(Label("LabelNextClue")->isVisible());
+  EXPECT_EQ(Panel("PanelJudge")->height(), 122) << "the panel keeps the count's row while there is none";
+  // Taken back, the problem is unique again and its clues are looked at again.
+  e().Edit().UndoEdit();
+  ASSERT_TRUE(WaitForRemovableClues());
+  EXPECT_EQ(panel()->SettledMarksShown().Removable, ExpectedRings());
+  // Off, and in play, no rings.
+  form->ChooseMenuItem(1);
+  EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+  form->ChooseMenuItem(0);
+  EXPECT_EQ(panel()->SettledMarksShown().Removable, ExpectedRings());
+  EXPECT_TRUE(Label("LabelRemovableClues")->isVisible());
+  live().SetOn(false);
+  EXPECT_TRUE(panel()->SettledMarksShown().Empty());
+  EXPECT_FALSE(Label("LabelRemovableClues")->isVisible());
+  EXPECT_EQ(Panel("PanelJudge")->height(), 62);
+}
+
+TEST_F(LiveCheckTest, ALookForTheCluesCutShortBeginsAgainWhenTheCheckIsBack) {
+  EditProblem(testing::Thinnable1x4());
+  // Off the moment the analysis is shown, before the clues are looked at; then play and back.
+  const auto off = QObject::connect(&live(), &LiveCheck::settlementShown, [this] { live().SetOn(false); });
+  live().SetOn(true);
+  WaitForSettlement();
+  QObject::disconnect(off);
+  EXPECT_EQ(e().Screen().Removable, nullptr);
+  const auto away = QObject::connect(&live(), &LiveCheck::redundantCluesShown, [] { ADD_FAILURE() << "shown while off"; });
+  for (int k = 0; k < 20; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QObject::disconnect(away);
+  EXPECT_EQ(e().Screen().Removable, nullptr);
+  live().SetOn(true);
+  ASSERT_TRUE(WaitForRemovableClues());
+  EXPECT_EQ(panel()->SettledMarksShown().Removable, ExpectedRings());
+  EXPECT_EQ(live().ResultsShown(), 1) << "the kept analysis serves again";
+}
+
 TEST(LiveCheckStatus, EveryOutcomeHasItsLine) {
   testing::WindowTestApp();
   solve::Settlement stopped;  // stopped by the time limit, nothing proven
@@ -250,6 +364,15 @@ TEST(LiveCheckStatus, EveryOutcomeHasItsLine) {
   ungraded.Complete = true;
   ungraded.Reason = "grading stopped";
   EXPECT_EQ(LiveCheck::StatusOf(ungraded), QStringLiteral("解はただ一つ（レベル不明）"));
+  // The clues that are not needed: all of them looked at, or a look cut short by its time.
+  solve::RedundantClues looked;
+  looked.Kind = solve::VerdictKind::Unique;
+  looked.Complete = true;
+  EXPECT_EQ(LiveCheck::StatusOf(looked), QStringLiteral("外せる数字: 0 個"));
+  looked.Removable = {{{1, 1}, 2}, {{3, 4}, 0}};
+  EXPECT_EQ(LiveCheck::StatusOf(looked), QStringLiteral("外せる数字: 2 個"));
+  looked.Complete = false;
+  EXPECT_EQ(LiveCheck::StatusOf(looked), QStringLiteral("外せる数字: 2 個以上"));
 }
 
 }  // namespace

@@ -107,7 +107,11 @@ TEST_F(MadePuzzleTest, TabReachesBothButtonsAfterTheHintAndTheirKeysClickThem) {
   // The library panel's buttons, in the panel below, come between them and the view panel.
   EXPECT_EQ(nextStop(Button("ButtonShowSolution")), Button("ButtonLibrary"));
   EXPECT_EQ(nextStop(Button("ButtonLibrary")), Button("ButtonDayPuzzle"));
-  EXPECT_EQ(nextStop(Button("ButtonDayPuzzle")), Button("ButtonPalette"));
+  // Then the trial panel's, in the panel below the library's, and the view panel.
+  EXPECT_EQ(nextStop(Button("ButtonDayPuzzle")), Button("ButtonBeginTrial"));
+  EXPECT_EQ(nextStop(Button("ButtonBeginTrial")), Button("ButtonKeepTrial"));
+  EXPECT_EQ(nextStop(Button("ButtonKeepTrial")), Button("ButtonUndoTrial"));
+  EXPECT_EQ(nextStop(Button("ButtonUndoTrial")), Button("ButtonPalette"));
   for (const auto& [name, keys] : {std::pair{"ButtonNewPuzzleShortcut", QKeySequence(QStringLiteral("Ctrl+Shift+N"))},
                                    std::pair{"ButtonShowSolutionShortcut", QKeySequence(QStringLiteral("Ctrl+Shift+A"))}}) {
     auto* action = form->findChild<QAction*>(QString::fromLatin1(name));

@@ -1,6 +1,7 @@
 // The main window: its controls as the program knows them, the state at creation and after the
 // first resize, the command mask on the real buttons, the mode selector, the help text held on its
-// button, the clock's display, the key preview and the quit question.
+// button, the clock's display, the key preview, the quit question, and a saved game's replay
+// painted once a frame.
 #include <gtest/gtest.h>
 
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 
 #include "support/FormFixture.h"
 #include "support/DescribedTexts.h"
+#include "view/ScreenFrames.h"
 
 namespace kabefuda {
 namespace {
@@ -443,6 +445,125 @@ TEST_F(LoadingFormTest, ClosingDuringAReplayAsksAndCloses) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(dialogs->Log.contains(QString::fromStdString(testing::AskLine(testing::QuitQuestion))));
   EXPECT_LT(e().View().history.MoveCount, 99) << "the replay stopped with the window";
+}
+
+// What a load left on show: the board, its picture on screen, every caption and button, what was
+// said and how often the program beeped.
+struct LoadEnd {
+  std::vector<int8_t> Cells;
+  int Moves = 0;
+  uint16_t Commands = 0;
+  ProgramMode Mode = ProgramMode::Idle;
+  QStringList Said;
+  int Beeps = 0;
+  QStringList Captions;
+  std::vector<bool> Enabled;
+  QString Title;
+  QImage Canvas, Screen;
+  bool operator==(const LoadEnd&) const = default;
+};
+
+// Counts the board image's paints while a load is under way, and after it.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter(QWidget& image, const Engine& engine) : engine_(engine) { image.installEventFilter(this); }
+  int Paints = 0, PaintsAfter = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++(engine_.IsLoading() ? Paints : PaintsAfter);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const Engine& engine_;
+};
+
+class ReplayFramesTest : public LoadingFormTest {
+ protected:
+  // The sample's whole solution (100 moves, the last one solves it), with a move off the board
+  // put in after the tenth: refused with a beep, the replay going on.
+  std::vector<std::string> SolvedGameWithARefusal() {
+    std::vector<std::string> lines = SolvedGame();
+    QFile file(QStringLiteral(KABEFUDA_SOURCE_DIR "/tests/files/data/Kabefuda001_solution.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> all = file.readAll().split('\n');
+    lines.push_back(all[22 + 100].trimmed().toStdString());
+    lines[22] = " 101" + lines[22].substr(4);
+    lines.insert(lines.begin() + 23 + 10, "0  11   1");
+    return lines;
+  }
+
+  ScreenFrames& Frames() {
+    ScreenFrames* frames = form->findChild<ScreenFrames*>();
+    EXPECT_NE(frames, nullptr);
+    return *frames;
+  }
+
+  LoadEnd OpenAndNote(const std::vector<std::string>& lines, int& paints, int& paintsAfter) {
+    dialogs->Log.clear();
+    system->Beeps = 0;
+    PaintCounter counter(*image(), e());
+    OpenFileSayingWhatItSays(lines, QStringLiteral("Kabefuda001_.txt"), Button("ButtonOpenAll"));
+    // What the load left to paint.
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    paints = counter.Paints;
+    paintsAfter = counter.PaintsAfter;
+    LoadEnd end;
+    const Board& board = e().View().board;
+    for (int i = 1; i <= board.Rows; ++i)
+      for (int j = 1; j <= board.Cols; ++j) end.Cells.push_back(StateAt(i, j));
+    end.Moves = e().View().history.MoveCount;
+    end.Commands = e().View().EnabledCommands;
+    end.Mode = e().View().Mode;
+    end.Said = dialogs->Log;
+    end.Beeps = system->Beeps;
+    for (QLabel* label : form->findChildren<QLabel*>()) end.Captions << label->objectName() + QStringLiteral(": ") + label->text();
+    for (QPushButton* button : form->findChildren<QPushButton*>()) end.Enabled.push_back(button->isEnabled());
+    end.Title = form->windowTitle();
+    end.Canvas = image()->Surface().Image();
+    end.Screen = image()->grab().toImage();
+    return end;
+  }
+};
+
+TEST_F(ReplayFramesTest, AReplayPaintedAtFramesEndsAsOnePaintedAtEveryMove) {
+  const std::vector<std::string> game = SolvedGameWithARefusal();
+  ASSERT_TRUE(Frames().Coalescing());
+  // No frame comes during the test: the replay reaches the screen only at its end.
+  Frames().SetFrameMilliseconds(3600 * 1000);
+  int framedPaints = 0, framedPaintsAfter = 0;
+  const LoadEnd framed = OpenAndNote(game, framedPaints, framedPaintsAfter);
+  EXPECT_FALSE(Frames().Holding()) << "let go at the load's end";
+
+  Frames().SetCoalescing(false);
+  int everyMovePaints = 0, everyMovePaintsAfter = 0;
+  const LoadEnd everyMove = OpenAndNote(game, everyMovePaints, everyMovePaintsAfter);
+
+  // The game as the rules replay it: every move but the refused one, solved, congratulated once.
+  EXPECT_EQ(everyMove.Moves, 100);
+  EXPECT_EQ(everyMove.Beeps, 1);
+  EXPECT_EQ(everyMove.Mode, ProgramMode::Idle);
+  ASSERT_EQ(everyMove.Said.size(), 2) << everyMove.Said.join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(everyMove.Said[0], QStringLiteral("OpenDialog"));
+  EXPECT_EQ(everyMove.Said[1], QStringLiteral("Message ") + QString::fromStdString(testing::Congratulation));
+  // Frames change when the screen is painted, nothing else.
+  EXPECT_EQ(framed.Cells, everyMove.Cells);
+  EXPECT_EQ(framed.Moves, everyMove.Moves);
+  EXPECT_EQ(framed.Commands, everyMove.Commands);
+  EXPECT_EQ(framed.Mode, everyMove.Mode);
+  EXPECT_EQ(framed.Said, everyMove.Said);
+  EXPECT_EQ(framed.Beeps, everyMove.Beeps);
+  EXPECT_EQ(framed.Captions, everyMove.Captions);
+  EXPECT_EQ(framed.Enabled, everyMove.Enabled);
+  EXPECT_EQ(framed.Title, everyMove.Title);
+  EXPECT_EQ(framed.Canvas, everyMove.Canvas);
+  EXPECT_EQ(framed.Screen, everyMove.Screen);
+  // Painted as the moves come (the image passes its changes on a turn later, so a paint shows one
+  // or two moves), or not at all until the end.
+  EXPECT_GE(everyMovePaints, 100 / 2);
+  EXPECT_EQ(framedPaints, 0);
+  EXPECT_GE(framedPaintsAfter, 1) << "what waited is painted once the load lets go";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "app/LiveCheck.h"
+#include "app/StatusLine.h"
 #include "support/FormFixture.h"
 #include "support/JapaneseText.h"
 #include "support/PuzzleFixture.h"
@@ -51,6 +52,8 @@ struct DescriptionCase {
   CellColour Settled;
   const char* Japanese;
   const char* InEnglish;
+  bool Removable = false;  // the live check rings the cell's clue as one that is not needed
+  bool InTrial = false;    // the cell carries the trial mark
 };
 
 const DescriptionCase DescriptionCases[] = {
@@ -67,6 +70,11 @@ const DescriptionCase DescriptionCases[] = {
      "wall above, room of 2 cells, number 1, settled green by the live check"},
     {&testing::Example3x3(), {1, 3}, csYellow, "左に壁，3 マスの部屋，数 1，自動検査で黄",
      "wall left, room of 3 cells, number 1, settled yellow by the live check"},
+    // A clue the live check rings as not needed, with its settled colour or before it is known.
+    {&testing::Example3x3(), {1, 1}, csYellow, "4 マスの部屋，数 1，自動検査で黄，外せる数字",
+     "room of 4 cells, number 1, settled yellow by the live check, removable clue", true},
+    {&testing::Example3x3(), {1, 3}, csWhite, "左に壁，3 マスの部屋，数 1，外せる数字",
+     "wall left, room of 3 cells, number 1, removable clue", true},
     // Three walls; a number away from the room's top-left cell still names the room.
     {&Pocket, {2, 2}, csWhite, "上・左と右に壁，9 マスの部屋，数 2", "walls above, left and right, room of 9 cells, number 2"},
     {&Pocket, {1, 1}, csWhite, "9 マスの部屋，数 2", "room of 9 cells, number 2"},
@@ -74,13 +82,18 @@ const DescriptionCase DescriptionCases[] = {
     {&Ring, {2, 2}, csWhite, "四方に壁，1 マスの部屋，数なし", "walls on all four sides, room of 1 cell, no number"},
     {&Ring, {1, 2}, csWhite, "下に壁，8 マスの部屋，数なし", "wall below, room of 8 cells, no number"},
     {&Ring, {2, 3}, csWhite, "左に壁，8 マスの部屋，数なし", "wall left, room of 8 cells, no number"},
+    // A cell a trial changed says so last, after what the live check found.
+    {&Ring, {2, 3}, csWhite, "左に壁，8 マスの部屋，数なし，仮置き", "wall left, room of 8 cells, no number, trial move", false,
+     true},
+    {&testing::Example3x3(), {1, 3}, csYellow, "左に壁，3 マスの部屋，数 1，自動検査で黄，外せる数字，仮置き",
+     "wall left, room of 3 cells, number 1, settled yellow by the live check, removable clue, trial move", true, true},
 };
 
 TEST(CellDescription, TellsWallsRoomNumberAndSettledColourInJapanese) {
   testing::WindowTestApp();
   for (const DescriptionCase& c : DescriptionCases) {
     const auto board = testing::BoardFromPicture(*c.Picture);
-    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled), QString::fromUtf8(c.Japanese))
+    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.Removable, c.InTrial), QString::fromUtf8(c.Japanese))
         << c.At.Row << "," << c.At.Col;
   }
 }
@@ -90,7 +103,7 @@ TEST(CellDescription, TellsWallsRoomNumberAndSettledColourInEnglish) {
   ASSERT_TRUE(english.Loaded());
   for (const DescriptionCase& c : DescriptionCases) {
     const auto board = testing::BoardFromPicture(*c.Picture);
-    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled), QString::fromUtf8(c.InEnglish))
+    EXPECT_EQ(CellAccessibleDescription(*board, c.At, c.Settled, c.Removable, c.InTrial), QString::fromUtf8(c.InEnglish))
         << c.At.Row << "," << c.At.Col;
   }
 }
@@ -119,6 +132,29 @@ TEST(LiveCheckStatus, CountsOpenCellsInTheRightNumber) {
   const English english;
   ASSERT_TRUE(english.Loaded());
   for (const Case& c : cases) EXPECT_EQ(statusOf(c.Open), QString::fromUtf8(c.InEnglish));
+}
+
+// The trial's steps on the status line, in both languages, the moves counted in the right number.
+TEST(TrialStatus, SaysEachStepAndCountsTheMovesInTheRightNumber) {
+  testing::WindowTestApp();
+  struct Case {
+    OutcomeKind Kind;
+    int Moves;
+    const char* Japanese;
+    const char* InEnglish;
+  };
+  const Case cases[] = {
+      {OutcomeKind::TrialBegun, 0, "仮置きを始めました．", "Trial begun."},
+      {OutcomeKind::TrialKept, 1, "仮置きを確定しました（1手）．", "Trial kept (1 move)."},
+      {OutcomeKind::TrialKept, 3, "仮置きを確定しました（3手）．", "Trial kept (3 moves)."},
+      {OutcomeKind::TrialUndone, 0, "仮置きを戻しました（0手）．", "Trial undone (0 moves)."},
+      {OutcomeKind::TrialUndone, 1, "仮置きを戻しました（1手）．", "Trial undone (1 move)."},
+  };
+  const auto said = [](const Case& c) { return StatusTextOf({Outcome::OfTrial(c.Kind, c.Moves), std::nullopt}); };
+  for (const Case& c : cases) EXPECT_EQ(said(c), QString::fromUtf8(c.Japanese)) << c.Moves;
+  const English english;
+  ASSERT_TRUE(english.Loaded());
+  for (const Case& c : cases) EXPECT_EQ(said(c), QString::fromUtf8(c.InEnglish)) << c.Moves;
 }
 
 // F9 tells the play time and the undecided cells, as their captions show them, in a message box

@@ -19,8 +19,9 @@ using Id = CommandId;
 // The commands of the view, never off.
 const std::set<Id> Always = {Id::LiveCheck, Id::Palette, Id::HelpWindow, Id::HelpText, Id::GoToBoard, Id::TellTimeAndCount,
                            Id::Quit};
-// Offered whenever no text loads.
-const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print, Id::SaveAs};
+// Offered whenever no text loads (the removal of a clue while the live check is off).
+const std::set<Id> UnlessLoading = {Id::NewPuzzle, Id::Check, Id::Make, Id::Picture, Id::Print, Id::SaveAs, Id::RemoveClue,
+                                    Id::NextClue};
 
 std::set<Id> Joined(std::initializer_list<std::set<Id>> parts) {
   std::set<Id> all;
@@ -33,6 +34,11 @@ std::set<Id> AvailableUnder(const CommandFacts& facts) {
   for (int k = 0; k < CommandIdCount; ++k)
     if (IsAvailable(static_cast<Id>(k), facts)) available.insert(static_cast<Id>(k));
   return available;
+}
+
+std::set<Id> Without(std::set<Id> ids, Id id) {
+  ids.erase(id);
+  return ids;
 }
 
 std::string Names(const std::set<Id>& ids) {
@@ -53,11 +59,18 @@ TEST(CommandAvailability, FollowsTheDescribedMasksAndTheRulesOfTheAddedCommands)
       {"a saved game loaded (331)", {MaskSavedGame, false, false},
        Joined({{Id::Open, Id::New, Id::Start, Id::Continue, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"the clock runs (32)", {MaskRunning, false, false},
-       Joined({{Id::Pause, Id::Hint, Id::ShowSolution}, UnlessLoading, Always})},
+       Joined({{Id::Pause, Id::Hint, Id::ShowSolution, Id::BeginTrial}, UnlessLoading, Always})},
       {"the clock runs after moves", {MaskRunning | undo, false, false},
-       Joined({{Id::Pause, Id::Undo, Id::Hint, Id::ShowSolution}, UnlessLoading, Always})},
+       Joined({{Id::Pause, Id::Undo, Id::Hint, Id::ShowSolution, Id::BeginTrial}, UnlessLoading, Always})},
       {"the clock runs, a move taken back", {MaskRunning | undo, false, true},
-       Joined({{Id::Pause, Id::Undo, Id::Redo, Id::Hint, Id::ShowSolution}, UnlessLoading, Always})},
+       Joined({{Id::Pause, Id::Undo, Id::Redo, Id::Hint, Id::ShowSolution, Id::BeginTrial}, UnlessLoading, Always})},
+      {"the clock runs, a trial begun after moves", {MaskRunning | undo, false, false, false, false, false, false, false, true, true},
+       Joined({{Id::Pause, Id::Hint, Id::ShowSolution, Id::KeepTrial, Id::UndoTrial}, UnlessLoading, Always})},
+      {"the clock runs, a trial with moves", {MaskRunning | undo, false, false, false, false, false, false, false, true, false},
+       Joined({{Id::Pause, Id::Undo, Id::Hint, Id::ShowSolution, Id::KeepTrial, Id::UndoTrial}, UnlessLoading, Always})},
+      {"paused in a trial", {MaskPaused, false, false, false, false, false, false, false, true, false},
+       Joined({{Id::Open, Id::New, Id::Start, Id::Continue, Id::SaveAll, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
+      {"a trial's moves loading", {MaskRunning | undo, true, false, false, false, false, false, false, true, false}, Always},
       {"paused (459)", {MaskPaused, false, false},
        Joined({{Id::Open, Id::New, Id::Start, Id::Continue, Id::SaveAll, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
       {"solved (395)", {MaskSolved, false, false},
@@ -73,9 +86,25 @@ TEST(CommandAvailability, FollowsTheDescribedMasksAndTheRulesOfTheAddedCommands)
       {"editing a problem that has its file", {MaskIdle, false, false, false, false, true},
        Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::SaveInPlace}, UnlessLoading, Always})},
       {"before the first board", {0, false, false}, Joined({UnlessLoading, Always})},
+      // The live check on: the clue to remove is the one it found, and none before it has.
+      {"editing, the live check looking", {MaskIdle, false, false, false, false, false, true, false},
+       Without(Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always}), Id::RemoveClue)},
+      {"editing, the live check found a clue not needed", {MaskIdle, false, false, false, false, false, true, true},
+       Joined({{Id::Open, Id::New, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle}, UnlessLoading, Always})},
+      {"loading with the live check's clue", {AllCommandBits, true, true, true, true, true, true, true}, Always},
       {"a saved game loading", {MaskSavedGame, true, false}, Always},
       {"loading with every bit set", {AllCommandBits, true, true}, Always},
       {"loading with edits either way and a file", {AllCommandBits, true, true, true, true, true}, Always},
+      // The steps through framed cells move the cursor only, whatever else is offered.
+      {"the clock runs, a hint's cells framed", {.EnabledCommands = MaskRunning, .CellsFramed = true},
+       Joined({{Id::Pause, Id::Hint, Id::ShowSolution, Id::BeginTrial, Id::NextFramedCell, Id::PreviousFramedCell}, UnlessLoading,
+               Always})},
+      {"editing, a check's cells framed", {.EnabledCommands = MaskIdle | CommandBit(Command::Save), .CellsFramed = true},
+       Joined({{Id::Open, Id::New, Id::Save, Id::Start, Id::OpenAll, Id::Library, Id::DayPuzzle, Id::NextFramedCell,
+                Id::PreviousFramedCell},
+               UnlessLoading, Always})},
+      {"cells framed while a text loads", {.EnabledCommands = MaskSavedGame, .Loading = true, .CellsFramed = true},
+       Joined({{Id::NextFramedCell, Id::PreviousFramedCell}, Always})},
   };
   for (const Case& c : cases) EXPECT_EQ(AvailableUnder(c.facts), c.available) << c.situation << ": " << Names(AvailableUnder(c.facts));
 }
@@ -114,6 +143,16 @@ TEST_F(CommandAvailabilityOfAnEngine, FollowsTheGameAsItIsPlayed) {
   e().Play().Redo();
   EXPECT_TRUE(available(Id::Undo));
   EXPECT_FALSE(available(Id::Redo));
+
+  EXPECT_FALSE(available(Id::NextFramedCell)) << "nothing framed";
+  solve::Verdict several;
+  several.Kind = solve::VerdictKind::Several;
+  several.Differences = {{1, 1}, {2, 3}};
+  e().Judge().FrameCheck(several);
+  EXPECT_TRUE(available(Id::NextFramedCell));
+  EXPECT_TRUE(available(Id::PreviousFramedCell));
+  e().Judge().ClearFrames();
+  EXPECT_FALSE(available(Id::PreviousFramedCell));
 }
 
 TEST_F(CommandAvailabilityOfAnEngine, EveryCommandButTheViewsWaitsWhileATextLoads) {

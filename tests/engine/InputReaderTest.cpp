@@ -244,6 +244,51 @@ TEST_F(CursorKeysTest, TheCursorShowsWithTheFocusAtTheFirstCellAndGoesWithItOrWi
   EXPECT_EQ(fx.Log.size(), 2u) << "Escape and Enter mean nothing without a cursor";
 }
 
+// A check or a hint puts the cursor on the first cell it frames, shown there at once when it
+// shows, else there when it shows next; the cursor then steps through the framed cells.
+TEST_F(CursorKeysTest, FramesPutTheCursorOnTheFirstFramedCellAndItStepsThroughThemRound) {
+  Edit10x10();
+  solve::Verdict several;
+  several.Kind = solve::VerdictKind::Several;
+  several.Differences = {{3, 4}, {1, 2}, {7, 7}};
+  EXPECT_FALSE(engine->Input().StepThroughFramed(false)) << "nothing framed";
+  EXPECT_EQ(fx.Log, std::vector<std::string>{});
+
+  engine->Judge().FrameCheck(several);  // no cursor shown
+  EXPECT_EQ(At(), (Cell{3, 4}));
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"Framed 3,4 1,2 7,7"})) << "no cursor is shown for it";
+  fx.Log.clear();
+  engine->Input().HandleBoardFocus(true);
+  EXPECT_EQ(fx.Log, (std::vector<std::string>{"Cursor 3 4"}));
+
+  const struct {
+    Cell From;
+    bool Back;
+    Cell To;
+  } steps[] = {
+      {{3, 4}, false, {1, 2}},   // the next in the frames' order
+      {{1, 2}, false, {7, 7}},
+      {{7, 7}, false, {3, 4}},   // round to the first
+      {{3, 4}, true, {7, 7}},    // back round to the last
+      {{7, 7}, true, {1, 2}},
+      {{5, 5}, false, {3, 4}},   // on no framed cell: the first
+      {{5, 5}, true, {7, 7}},    // or, going back, the last
+  };
+  for (const auto& step : steps) {
+    PutCursorOn(step.From);
+    EXPECT_TRUE(engine->Input().StepThroughFramed(step.Back));
+    EXPECT_EQ(At(), step.To) << step.From.Row << "," << step.From.Col << (step.Back ? " back" : "");
+    EXPECT_EQ(fx.Log.front(), "Cursor " + std::to_string(step.To.Row) + " " + std::to_string(step.To.Col));
+  }
+
+  // A frame put away leaves the cursor where it is.
+  PutCursorOn({5, 5});
+  engine->Judge().ClearFrames();
+  EXPECT_EQ(At(), (Cell{5, 5}));
+  EXPECT_FALSE(engine->Input().StepThroughFramed(true));
+  EXPECT_EQ(At(), (Cell{5, 5}));
+}
+
 TEST_F(CursorKeysTest, ArrowsHomeAndEndMoveTheCursorAndHoldItOnTheBoard) {
   Edit10x10();  // 10 x 10
   engine->Input().HandleBoardFocus(true);

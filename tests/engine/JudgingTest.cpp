@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "edit/CluePicker.h"
+#include "engine/CommandAvailability.h"
 #include "engine/Engine.h"
 #include "support/FakeEffects.h"
 #include "support/TempFolder.h"
@@ -170,6 +172,46 @@ TEST_F(LiveCheckEngineTest, AnAnalysisIsKeptOnlyForTheProblemOnShowAndGoesWithTh
   ToggleFirstWall();
   EXPECT_GT(fx.Changes, changes);
   EXPECT_EQ(engine->Screen().Settled, nullptr);
+}
+
+TEST_F(LiveCheckEngineTest, RemovableCluesAreKeptOnlyBesideTheAnalysisOfTheirProblem) {
+  ASSERT_TRUE(testing::LoadLines(*engine, fx, testing::Thinnable1x4(), false));
+  // The command that removes one: offered while the live check is off (it looks itself), and while
+  // it is on only once the live check has found a clue.
+  const auto offered = [this] { return IsAvailable(CommandId::RemoveClue, FactsOf(*engine)); };
+  EXPECT_TRUE(offered());
+  engine->Judge().NoteLiveCheckOn(true);
+  EXPECT_FALSE(offered());
+  const RedundantJob early = engine->Judge().RedundantCluesJob();
+  // Without the analysis they belong to, the clues found are not kept.
+  EXPECT_FALSE(engine->Judge().ShowRedundantClues(early, early.Run({})));
+  EXPECT_EQ(engine->Screen().Removable, nullptr);
+  EXPECT_FALSE(engine->Judge().KeptRedundantClue());
+
+  const SettleJob analysis = engine->Judge().LiveCheckJob();
+  ASSERT_TRUE(engine->Judge().ShowSettlement(analysis, analysis.Run({})));
+  ASSERT_EQ(engine->Screen().Settled->Kind, solve::VerdictKind::Unique);
+  const RedundantJob job = engine->Judge().RedundantCluesJob();
+  const solve::RedundantClues clues = job.Run({});
+  const std::vector<solve::ClueOnBoard> expected = {{{1, 1}, 1}, {{1, 2}, 0}};
+  EXPECT_EQ(clues.Removable, expected);
+  EXPECT_TRUE(clues.Complete);
+  // The first of them alone, as the command that removes one asks when nothing is kept.
+  EXPECT_EQ(job.RunFirst({}).Removable, std::vector<solve::ClueOnBoard>{expected.front()});
+  ASSERT_TRUE(engine->Judge().ShowRedundantClues(job, clues));
+  ASSERT_NE(engine->Screen().Removable, nullptr);
+  EXPECT_EQ(engine->Judge().KeptRedundantClue(), expected.front());
+  EXPECT_TRUE(offered());
+
+  // An edit takes them away with the analysis; a look at the problem before it is dropped.
+  SetClue(1, 4, ClueItemNone);
+  EXPECT_EQ(engine->Screen().Removable, nullptr);
+  EXPECT_FALSE(engine->Judge().KeptRedundantClue());
+  EXPECT_FALSE(offered());
+  const SettleJob after = engine->Judge().LiveCheckJob();
+  ASSERT_TRUE(engine->Judge().ShowSettlement(after, after.Run({})));
+  EXPECT_FALSE(engine->Judge().ShowRedundantClues(job, clues));
+  EXPECT_EQ(engine->Screen().Removable, nullptr);
 }
 
 }  // namespace

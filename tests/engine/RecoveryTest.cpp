@@ -270,6 +270,31 @@ TEST_F(RestoreTest, AGameComesBackPausedWithItsBoardMovesTimeAndName) {
   EXPECT_EQ(e2.View().clock.ElapsedSeconds, 100);
 }
 
+// A trial is no part of the copy: its moves are copied as ordinary moves, and taken back, they go.
+TEST_F(RestoreTest, ATrialsMovesComeBackAsOrdinaryMoves) {
+  StartProblem3x3();
+  e.Play().ApplyMove(mvTowardGreen, {1, 1});
+  ASSERT_EQ(e.Trial().BeginTrial().Kind, OutcomeKind::TrialBegun);
+  e.Play().ApplyMove(mvTowardYellow, {1, 2});
+  e.Play().ApplyMove(mvTowardYellow, {2, 3});
+  e.Clock().PauseGame();
+  const RecoveryDecoding copy = Decoded();
+  ASSERT_TRUE(copy.Copy) << copy.Refusal;
+  EXPECT_EQ(copy.Copy->Puzzle->Moves.size(), 3u);
+
+  ASSERT_TRUE(e2.Recovery().RestoreRecoveryCopy(*copy.Copy));
+  testing::FinishLoading(e2, fx2);
+  EXPECT_TRUE(SameBoard(e2.View().board, e.View().board));
+  EXPECT_EQ(e2.View().history.MoveCount, 3);
+  EXPECT_FALSE(e2.Trial().IsUnderWay());
+
+  // The trial taken back in the first program: its next copy holds the one move before it.
+  e.Clock().ContinueGame();
+  ASSERT_EQ(e.Trial().UndoTrial().Moves, 2);
+  e.Clock().PauseGame();
+  EXPECT_EQ(Decoded().Copy->Puzzle->Moves.size(), 1u);
+}
+
 TEST_F(RestoreTest, AProblemBeingDrawnComesBackInEditingEvenWithUnfinishedRooms) {
   e.Edit().ChooseBoardSize(0);
   // One wall alone: the room around it is no rectangle yet, which a problem being drawn may be.

@@ -1,6 +1,6 @@
 // The complete search on small boards of the varied benchmark kinds (corridors, long-tailed and
-// huge rooms, a clue off by one, a single free cell): its verdict is brute force's on every one.
-// The layouts themselves are checked for what their kind promises.
+// huge rooms, a clue off by one, a single free cell, problems with one solution): its verdict is
+// brute force's on every one. The layouts themselves are checked for what their kind promises.
 #include "BoardKinds.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ using solve::Puzzle;
 
 constexpr Layout kLayouts[] = {Layout::Spiral, Layout::Maze,      Layout::Corridors,
                                Layout::LongTail, Layout::HugeRooms, Layout::Composed};
-constexpr Clues kClues[] = {Clues::None, Clues::Few, Clues::Half, Clues::All, Clues::OffByOne, Clues::OneCell};
+constexpr Clues kClues[] = {Clues::None,     Clues::Few,     Clues::Half,  Clues::All,
+                            Clues::OffByOne, Clues::OneCell, Clues::Unique};
 // Small enough for brute force, with the extreme shapes among them.
 constexpr int kSizes[][2] = {{4, 4}, {5, 5}, {4, 6}, {6, 5}, {2, 12}, {12, 2}, {1, 9}};
 constexpr uint64_t kSeeds = 4;
@@ -53,6 +54,9 @@ TEST(BoardKindsTest, VerdictOfEverySmallBoardIsBruteForces) {
           EXPECT_EQ(verdict.Kind, BruteVerdict(solutions)) << what << " " << verdict.Reason;
           if (given == Clues::OneCell) {
             EXPECT_EQ(solutions, 2u) << what;  // 2 is the brute limit
+          }
+          if (given == Clues::Unique) {
+            EXPECT_EQ(solutions, 1u) << what;
           }
         }
       // A kind that never makes a board tests nothing; small boards often leave no colouring (or
@@ -114,6 +118,61 @@ TEST(BoardKindsTest, LayoutsTileTheBoardAsTheirKindSays) {
         EXPECT_GE(largest, 16) << what;
       }
     }
+}
+
+// Unique problems: one solution, rooms cut only where they let another in (corridor rooms stay
+// 1 wide, every cell stays covered once), and clues taken away where the solution stays alone.
+TEST(BoardKindsTest, UniqueProblemsKeepTheirLayoutsKindAndLoseClues) {
+  for (Layout rooms : kLayouts) {
+    int made = 0, withoutSomeClue = 0;
+    for (const auto& size : kSizes)
+      for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        Puzzle puzzle;
+        if (!composer::MakeKindBoard({rooms, Clues::Unique, size[0], size[1]}, seed, puzzle)) continue;
+        ++made;
+        const std::string what = composer::KindName(rooms, Clues::Unique) + " " + std::to_string(size[0]) + "x" +
+                                 std::to_string(size[1]) + " seed " + std::to_string(seed);
+        std::vector<int> cover(puzzle.CellCount(), 0);
+        bool someClueGone = false;
+        for (const solve::RoomRect& room : puzzle.Rooms) {
+          for (int r = room.Top; r < room.Top + room.Height; ++r)
+            for (int c = room.Left; c < room.Left + room.Width; ++c) ++cover[puzzle.Index(r, c)];
+          if (rooms == Layout::Corridors) {
+            EXPECT_EQ(std::min(room.Height, room.Width), 1) << what;
+          }
+          someClueGone = someClueGone || room.Clue == solve::kNoClue;
+        }
+        EXPECT_EQ(std::count(cover.begin(), cover.end(), 1), puzzle.CellCount()) << what;
+        withoutSomeClue += someClueGone;
+        EXPECT_EQ(BruteForceSolutions(*BoardOf(puzzle)).size(), 1u) << what;
+      }
+    EXPECT_GE(made, static_cast<int>(kSeeds)) << composer::KindName(rooms, Clues::Unique);
+    EXPECT_GE(withoutSomeClue, made / 2) << composer::KindName(rooms, Clues::Unique) << ": clues were taken away";
+  }
+}
+
+// The same seed makes the same unique problem, as every board of the benchmark is remade.
+TEST(BoardKindsTest, AUniqueProblemIsTheSameFromTheSameSeed) {
+  for (Layout rooms : {Layout::Corridors, Layout::LongTail}) {
+    // Corridors often leave no colouring: the first size and seed that make a board.
+    Puzzle a, b;
+    composer::BoardKind kind{rooms, Clues::Unique, 0, 0};
+    uint64_t seed = 0;
+    for (const auto& size : kSizes) {
+      kind.Rows = size[0];
+      kind.Cols = size[1];
+      for (seed = 1; seed <= kSeeds && !composer::MakeKindBoard(kind, seed, a); ++seed) {
+      }
+      if (seed <= kSeeds) break;
+    }
+    ASSERT_TRUE(composer::MakeKindBoard(kind, seed, b)) << seed;
+    ASSERT_EQ(a.Rooms.size(), b.Rooms.size());
+    for (size_t k = 0; k < a.Rooms.size(); ++k) {
+      EXPECT_TRUE(a.Rooms[k].Top == b.Rooms[k].Top && a.Rooms[k].Left == b.Rooms[k].Left &&
+                  a.Rooms[k].Height == b.Rooms[k].Height && a.Rooms[k].Width == b.Rooms[k].Width &&
+                  a.Rooms[k].Clue == b.Rooms[k].Clue);
+    }
+  }
 }
 
 }  // namespace

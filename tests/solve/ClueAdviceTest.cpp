@@ -167,6 +167,51 @@ TEST(NextClueTest, ProposesANumberThatSettlesTheEndsOfAnOpenRow) {
   EXPECT_TRUE(next.LeavesOneSolution);
 }
 
+// The editor's picker offers fewer numbers than a file holds: a proposal for it stays within the
+// largest number asked for, still keeps a solution and still settles a cell when it is found.
+TEST(NextClueTest, NoNumberAboveTheLargestAskedForIsProposed) {
+  int limited = 0;
+  for (const auto& size : kSizes)
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE(::testing::Message() << size[0] << "x" << size[1] << " seed " << seed);
+      const std::unique_ptr<Board> board = RandomSmallProblem(size[0], size[1], seed * 7907 + size[0]);
+      const solve::NextClue free = solve::ProposeNextClue(*board);
+      const solve::NextClue next = solve::ProposeNextClue(*board, {}, 1);
+      if (!next.Found) continue;
+      EXPECT_LE(next.Clue.Number, 1);
+      EXPECT_GE(next.NewlySettled, 1);
+      EXPECT_LE(next.NewlySettled, free.NewlySettled);
+      limited += free.Clue.Number > 1 ? 1 : 0;
+      std::unique_ptr<Board> with = solve::CopyOfBoard(*board);
+      solve::SetClue(*with, next.Clue.Room, next.Clue.Number);
+      EXPECT_FALSE(BruteForceSolutions(*with, 2).empty());
+    }
+  // Boards whose best number lies above the limit, or the limit was never put to the test.
+  EXPECT_GT(limited, 3);
+}
+
+// The window hands over the settled cells the live check found: the proposal is the one the
+// whole search gives.
+TEST(NextClueTest, AKnownSettlementGivesTheSameProposal) {
+  int several = 0;
+  for (const auto& size : kSizes)
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+      SCOPED_TRACE(::testing::Message() << size[0] << "x" << size[1] << " seed " << seed);
+      const std::unique_ptr<Board> board = RandomSmallProblem(size[0], size[1], seed * 7907 + size[0]);
+      const solve::Settlement settled = solve::FindSettledCells(*board);
+      const solve::NextClue whole = solve::ProposeNextClue(*board);
+      const solve::NextClue given = solve::ProposeNextClue(*board, {}, solve::kMaxClue, &settled);
+      EXPECT_EQ(given.Kind, whole.Kind);
+      EXPECT_EQ(given.Found, whole.Found);
+      EXPECT_EQ(given.Clue, whole.Clue);
+      EXPECT_EQ(given.OpenBefore, whole.OpenBefore);
+      EXPECT_EQ(given.NewlySettled, whole.NewlySettled);
+      EXPECT_EQ(given.Differences, whole.Differences);
+      several += whole.Kind == VerdictKind::Several ? 1 : 0;
+    }
+  EXPECT_GT(several, 10);
+}
+
 // A cancel before the work starts: neither answer claims anything.
 TEST(ClueAdviceTest, ACancelledCallClaimsNothing) {
   const std::unique_ptr<Board> several = BoardFromPicture({"   1   3", "+-----+", "|     |", "+-----+"});

@@ -123,8 +123,14 @@ class FormTest : public ::testing::Test {
   }
 
   // --- commands ---
-  // Opens lines as a file through the open button's dialog (ButtonOpen or ButtonOpenAll).
+  // Opens lines as a file through the open button's dialog (ButtonOpen or ButtonOpenAll), and
+  // fails on any message, as a refusal shows one.
   void OpenFile(const std::vector<std::string>& lines, const QString& name, QPushButton* button) {
+    OpenFileSayingWhatItSays(lines, name, button);
+    for (const QString& line : dialogs->Log) ASSERT_FALSE(line.startsWith(QStringLiteral("Message"))) << "refused: " << line.toStdString();
+  }
+  // The same, whatever the load says (a replay that solves the board congratulates).
+  void OpenFileSayingWhatItSays(const std::vector<std::string>& lines, const QString& name, QPushButton* button) {
     QFile file(QDir(folder.path()).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (const std::string& line : lines) file.write((line + "\r\n").c_str());
@@ -134,7 +140,6 @@ class FormTest : public ::testing::Test {
     // called here: some tests open a file over a game under way.
     RunCommandRow(*form, CommandIdOf(*button));
     FinishLoading();
-    for (const QString& line : dialogs->Log) ASSERT_FALSE(line.startsWith(QStringLiteral("Message"))) << "refused: " << line.toStdString();
   }
   // The 3 x 3 problem opened for play and started.
   void PlayProblem3x3() {

@@ -18,6 +18,7 @@
 #include "board/Board.h"
 #include "files/DecodedPuzzle.h"
 #include "files/PuzzleText.h"
+#include "play/MoveHistory.h"
 #include "support/FakeEffects.h"
 
 namespace kabefuda::testing {
@@ -40,6 +41,15 @@ inline bool SameBoard(const Board& a, const Board& b) {
         x.Greens != y.Greens)
       return false;
   }
+  return true;
+}
+
+// Whether two lists of moves hold the same moves in the same order (field by field: a move has a
+// padding byte).
+inline bool SameMoves(const std::vector<Move>& a, const std::vector<Move>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (a[k].Kind != b[k].Kind || a[k].Row != b[k].Row || a[k].Col != b[k].Col) return false;
   return true;
 }
 
@@ -97,6 +107,15 @@ inline const std::vector<std::string>& Example3x3() {
       "   3   3", "+---+-+", "|1  |1|", "|   | |", "|   | |", "+---+ |",
       "|1  | |",  "+---+-+", "   2     75", "1   1   2", "0   2   2",
   };
+  return lines;
+}
+
+// 1 x 4, rooms of 1, 2 and 1 cells numbered 1, 0, 0: one solution, green and then yellow
+// throughout, for the clues that are not needed. Without the 1 the first cell is still green (four
+// yellows would span three rooms), without the middle 0 the middle stays yellow: both may go; without
+// the last 0 the last cell may be green.
+inline const std::vector<std::string>& Thinnable1x4() {
+  static const std::vector<std::string> lines = {"   1   4", "+-+---+-+", "|1|0  |0|", "+-+---+-+"};
   return lines;
 }
 

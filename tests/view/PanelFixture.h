@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QScrollBar>
 #include <QSlider>
 #include <memory>
@@ -64,11 +66,31 @@ class PanelTest : public ::testing::Test {
       for (int px = p.x() - w / 2; px < p.x() - w / 2 + w; ++px) n += Pixel(px, py) == color;
     return n;
   }
+  // What BoardImage shows on screen: the canvas with everything painted over it.
+  QImage ScreenOfImage() { return Image().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // Pixels of color within cell (i, j) of screen, a picture of BoardImage (ScreenOfImage), and
+  // the cell's area in pixels.
+  int CountInCellOnScreen(const QImage& screen, int i, int j, TColor color) {
+    const QPoint a = CellCorner(i, j, 2), z = CellCorner(i, j, 0);
+    int n = 0;
+    for (int y = a.y(); y < z.y(); ++y)
+      for (int x = a.x(); x < z.x(); ++x) n += QColor(screen.pixel(x, y)) == ToQColor(color);
+    return n;
+  }
+  int CellPixelArea(int i, int j) {
+    const QPoint a = CellCorner(i, j, 2), z = CellCorner(i, j, 0);
+    return (z.x() - a.x()) * (z.y() - a.y());
+  }
   // The world point at the pixel centre is exactly (x, y), and that point is drawn there.
   void ExpectCentre(double x, double y) {
     EXPECT_DOUBLE_EQ(panel->ViewCenterX(), x);
     EXPECT_DOUBLE_EQ(panel->ViewCenterY(), y);
     EXPECT_EQ(Image().WorldToPixel(x, y), QPoint(panel->PixelCenterX(), panel->PixelCenterY()));
+  }
+
+  // The pixel of cell (i, j)'s top-left corner (back 2) or bottom-right corner (back 0).
+  QPoint CellCorner(int i, int j, int back) {
+    return Image().WorldToPixel(2 * j - back - board->Cols, 2 * i - back - board->Rows);
   }
 
   std::unique_ptr<Board> board;

@@ -1,6 +1,8 @@
 // The varied kinds of benchmark board: room layouts drawn by a greedy tiling or along a path, and
 // clues taken from a colouring that keeps every rule (the composer's colouring where it finds one,
-// else a solution the search finds within a time limit).
+// else a solution the search finds within a time limit). Unique problems are made from the
+// colouring as the composer makes its own: the rooms cut where they let another solution in, then
+// clues taken away while the search finds the solution the only one.
 #include "BoardKinds.h"
 
 #include <algorithm>
@@ -24,6 +26,14 @@ constexpr int kLayoutAttempts = 5;
 // For the search's solution when the colouring fails. A layout whose search needs longer counts
 // as one without a solution, so a machine many times slower could draw other boards.
 constexpr double kSolutionSeconds = 20;
+// For each judgement while a unique problem is made: the slowest so far took 5.5 s (a 126 x 126
+// board of long-tailed rooms, every room numbered, several solutions), so that a machine several
+// times slower makes the same problems.
+constexpr double kUniqueJudgementSeconds = 60;
+// Judgements spent taking clues away from a unique problem: on a 126 x 126 board each takes a few
+// hundredths of a second to a second, so the problems keep more clues than the composer's would.
+constexpr int kClueRemovalJudgements = 400;
+constexpr int kClueRemovalBatches = 8;  // the first batch tries an eighth of the clues at once
 
 Puzzle Indexed(Puzzle p) {
   std::sort(p.Rooms.begin(), p.Rooms.end(),
@@ -276,6 +286,260 @@ bool FreeOneCell(Puzzle& p, const Colouring& solution, Random& random) {
   return false;
 }
 
+// The verdict of the search on p, within kUniqueJudgementSeconds.
+Verdict JudgeWithinTime(const Puzzle& p) {
+  auto board = std::make_unique<Board>();
+  BoardFromPuzzle(p, *board);
+  Limits limits;
+  limits.TimeLimitSeconds = kUniqueJudgementSeconds;
+  limits.GradingSeconds = 0.01;
+  return Judge(*board, limits);
+}
+
+// A straight cut of a room: across it above row At, or down it left of column At.
+struct RoomCut {
+  bool Across;
+  int At;
+};
+
+// The piece of room before the cut (above or left of it) and the piece after it.
+std::pair<RoomRect, RoomRect> PiecesOf(const RoomRect& room, const RoomCut& cut) {
+  RoomRect first = room, second = room;
+  if (cut.Across) {
+    first.Height = cut.At - room.Top;
+    second.Top = cut.At;
+    second.Height = room.Height - first.Height;
+  } else {
+    first.Width = cut.At - room.Left;
+    second.Left = cut.At;
+    second.Width = room.Width - first.Width;
+  }
+  return {first, second};
+}
+
+int GreensIn(const Puzzle& p, const RoomRect& room, const Colouring& colours) {
+  int greens = 0;
+  for (int r = room.Top; r < room.Top + room.Height; ++r)
+    for (int c = room.Left; c < room.Left + room.Width; ++c) greens += colours[p.Index(r, c)] == csGreen;
+  return greens;
+}
+
+// The cuts of room in the order they are tried. First those that give the piece before them
+// another green count in other than in ours, which keeps other out once both pieces are numbered:
+// the one cutting off the smallest piece first, so that large rooms stay large. Then the others,
+// from the middle of the room outwards: the pieces are smaller, and a later cut separates them.
+std::vector<RoomCut> CutsToTry(const Puzzle& p, const RoomRect& room, const Colouring& ours, const Colouring& other) {
+  struct Ranked {
+    RoomCut Cut;
+    bool Separates;
+    int Rank;
+  };
+  std::vector<Ranked> ranked;
+  for (const bool across : {true, false}) {
+    const int from = across ? room.Top : room.Left, length = across ? room.Height : room.Width;
+    for (int at = from + 1; at < from + length; ++at) {
+      const RoomRect before = PiecesOf(room, {across, at}).first;
+      const bool separates = GreensIn(p, before, ours) != GreensIn(p, before, other);
+      const int smaller = std::min(at - from, from + length - at) * (across ? room.Width : room.Height);
+      ranked.push_back({{across, at}, separates, separates ? smaller : -smaller});
+    }
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    return a.Separates != b.Separates ? a.Separates : a.Rank < b.Rank;
+  });
+  std::vector<RoomCut> cuts;
+  for (const Ranked& r : ranked) cuts.push_back(r.Cut);
+  return cuts;
+}
+
+// Whether the straight yellow run of colours through cell v, along its row or down its column,
+// spans three rooms or more, rooms read from roomOf.
+bool RunSpansThreeRooms(const Puzzle& p, const std::vector<int>& roomOf, const Colouring& colours, int v, bool alongRow) {
+  const int r = v / p.Cols, c = v % p.Cols;
+  auto cellAt = [&](int k) { return alongRow ? p.Index(r, k) : p.Index(k, c); };
+  const int length = alongRow ? p.Cols : p.Rows;
+  int first = alongRow ? c : r, last = first;
+  while (first > 0 && colours[cellAt(first - 1)] == csYellow) --first;
+  while (last + 1 < length && colours[cellAt(last + 1)] == csYellow) ++last;
+  int rooms = 1;
+  for (int k = first; k < last; ++k)
+    if (roomOf[cellAt(k + 1)] != roomOf[cellAt(k)] && ++rooms >= 3) return true;
+  return false;
+}
+
+// Cuts room k of rooms by cut as newRoom's number for the piece after it, in roomOf too, when
+// colours still keeps every rule: only yellow runs across the cut line can now span a third
+// room. False, with nothing changed, otherwise.
+bool CutKeepingSolution(const Puzzle& p, std::vector<RoomRect>& rooms, std::vector<int>& roomOf, size_t k,
+                        const RoomCut& cut, const Colouring& colours) {
+  const auto [first, second] = PiecesOf(rooms[k], cut);
+  const int newRoom = static_cast<int>(rooms.size());
+  for (int r = second.Top; r < second.Top + second.Height; ++r)
+    for (int c = second.Left; c < second.Left + second.Width; ++c) roomOf[p.Index(r, c)] = newRoom;
+  bool kept = true;
+  const int length = cut.Across ? second.Width : second.Height;
+  // A cut across the room meets runs down the columns, a cut down it runs along the rows.
+  for (int i = 0; i < length && kept; ++i) {
+    const int b = cut.Across ? p.Index(second.Top, second.Left + i) : p.Index(second.Top + i, second.Left);
+    const int a = cut.Across ? b - p.Cols : b - 1;
+    if (colours[a] == csYellow && colours[b] == csYellow) kept = !RunSpansThreeRooms(p, roomOf, colours, b, !cut.Across);
+  }
+  if (!kept) {
+    for (int r = second.Top; r < second.Top + second.Height; ++r)
+      for (int c = second.Left; c < second.Left + second.Width; ++c) roomOf[p.Index(r, c)] = static_cast<int>(k);
+    return false;
+  }
+  rooms[k] = first;
+  rooms.push_back(second);
+  return true;
+}
+
+// Every room's green count in colours as its clue, where one clue character holds it.
+void GiveEveryClue(Puzzle& p, const Colouring& colours) {
+  std::vector<int> greens(p.Rooms.size(), 0);
+  for (int v = 0; v < p.CellCount(); ++v)
+    if (colours[v] == csGreen) ++greens[p.RoomOf[v]];
+  for (size_t k = 0; k < p.Rooms.size(); ++k) p.Rooms[k].Clue = greens[k] <= kMaxClue ? greens[k] : kNoClue;
+}
+
+// Cuts every room marked in differs by the first of its cuts to try, rules or not; then a
+// colouring of the new rooms from the search: with every clue kept but those of the pieces and
+// of the rooms beside them, else with only the large rooms kept yellow, else with no clue at all.
+// False when it finds none.
+bool CutAndColourAgain(Puzzle& p, const std::vector<char>& differs, Colouring& colours, const Colouring& other) {
+  std::vector<RoomRect> rooms;
+  std::vector<char> cut(p.CellCount(), 0);
+  for (size_t k = 0; k < p.Rooms.size(); ++k) {
+    if (!differs[k]) {
+      rooms.push_back(p.Rooms[k]);
+      continue;
+    }
+    const auto [first, second] = PiecesOf(p.Rooms[k], CutsToTry(p, p.Rooms[k], colours, other).front());
+    rooms.push_back(first);
+    rooms.push_back(second);
+    for (int v = 0; v < p.CellCount(); ++v) cut[v] = cut[v] || p.RoomOf[v] == static_cast<int>(k);
+  }
+  p.Rooms = std::move(rooms);
+  p = Indexed(p);
+  std::vector<char> unclued(p.Rooms.size(), 0);
+  for (int v = 0; v < p.CellCount(); ++v) {
+    if (!cut[v]) continue;
+    unclued[p.RoomOf[v]] = 1;
+    for (int w : SideNeighbours(p, v))
+      if (w >= 0) unclued[p.RoomOf[w]] = 1;
+  }
+  // Large rooms kept yellow stay so (ColouringWithLargeRoomsYellow).
+  auto keptYellow = [](const RoomRect& room) { return room.Clue == 0 && room.Size() > kMaxRoomCells; };
+  for (size_t k = 0; k < p.Rooms.size(); ++k)
+    if (unclued[k] && !keptYellow(p.Rooms[k])) p.Rooms[k].Clue = kNoClue;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (RoomRect& room : p.Rooms)
+      if (pass == 2 || (pass == 1 && !keptYellow(room))) room.Clue = kNoClue;
+    const Verdict verdict = JudgeWithinTime(p);
+    if (verdict.Kind == VerdictKind::Unique || verdict.Kind == VerdictKind::Several) {
+      colours = verdict.Solution;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every clue given, and each room in which another solution differs from the colouring cut in
+// two, until the colouring is the only solution. A room is cut where the colouring keeps every
+// rule; where no room that lets the other solution in can be cut so (a yellow run across the cut
+// would span a third room), they are cut all the same and the search colours the board again
+// around them. Rooms 1 wide stay 1 wide. False when the search runs out of time or finds no
+// colouring.
+bool CutUntilUnique(Puzzle& p, Colouring& colours) {
+  for (;;) {
+    GiveEveryClue(p, colours);
+    const Verdict verdict = JudgeWithinTime(p);
+    if (verdict.Kind == VerdictKind::Unique) return true;
+    if (verdict.Kind != VerdictKind::Several) return false;
+    const Colouring& other = verdict.Solution != colours ? verdict.Solution : verdict.OtherSolution;
+    std::vector<char> differs(p.Rooms.size(), 0);
+    for (int v = 0; v < p.CellCount(); ++v)
+      if (other[v] != colours[v]) differs[p.RoomOf[v]] = 1;
+    std::vector<RoomRect> rooms = p.Rooms;
+    std::vector<int> roomOf = p.RoomOf;
+    // Small rooms first: the other solution usually differs in a large room together with small
+    // ones around it, and cutting those often shuts it out with the large room whole.
+    bool cut = false;
+    for (const bool large : {false, true}) {
+      if (large && cut) break;
+      for (size_t k = 0; k < differs.size(); ++k) {
+        if (!differs[k] || (p.Rooms[k].Size() > kMaxRoomCells) != large) continue;
+        for (const RoomCut& tried : CutsToTry(p, p.Rooms[k], colours, other))
+          if (CutKeepingSolution(p, rooms, roomOf, k, tried, colours)) {
+            cut = true;
+            break;
+          }
+      }
+    }
+    if (!cut) {
+      if (!CutAndColourAgain(p, differs, colours, other)) return false;
+      continue;
+    }
+    p.Rooms = std::move(rooms);
+    p = Indexed(p);
+  }
+}
+
+// Takes clues away in random order while the search still finds one solution, as the composer
+// takes away its own, within kClueRemovalJudgements judgements: in batches, doubled after a batch
+// that could go and halved after one that let another solution in; a single clue that cannot go
+// stays.
+void TakeCluesAwayWhileUnique(Puzzle& p, Random& random) {
+  std::vector<int> clued;
+  for (size_t k = 0; k < p.Rooms.size(); ++k)
+    if (p.Rooms[k].Clue != kNoClue) clued.push_back(static_cast<int>(k));
+  random.Shuffle(clued);
+  size_t batch = std::max<size_t>(1, clued.size() / kClueRemovalBatches);
+  std::vector<int> taken;
+  for (size_t next = 0, judged = 0; next < clued.size() && judged < kClueRemovalJudgements; ++judged) {
+    const size_t end = std::min(clued.size(), next + batch);
+    taken.clear();
+    for (size_t i = next; i < end; ++i) {
+      taken.push_back(p.Rooms[clued[i]].Clue);
+      p.Rooms[clued[i]].Clue = kNoClue;
+    }
+    if (JudgeWithinTime(p).Kind == VerdictKind::Unique) {
+      next = end;
+      batch *= 2;
+      continue;
+    }
+    for (size_t i = next; i < end; ++i) p.Rooms[clued[i]].Clue = taken[i - next];
+    if (batch == 1) ++next;
+    batch = std::max<size_t>(1, batch / 2);
+  }
+}
+
+// A colouring of rooms in which large rooms are yellow, from the search, so that the unique
+// problem keeps its large rooms: a room of many greens holds them in many ways, and cutting such
+// rooms until one way is left would cut the long tail off. The rooms larger than the composer's
+// largest are taken largest first, each kept yellow when the rules still allow a colouring with
+// it and the ones before. False when none can be.
+bool ColouringWithLargeRoomsYellow(const Puzzle& rooms, Colouring& colours) {
+  std::vector<int> large;
+  for (size_t k = 0; k < rooms.Rooms.size(); ++k)
+    if (rooms.Rooms[k].Size() > kMaxRoomCells) large.push_back(static_cast<int>(k));
+  std::stable_sort(large.begin(), large.end(),
+                   [&](int a, int b) { return rooms.Rooms[a].Size() > rooms.Rooms[b].Size(); });
+  Puzzle p = rooms;
+  bool found = false;
+  for (int k : large) {
+    p.Rooms[k].Clue = 0;
+    const Verdict verdict = JudgeWithinTime(p);
+    if (verdict.Kind == VerdictKind::Unique || verdict.Kind == VerdictKind::Several) {
+      colours = verdict.Solution;
+      found = true;
+    } else {
+      p.Rooms[k].Clue = kNoClue;
+    }
+  }
+  return found;
+}
+
 // The clues of the kind from the colouring; false when it frees no cell for OneCell.
 bool GiveClues(Clues given, const Puzzle& rooms, const Colouring& colours, Random& random, Puzzle& board) {
   switch (given) {
@@ -290,6 +554,14 @@ bool GiveClues(Clues given, const Puzzle& rooms, const Colouring& colours, Rando
     case Clues::OneCell:
       board = CluesFrom(rooms, colours, 1, random);
       return FreeOneCell(board, colours, random);
+    case Clues::Unique: {
+      board = rooms;
+      Colouring solution = colours;
+      ColouringWithLargeRoomsYellow(rooms, solution);
+      if (!CutUntilUnique(board, solution)) return false;
+      TakeCluesAwayWhileUnique(board, random);
+      return true;
+    }
   }
   return false;
 }
@@ -298,7 +570,7 @@ bool GiveClues(Clues given, const Puzzle& rooms, const Colouring& colours, Rando
 
 std::string KindName(Layout rooms, Clues given) {
   static const char* const layouts[] = {"spiral", "maze", "corridors", "long-tail", "huge-rooms", "composed"};
-  static const char* const clues[] = {"none", "few", "half", "all", "off-by-one", "one-cell"};
+  static const char* const clues[] = {"none", "few", "half", "all", "off-by-one", "one-cell", "unique"};
   return std::string(layouts[static_cast<int>(rooms)]) + "-" + clues[static_cast<int>(given)];
 }
 
@@ -380,6 +652,12 @@ std::vector<NamedKind> VariedBenchKinds() {
       {Layout::HugeRooms, Clues::None, 126, 126},   {Layout::HugeRooms, Clues::OffByOne, 126, 126},
       {Layout::Composed, Clues::OneCell, 50, 64},   {Layout::Composed, Clues::OneCell, 126, 126},
       {Layout::Composed, Clues::OffByOne, 50, 64},  {Layout::Composed, Clues::OffByOne, 126, 126},
+      // Last, so that every board above keeps its seed. Boards of corridors alone have no
+      // solution at these sizes: the corridors of a maze or a spiral among small rooms.
+      {Layout::Maze, Clues::Unique, 20, 20},        {Layout::Maze, Clues::Unique, 64, 64},
+      {Layout::Maze, Clues::Unique, 126, 126},      {Layout::Maze, Clues::Unique, 8, 126},
+      {Layout::Spiral, Clues::Unique, 64, 64},      {Layout::Spiral, Clues::Unique, 126, 126},
+      {Layout::LongTail, Clues::Unique, 50, 64},    {Layout::LongTail, Clues::Unique, 126, 126},
   };
   std::vector<NamedKind> named;
   for (const BoardKind& kind : kinds)

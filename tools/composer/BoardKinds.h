@@ -1,7 +1,8 @@
 // Kinds of board the benchmark boards of BenchBoards.cpp do not make, so that the complete search
 // is measured on more than the layouts it was tuned on: winding corridors of 1-wide rooms (a
 // spiral and a maze), room sizes with a long tail, a few huge rooms among small ones, clues from
-// a colouring with one of them put off by one, and boards whose solutions differ in one cell.
+// a colouring with one of them put off by one, boards whose solutions differ in one cell, and
+// problems with one solution on those layouts (where proving there is no other is the hard part).
 // Each board is drawn from its seed alone, the same on every machine, at any size from 1 x 1 to
 // MaxSide x MaxSide, so the tests draw small ones of every kind and compare them with brute force.
 #pragma once
@@ -32,6 +33,8 @@ enum class Clues {
   OffByOne,  // every second room, then one of those clues raised or lowered by one
   OneCell,   // every room, then one cell that may take either colour left free (its room's clue
              // taken away): two solutions (at least) that differ in that cell alone
+  Unique,    // every room; rooms cut where another solution differs from the colouring until it
+             // is the only one; then clues taken away while it stays the only one
 };
 
 struct BoardKind {
@@ -47,8 +50,8 @@ std::string KindName(Layout rooms, Clues given);
 solve::Puzzle MakeLayout(Layout rooms, int rows, int cols, solve::Random& random);
 
 // A board of the kind from seed. For clues, layouts are drawn until one has a colouring to take
-// them from; false when five have none or, for OneCell, when no cell of the colouring may change
-// alone.
+// them from; false when five have none, for OneCell when no cell of the colouring may change
+// alone, and for Unique when the search could not decide the board within its time.
 bool MakeKindBoard(const BoardKind& kind, uint64_t seed, solve::Puzzle& board);
 
 // The varied kinds at the sizes the benchmark keeps (bench/boards): stems like "126x126-maze-few".
