@@ -137,14 +137,20 @@ void Cancel_JudgeBoard126x126Banded(benchmark::State& state) {
   });
 }
 
-// Making a problem (seed 1 takes 8 to 13 s on the 2-core build machine): while colouring the
-// board (the first 0.2 s), walking toward a layout reasoning decides (to about 5 s), joining small
-// rooms and taking clues away.
+// Making a problem: while colouring the board, walking toward a layout reasoning decides, joining
+// small rooms and taking clues away. How long each stage takes depends on the machine and on the
+// threads it gives the maker (seed 1 took 8 to 13 s on the 2-core build machine, under 3 s on 15
+// cores), so the cancels fall at shares of one whole run made first: at 1 %, 5 % (colouring),
+// 20 %, 40 % (the walk), 60 % and 85 % (joins, clues taken away).
 void Cancel_GenerateBoard126x126(benchmark::State& state) {
   auto board = std::make_unique<Board>();
-  RunCancel(state, {20, 150, 1000, 2500, 4000, 5500}, [&](const solve::Limits& limits) {
-    return !solve::Generate(126, 126, 1, *board, limits);
-  });
+  auto work = [&](const solve::Limits& limits) { return !solve::Generate(126, 126, 1, *board, limits); };
+  const auto start = std::chrono::steady_clock::now();
+  work({});
+  const double wholeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::vector<int> delaysMs;
+  for (double share : {0.01, 0.05, 0.2, 0.4, 0.6, 0.85}) delaysMs.push_back(static_cast<int>(share * wholeMs));
+  RunCancel(state, delaysMs, work);
 }
 
 // --- the settled cells after one edit ---

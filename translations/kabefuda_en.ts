@@ -1003,6 +1003,70 @@ Undo takes the board back to where it was before.</translation>
             <numerusform>Trial undone (%n moves).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>読み込みの間は使えません．</source>
+        <translation>Not available while a file is loading.</translation>
+    </message>
+    <message>
+        <source>盤がまだありません．</source>
+        <translation>There is no board yet.</translation>
+    </message>
+    <message>
+        <source>時計が動いている間は使えません．「中断」を押してください．</source>
+        <translation>Not available while the clock is running. Press Pause first.</translation>
+    </message>
+    <message>
+        <source>時計はもう動いています．</source>
+        <translation>The clock is already running.</translation>
+    </message>
+    <message>
+        <source>時計が動いている間だけ使えます．「開始」を押してください．</source>
+        <translation>Available only while the clock is running. Press Start.</translation>
+    </message>
+    <message>
+        <source>中断している間は使えません．「続行」を押してください．</source>
+        <translation>Not available while the puzzle is paused. Press Continue.</translation>
+    </message>
+    <message>
+        <source>続けるパズルがありません．</source>
+        <translation>There is no puzzle to continue.</translation>
+    </message>
+    <message>
+        <source>取り消せるものがありません．</source>
+        <translation>There is nothing to undo.</translation>
+    </message>
+    <message>
+        <source>やり直せるものがありません．</source>
+        <translation>There is nothing to redo.</translation>
+    </message>
+    <message>
+        <source>仮置きの始めより前には戻れません．「仮置きを確定」か「仮置きを戻す」を押してください．</source>
+        <translation>The trial has no move to undo. Press Keep trial or Undo trial.</translation>
+    </message>
+    <message>
+        <source>まだ保存するものがありません．</source>
+        <translation>There is nothing to save yet.</translation>
+    </message>
+    <message>
+        <source>問題にまだファイルがありません．</source>
+        <translation>The problem has no file yet.</translation>
+    </message>
+    <message>
+        <source>枠で示したマスがありません．</source>
+        <translation>No cells are framed.</translation>
+    </message>
+    <message>
+        <source>仮置きの途中では使えません．</source>
+        <translation>Not available during a trial.</translation>
+    </message>
+    <message>
+        <source>仮置きをしていません．</source>
+        <translation>No trial is under way.</translation>
+    </message>
+    <message>
+        <source>自動検査は外せる数字を見つけていません．</source>
+        <translation>The live check has found no clue to remove.</translation>
+    </message>
 </context>
 <context>
     <name>kabefuda::BoardPanel</name>

@@ -211,7 +211,7 @@ std::span<const CommandEntry> CommandTable() {
                                           "問題編集: 編集のたびに調べ，決まるマスの色を小さな印で，解の数を検査の下に示す（もう一度押すと止まる）")}},
     // A key without a button: the column has no room for one more row while the live check's lines
     // show, and the proposal's own line under the status is what a click sets (NextClueProposal.h).
-    {.Id = NextClue, .Button = nullptr, .Panel = nullptr,
+    {.Id = NextClue, .Button = nullptr, .Panel = "PanelJudge",
      .Run = [](MainWindow& w) { w.liveCheck()->NextClue().Choose(); },
      .Caption = {Next, QT_TRANSLATE_NOOP("kabefuda::NextClueProposal", "次の数字")}, .Keys = "Ctrl+Shift+H",
      .SharedShortcut = "NextClueShortcut", .Help = HelpSection::Added,
@@ -243,7 +243,7 @@ std::span<const CommandEntry> CommandTable() {
      .HelpWhat = {Help, QT_TRANSLATE_NOOP("HelpWindow", "問題編集: 外しても解がただ一つのままの数字を一つ外す（自動検査が点線の枠で示す数字の最初のもの）")}},
     // 保存 of the problem panel by a key of its own, its dialog asking for the file whatever file
     // the problem has, and offered in editing even while the button is off (KeyboardAccess.cpp).
-    {.Id = SaveAs, .Button = nullptr, .Panel = nullptr,
+    {.Id = SaveAs, .Button = nullptr, .Panel = "PanelMondai",
      .Run = [](MainWindow& w) { w.SaveProblemAs(); },
      .Caption = {Window, QT_TRANSLATE_NOOP("kabefuda::MainWindow", "保存")}, .Keys = "Ctrl+Shift+S", .SharedShortcut = "SaveAsShortcut",
      .Help = HelpSection::Added,
@@ -345,7 +345,17 @@ QList<QList<QPushButton*>> MakePanelButtons(QWidget& panel) {
   return rows;
 }
 
-void AddCommandShortcuts(QWidget* window) {
+namespace {
+
+CommandId CommandOfButton(const QPushButton& button) {
+  for (const CommandEntry& entry : CommandTable())
+    if (entry.Button && button.objectName() == QLatin1String(entry.Button)) return entry.Id;
+  std::abort();  // every button of a shortcut is made from its row
+}
+
+}  // namespace
+
+void AddCommandShortcuts(QWidget* window, std::function<void(CommandId)> sayWhyOff) {
   // The shortcuts by name, in the order of the table, each with its buttons in that order.
   std::map<QString, QAction*> made;
   std::map<QAction*, QList<QPushButton*>> buttons;
@@ -365,16 +375,28 @@ void AddCommandShortcuts(QWidget* window) {
   }
   for (const auto& [action, clicked] : buttons) {
     // Captured by copy under a name of its own: clang 14 takes no structured binding in a capture.
-    QObject::connect(action, &QAction::triggered, window, [clicked = clicked] {
+    QObject::connect(action, &QAction::triggered, window, [clicked = clicked, sayWhyOff] {
+      QPushButton* shownOff = nullptr;
       for (QPushButton* button : clicked) {
+        if (!button->isVisible()) continue;
         // A button off would take the click and do nothing: the key passes it by for the next one
         // shown (上書き保存 off beside 保存; other buttons sharing a key are never shown together).
-        if (!button->isVisible() || !button->isEnabled()) continue;
+        if (!button->isEnabled()) {
+          shownOff = button;
+          continue;
+        }
         button->click();
         return;
       }
+      if (shownOff) sayWhyOff(CommandOfButton(*shownOff));
     });
   }
+}
+
+bool KeyReachesCommand(const CommandEntry& entry, const QWidget& window) {
+  if (!entry.Panel) return true;
+  const auto* panel = window.findChild<QWidget*>(QString::fromLatin1(entry.Panel));
+  return panel && !panel->isHidden();
 }
 
 }  // namespace kabefuda

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <span>
 
 #include "engine/CommandAvailability.h"
@@ -60,8 +61,9 @@ struct ButtonPlace {
 
 struct CommandEntry {
   CommandId Id;
-  // The object names the program knows its button and the button's panel by; none for a command
-  // reached by its keys alone (the window connects its shortcut).
+  // The object names the program knows its button and the button's panel by; no button for a
+  // command reached by its keys alone (the window connects its shortcut), and then the panel, if
+  // any, is the one whose showing the key waits for (the key says nothing while it is hidden).
   const char* Button;
   const char* Panel;
   ButtonPlace Place{};
@@ -111,8 +113,15 @@ QList<QList<QPushButton*>> MakePanelButtons(QWidget& panel);
 // The shortcuts of the table on window, one a key (a shared key is one shortcut over the buttons
 // that share it): each clicks the first of its buttons that is shown and on, so that a key does just what
 // the click would do there and then, and nothing while its button is hidden (its panel not on
-// show) or off. The shortcut of a command without a button is made and left for the window to
-// connect. Precondition: every button of the table is a child of window.
-void AddCommandShortcuts(QWidget* window);
+// show) or off. When buttons are shown but all off, the key tells sayWhyOff the command of the
+// last of them (the described button behind an added one sharing its key: 保存 behind 上書き保存),
+// so that the window says why; a key whose buttons are all hidden tells nothing. The shortcut of
+// a command without a button is made and left for the window to connect. Precondition: every
+// button of the table is a child of window.
+void AddCommandShortcuts(QWidget* window, std::function<void(CommandId)> sayWhyOff);
+
+// Whether the key of entry, a command without a button, reaches it now: its panel, if it has one,
+// is on show in window.
+bool KeyReachesCommand(const CommandEntry& entry, const QWidget& window);
 
 }  // namespace kabefuda

@@ -28,6 +28,7 @@
 #include "app/CommandTable.h"
 #include "app/LiveCheck.h"
 #include "app/MainWindow.h"
+#include "app/StatusLine.h"
 #include "platform/RadioGroup.h"
 #include "view/BoardPanel.h"
 #include "view/PlotSurface.h"
@@ -97,6 +98,13 @@ void MainWindow::LetTheArrowsPanAfterAPress(QObject* watched) {
 void MainWindow::TellTimeAndCount() {
   // The captions as their accessible names say them ("プレイ時間 1分 5秒", "未確定のマス 57").
   dialogs().ShowMessage(this, tr("%1，%2").arg(playTimeLabel_->accessibleName(), whiteCountLabel_->accessibleName()));
+}
+
+void MainWindow::SayWhyOff(CommandId id) {
+  const Unavailability why = WhyUnavailable(id, FactsOf(*engine_));
+  // A button off for a reason of the window's own, not the engine's, is passed by in silence.
+  if (why == Unavailability::None) return;
+  notices().Say(WindowResult::Unavailable, UnavailableText(CommandEntryOf(id).Caption.Translated(), why));
 }
 
 void MainWindow::GoToBoard() {

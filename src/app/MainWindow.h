@@ -256,6 +256,9 @@ class MainWindow : public QMainWindow {
   void GoToBoard();
   // F9: the play time and the undecided cells in a message box, for a listener.
   void TellTimeAndCount();
+  // The key of id pressed while id is off: the status line, and a screen reader, say its caption
+  // and why (WhyUnavailable), with no box and no beep, as a key that does nothing makes no sound.
+  void SayWhyOff(CommandId id);
   // F3, Shift+F3 (back): the cursor to the next cell a check or a hint framed, the board given the
   // keys as F8 does, and which of how many it is said (JudgePanels.cpp).
   void StepThroughFramed(bool back);

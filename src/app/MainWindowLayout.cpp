@@ -335,12 +335,17 @@ void MainWindow::ConnectCommands() {
     commandButtons_[static_cast<size_t>(entry.Id)] = button;
     if (entry.Run) connect(button, &QPushButton::clicked, this, [this, run = entry.Run] { Dispatch([this, run] { run(*this); }); });
   }
-  AddCommandShortcuts(this);
-  // A key without a button runs its row itself; a key with one clicks it (AddCommandShortcuts).
+  AddCommandShortcuts(this, [this](CommandId id) { SayWhyOff(id); });
+  // A key without a button runs its row itself, or says why it cannot now; a key with one clicks
+  // it (AddCommandShortcuts).
   for (const CommandEntry& entry : CommandTable()) {
     if (entry.Button || !entry.Run) continue;
     auto* key = findChild<QAction*>(ShortcutNameOf(entry));
-    connect(key, &QAction::triggered, this, [this, run = entry.Run] { Dispatch([this, run] { run(*this); }); });
+    connect(key, &QAction::triggered, this, [this, &entry] {
+      if (!KeyReachesCommand(entry, *this)) return;
+      if (!IsAvailable(entry.Id, FactsOf(*engine_))) return SayWhyOff(entry.Id);
+      Dispatch([this, run = entry.Run] { run(*this); });
+    });
   }
   RefreshCommands();
 }

@@ -36,7 +36,7 @@ enum class WindowResult : uint8_t {
   LiveCheck,      // the live check's status in editing
   ClueRemoved,    // 不要な数字を外す: the clue taken away, or why none can be
   FirstStart,     // how to begin, at first start
-  Unavailable,    // a click on the board that colours nothing now, and what would let it
+  Unavailable,    // a click on the board that colours nothing now, or a key of a command off, and what would let it
   FramedCell,     // F3 or Shift+F3: which of the framed cells the cursor went to
 };
 

@@ -110,6 +110,38 @@ QString WithCellsNamed(const std::vector<Cell>& cells, const QString& text) {
   return QCoreApplication::translate("StatusLine", "%1: %2").arg(where, text);
 }
 
+namespace {
+
+QString ReasonText(Unavailability why) {
+  using enum Unavailability;
+  switch (why) {
+    case None: break;
+    case Loading: return QCoreApplication::translate("StatusLine", "読み込みの間は使えません．");
+    case NoBoard: return QCoreApplication::translate("StatusLine", "盤がまだありません．");
+    case ClockRunning: return QCoreApplication::translate("StatusLine", "時計が動いている間は使えません．「中断」を押してください．");
+    case AlreadyRunning: return QCoreApplication::translate("StatusLine", "時計はもう動いています．");
+    case NotStarted: return QCoreApplication::translate("StatusLine", "時計が動いている間だけ使えます．「開始」を押してください．");
+    case Paused: return QCoreApplication::translate("StatusLine", "中断している間は使えません．「続行」を押してください．");
+    case NothingToContinue: return QCoreApplication::translate("StatusLine", "続けるパズルがありません．");
+    case NothingToUndo: return QCoreApplication::translate("StatusLine", "取り消せるものがありません．");
+    case NothingToRedo: return QCoreApplication::translate("StatusLine", "やり直せるものがありません．");
+    case TrialAtStart: return QCoreApplication::translate("StatusLine", "仮置きの始めより前には戻れません．「仮置きを確定」か「仮置きを戻す」を押してください．");
+    case NothingToSave: return QCoreApplication::translate("StatusLine", "まだ保存するものがありません．");
+    case NoFile: return QCoreApplication::translate("StatusLine", "問題にまだファイルがありません．");
+    case NothingFramed: return QCoreApplication::translate("StatusLine", "枠で示したマスがありません．");
+    case TrialUnderWay: return QCoreApplication::translate("StatusLine", "仮置きの途中では使えません．");
+    case NoTrial: return QCoreApplication::translate("StatusLine", "仮置きをしていません．");
+    case NoClueFound: return QCoreApplication::translate("StatusLine", "自動検査は外せる数字を見つけていません．");
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString UnavailableText(const QString& caption, Unavailability why) {
+  return QCoreApplication::translate("StatusLine", "%1: %2").arg(caption, ReasonText(why));
+}
+
 QString FirstStartText() {
   return QCoreApplication::translate("StatusLine", "問題を作るなら「問題編集」を，解くなら「パズル実行」を選んでください．");
 }

@@ -11,6 +11,7 @@
 
 #include "app/Notices.h"
 #include "board/Positions.h"
+#include "engine/CommandAvailability.h"
 
 class QLabel;
 class QWidget;
@@ -29,6 +30,11 @@ void ShowStatusText(QLabel& line, const QString& text);
 // A sentence about cells, said with the cells it is about first ("3行4列，3行5列: text"), as a
 // refusal is; the first few cells only, with how many more there are.
 QString WithCellsNamed(const std::vector<Cell>& cells, const QString& text);
+
+// What the line says when the key of a command that is off is pressed: the command's caption and
+// why it is off ("保存: 時計が動いている間は使えません．「中断」を押してください．").
+// Precondition: why is not None.
+QString UnavailableText(const QString& caption, Unavailability why);
 
 // What the line says at first start: neither mode is chosen yet.
 QString FirstStartText();

@@ -62,4 +62,62 @@ bool IsAvailable(CommandId id, const CommandFacts& facts) {
   return false;
 }
 
+namespace {
+
+// Why a command that waits for the clock to run is off while it does not, or one that waits for
+// it to stop is off while it runs: what the mask offers says which.
+Unavailability WhyClockKeepsOff(const CommandFacts& facts) {
+  const auto bit = [&facts](Command c) { return (facts.EnabledCommands & CommandBit(c)) != 0; };
+  if (facts.EnabledCommands == 0) return Unavailability::NoBoard;
+  if (bit(Command::Pause)) return Unavailability::ClockRunning;
+  if (bit(Command::Continue)) return Unavailability::Paused;
+  return Unavailability::NotStarted;
+}
+
+bool ClockRuns(const CommandFacts& facts) { return (facts.EnabledCommands & CommandBit(Command::Pause)) != 0; }
+
+}  // namespace
+
+Unavailability WhyUnavailable(CommandId id, const CommandFacts& facts) {
+  if (IsAvailable(id, facts)) return Unavailability::None;
+  // The only commands off that a load does not stop.
+  if (id == CommandId::NextFramedCell || id == CommandId::PreviousFramedCell) return Unavailability::NothingFramed;
+  if (facts.Loading) return Unavailability::Loading;
+  const bool runs = ClockRuns(facts);
+  switch (id) {
+    // Offered while the clock runs, each with a condition of its own once it does.
+    case CommandId::Undo:
+      if (!runs && (facts.EnabledCommands & CommandBit(Command::Undo)) == 0) return WhyClockKeepsOff(facts);
+      return facts.TrialAtStart ? Unavailability::TrialAtStart : Unavailability::NothingToUndo;
+    case CommandId::Redo: return runs ? Unavailability::NothingToRedo : WhyClockKeepsOff(facts);
+    case CommandId::Pause:
+    case CommandId::Hint:
+    case CommandId::ShowSolution: return WhyClockKeepsOff(facts);
+    case CommandId::BeginTrial: return runs ? Unavailability::TrialUnderWay : WhyClockKeepsOff(facts);
+    case CommandId::KeepTrial:
+    case CommandId::UndoTrial: return runs ? Unavailability::NoTrial : WhyClockKeepsOff(facts);
+    // Offered while the clock is stopped.
+    case CommandId::Continue:
+      if (runs) return Unavailability::AlreadyRunning;
+      return facts.EnabledCommands == 0 ? Unavailability::NoBoard : Unavailability::NothingToContinue;
+    case CommandId::Save:
+    case CommandId::SaveAll:
+      if (runs || facts.EnabledCommands == 0) return WhyClockKeepsOff(facts);
+      return Unavailability::NothingToSave;
+    case CommandId::Open:
+    case CommandId::New:
+    case CommandId::Start:
+    case CommandId::OpenAll:
+    case CommandId::Library:
+    case CommandId::DayPuzzle: return WhyClockKeepsOff(facts);
+    // Offered whatever the clock does.
+    case CommandId::UndoEdit: return Unavailability::NothingToUndo;
+    case CommandId::RedoEdit: return Unavailability::NothingToRedo;
+    case CommandId::SaveInPlace: return Unavailability::NoFile;
+    case CommandId::RemoveClue: return Unavailability::NoClueFound;
+    default: break;  // off only while a text loads, answered above
+  }
+  return Unavailability::Loading;
+}
+
 }  // namespace kabefuda

@@ -18,7 +18,9 @@
 // trial under way (the moves before it are reached by keeping or taking back the trial).
 //
 // The window sets every command's enabled state from IsAvailable alone (RefreshCommands), so that
-// no command reads another command's button.
+// no command reads another command's button. When a key is pressed for a command that is off, the
+// window says why (WhyUnavailable), from the same facts, so that the reason never disagrees with
+// the button.
 #pragma once
 
 #include <cstdint>
@@ -71,5 +73,30 @@ struct CommandFacts {
 CommandFacts FactsOf(const Engine& engine);
 
 bool IsAvailable(CommandId id, const CommandFacts& facts);
+
+// Why a command is off: what would have to change for it to be offered.
+enum class Unavailability : uint8_t {
+  None,               // it is available
+  Loading,            // a text is being loaded
+  NoBoard,            // no board has been shown yet (the mask is empty)
+  ClockRunning,       // the clock runs: 中断 first
+  AlreadyRunning,     // 続行 while the clock already runs
+  NotStarted,         // the clock has not been started: 開始 first
+  Paused,             // the game is paused: 続行 first
+  NothingToContinue,  // no paused or saved game to continue
+  NothingToUndo,
+  NothingToRedo,
+  TrialAtStart,       // undo stops at the start of a trial under way
+  NothingToSave,      // no edit or game since the last open or save
+  NoFile,             // the problem on show has no file yet
+  NothingFramed,      // no check or hint frames cells
+  TrialUnderWay,
+  NoTrial,
+  NoClueFound,        // the live check has found no clue that is not needed
+};
+
+// None exactly when IsAvailable(id, facts); otherwise the first thing that keeps id off, in the
+// order IsAvailable asks: the load, then the clock, then the command's own condition.
+Unavailability WhyUnavailable(CommandId id, const CommandFacts& facts);
 
 }  // namespace kabefuda

@@ -45,6 +45,7 @@ void TileRegion(Puzzle& p, std::vector<char> region, const Bounds& bounds, Rando
 
 // Joins room k with a side neighbour of the same extent when the union is still a small room
 // (at most 5 long, 3 wide and maxCells cells) whose lines the solution breaks (MakeDecidable.cpp).
+// Precondition: p's clues are the solution's.
 bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random, int maxCells);
 
 // --- the estimates (ComposeEstimates.cpp) ---

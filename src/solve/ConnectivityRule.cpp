@@ -449,6 +449,28 @@ bool ConnectivityTheory::WalkOpenCells(Cdcl& solver) {
   return true;
 }
 
+// One flood of the cells not green from the first of them, which must reach them all.
+bool ConnectivityTheory::OpenCellsHangTogether(const Cdcl& solver) {
+  int open = 0, start = kNone;
+  for (int v = 0; v < cells_; ++v)
+    if (!IsGreen(solver, v)) {
+      if (start < 0) start = v;
+      ++open;
+    }
+  if (start < 0) return true;
+  const unsigned seen = ++stamp_;
+  queue_.assign(1, start);
+  mark_[start] = seen;
+  for (size_t k = 0; k < queue_.size(); ++k)
+    for (int i = 0; i < 4; ++i) {
+      const int w = sides_[4 * queue_[k] + i];
+      if (w < 0 || mark_[w] == seen || IsGreen(solver, w)) continue;
+      mark_[w] = seen;
+      queue_.push_back(w);
+    }
+  return static_cast<int>(queue_.size()) == open;
+}
+
 bool ConnectivityTheory::Propagate(Cdcl& solver) {
   bool newGreen = false;
   candidates_.clear();
@@ -466,9 +488,10 @@ bool ConnectivityTheory::Propagate(Cdcl& solver) {
   if (!forestHolds_) return !newGreen || WalkOpenCells(solver);
   for (int p : candidates_)
     if (!solver.IsAssigned(p) && ClosesCycle(p)) solver.Imply(NegativeLit(p));
-  // A whole model is walked once more: the forest's argument is the whole of the rule, and the
-  // walk costs little beside the search that made the model.
-  if (solver.TrailSize() == solver.VarCount()) return WalkOpenCells(solver);
+  // A whole model is looked at once more: the forest's argument is the whole of the rule, and
+  // the look costs little beside the search that made the model. Every cell is decided, so the
+  // walk would imply nothing; it runs only to explain the cells parted, should any be.
+  if (solver.TrailSize() == solver.VarCount() && !OpenCellsHangTogether(solver)) return WalkOpenCells(solver);
   return true;
 }
 

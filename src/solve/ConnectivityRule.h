@@ -83,8 +83,9 @@ class ConnectivityTheory : public CdclTheory {
   template <typename IsNode>
   bool CycleThrough(int p, const IsNode& isNode, std::vector<int>& path);
 
-  // The walk over the cells not green.
+  // The walk over the cells not green, and the plain flood that checks a whole model.
   bool WalkOpenCells(Cdcl& solver);
+  bool OpenCellsHangTogether(const Cdcl& solver);
   template <typename Blocked>
   void Area(int start, const Blocked& blocked, size_t cap, std::vector<int>& area);
   template <typename Blocked>

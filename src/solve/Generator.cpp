@@ -63,7 +63,7 @@ bool Compose(const ComposeOptions& options, Composition& result, std::ostream* l
       continue;
     }
     if (options.Level) {
-      result.Grade = GradePuzzle(p, options.Stop);
+      result.Grade = GradeSolved(p, result.Report, options.Stop);
       if (result.Grade.Grade != *options.Level || result.Grade.TrialSteps < options.TrialSteps) {
         if (log) *log << "attempt " << attempt << ": graded " << LevelWord(result.Grade.Grade) << "\n";
         continue;

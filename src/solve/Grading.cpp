@@ -11,18 +11,32 @@ namespace kabefuda::solve {
 
 namespace {
 bool IsComplete(const Colouring& colours) { return std::find(colours.begin(), colours.end(), csWhite) == colours.end(); }
-}  // namespace
 
-Grading GradePuzzle(const Puzzle& puzzle, const std::function<bool()>& stop) {
+bool LocalRulesDecide(const Puzzle& puzzle, const std::function<bool()>& stop) {
   Colouring colours;
   Solver local(puzzle, Rules::Local);
   if (stop) local.SetStopTest(stop);
-  if (local.Reason(false, colours) && IsComplete(colours)) return {Difficulty::Easy, 0};
+  return local.Reason(false, colours) && IsComplete(colours);
+}
+
+}  // namespace
+
+Grading GradePuzzle(const Puzzle& puzzle, const std::function<bool()>& stop) {
+  if (LocalRulesDecide(puzzle, stop)) return {Difficulty::Easy, 0};
+  Colouring colours;
   Solver all(puzzle, Rules::All);
   if (stop) all.SetStopTest(stop);
   int steps = 0;
   if (!all.Reason(true, colours, &steps) || !IsComplete(colours)) return {Difficulty::Search, 0};
   return steps == 0 ? Grading{Difficulty::Medium, 0} : Grading{Difficulty::Hard, steps};
+}
+
+// Solve's reasoning is Reason(true, ...) from the empty board, as GradePuzzle's: it decided every
+// cell exactly when that would, with the same trial steps.
+Grading GradeSolved(const Puzzle& puzzle, const SolveReport& report, const std::function<bool()>& stop) {
+  if (LocalRulesDecide(puzzle, stop)) return {Difficulty::Easy, 0};
+  if (!report.ByReasoning) return {Difficulty::Search, 0};
+  return report.TrialDeductions == 0 ? Grading{Difficulty::Medium, 0} : Grading{Difficulty::Hard, report.TrialDeductions};
 }
 
 Grading GradeWithinBudget(const Puzzle& puzzle, const Limits& limits, const std::function<bool()>& stop,

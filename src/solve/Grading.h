@@ -26,6 +26,7 @@
 
 #include "solve/Judge.h"
 #include "solve/Puzzle.h"
+#include "solve/Solver.h"
 
 namespace kabefuda::solve {
 
@@ -38,6 +39,12 @@ struct Grading {
 // problem it completes has no other; with no solution at all the grade would mean nothing).
 // Throws SolveStopped when stop (if given) returns true.
 Grading GradePuzzle(const Puzzle& puzzle, const std::function<bool()>& stop = {});
+
+// The same grade, given what Solver::Solve with every rule and its default options reported on
+// the puzzle: its reasoning and trial are the ones grading would repeat, so only the local rules
+// run again (the maker grades every problem it has just solved, and on a large board that trial
+// was a second pass over the whole board).
+Grading GradeSolved(const Puzzle& puzzle, const SolveReport& report, const std::function<bool()>& stop = {});
 
 // The grade as Judge gives it: within limits.GradingSeconds of its own (0: as long as it takes)
 // and until stop says so. Cut short, the grade is Search and reason (if given) says why.

@@ -16,7 +16,7 @@ namespace {
 
 // Lays new rooms of at most maxCells cells over the rooms around cell v (up to `widest` cells
 // away), trying a few layouts until one suits the solution (every new room's lines broken;
-// clues, neighbours and connectivity do not change).
+// clues, neighbours and connectivity do not change). Precondition: p's clues are the solution's.
 bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, int maxCells, int widest = 2) {
   const int row = v / p.Cols, col = v % p.Cols, reach = 1 + random.Below(widest);
   std::vector<char> replaced(p.Rooms.size(), 0);
@@ -50,12 +50,17 @@ bool RetileAround(Puzzle& p, const Colouring& solution, int v, Random& random, i
     const bool suits = std::all_of(fresh.Rooms.begin(), fresh.Rooms.end(),
                                    [&](const RoomRect& room) { return RoomLinesBroken(fresh, room, solution); });
     if (!suits) continue;
+    // The kept rooms' clues are the solution's already: only the new rooms are counted.
+    for (RoomRect& room : fresh.Rooms) {
+      room.Clue = 0;
+      for (int r = room.Top; r < room.Top + room.Height; ++r)
+        for (int c = room.Left; c < room.Left + room.Width; ++c) room.Clue += solution[p.Index(r, c)] == csGreen;
+    }
     Puzzle candidate = kept;
     const auto firstNew = static_cast<std::ptrdiff_t>(candidate.Rooms.size());
     candidate.Rooms.insert(candidate.Rooms.end(), fresh.Rooms.begin(), fresh.Rooms.end());
     std::inplace_merge(candidate.Rooms.begin(), candidate.Rooms.begin() + firstNew, candidate.Rooms.end(), ComesFirst);
     IndexRooms(candidate);
-    SetCluesFromSolution(candidate, solution);
     p = std::move(candidate);
     return true;
   }
@@ -130,18 +135,18 @@ bool MergeRoom(Puzzle& p, const Colouring& solution, int k, Random& random, int 
     if (std::max(joined.Height, joined.Width) > 5 || std::min(joined.Height, joined.Width) > 3) continue;
     if (joined.Size() > maxCells) continue;
     if (!RoomLinesBroken(p, joined, solution)) continue;
-    Puzzle candidate;
-    candidate.Rows = p.Rows;
-    candidate.Cols = p.Cols;
     // The rooms stay in order with the joined room in the place of the first of the two: the
-    // others keep their order, and sorting them all again was much of the walk's work.
-    candidate.Rooms.reserve(p.Rooms.size() - 1);
-    for (int i = 0; i < static_cast<int>(p.Rooms.size()); ++i)
-      if (i == std::min(k, j)) candidate.Rooms.push_back(joined);
-      else if (i != k && i != j) candidate.Rooms.push_back(p.Rooms[i]);
-    IndexRooms(candidate);
-    SetCluesFromSolution(candidate, solution);
-    p = std::move(candidate);
+    // others keep their order, and sorting them all again was much of the walk's work. So the
+    // rooms after the second move down by one, and only the joined room's clue is new (the
+    // others' are the solution's already); indexing the cells and counting the clues afresh,
+    // over the whole board for every join tried, was much of what was left.
+    const int first = std::min(k, j), second = std::max(k, j);
+    joined.Clue = 0;
+    for (int r = joined.Top; r < joined.Top + joined.Height; ++r)
+      for (int c = joined.Left; c < joined.Left + joined.Width; ++c) joined.Clue += solution[p.Index(r, c)] == csGreen;
+    p.Rooms[first] = joined;
+    p.Rooms.erase(p.Rooms.begin() + second);
+    for (int& room : p.RoomOf) room = room == second ? first : room - (room > second);
     return true;
   }
   return false;

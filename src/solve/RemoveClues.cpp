@@ -2,6 +2,10 @@
 // cell. Each removal is judged near its room; every few dozen, reasoning over the whole board
 // confirms them together and the clues near cells left open are given back.
 #include "solve/ComposeStages.h"
+#include "solve/JudgeAhead.h"
+
+#include <chrono>
+#include <future>
 
 namespace kabefuda::solve::composing {
 
@@ -47,11 +51,58 @@ int RestoreCluesUntilDecided(Puzzle& p, const Solver& solver, const RemovedClues
   return givenBack;
 }
 
+// A confirmation made ahead: most confirmations find every cell decided and give nothing back,
+// so the removals after one go on as though it had while a thread of its own reasons over the
+// whole board; should it leave cells open after all, the removals since are undone and the
+// confirmation is made in full before they are judged again.
+class ConfirmationAhead {
+ public:
+  // Starts confirming p as it stands, the removals in removed (taken out of removed, as a
+  // confirmation that gives nothing back leaves it); index is the position of the last of them.
+  void Start(const Puzzle& p, RemovedClues& removed, int clues, size_t index, const ComposeOptions& options) {
+    checkpoint_ = {ClueValues(p), std::move(removed), clues, index};
+    removed.clear();
+    decided_ = std::async(std::launch::async, [copy = p, rules = options.Reasoning, budget = options.TrialBudget] {
+      const Solver solver(copy, rules);
+      Colouring known;
+      return DecidedCells(solver, budget, known) == copy.CellCount();
+    });
+  }
+  bool Pending() const { return decided_.valid(); }
+  bool Ready() const { return decided_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+  // Waits for the confirmation. When it left cells open, puts p, removed and clues back as they
+  // were when it started, and returns the position of the removal it confirmed, with true.
+  bool Failed(Puzzle& p, RemovedClues& removed, int& clues, size_t& index) {
+    if (decided_.get()) return false;
+    for (size_t k = 0; k < p.Rooms.size(); ++k) p.Rooms[k].Clue = checkpoint_.Clues[k];
+    removed = std::move(checkpoint_.Removed);
+    clues = checkpoint_.ClueCount;
+    index = checkpoint_.Index;
+    return true;
+  }
+
+ private:
+  static std::vector<int> ClueValues(const Puzzle& p) {
+    std::vector<int> values;
+    values.reserve(p.Rooms.size());
+    for (const RoomRect& room : p.Rooms) values.push_back(room.Clue);
+    return values;
+  }
+  struct Checkpoint {
+    std::vector<int> Clues;
+    RemovedClues Removed;
+    int ClueCount = 0;
+    size_t Index = 0;
+  } checkpoint_;
+  std::future<bool> decided_;
+};
+
 }  // namespace
 
 // Takes clues away in random order, each only if reasoning still finds the whole solution. Each
-// removal is judged near its room, and the clues whose removal together left cells open are then
-// given back.
+// removal is judged near its room (several ahead at once, JudgeAhead.h), and the clues whose
+// removal together left cells open are then given back.
 void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& options, Random& random) {
   std::vector<int> order(p.Rooms.size());
   for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
@@ -66,22 +117,58 @@ void RemoveClues(Puzzle& p, const Colouring& solution, const ComposeOptions& opt
   // the clues to give back few and near each other.
   constexpr size_t kConfirmEvery = 40;
   RemovedClues removed;
-  for (int k : order) {
+  // Alone, a confirmation ahead would only take turns with the judging.
+  const bool confirmAhead = JudgingThreads(p) > 1;
+  ConfirmationAhead ahead;
+  size_t resumeAt = 0;  // where judging goes on after a confirmation made ahead failed
+  // A confirmation made ahead that failed: made again in full here, judging to go on after it.
+  auto failedAhead = [&] {
+    size_t confirmed = 0;
+    if (!ahead.Failed(p, removed, clues, confirmed)) return false;
+    clues += RestoreCluesUntilDecided(p, solver, removed, options);
+    removed.clear();
+    resumeAt = confirmed + 1;
+    return true;
+  };
+  auto judge = [&](Puzzle& copy, const Solver& near, int k) {
+    const int clue = copy.Rooms[k].Clue;
+    copy.Rooms[k].Clue = kNoClue;
+    const bool decided = DecidedNearRoom(near, copy, solution, k);
+    copy.Rooms[k].Clue = clue;
+    return decided ? 1 : 0;
+  };
+  auto commit = [&](size_t index, int k, int decidedNear) {
     PollStop(options);
-    if (clues <= keepAtLeast) break;
+    if (ahead.Pending() && ahead.Ready() && failedAhead()) return Committed::Finished;
+    if (clues <= keepAtLeast) return Committed::Finished;
     const int clue = p.Rooms[k].Clue;
     p.Rooms[k].Clue = kNoClue;
-    if (DecidedNearRoom(solver, p, solution, k) ||
-        (options.TrialBudget > 0 && SolvesByReasoning(solver, options.TrialBudget))) {
+    if (decidedNear || (options.TrialBudget > 0 && SolvesByReasoning(solver, options.TrialBudget))) {
       --clues;
       removed.push_back({k, clue});
     } else {
       p.Rooms[k].Clue = clue;
+      return Committed::Unchanged;
     }
-    if (removed.size() == kConfirmEvery) {
+    if (removed.size() == kConfirmEvery && !confirmAhead) {
       clues += RestoreCluesUntilDecided(p, solver, removed, options);
       removed.clear();
+      return Committed::AllChanged;
     }
+    if (removed.size() == kConfirmEvery) {
+      // One confirmation ahead at a time: the one before is waited for first.
+      if (ahead.Pending() && failedAhead()) return Committed::Finished;
+      ahead.Start(p, removed, clues, index, options);
+    }
+    return Committed::RoomChanged;
+  };
+  // Judging ends at the last room, at the clues to keep, or at a confirmation that failed; the
+  // one still under way when it ends is waited for, and judging goes on after any that failed.
+  for (size_t from = 0;; from = resumeAt) {
+    resumeAt = order.size();
+    JudgeInOrder(p, options.Reasoning, order, from, judge, commit);
+    if (resumeAt == order.size() && ahead.Pending()) failedAhead();
+    if (resumeAt == order.size()) break;
   }
   RestoreCluesUntilDecided(p, solver, removed, options);
 }

@@ -2,6 +2,7 @@
 // the cells reasoning then leaves open near them, until trial decides the number of cells asked,
 // so that trial is a habit of solving the problem and not one lucky spot.
 #include "solve/ComposeStages.h"
+#include "solve/JudgeAhead.h"
 
 namespace kabefuda::solve::composing {
 
@@ -28,22 +29,30 @@ bool RemoveCluesForTrial(Puzzle& p, const Colouring& solution, const ComposeOpti
   LetStop(solver, options);
   int steps = 0;     // trial steps of the problem, estimated since the last confirmation
   size_t next = 0;
+  // A removal's verdict: the trial steps it costs, or -1 when trial near its room does not decide
+  // every cell within kTrialStepsPerClue of them. Judged several ahead at once (JudgeAhead.h).
+  auto judge = [&](Puzzle& copy, const Solver& near, int k) {
+    const int clue = copy.Rooms[k].Clue;
+    copy.Rooms[k].Clue = kNoClue;
+    Colouring known;
+    int added = 0;
+    const bool decided = near.ReasonAround(solution, CellsNearRoom(copy, k), known, kTrialStepsPerClue, &added) &&
+                         IsDecided(known) && added <= kTrialStepsPerClue;
+    copy.Rooms[k].Clue = clue;
+    return decided ? added : -1;
+  };
   for (;;) {
     RemovedClues removed, restored;
-    for (; next < order.size() && steps < options.TrialSteps; ++next) {
+    auto commit = [&](size_t, int k, int added) {
+      if (steps >= options.TrialSteps) return Committed::Finished;
       PollStop(options);
-      const int k = order[next], clue = p.Rooms[k].Clue;
+      if (added < 0) return Committed::Unchanged;
+      steps += added;
+      removed.push_back({k, p.Rooms[k].Clue});
       p.Rooms[k].Clue = kNoClue;
-      Colouring known;
-      int added = 0;
-      if (solver.ReasonAround(solution, CellsNearRoom(p, k), known, kTrialStepsPerClue, &added) && IsDecided(known) &&
-          added <= kTrialStepsPerClue) {
-        steps += added;
-        removed.push_back({k, clue});
-      } else {
-        p.Rooms[k].Clue = clue;
-      }
-    }
+      return Committed::RoomChanged;
+    };
+    next = JudgeInOrder(p, Rules::All, order, next, judge, commit);
     Colouring known;
     for (;;) {
       solver.Reason(true, known, &steps);

@@ -3,6 +3,9 @@
 #include "solve/SettledCells.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 #include "solve/CellIndices.h"
 #include "solve/ConnectedSearch.h"
@@ -11,6 +14,7 @@
 #include "solve/RoomReading.h"
 #include "solve/Solver.h"
 #include "solve/StopTest.h"
+#include "solve/UsableCores.h"
 
 namespace kabefuda::solve {
 
@@ -45,9 +49,85 @@ bool NarrowCandidates(const Puzzle& puzzle, ConnectedSearch& search, const Colou
   return true;
 }
 
+// Narrowing on a large board: each question is one descent through thousands of open cells, a
+// few milliseconds each and dozens of them. So helpers ask beside the first search, each about a
+// block of the candidates of its own (in reading order, where one solution tends to open many),
+// with a search made from known on a thread of its own: every solution found opens its differences
+// for all, and a helper's search that finds none settles what is left of its block, which the
+// others then need not ask about. The first search goes on asking about every candidate left, as
+// it does alone, so that helpers held back by a busy machine cost it little; when it finds no
+// solution the candidates left are settled and the helpers stop. The cells settled are those one
+// search settles: a cell is settled exactly when no solution differs from first there.
+constexpr size_t kCandidatesForThreads = 4096;  // fewer: the searches are shorter than a start-up
+constexpr unsigned kMaxNarrowingThreads = 8;
+
+// abandon: set when a search stops or fails its check, so that the others stop too; the first
+// search's stop test reads it.
+bool NarrowCandidatesTogether(const Puzzle& puzzle, const Colouring& known, const StopTest& stop,
+                              ConnectedSearch& firstSearch, std::atomic<bool>& abandon, const Colouring& first,
+                              std::vector<int>& candidates, Settlement& out, unsigned threads) {
+  enum : char { kOpen, kCandidate, kSettled };
+  std::mutex lock;
+  std::vector<char> state(puzzle.CellCount(), kOpen);
+  for (int v : candidates) state[v] = kCandidate;
+  std::atomic<bool> finished{false};
+  bool stopped = false, failed = false;
+  int searches = 0;
+  // Asks search about the candidates of cells until none is left or no solution differs there;
+  // true when none does (the cells asked about last are settled).
+  auto narrow = [&](ConnectedSearch& search, const std::vector<int>& cells) {
+    Colouring other;
+    std::string why;
+    for (std::vector<int> left = cells;;) {
+      {
+        const std::lock_guard<std::mutex> hold(lock);
+        std::erase_if(left, [&](int v) { return state[v] != kCandidate; });
+        if (left.empty()) return false;
+        ++searches;
+      }
+      search.RequireDifference(first, left);
+      search.PreferOtherColours(first, left);
+      const SearchOutcome next = search.Find(other);
+      const bool solution = next == SearchOutcome::Found && IsSolution(puzzle, other, why);
+      const std::lock_guard<std::mutex> hold(lock);
+      if (next == SearchOutcome::NoneLeft) {
+        for (int v : left) state[v] = kSettled;
+        return true;
+      }
+      if (next == SearchOutcome::Stopped && finished) return false;  // the first search is done
+      if (next == SearchOutcome::Stopped || !solution) {
+        (next == SearchOutcome::Stopped ? stopped : failed) = true;
+        abandon = true;
+        return false;
+      }
+      for (int v = 0; v < puzzle.CellCount(); ++v)
+        if (first[v] != other[v]) state[v] = kOpen;
+    }
+  };
+  const unsigned helpers = threads - 1;
+  std::vector<std::vector<int>> blocks(helpers);
+  for (size_t i = 0; i < candidates.size(); ++i) blocks[i * helpers / candidates.size()].push_back(candidates[i]);
+  auto shouldStop = [&] { return finished || abandon || stop.ShouldStop(); };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < helpers; ++t)
+    pool.emplace_back([&, t] {
+      ConnectedSearch search(puzzle, known, shouldStop);
+      narrow(search, blocks[t]);
+    });
+  narrow(firstSearch, candidates);
+  finished = true;
+  for (std::thread& helper : pool) helper.join();
+  out.Searches += searches;
+  std::erase_if(candidates, [&](int v) { return state[v] == kOpen; });
+  if (failed) out.Reason = "internal check of the solution failed";
+  return !stopped && !failed;
+}
+
 // The search's part, once reasoning has settled known without a contradiction.
 void SettleBySearch(const Puzzle& puzzle, const Colouring& known, const StopTest& stop, Settlement& out) {
-  ConnectedSearch search(puzzle, known, stop.AsFunction());
+  // Stopped also when the searches narrowing beside this one give up (NarrowCandidatesTogether).
+  std::atomic<bool> abandon{false};
+  ConnectedSearch search(puzzle, known, [&] { return abandon || stop.ShouldStop(); });
   Colouring first;
   ++out.Searches;
   const SearchOutcome outcome = search.Find(first);
@@ -69,7 +149,11 @@ void SettleBySearch(const Puzzle& puzzle, const Colouring& known, const StopTest
   const size_t open = candidates.size();
   Colouring image;
   if (DifferentMirrorImage(puzzle, first, image)) DropDifferences(first, image, candidates);
-  if (!NarrowCandidates(puzzle, search, first, candidates, out)) {
+  const unsigned threads = std::clamp(UsableCores(), 1u, kMaxNarrowingThreads);
+  const bool narrowed = candidates.size() >= kCandidatesForThreads && threads > 1
+                            ? NarrowCandidatesTogether(puzzle, known, stop, search, abandon, first, candidates, out, threads)
+                            : NarrowCandidates(puzzle, search, first, candidates, out);
+  if (!narrowed) {
     // What is proven: reasoning's cells, and that there are several when two were seen.
     if (candidates.size() < open) out.Kind = VerdictKind::Several;
     return;

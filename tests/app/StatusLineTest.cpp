@@ -3,6 +3,7 @@
 // accessible name; and in English when the window is.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -159,6 +160,19 @@ TEST_F(EnglishStatusLineTest, SaysItInEnglish) {
   ExpectSays(QStringLiteral("Row 2, column 2: This room already has as many green cells as its number."), "a refusal");
   Button("ButtonPause")->click();
   ExpectSays(QStringLiteral("The clock has stopped"), "pause");
+}
+
+TEST_F(EnglishStatusLineTest, SaysWhyAKeyIsOffInEnglish) {
+  OpenFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"), Button("ButtonOpenAll"));
+  form->ChooseMenuItem(1);
+  const auto press = [this](const char* shortcut) { form->findChild<QAction*>(QString::fromLatin1(shortcut))->trigger(); };
+  press("ButtonPauseShortcut");
+  ExpectSays(QStringLiteral("Pause: Available only while the clock is running. Press Start."), "F6 before Start");
+  Button("ButtonStart")->click();
+  press("SaveShortcut");
+  ExpectSays(QStringLiteral("Save: Not available while the clock is running. Press Pause first."), "Ctrl+S while the clock runs");
+  press("ButtonUndoShortcut");
+  ExpectSays(QStringLiteral("Undo: There is nothing to undo."), "Ctrl+Z before a move");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/BoardFixture.h"
 #include "support/PuzzleFixture.h"
@@ -117,6 +118,99 @@ TEST(CommandAvailability, TheNineAreTheBitsOfTheMaskInOrder) {
     EXPECT_FALSE(IsAvailable(static_cast<Id>(n), {static_cast<uint16_t>(AllCommandBits & ~CommandBit(static_cast<Command>(n))), false, false}));
   }
   for (int k = CommandCount; k < CommandIdCount; ++k) EXPECT_EQ(DescribedCommandOf(static_cast<Id>(k)), std::nullopt) << k;
+}
+
+// Situations for the reasons: every mask the engine applies, with and without a load, and each
+// added fact on its own and in the pairs that go together.
+std::vector<CommandFacts> SituationsForReasons() {
+  const uint16_t undo = CommandBit(Command::Undo);
+  const uint16_t masks[] = {0, MaskIdle, MaskSavedGame, MaskRunning, MaskRunning | undo, MaskPaused, MaskSolved,
+                            MaskSolved | undo, MaskIdle | CommandBit(Command::Save), AllCommandBits};
+  std::vector<CommandFacts> facts;
+  for (uint16_t mask : masks)
+    for (bool loading : {false, true}) {
+      const CommandFacts plain{.EnabledCommands = mask, .Loading = loading};
+      std::vector<CommandFacts> variants(9, plain);
+      variants[1].RedoWaits = true;
+      variants[2].EditUndoWaits = true;
+      variants[3].EditRedoWaits = true;
+      variants[4].ProblemHasFile = true;
+      variants[5].LiveCheckOn = true;
+      variants[6].LiveCheckOn = variants[6].RedundantClueKept = true;
+      variants[7].TrialUnderWay = true;
+      variants[8].TrialUnderWay = variants[8].TrialAtStart = true;
+      for (CommandFacts& v : variants) facts.push_back(v);
+      facts.push_back({.EnabledCommands = mask, .Loading = loading, .CellsFramed = true});
+    }
+  return facts;
+}
+
+TEST(CommandAvailability, EveryCommandOffHasAReasonAndOnlyACommandOff) {
+  for (const CommandFacts& facts : SituationsForReasons())
+    for (int k = 0; k < CommandIdCount; ++k) {
+      const Id id = static_cast<Id>(k);
+      const Unavailability why = WhyUnavailable(id, facts);
+      EXPECT_EQ(why == Unavailability::None, IsAvailable(id, facts))
+          << "command " << k << ", mask " << facts.EnabledCommands << (facts.Loading ? ", loading" : "");
+      // A load stops every command it keeps off, and only a load is blamed on it.
+      if (why != Unavailability::None && facts.Loading && id != Id::NextFramedCell && id != Id::PreviousFramedCell)
+        EXPECT_EQ(why, Unavailability::Loading) << "command " << k;
+      if (!facts.Loading) EXPECT_NE(why, Unavailability::Loading) << "command " << k << ", mask " << facts.EnabledCommands;
+    }
+}
+
+TEST(CommandAvailability, SaysWhatKeepsACommandOff) {
+  using enum Unavailability;
+  const uint16_t undo = CommandBit(Command::Undo);
+  const CommandFacts running{.EnabledCommands = MaskRunning};
+  const CommandFacts idle{.EnabledCommands = MaskIdle};
+  const CommandFacts paused{.EnabledCommands = MaskPaused};
+  const CommandFacts savedGame{.EnabledCommands = MaskSavedGame};
+  const CommandFacts editing{.EnabledCommands = MaskIdle};
+  const struct Case {
+    const char* situation;
+    CommandFacts facts;
+    Id id;
+    Unavailability why;
+  } cases[] = {
+      {"保存 while the clock runs", running, Id::SaveAll, ClockRunning},
+      {"開く while the clock runs", running, Id::OpenAll, ClockRunning},
+      {"開始 while the clock runs", running, Id::Start, ClockRunning},
+      {"the library while the clock runs", running, Id::Library, ClockRunning},
+      {"続行 while the clock runs", running, Id::Continue, AlreadyRunning},
+      {"一手戻る with no move yet", running, Id::Undo, NothingToUndo},
+      {"一手戻る at the start of a trial", {.EnabledCommands = MaskRunning | undo, .TrialUnderWay = true, .TrialAtStart = true},
+       Id::Undo, TrialAtStart},
+      {"一手進む with nothing taken back", running, Id::Redo, NothingToRedo},
+      {"仮置き開始 in a trial", {.EnabledCommands = MaskRunning, .TrialUnderWay = true}, Id::BeginTrial, TrialUnderWay},
+      {"仮置きを確定 with no trial", running, Id::KeepTrial, NoTrial},
+      {"仮置きを戻す with no trial", running, Id::UndoTrial, NoTrial},
+      {"ヒント before 開始", idle, Id::Hint, NotStarted},
+      {"中断 before 開始", idle, Id::Pause, NotStarted},
+      {"一手戻る before 開始", idle, Id::Undo, NotStarted},
+      {"答えを見る while paused", paused, Id::ShowSolution, Paused},
+      {"一手進む while paused", paused, Id::Redo, Paused},
+      {"ヒント with a saved game not continued", savedGame, Id::Hint, Paused},
+      {"続行 with nothing to continue", idle, Id::Continue, NothingToContinue},
+      {"the game's 保存 before any game", idle, Id::SaveAll, NothingToSave},
+      {"the game's 保存 of a saved game just opened", savedGame, Id::SaveAll, NothingToSave},
+      {"the problem's 保存 with no edit", editing, Id::Save, NothingToSave},
+      {"上書き保存 with no file", editing, Id::SaveInPlace, NoFile},
+      {"元に戻す with no edit", editing, Id::UndoEdit, NothingToUndo},
+      {"やり直す with nothing taken back", editing, Id::RedoEdit, NothingToRedo},
+      {"不要な数字を外す before the live check found one", {.EnabledCommands = MaskIdle, .LiveCheckOn = true}, Id::RemoveClue,
+       NoClueFound},
+      {"F3 with nothing framed", running, Id::NextFramedCell, NothingFramed},
+      {"Shift+F3 with nothing framed while a text loads", {.EnabledCommands = MaskIdle, .Loading = true},
+       Id::PreviousFramedCell, NothingFramed},
+      {"検査 while a text loads", {.EnabledCommands = MaskIdle, .Loading = true}, Id::Check, Loading},
+      {"保存 while a text loads, the clock running", {.EnabledCommands = MaskRunning, .Loading = true}, Id::SaveAll, Loading},
+      {"開く before the first board", {}, Id::Open, NoBoard},
+      {"続行 before the first board", {}, Id::Continue, NoBoard},
+      {"ヘルプ while a text loads", {.EnabledCommands = MaskRunning, .Loading = true}, Id::HelpWindow, None},
+      {"保存 while paused", paused, Id::SaveAll, None},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WhyUnavailable(c.id, c.facts), c.why) << c.situation;
 }
 
 using CommandAvailabilityOfAnEngine = testing::PlayTest;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "files/FileBytes.h"
 #include "files/PuzzleText.h"
+#include "solve/Solver.h"
 #include "support/PuzzleFixture.h"
 #include "support/SolveFixture.h"
 
@@ -109,6 +111,61 @@ TEST(SettledCellsTest, SettlesEveryCellOfAMadeProblemAndGradesItAsJudgeDoes) {
       EXPECT_EQ(settled.Grade, level);
       EXPECT_EQ(settled.TrialSteps, made.TrialSteps);
     }
+}
+
+// The board turned over its main diagonal: cell (r, c) goes to (c, r).
+std::unique_ptr<Board> Transposed(Board& board) {
+  solve::Puzzle puzzle;
+  std::string why;
+  EXPECT_TRUE(solve::PuzzleFromBoard(board, puzzle, why)) << why;
+  solve::Puzzle turned;
+  turned.Rows = puzzle.Cols;
+  turned.Cols = puzzle.Rows;
+  for (const solve::RoomRect& room : puzzle.Rooms) turned.Rooms.push_back({room.Left, room.Top, room.Width, room.Height, room.Clue});
+  std::sort(turned.Rooms.begin(), turned.Rooms.end(), [](const solve::RoomRect& a, const solve::RoomRect& b) {
+    return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
+  });
+  solve::IndexRooms(turned);
+  auto out = std::make_unique<Board>();
+  solve::BoardFromPuzzle(turned, *out);
+  return out;
+}
+
+// On a large board helper searches ask about blocks of the candidates beside the first search.
+// The cells settled must still be exactly those of one colour in every solution: none where two
+// of Judge's solutions differ, each with the colour both give it, and the same cells, turned over,
+// on the board turned over (whose searches get other blocks and find other solutions).
+TEST(SettledCellsTest, SharedOutSearchesSettleWhatOneWouldOnALargeBoard) {
+  const auto board = BenchBoard("126x126-half-clues.txt");
+  solve::Puzzle puzzle;
+  std::string why;
+  ASSERT_TRUE(solve::PuzzleFromBoard(*board, puzzle, why)) << why;
+  solve::Colouring known;
+  ASSERT_TRUE(solve::Solver(puzzle).Reason(false, known));
+  ASSERT_GE(std::count(known.begin(), known.end(), csWhite), 4096) << "too few cells left to share out";
+
+  const Settlement settled = FindSettledCells(*board);
+  ASSERT_TRUE(settled.Complete);
+  ASSERT_EQ(settled.Kind, VerdictKind::Several);
+  const solve::Verdict verdict = solve::Judge(*board);
+  ASSERT_EQ(verdict.Kind, VerdictKind::Several);
+  for (size_t v = 0; v < settled.Settled.size(); ++v) {
+    if (verdict.Solution[v] != verdict.OtherSolution[v]) {
+      EXPECT_EQ(settled.Settled[v], csWhite) << "cell " << v;
+    }
+    if (settled.Settled[v] != csWhite) {
+      EXPECT_EQ(settled.Settled[v], verdict.Solution[v]) << "cell " << v;
+    }
+  }
+  EXPECT_EQ(settled.OpenCells, std::count(settled.Settled.begin(), settled.Settled.end(), csWhite));
+
+  const auto turned = Transposed(*board);
+  const Settlement turnedSettled = FindSettledCells(*turned);
+  ASSERT_TRUE(turnedSettled.Complete);
+  ASSERT_EQ(turnedSettled.Settled.size(), settled.Settled.size());
+  for (int r = 0; r < board->Rows; ++r)
+    for (int c = 0; c < board->Cols; ++c)
+      EXPECT_EQ(turnedSettled.Settled[c * board->Rows + r], settled.Settled[r * board->Cols + c]) << r << ", " << c;
 }
 
 TEST(SettledCellsTest, RefusesBoardsThatAreNoProblem) {
