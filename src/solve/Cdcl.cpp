@@ -28,14 +28,23 @@ double Luby(int index) {
 constexpr int kRestartUnit = 100;       // conflicts in the shortest run between restarts
 constexpr int64_t kReduceFirst = 2000;  // conflicts before the first reduction of learnt clauses
 constexpr int64_t kReduceStep = 300;    // and how much longer each interval is than the last
-constexpr uint32_t kKeptGlue = 2;       // learnt clauses this tight are never removed
+// Learnt clauses this tight are never removed. On tall banded boards without clues what the
+// search learns about the rows it has settled holds for a long time, and clauses of glue 3 to 6
+// dropped half by half at each reduction had to be learnt again: keeping them made the top 112 to
+// 124 rows of the 126 x 126 banded board three to five times faster. Searches that end within a
+// few thousand conflicts never reduce and are unchanged.
+constexpr uint32_t kKeptGlue = 6;
 constexpr double kActivityDecay = 0.95;
 constexpr int kPollsPerStopTest = 128;
 constexpr int kChronoJump = 100;  // levels a backjump may skip before it is made chronological
+// Conflicts before decisions follow the longest trail (SetTrailPhasesAfter): far beyond what the
+// maker's, the live check's and every benchmark board's searches but the hardest need, so that
+// those run as before; the banded 126 x 126 board without clues is decided only with them.
+constexpr int64_t kTrailPhasesAfter = 200000;
 
 }  // namespace
 
-Cdcl::Cdcl() : nextReduce_(kReduceFirst) {}
+Cdcl::Cdcl() : nextReduce_(kReduceFirst), trailPhasesAfter_(kTrailPhasesAfter) {}
 
 int Cdcl::NewVar(bool preferTrue, bool decision) {
   const int var = VarCount();
@@ -57,6 +66,7 @@ int Cdcl::NewVar(bool preferTrue, bool decision) {
   decision_.push_back(decision);
   explained_.push_back(0);
   theoryOf_.push_back(0);
+  if (!trailPhases_.empty()) trailPhases_.push_back(kUnassigned);
   if (decision) HeapInsert(var);
   return var;
 }
@@ -453,7 +463,8 @@ int Cdcl::PickBranchVar() {
 }
 
 // Keeps the tightest half of the learnt clauses (by glue, then length) and every clause of glue
-// two or less. Runs at the root, where no clause is the reason of a literal that analysis reads.
+// kKeptGlue or less. Runs at the root, where no clause is the reason of a literal that analysis
+// reads.
 void Cdcl::ReduceLearnts() {
   for (const Lit lit : trail_) {
     const int var = VarOf(lit);
@@ -504,6 +515,18 @@ void Cdcl::CollectGarbage() {
   for (const ClauseRef c : learnts_) Attach(c);
 }
 
+void Cdcl::NoteLongestTrail() {
+  if (conflicts_ < trailPhasesAfter_ || trail_.size() <= longestTrail_) return;
+  longestTrail_ = trail_.size();
+  if (trailPhases_.empty()) trailPhases_.assign(values_.size(), kUnassigned);
+  for (const Lit lit : trail_) trailPhases_[VarOf(lit)] = values_[VarOf(lit)];
+}
+
+Lit Cdcl::DecisionLit(int var) const {
+  const int8_t phase = !trailPhases_.empty() && trailPhases_[var] != kUnassigned ? trailPhases_[var] : phases_[var];
+  return phase == kTrue ? PositiveLit(var) : NegativeLit(var);
+}
+
 bool Cdcl::ShouldStop() { return stop_ && ++stopPolls_ % kPollsPerStopTest == 0 && stop_(); }
 
 Cdcl::Result Cdcl::Solve(int64_t maxConflicts) {
@@ -520,6 +543,7 @@ Cdcl::Result Cdcl::Solve(int64_t maxConflicts) {
     for (;;) {
       if (!PropagateAll(conflict)) {
         ++conflicts_;
+        NoteLongestTrail();
         int highest = 0;
         for (const Lit lit : conflict) highest = std::max(highest, Level(VarOf(lit)));
         if (highest == 0) {
@@ -554,7 +578,7 @@ Cdcl::Result Cdcl::Solve(int64_t maxConflicts) {
         return Result::Satisfiable;
       }
       levelStarts_.push_back(static_cast<int>(trail_.size()));
-      Assign(phases_[var] == kTrue ? PositiveLit(var) : NegativeLit(var), kNoReason, DecisionLevel());
+      Assign(DecisionLit(var), kNoReason, DecisionLevel());
     }
     Backtrack(0);
     if (conflicts_ >= nextReduce_) {

@@ -6,10 +6,11 @@
 // conflicts as clauses.
 //
 // The usual parts: two watched literals (binary clauses kept apart), first-UIP learning with
-// recursive minimisation, variable activities in a heap, saved phases, restarts on the Luby
-// sequence, learnt clauses reduced by their glue (the number of decision levels they span), and
-// chronological backtracking where a conflict would jump far back: on a large board a long jump
-// undid thousands of decisions that were then made again just as before.
+// recursive minimisation, variable activities in a heap, saved phases (in a long search, the
+// values of the longest trail met at a conflict), restarts on the Luby sequence, learnt clauses
+// reduced by their glue (the number of decision levels they span), and chronological
+// backtracking where a conflict would jump far back: on a large board a long jump undid
+// thousands of decisions that were then made again just as before.
 #pragma once
 
 #include <cstdint>
@@ -63,8 +64,16 @@ class Cdcl {
   // maxConflicts: a budget for this run (OutOfConflicts when spent), negative for none.
   Result Solve(int64_t maxConflicts = -1);
   // Between runs: the value var is tried with when it is next decided (until an assignment
-  // saves another phase).
-  void SetPhase(int var, bool value) { phases_[var] = value ? kTrue : kFalse; }
+  // saves another phase, or the longest trail gives it one: see SetTrailPhasesAfter).
+  void SetPhase(int var, bool value) {
+    phases_[var] = value ? kTrue : kFalse;
+    if (!trailPhases_.empty()) trailPhases_[var] = kUnassigned;
+  }
+  // From this many conflicts on (counted over every run), a decision tries the value the variable
+  // had on the longest trail that met a conflict so far, where it had one, rather than its last
+  // value: a search that has run long without a model then builds on the largest partial
+  // assignment it has seen instead of wandering off it at each restart. 0 for from the start.
+  void SetTrailPhasesAfter(int64_t conflicts) { trailPhasesAfter_ = conflicts; }
   // After Satisfiable: the variable's value in the model.
   bool ModelValue(int var) const { return model_[var]; }
 
@@ -114,6 +123,8 @@ class Cdcl {
   bool PropagateClauses(std::vector<Lit>& conflict);
   bool PropagateAll(std::vector<Lit>& conflict);
   void Backtrack(int level);
+  void NoteLongestTrail();
+  Lit DecisionLit(int var) const;
   void DropExplanation(int var);
   const Lit* ReasonLits(int var, uint32_t& size);
   void Analyse(const std::vector<Lit>& conflict, std::vector<Lit>& learnt, int& backLevel, uint32_t& glue);
@@ -172,6 +183,11 @@ class Cdcl {
   std::function<bool()> stop_;
   int64_t conflicts_ = 0, nextReduce_, stopPolls_ = 0;
   int restarts_ = 0, reductions_ = 0;
+  // The longest trail met at a conflict once trailPhasesAfter_ conflicts are spent: each
+  // variable's value there (kUnassigned where it had none), and the trail's length.
+  int64_t trailPhasesAfter_;
+  std::vector<int8_t> trailPhases_;
+  size_t longestTrail_ = 0;
 };
 
 }  // namespace kabefuda::solve
