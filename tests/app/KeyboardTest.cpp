@@ -197,11 +197,9 @@ TEST_F(KeyboardTest, EveryDescribedCommandHasAShortcutNamedInItsTooltip) {
 
 TEST_F(KeyboardTest, CtrlOAndCtrlNActOnTheProblemPanelWhileItIsShown) {
   form->ChooseMenuItem(0);
-  QFile file(QDir(folder.path()).filePath(QStringLiteral("Kabefuda3.txt")));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  for (const std::string& line : testing::Problem3x3) file.write((line + "\r\n").c_str());
-  file.close();
-  dialogs->OpenChoices.push_back(file.fileName());
+  const QString path = WriteFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"));
+  ASSERT_FALSE(path.isEmpty());
+  dialogs->OpenChoices.push_back(path);
   Key(Qt::Key_O, Qt::ControlModifier);
   FinishLoading();
   EXPECT_EQ(dialogs->Log.count(QStringLiteral("OpenDialog")), 1);

@@ -24,10 +24,6 @@ namespace {
 
 using testing::KeyboardFormTest;
 
-std::vector<SpokenNotice>* spoken = nullptr;
-void RecordSpoken(const SpokenNotice& notice) {
-  if (spoken) spoken->push_back(notice);
-}
 struct BoardEvent {
   QAccessible::Event Type;
   int Child;
@@ -46,15 +42,12 @@ class SpokenNoticesTest : public KeyboardFormTest {
  protected:
   void SetUp() override {
     KeyboardFormTest::SetUp();
-    spoken = &heard;
-    ListenToSpokenNotices(RecordSpoken);
+    ListenToWhatIsSaid();
     toldOfBoard = &boardTold;
     ListenToBoardAnnouncements(RecordBoardEvent);
   }
   void TearDown() override {
-    ListenToSpokenNotices(nullptr);
     ListenToBoardAnnouncements(nullptr);
-    spoken = nullptr;
     toldOfBoard = nullptr;
     KeyboardFormTest::TearDown();
   }
@@ -72,8 +65,8 @@ class SpokenNoticesTest : public KeyboardFormTest {
   }
   // The last sentence heard, said on cell at once: the table read afresh and the cell's focus.
   void ExpectSaidOnCell(const QString& text, QPoint cell, const std::string& after) {
-    ASSERT_FALSE(heard.empty()) << "after " << after;
-    const SpokenNotice& last = heard.back();
+    ASSERT_FALSE(said.empty()) << "after " << after;
+    const SpokenNotice& last = said.back();
     EXPECT_EQ(last.Text, text) << "after " << after;
     EXPECT_EQ(last.Cell, std::optional<QPoint>(cell)) << "after " << after;
     EXPECT_EQ(last.Control, nullptr) << "after " << after;
@@ -82,7 +75,6 @@ class SpokenNoticesTest : public KeyboardFormTest {
     EXPECT_EQ(CellDescription(cell), text) << "the cell's description says it, after " << after;
   }
 
-  std::vector<SpokenNotice> heard;
   std::vector<BoardEvent> boardTold;
 };
 
@@ -128,9 +120,9 @@ TEST_F(SpokenNoticesTest, TheSentenceStandsOnTheCellUntilTheCursorLeavesIt) {
   Button("ButtonRedo")->click();
   Button("ButtonUndo")->click();
   Button("ButtonRedo")->click();
-  ASSERT_GE(heard.size(), 2u);
-  EXPECT_EQ(heard[heard.size() - 1].Text, heard[heard.size() - 3].Text);
-  EXPECT_EQ(heard.back().Events.size(), 2u);
+  ASSERT_GE(said.size(), 2u);
+  EXPECT_EQ(said[said.size() - 1].Text, said[said.size() - 3].Text);
+  EXPECT_EQ(said.back().Events.size(), 2u);
 }
 
 TEST_F(SpokenNoticesTest, AHintPutsTheCursorOnTheFirstFramedCellAndSaysHowManyAreFramed) {
@@ -153,8 +145,8 @@ TEST_F(SpokenNoticesTest, AHintPutsTheCursorOnTheFirstFramedCellAndSaysHowManyAr
   EXPECT_EQ(panel()->CursorFrame(), std::optional<QPoint>(framed.front())) << "shown there";
   const QString count = FramedCountText(static_cast<int>(framed.size()));
   EXPECT_TRUE(count.contains(QString::number(framed.size()))) << count.toStdString();
-  ASSERT_FALSE(heard.empty());
-  EXPECT_EQ(heard.back().Text, StatusText() + QLatin1Char(' ') + count);
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back().Text, StatusText() + QLatin1Char(' ') + count);
   EXPECT_EQ(CellDescription(framed.front()), StatusText() + QLatin1Char(' ') + count);
   // The cursor's focus on the first framed cell was told last.
   ASSERT_FALSE(boardTold.empty());
@@ -240,8 +232,8 @@ TEST_F(SpokenNoticesTest, AfterACheckInABoxOnlyHowManyAreFramedIsSaid) {
   ASSERT_TRUE(image()->hasFocus());
   EXPECT_EQ(CellDescription(panel()->Highlight().front()), FramedCountText(1));
   EXPECT_EQ(FramedCountText(1), QStringLiteral("枠のマスは 1 マスです．"));
-  ASSERT_FALSE(heard.empty());
-  EXPECT_EQ(heard.back().Text, FramedCountText(1)) << "the verdict itself is not said again";
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back().Text, FramedCountText(1)) << "the verdict itself is not said again";
 }
 
 TEST_F(SpokenNoticesTest, OffTheBoardTheFocusedControlSaysItAndGetsItsOwnDescriptionBack) {
@@ -253,15 +245,15 @@ TEST_F(SpokenNoticesTest, OffTheBoardTheFocusedControlSaysItAndGetsItsOwnDescrip
   const QString own = palette->accessibleDescription();
   const QAccessible::Id before = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(palette));
   QCoreApplication::processEvents();  // what the open said
-  heard.clear();
+  said.clear();
   start->click();
-  EXPECT_TRUE(heard.empty()) << "said once the events under way are done";
+  EXPECT_TRUE(said.empty()) << "said once the events under way are done";
   QCoreApplication::processEvents();
-  ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0].Text, QStringLiteral("時計が動きました"));
-  EXPECT_EQ(heard[0].Control, palette);
-  EXPECT_FALSE(heard[0].Cell);
-  EXPECT_EQ(heard[0].Events, std::vector<QAccessible::Event>{QAccessible::Focus});
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].Text, QStringLiteral("時計が動きました"));
+  EXPECT_EQ(said[0].Control, palette);
+  EXPECT_FALSE(said[0].Cell);
+  EXPECT_EQ(said[0].Events, std::vector<QAccessible::Event>{QAccessible::Focus});
   QAccessibleInterface* now = QAccessible::queryAccessibleInterface(palette);
   EXPECT_NE(QAccessible::uniqueId(now), before) << "a new object, read whole";
   EXPECT_EQ(now->text(QAccessible::Description), QStringLiteral("時計が動きました"));
@@ -285,7 +277,7 @@ TEST_F(SpokenNoticesTest, ACommandThatTurnsItsButtonOffIsHeardWhereTheFocusWent)
   SayToScreenReader(panel(), Label("LabelStatus"), QStringLiteral("前の文"));
   QCoreApplication::processEvents();
   ASSERT_EQ(pause->accessibleDescription(), QStringLiteral("前の文"));
-  heard.clear();
+  said.clear();
   pause->click();
   ASSERT_FALSE(pause->isEnabled());
   QWidget* now = QApplication::focusWidget();
@@ -293,9 +285,9 @@ TEST_F(SpokenNoticesTest, ACommandThatTurnsItsButtonOffIsHeardWhereTheFocusWent)
   ASSERT_NE(now, nullptr);
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
-  ASSERT_FALSE(heard.empty());
-  EXPECT_EQ(heard.back().Text, QStringLiteral("時計が止まりました"));
-  EXPECT_EQ(heard.back().Control, now);
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back().Text, QStringLiteral("時計が止まりました"));
+  EXPECT_EQ(said.back().Control, now);
   EXPECT_EQ(now->accessibleDescription(), QStringLiteral("時計が止まりました")) << "not given back under it";
   EXPECT_NE(pause->accessibleDescription(), QStringLiteral("前の文")) << "the pause button's own back";
 }
@@ -305,18 +297,18 @@ TEST_F(SpokenNoticesTest, WithNoControlFocusedTheStatusLineSaysIt) {
   if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   ASSERT_EQ(QApplication::focusWidget(), nullptr);
   QCoreApplication::processEvents();  // what the open said
-  heard.clear();
+  said.clear();
   Button("ButtonStart")->click();
   QCoreApplication::processEvents();
-  ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0].Control, Label("LabelStatus"));
-  EXPECT_EQ(heard[0].Text, QStringLiteral("時計が動きました"));
-  EXPECT_EQ(heard[0].Events, std::vector<QAccessible::Event>{QAccessible::Focus});
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].Control, Label("LabelStatus"));
+  EXPECT_EQ(said[0].Text, QStringLiteral("時計が動きました"));
+  EXPECT_EQ(said[0].Events, std::vector<QAccessible::Event>{QAccessible::Focus});
   // Nothing is said for a notice of nothing, nor when the line has said nothing yet.
-  heard.clear();
+  said.clear();
   SayToScreenReader(panel(), Label("LabelStatus"), QString());
   QCoreApplication::processEvents();
-  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(said.empty());
 }
 
 TEST_F(SpokenNoticesTest, OffTheBoardNothingIsSaidWhileADialogHoldsTheFocus) {
@@ -329,10 +321,10 @@ TEST_F(SpokenNoticesTest, OffTheBoardNothingIsSaidWhileADialogHoldsTheFocus) {
   ok->setFocus(Qt::ActiveWindowFocusReason);
   const QString own = ok->accessibleDescription();
   QCoreApplication::processEvents();
-  heard.clear();
+  said.clear();
   Button("ButtonStart")->click();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(heard.empty()) << "the dialog's button is not the window's";
+  EXPECT_TRUE(said.empty()) << "the dialog's button is not the window's";
   EXPECT_EQ(ok->accessibleDescription(), own);
   EXPECT_EQ(StatusText(), QStringLiteral("時計が動きました")) << "the line says it all the same";
 }
@@ -350,13 +342,13 @@ TEST_F(SpokenNoticesTest, WhatIsSaidWhileADialogHoldsTheFocusIsHeardOnTheCellWhe
   if (!ok->hasFocus()) ok->setFocus(Qt::ActiveWindowFocusReason);
   ASSERT_FALSE(image()->hasFocus());
   ASSERT_FALSE(panel()->CursorFrame());
-  heard.clear();
+  said.clear();
   Button("ButtonPause")->click();
-  ASSERT_EQ(heard.size(), 1u);
-  EXPECT_EQ(heard[0].Text, QStringLiteral("時計が止まりました"));
-  EXPECT_FALSE(heard[0].Cell);
-  EXPECT_EQ(heard[0].Control, nullptr);
-  EXPECT_TRUE(heard[0].Events.empty()) << "it waits for the focus to come back";
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].Text, QStringLiteral("時計が止まりました"));
+  EXPECT_FALSE(said[0].Cell);
+  EXPECT_EQ(said[0].Control, nullptr);
+  EXPECT_TRUE(said[0].Events.empty()) << "it waits for the focus to come back";
 
   boardTold.clear();
   dialog.close();

@@ -17,26 +17,15 @@ namespace {
 
 using testing::KeyboardFormTest;
 
-std::vector<SpokenNotice>* spoken = nullptr;
-void RecordSpoken(const SpokenNotice& notice) {
-  if (spoken) spoken->push_back(notice);
-}
 
 class UnavailableKeysTest : public KeyboardFormTest {
  protected:
   void SetUp() override {
     KeyboardFormTest::SetUp();
-    spoken = &heard;
-    ListenToSpokenNotices(RecordSpoken);
+    ListenToWhatIsSaid();
     for (QPushButton* button : form->findChildren<QPushButton*>())
       QObject::connect(button, &QPushButton::clicked, form.get(), [this, button] { ++clicks[button->objectName()]; });
   }
-  void TearDown() override {
-    ListenToSpokenNotices(nullptr);
-    spoken = nullptr;
-    KeyboardFormTest::TearDown();
-  }
-
   struct Press {
     int Key;
     Qt::KeyboardModifiers Modifiers;
@@ -53,7 +42,7 @@ class UnavailableKeysTest : public KeyboardFormTest {
       const QString before = StatusText();
       const qsizetype boxes = dialogs->Log.size();
       const int beeps = system->Beeps;
-      const size_t said = heard.size();
+      const size_t saidBefore = said.size();
       const ProgramMode mode = e().View().Mode;
       const uint16_t mask = e().View().EnabledCommands;
       clicks.clear();
@@ -62,13 +51,13 @@ class UnavailableKeysTest : public KeyboardFormTest {
       if (letEventsRun) QCoreApplication::processEvents();
       if (press.Says.isEmpty()) {
         EXPECT_EQ(StatusText(), before) << "a key whose buttons are hidden says nothing";
-        EXPECT_EQ(heard.size(), said);
+        EXPECT_EQ(said.size(), saidBefore);
       } else {
         EXPECT_EQ(StatusText(), press.Says);
         EXPECT_EQ(Label("LabelStatus")->accessibleName(), press.Says);
         if (letEventsRun) {
-          ASSERT_GT(heard.size(), said) << "not heard";
-          EXPECT_EQ(heard.back().Text, press.Says);
+          ASSERT_GT(said.size(), saidBefore) << "not heard";
+          EXPECT_EQ(said.back().Text, press.Says);
         }
       }
       EXPECT_TRUE(clicks.empty()) << clicks.begin()->first.toStdString() << " was clicked";
@@ -83,7 +72,6 @@ class UnavailableKeysTest : public KeyboardFormTest {
     form->ChooseMenuItem(1);
   }
 
-  std::vector<SpokenNotice> heard;
   std::map<QString, int> clicks;
 };
 
@@ -159,11 +147,9 @@ TEST_F(UnavailableKeysTest, AKeyOfACommandOffSaysTheCommandAndWhyAndDoesNothingE
 
 TEST_F(UnavailableKeysTest, AKeyWhileATextLoadsSaysSo) {
   form->ChooseMenuItem(0);
-  QFile file(QDir(folder.path()).filePath(QStringLiteral("Kabefuda3.txt")));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  for (const std::string& line : testing::Problem3x3) file.write((line + "\r\n").c_str());
-  file.close();
-  dialogs->OpenChoices.push_back(file.fileName());
+  const QString path = WriteFile(testing::Problem3x3, QStringLiteral("Kabefuda3.txt"));
+  ASSERT_FALSE(path.isEmpty());
+  dialogs->OpenChoices.push_back(path);
   Button("ButtonOpen")->click();
   ASSERT_TRUE(e().IsLoading());
   const QString whileLoading = QStringLiteral("読み込みの間は使えません．");

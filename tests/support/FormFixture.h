@@ -122,6 +122,15 @@ class FormTest : public ::testing::Test {
     ASSERT_FALSE(e().IsLoading()) << "the load did not end";
   }
 
+  // lines written as name in the test's folder, each ended as a saved file ends it; its path, or
+  // empty when it could not be written.
+  QString WriteFile(const std::vector<std::string>& lines, const QString& name) {
+    QFile file(QDir(folder.path()).filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    for (const std::string& line : lines) file.write((line + "\r\n").c_str());
+    return file.fileName();
+  }
+
   // --- commands ---
   // Opens lines as a file through the open button's dialog (ButtonOpen or ButtonOpenAll), and
   // fails on any message, as a refusal shows one.
@@ -131,11 +140,9 @@ class FormTest : public ::testing::Test {
   }
   // The same, whatever the load says (a replay that solves the board congratulates).
   void OpenFileSayingWhatItSays(const std::vector<std::string>& lines, const QString& name, QPushButton* button) {
-    QFile file(QDir(folder.path()).filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    for (const std::string& line : lines) file.write((line + "\r\n").c_str());
-    file.close();
-    dialogs->OpenChoices.push_back(file.fileName());
+    const QString path = WriteFile(lines, name);
+    ASSERT_FALSE(path.isEmpty());
+    dialogs->OpenChoices.push_back(path);
     // What the button's row runs, whether the button is on or not, as its handler always was
     // called here: some tests open a file over a game under way.
     RunCommandRow(*form, CommandIdOf(*button));

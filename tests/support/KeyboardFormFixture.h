@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "support/FormFixture.h"
+#include "view/SpokenNotices.h"
 
 namespace kabefuda::testing {
 
@@ -19,6 +20,19 @@ class KeyboardFormTest : public FormTest {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
+
+  void TearDown() override {
+    ListenToSpokenNotices(nullptr);
+    Listening() = nullptr;
+    FormTest::TearDown();
+  }
+
+  // From now on every sentence said to a screen reader goes into said, in order.
+  void ListenToWhatIsSaid() {
+    Listening() = &said;
+    ListenToSpokenNotices(&RecordHeard);
+  }
+  std::vector<SpokenNotice> said;
 
   // A key pressed and let go on the control that has the keyboard focus, as the platform sends it.
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -32,6 +46,16 @@ class KeyboardFormTest : public FormTest {
     image()->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(image()->hasFocus());
     ASSERT_TRUE(e().Interface().cursor.Shown);
+  }
+
+ private:
+  // The listener is a plain function: it finds the test's list here.
+  static std::vector<SpokenNotice>*& Listening() {
+    static std::vector<SpokenNotice>* list = nullptr;
+    return list;
+  }
+  static void RecordHeard(const SpokenNotice& notice) {
+    if (Listening()) Listening()->push_back(notice);
   }
 };
 
