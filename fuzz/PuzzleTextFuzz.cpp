@@ -1,6 +1,7 @@
 // Any bytes as a puzzle file opened for play: checked, loaded, its saved game replayed. A text that
 // loads must write back to a text that loads to the same board and history, and every move of the
 // history must undo cleanly back to an all-white board.
+#include <filesystem>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -40,8 +41,8 @@ bool SameGame(const Engine& a, const Engine& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static NoRepaints repaints;
   static SilentDialogue dialogue;
-  // A program of its own: its engines start in the folder it was started in.
-  static const std::string folder = CurrentFolder();
+  // A program of its own: its engines' first folder is the temporary folder, never where it ran.
+  static const std::string folder = std::filesystem::temp_directory_path().string();
   static auto engine = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, folder);
   static auto again = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, folder);
 

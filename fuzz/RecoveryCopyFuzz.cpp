@@ -4,6 +4,7 @@
 // hint kept, its records never the file the copy names, and that copy, too, decodes to the same
 // kind, name and hint, and to the board on show. Nothing is written to disk: the keeper holds the
 // copy in memory, and a restore reads no more than the records file of the copy's folder.
+#include <filesystem>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -56,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static SilentDialogue dialogue;
   static MemoryKeeper keeper;
   static auto engine = [] {
-    // A program of its own: its engine starts in the folder it was started in.
-    auto made = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue}, CurrentFolder());
+    // A program of its own: its engine's first folder is the temporary folder, never where it ran.
+    auto made = std::make_unique<Engine>(Surroundings{repaints, dialogue, dialogue},
+                                         std::filesystem::temp_directory_path().string());
     made->Recovery().SetRecoveryKeeper(&keeper);
     return made;
   }();

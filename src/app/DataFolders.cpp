@@ -28,6 +28,12 @@ QString TranslationsFolder() { return DataFolder() + QStringLiteral("/translatio
 
 QString SamplesFolder() { return DataFolder() + QStringLiteral("/puzzles"); }
 
+QString StartFolder() {
+  for (const QString& folder : {SamplesFolder(), UserDataFolder(), UserHomeFolder()})
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) return QDir(folder).absolutePath();
+  return {};
+}
+
 bool RunsInstalled() {
   return DataFolder() != QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absolutePath());
 }

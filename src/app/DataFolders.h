@@ -39,6 +39,12 @@ QString UserDataFolder();
 // rules: a relative XDG_CONFIG_HOME is ignored; empty without a home.
 QString UserConfigFolder();
 
+// The first folder of the file on show, before any file is opened (engine/Engine.h): the samples'
+// folder, where the open dialog starts among the puzzles; else the user's data folder, else the
+// home. Never the process's current folder, which would let where the program was started decide
+// where records and answers go. Empty when there is none of them.
+QString StartFolder();
+
 // The made folder in the user's data folder (files/MadePuzzles.h); empty without one.
 QString MadeFolder();
 

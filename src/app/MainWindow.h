@@ -69,8 +69,8 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // folder: the first folder of the file on show (Engine::Folder), absolute: the one the program
-  // started in. Null dialogs or system: Qt's own (QtDialogs, QtSystem).
+  // folder: the first folder of the file on show (Engine::Folder), absolute: StartFolder()
+  // (DataFolders.h) for the program. Null dialogs or system: Qt's own (QtDialogs, QtSystem).
   explicit MainWindow(const std::string& folder, std::unique_ptr<Dialogs> dialogs = nullptr,
                       std::unique_ptr<System> system = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;

@@ -90,8 +90,8 @@ int main(int argc, char* argv[]) {
 
   // One settings file, read once through the bounded reader and written atomically, for all who remember.
   const auto settings = kabefuda::ProgramSettings();
-  // The folder the program was started in is the first folder of the file on show: read here, once.
-  kabefuda::MainWindow FormMain(kabefuda::CurrentFolder(), std::make_unique<kabefuda::FolderRememberingDialogs>(settings));
+  // The first folder of the file on show is a value of its own, not the folder the program was started in.
+  kabefuda::MainWindow FormMain(QFile::encodeName(kabefuda::StartFolder()).toStdString(), std::make_unique<kabefuda::FolderRememberingDialogs>(settings));
   kabefuda::PaletteSetting palette(FormMain, settings);
   FormMain.SetNewPuzzleChooser(kabefuda::DialogNewPuzzleChooser(settings));
   FormMain.UseSettings(settings);

@@ -5,7 +5,7 @@
 //
 //   NoRepaints repaints;
 //   SilentDialogue dialogue;
-//   Engine engine({repaints, dialogue, dialogue}, CurrentFolder());  // files/RecordsFolder.h, read once at start
+//   Engine engine({repaints, dialogue, dialogue}, folder);  // the first folder of the file on show
 #pragma once
 
 #include "engine/Effects.h"

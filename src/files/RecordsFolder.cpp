@@ -128,12 +128,6 @@ std::string RecordsFileToRead(const std::string& puzzleFolder, const std::string
   return AbsolutePath(puzzleFolder + "/" + RecordsFileName);
 }
 
-std::string CurrentFolder() {
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::current_path(ec);
-  return ec ? std::string(".") : folder.string();
-}
-
 bool MakeFolders(const std::string& folder, std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

@@ -52,10 +52,6 @@ std::string RecordsFolderOf(const std::string& puzzleFolder, const std::string& 
 // lies there was left by another user, root, and is no record of this one). Absolute.
 std::string RecordsFileToRead(const std::string& puzzleFolder, const std::string& folder);
 
-// The process's current folder, absolute; "." when the system cannot say (it was removed). Read
-// once where a program starts: the first folder of the file on show (engine/Engine.h).
-std::string CurrentFolder();
-
 // Makes folder with the folders above it that are missing. On failure returns false with
 // "<folder>: <reason>" in error.
 bool MakeFolders(const std::string& folder, std::string& error);

@@ -10,11 +10,13 @@
 //
 // Dialogs and system services are scripted, so nothing waits for a person.
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <cstdio>
 #include <string>
 
+#include "app/DataFolders.h"
 #include "app/EndSignals.h"
 #include "app/MainWindow.h"
 #include "app/SessionRecovery.h"
@@ -51,8 +53,8 @@ int main(int argc, char* argv[]) {
   RegisterFontSubstitutions();
   auto system = std::make_unique<testing::FakeSystem>();
   testing::FakeSystem& clock = *system;
-  // A program of its own: it starts where it was started, as main() does.
-  MainWindow form(CurrentFolder(), std::make_unique<testing::FakeDialogs>(), std::move(system));
+  // A program of its own: its first folder is the one main() gives.
+  MainWindow form(QFile::encodeName(StartFolder()).toStdString(), std::make_unique<testing::FakeDialogs>(), std::move(system));
   SessionRecovery recovery(form, DefaultRecoveryFolder());
   EndSignals endSignals(form);
   form.setWindowState(Qt::WindowNoState);
